@@ -1,0 +1,172 @@
+#include "engine/app/App.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <charconv>
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+std::vector<EngineSetup>& Setups() {
+    static std::vector<EngineSetup> setups;
+    return setups;
+}
+std::string g_dataDir;
+
+bool TakeValue(int& i, int argc, char** argv, std::string& out, std::string& error) {
+    if (i + 1 >= argc) {
+        error = std::string(argv[i]) + " needs a value";
+        return false;
+    }
+    out = argv[++i];
+    return true;
+}
+
+std::string DefaultDataDir() {
+    char* pref = SDL_GetPrefPath("Vavo", "Vavo");
+    std::string dir = pref ? pref : "./userdata/";
+    SDL_free(pref);
+    return dir;
+}
+
+bool StartScene(Engine& engine, const AppOptions& options) {
+    std::string scene = options.scene;
+    if (scene.empty()) {
+        auto list = SceneRegistry::Get().BuildList();
+        scene = list.empty() ? "Empty" : list.front()->name;
+    }
+    if (!SceneRegistry::Get().Find(scene)) {
+        Log::Error(LogText("No scene named \"", scene, "\"; known scenes:"));
+        for (auto* info : SceneRegistry::Get().All()) Log::Error(LogText("  ", info->name));
+        return false;
+    }
+    engine.LoadSceneNow(scene);
+    return true;
+}
+}  // namespace
+
+bool ParseAppOptions(int argc, char** argv, AppOptions& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string value;
+        if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--frames") {
+            if (!TakeValue(i, argc, argv, value, error)) return false;
+            long n = 0;
+            auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (ec != std::errc() || p != value.data() + value.size() || n < 0) {
+                error = "--frames needs a whole number, got \"" + value + "\"";
+                return false;
+            }
+            out.frames = n;
+        } else if (arg == "--scene") {
+            if (!TakeValue(i, argc, argv, out.scene, error)) return false;
+        } else if (arg == "--data-dir") {
+            if (!TakeValue(i, argc, argv, out.dataDir, error)) return false;
+        } else if (arg == "--screenshot") {
+            if (!TakeValue(i, argc, argv, out.screenshot, error)) return false;
+        } else if (arg == "--input-script") {
+            if (!TakeValue(i, argc, argv, out.inputScript, error)) return false;
+        } else {
+            out.extra.push_back(arg);
+        }
+    }
+    return true;
+}
+
+void AddEngineSetup(EngineSetup setup) { Setups().push_back(std::move(setup)); }
+
+void RunEngineSetups(Engine& engine, const AppOptions& options) {
+    for (auto& s : Setups()) s(engine, options);
+}
+
+const std::string& DataDir() { return g_dataDir; }
+void SetDataDir(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    g_dataDir = std::move(dir);
+}
+
+int RunApp(const AppOptions& options) {
+    SetDataDir(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(DataDir(), ec);
+    if (ec) Log::Error(LogText("Cannot create the data folder ", DataDir(), ": ", ec.message()));
+    Log::OpenFile(DataDir() + "log.txt");
+
+    Engine engine;
+    RunEngineSetups(engine, options);
+
+    if (options.headless) {
+        if (!StartScene(engine, options)) return 2;
+        const float dt = 1.0f / 60.0f;
+        for (long frame = 0; !engine.QuitRequested(); ++frame) {
+            if (options.frames && frame >= *options.frames) break;
+            engine.Frame(dt);
+        }
+        Log::CloseFile();
+        return engine.ExitCode();
+    }
+
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error(LogText("SDL could not start: ", SDL_GetError()));
+        return 1;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_Window* window = SDL_CreateWindow("Vavo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                          options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        Log::Error(LogText("The window could not open: ", SDL_GetError()));
+        SDL_Quit();
+        return 1;
+    }
+    SDL_GLContext gl = SDL_GL_CreateContext(window);
+    if (!gl) {
+        Log::Error(LogText("No OpenGL 3.3 context: ", SDL_GetError()));
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+    SDL_GL_SetSwapInterval(1);
+    if (!StartScene(engine, options)) return 2;
+
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (long frame = 0; !engine.QuitRequested(); ++frame) {
+        if (options.frames && frame >= *options.frames) break;
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev))
+            if (ev.type == SDL_QUIT) engine.RequestQuit();
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>(now - last) / static_cast<float>(freq);
+        last = now;
+        engine.Frame(dt);
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        glViewport(0, 0, w, h);
+        glClearColor(0.53f, 0.81f, 0.92f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+        // Keep to the target frame rate when vsync is off or faster.
+        int fps = engine.GetTime().targetFrameRate;
+        if (fps > 0) {
+            double budget = 1.0 / fps;
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
+            if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        }
+    }
+    SDL_GL_DeleteContext(gl);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    Log::CloseFile();
+    return engine.ExitCode();
+}
+
+}  // namespace eng

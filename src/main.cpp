@@ -1,0 +1,16 @@
+#include <cstdio>
+
+#include "engine/app/App.h"
+
+int main(int argc, char** argv) {
+    eng::AppOptions options;
+    std::string error;
+    if (!eng::ParseAppOptions(argc, argv, options, error)) {
+        std::fprintf(stderr,
+                     "%s\nusage: game [--headless] [--frames N] [--scene NAME] [--data-dir DIR]"
+                     " [--screenshot FILE.png] [--input-script FILE]\n",
+                     error.c_str());
+        return 2;
+    }
+    return eng::RunApp(options);
+}
