@@ -6,6 +6,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "engine/app/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -98,6 +99,7 @@ int RunApp(const AppOptions& options) {
     if (ec) Log::Error(LogText("Cannot create the data folder ", DataDir(), ": ", ec.message()));
     Log::OpenFile(DataDir() + "log.txt");
 
+    Platform::Get().SetHeadless(options.headless);
     Engine engine;
     RunEngineSetups(engine, options);
 
@@ -135,6 +137,7 @@ int RunApp(const AppOptions& options) {
         return 1;
     }
     SDL_GL_SetSwapInterval(1);
+    Platform::Get().SetWindow(window);
     if (!StartScene(engine, options)) return 2;
 
     Uint64 freq = SDL_GetPerformanceFrequency();
@@ -142,8 +145,10 @@ int RunApp(const AppOptions& options) {
     for (long frame = 0; !engine.QuitRequested(); ++frame) {
         if (options.frames && frame >= *options.frames) break;
         SDL_Event ev;
-        while (SDL_PollEvent(&ev))
+        while (SDL_PollEvent(&ev)) {
+            Platform::Get().Dispatch(ev);
             if (ev.type == SDL_QUIT) engine.RequestQuit();
+        }
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = static_cast<float>(now - last) / static_cast<float>(freq);
         last = now;
@@ -162,6 +167,7 @@ int RunApp(const AppOptions& options) {
             if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
         }
     }
+    Platform::Get().SetWindow(nullptr);
     SDL_GL_DeleteContext(gl);
     SDL_DestroyWindow(window);
     SDL_Quit();
