@@ -16,6 +16,15 @@ void TargetGains(const VoiceSettings& s, float& left, float& right) {
     right = volume * std::min(1.0f, 1.0f + pan);
 }
 
+// Loud peaks bend smoothly into the limit instead of clipping hard: linear up to the knee, then a
+// curve with the same slope there that levels off at full scale.
+float SoftLimit(float x) {
+    constexpr float kKnee = 0.8f;
+    const float a = std::fabs(x);
+    if (a <= kKnee) return x;
+    return std::copysign(kKnee + (1 - kKnee) * std::tanh((a - kKnee) / (1 - kKnee)), x);
+}
+
 double StepOf(const VoiceSettings& s, int outputRate) {
     return std::max(0.0f, s.pitch) * static_cast<double>(s.clip->SampleRate()) / outputRate;
 }
@@ -214,8 +223,8 @@ void Mixer::RenderBlock(float* out, int frames) {
     float g = masterGain_;
     for (int i = 0; i < frames; ++i) {
         g += d;
-        out[2 * i] = std::clamp(out[2 * i] * g, -1.0f, 1.0f);
-        out[2 * i + 1] = std::clamp(out[2 * i + 1] * g, -1.0f, 1.0f);
+        out[2 * i] = SoftLimit(out[2 * i] * g);
+        out[2 * i + 1] = SoftLimit(out[2 * i + 1] * g);
     }
     masterGain_ = masterTarget_;
 }

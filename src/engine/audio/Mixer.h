@@ -1,8 +1,8 @@
 #pragma once
 // The software mixer behind every audio output: voices read clips at any pitch (linear
 // resampling), are placed in the stereo field, summed into buses that carry a high- and a low-pass
-// filter and a volume, then into the master. Not thread-safe: the output that owns it serialises
-// calls against its render thread.
+// filter and a volume, then into the master and a soft limiter. Not thread-safe: the output that owns it
+// serialises calls against its render thread.
 #include <cstdint>
 #include <string>
 #include <vector>
