@@ -21,6 +21,11 @@ void AudioSource::Play() {
         Log::Warning(LogText("AudioSource on \"", GetObject().name, "\": Play with no clip"));
         return;
     }
+    if (!IsActiveAndEnabled()) {
+        Log::Warning(
+            LogText("AudioSource on \"", GetObject().name, "\": cannot play while disabled or inactive"));
+        return;
+    }
     if (AudioSystem* system = SystemOf(*this)) voice_ = system->StartVoice(*this);
 }
 

@@ -48,6 +48,11 @@ class Mixer {
     double Time(uint64_t id) const;
     void Seek(uint64_t id, double seconds);
     std::vector<VoiceInfo> Voices() const;
+    // The settings of a playing voice, else null.
+    const VoiceSettings* SettingsOf(uint64_t id) const {
+        const Voice* v = Find(id);
+        return v ? &v->settings : nullptr;
+    }
     size_t VoiceCount() const { return active_; }
 
     void SetBus(int index, const BusSettings& settings);

@@ -96,13 +96,12 @@ void Output::Change(uint64_t id, const VoiceSettings& settings) {
 }
 
 void Output::Stop(uint64_t id) {
+    if (!OnDevice()) {
+        if (const VoiceSettings* stopped = mixer_.SettingsOf(id)) Record(AudioEvent::Kind::Stop, *stopped);
+    }
     Lock();
-    VoiceSettings stopped;
-    for (const auto& v : mixer_.Voices())
-        if (v.id == id) stopped = v.settings;
     mixer_.Stop(id);
     Unlock();
-    if (stopped.clip) Record(AudioEvent::Kind::Stop, stopped);
 }
 
 bool Output::IsPlaying(uint64_t id) const {

@@ -146,6 +146,9 @@ TEST_F(AudioWorld, DestroyingOrDisablingASourceStopsItsSound) {
     world.Step();
     EXPECT_TRUE(audio.Playing().empty());
     EXPECT_EQ(audio.Recording()->Of(Kind::Stop).size(), 3u);
+    hidden->Play();
+    EXPECT_FALSE(hidden->IsPlaying());
+    EXPECT_TRUE(world.Logged("cannot play while disabled or inactive"));
 }
 
 TEST_F(AudioWorld, ClipChangesAndMissingClips) {
