@@ -1,0 +1,16 @@
+// The game binary gets the device output in a window and the null output when headless.
+#include "engine/app/App.h"
+#include "engine/app/Platform.h"
+#include "engine/audio/Audio.h"
+
+namespace eng {
+namespace {
+[[maybe_unused]] const bool registered = [] {
+    AddEngineSetup([](Engine& engine, const AppOptions&) {
+        AudioSystem::AddTo(
+            engine, Platform::Get().Headless() ? AudioSystem::Backend::Null : AudioSystem::Backend::Device);
+    });
+    return true;
+}();
+}  // namespace
+}  // namespace eng
