@@ -48,30 +48,12 @@ ControllerKind ControllerKindFromNameLength(std::string_view name);
 ControllerKind FirstMatchingKind(const std::vector<ControllerKind>& kinds);
 
 // A pad's controls in SDL's standard layout (the order of SDL_GameControllerButton / Axis).
+// clang-format off
 enum class PadButton : uint8_t {
-    A,
-    B,
-    X,
-    Y,
-    Back,
-    Guide,
-    Start,
-    LeftStick,
-    RightStick,
-    LeftShoulder,
-    RightShoulder,
-    DpadUp,
-    DpadDown,
-    DpadLeft,
-    DpadRight,
-    Misc1,
-    Paddle1,
-    Paddle2,
-    Paddle3,
-    Paddle4,
-    Touchpad,
-    Count
+    A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
+    DpadUp, DpadDown, DpadLeft, DpadRight, Misc1, Paddle1, Paddle2, Paddle3, Paddle4, Touchpad, Count
 };
+// clang-format on
 enum class PadAxis : uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 constexpr int kPadButtons = static_cast<int>(PadButton::Count);
 constexpr int kPadAxes = static_cast<int>(PadAxis::Count);
@@ -105,26 +87,12 @@ struct WindowEvent {
 // One change of input, as SDL reports it or a script or test states it. Pad controls use SDL's
 // conventions: sticks -1..1 with y downwards, triggers 0..1.
 struct InputEvent {
+    // clang-format off
     enum class Type : uint8_t {
-        KeyDown,
-        KeyUp,
-        Text,
-        MouseMove,
-        MouseDown,
-        MouseUp,
-        Wheel,
-        FingerDown,
-        FingerMove,
-        FingerUp,
-        PadConnect,
-        PadDisconnect,
-        PadButtonChange,
-        PadAxisChange,
-        FocusGained,
-        FocusLost,
-        Close,
-        Resize
+        KeyDown, KeyUp, Text, MouseMove, MouseDown, MouseUp, Wheel, FingerDown, FingerMove, FingerUp,
+        PadConnect, PadDisconnect, PadButtonChange, PadAxisChange, FocusGained, FocusLost, Close, Resize
     };
+    // clang-format on
     Type type = Type::KeyDown;
     Key key = Key::None;
     int64_t id = 0;    // mouse button, finger id or pad id

@@ -4,29 +4,13 @@
 
 namespace eng {
 namespace {
-constexpr std::array<std::string_view, kPadButtons> kPadButtonNames = {"a",
-                                                                       "b",
-                                                                       "x",
-                                                                       "y",
-                                                                       "back",
-                                                                       "guide",
-                                                                       "start",
-                                                                       "leftstick",
-                                                                       "rightstick",
-                                                                       "leftshoulder",
-                                                                       "rightshoulder",
-                                                                       "dpup",
-                                                                       "dpdown",
-                                                                       "dpleft",
-                                                                       "dpright",
-                                                                       "misc1",
-                                                                       "paddle1",
-                                                                       "paddle2",
-                                                                       "paddle3",
-                                                                       "paddle4",
-                                                                       "touchpad"};
-constexpr std::array<std::string_view, kPadAxes> kPadAxisNames = {"leftx",  "lefty",       "rightx",
-                                                                  "righty", "lefttrigger", "righttrigger"};
+// clang-format off
+constexpr std::array<std::string_view, kPadButtons> kPadButtonNames = {
+    "a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick", "leftshoulder", "rightshoulder",
+    "dpup", "dpdown", "dpleft", "dpright", "misc1", "paddle1", "paddle2", "paddle3", "paddle4", "touchpad"};
+constexpr std::array<std::string_view, kPadAxes> kPadAxisNames = {
+    "leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
+// clang-format on
 }  // namespace
 
 std::string_view ControllerKindName(ControllerKind kind) {
