@@ -1,6 +1,6 @@
 #include <array>
 
-#include "engine/input/Input.h"
+#include "engine/input/InputTypes.h"
 
 namespace eng {
 namespace {

@@ -63,6 +63,7 @@ void SdlGamepads::Poll(std::vector<Gamepad>& out) {
     SDL_GameControllerUpdate();
     std::erase_if(devices_, [](Device& d) {
         if (SDL_JoystickGetAttached(d.joystick)) return false;
+        Log::Info(LogText("Gamepad disconnected: \"", d.state.name, "\""));
         if (d.controller)
             SDL_GameControllerClose(d.controller);
         else
