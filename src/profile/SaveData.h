@@ -112,5 +112,8 @@ struct SaveData {
         bool lowPowerMode = false;
     };
 
-    static inline SaveProfile currentSaveProfile{};
+    // Defined below the class: g++ 12 cannot use the nested record's defaults inside it.
+    static SaveProfile currentSaveProfile;
 };
+
+inline SaveData::SaveProfile SaveData::currentSaveProfile{};

@@ -70,6 +70,32 @@ bool SameWav(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
     return true;
 }
 
+// Appends the clips of each file named in "include" (relative to the recipe file), in order, so the
+// recipes can be kept in files of one kind each.
+bool MergeIncludes(nlohmann::json& recipes, const fs::path& recipesPath) {
+    if (!recipes.contains("include")) return true;
+    if (!recipes["include"].is_array()) {
+        std::cerr << "sfxgen: \"include\" must be a list of recipe files\n";
+        return false;
+    }
+    if (!recipes.contains("clips")) recipes["clips"] = nlohmann::json::array();
+    for (const auto& name : recipes["include"]) {
+        if (!name.is_string()) {
+            std::cerr << "sfxgen: \"include\" must name files, found " << name.dump() << "\n";
+            return false;
+        }
+        const fs::path path = recipesPath.parent_path() / name.get<std::string>();
+        std::ifstream in(path);
+        nlohmann::json part = nlohmann::json::parse(in, nullptr, false);
+        if (!in || part.is_discarded() || !part.contains("clips") || !part["clips"].is_array()) {
+            std::cerr << "sfxgen: " << path << " is missing or has no \"clips\" list\n";
+            return false;
+        }
+        for (auto& clip : part["clips"]) recipes["clips"].push_back(std::move(clip));
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,6 +119,7 @@ int main(int argc, char** argv) {
         std::cerr << "sfxgen: " << recipesPath << " is missing or not valid JSON\n";
         return 2;
     }
+    if (!MergeIncludes(recipes, recipesPath)) return 2;
     std::vector<sfxgen::RenderedClip> clips;
     try {
         clips = sfxgen::RenderRecipes(recipes);
