@@ -3,6 +3,7 @@
 //   Q / E         play the chosen effect 8 units left or right     C      a coin (the pitch ladder)
 //   L             start or fade out a loop of the chosen effect     P      pause (muffles the music)
 //   M / S         switch music / sound in the live profile          Return play every clip in turn
+//   PageDown / PageUp  jump to the first clip of the next / previous kind (effects, tracks, stingers)
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -40,8 +41,8 @@ class SoundTestDirector : public eng::Behaviour {
                                 Length(Music::instance().musicData, name)});
         eng::Log::Info(
             eng::LogText("SoundTest: ", entries_.size(),
-                         " clips. Left/Right choose and play, Space again, Q/E left/right, C coin, "
-                         "L loop, P pause, M music, S sound, Return all in turn"));
+                         " clips. Left/Right choose and play, PageUp/PageDown by kind, Space again, "
+                         "Q/E left/right, C coin, L loop, P pause, M music, S sound, Return all in turn"));
     }
 
     void Update() override {
@@ -50,6 +51,8 @@ class SoundTestDirector : public eng::Behaviour {
         using eng::Key;
         if (in.GetKeyDown(Key::RightArrow)) Choose(chosen_ + 1);
         if (in.GetKeyDown(Key::LeftArrow)) Choose(chosen_ - 1);
+        if (in.GetKeyDown(Key::PageDown)) Jump(+1);
+        if (in.GetKeyDown(Key::PageUp)) Jump(-1);
         if (in.GetKeyDown(Key::Space)) PlayChosen();
         if (in.GetKeyDown(Key::Q)) PlayChosenAt(-8);
         if (in.GetKeyDown(Key::E)) PlayChosenAt(8);
@@ -81,6 +84,32 @@ class SoundTestDirector : public eng::Behaviour {
         const int count = static_cast<int>(entries_.size());
         chosen_ = (index % count + count) % count;
         PlayChosen();
+    }
+
+    Entry::Kind KindAt(int index) const {
+        const int count = static_cast<int>(entries_.size());
+        return entries_[static_cast<size_t>((index % count + count) % count)].kind;
+    }
+
+    // The first entry of the run of one kind that `index` sits in.
+    int RunStart(int index) const {
+        for (int steps = 1; steps < static_cast<int>(entries_.size()) && KindAt(index - 1) == KindAt(index);
+             ++steps)
+            --index;
+        return index;
+    }
+
+    // To the first clip of the next or previous kind, wrapping round.
+    void Jump(int direction) {
+        int n = chosen_;
+        if (direction > 0) {
+            for (int steps = 0; steps < static_cast<int>(entries_.size()) && KindAt(n) == KindAt(chosen_);
+                 ++steps)
+                ++n;
+        } else {
+            n = RunStart(RunStart(chosen_) - 1);
+        }
+        Choose(n);
     }
 
     void PlayChosen() {

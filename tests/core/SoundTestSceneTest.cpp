@@ -51,6 +51,22 @@ TEST_F(SoundTestScene, KeysChooseAndPlayClipsOfBothLists) {
     EXPECT_EQ(Plays("Collect Coin").size(), coins + 1);
 }
 
+TEST_F(SoundTestScene, PageKeysJumpBetweenEffectsTracksAndStingers) {
+    const auto& effects = SFX::instance().sfxData.Names();
+    Tap(eng::Key::PageDown);
+    EXPECT_TRUE(world.Logged("] Menus (track"));  // the first track of the music list
+    Tap(eng::Key::PageDown);
+    EXPECT_TRUE(world.Logged("] New Quest (stinger"));
+    Tap(eng::Key::PageDown);  // round to the effects
+    EXPECT_EQ(Plays(effects[0]).size(), 1u);
+    eng::Log::ClearRecent();
+    Tap(eng::Key::PageUp);
+    EXPECT_TRUE(world.Logged("] New Quest (stinger"));
+    Tap(eng::Key::RightArrow);
+    Tap(eng::Key::PageUp);
+    EXPECT_TRUE(world.Logged("] Menus (track"));
+}
+
 TEST_F(SoundTestScene, ReturnPlaysEveryClipInTurn) {
     Tap(eng::Key::Return);
     EXPECT_TRUE(world.StepUntil([&] { return world.Logged("SoundTest: played every clip"); }, 60 * 120));

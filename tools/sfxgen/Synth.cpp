@@ -79,6 +79,8 @@ float Oscillator::Next(float frequency, float sampleRate) {
         case Wave::Triangle: {
             double down = std::fmod(t + 1.0 - duty_, 1.0);
             out = (t < duty_ ? 1.0f : -1.0f) + PolyBlep(t, dt) - PolyBlep(down, dt);
+            // A narrow pulse is off centre by 2 duty - 1; left in, it clicks where a sound starts and ends.
+            if (wave_ == Wave::Square) out -= 2 * duty_ - 1;
             if (wave_ == Wave::Triangle) {
                 // An integrated square: a leaky sum keeps it centred.
                 triangle_ =
