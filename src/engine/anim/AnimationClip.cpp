@@ -76,9 +76,10 @@ bool ParseClipCurves(const json& entry, std::vector<ClipCurve>& out, std::string
 
     FloatCurve::Interpolation interp = FloatCurve::Interpolation::Linear;
     bool explicitInterp = entry.contains("interpolation");
-    if (explicitInterp &&
-        (!entry["interpolation"].is_string() || !ParseInterpolation(entry["interpolation"].get<std::string>(), interp))) {
-        error = "unknown interpolation " + entry["interpolation"].dump() + " (expected linear, constant or smooth)";
+    if (explicitInterp && (!entry["interpolation"].is_string() ||
+                           !ParseInterpolation(entry["interpolation"].get<std::string>(), interp))) {
+        error = "unknown interpolation " + entry["interpolation"].dump() +
+                " (expected linear, constant or smooth)";
         return false;
     }
     if (!entry.contains("keys") || !entry["keys"].is_array() || entry["keys"].empty()) {
@@ -91,7 +92,8 @@ bool ParseClipCurves(const json& entry, std::vector<ClipCurve>& out, std::string
         if (!ReadKey(k, r, error)) return false;
         raw.push_back(r);
     }
-    std::stable_sort(raw.begin(), raw.end(), [](const RawKey& a, const RawKey& b) { return a.time < b.time; });
+    std::stable_sort(raw.begin(), raw.end(),
+                     [](const RawKey& a, const RawKey& b) { return a.time < b.time; });
     const json& first = *raw.front().value;
 
     bool text = binding ? binding->text : first.is_string() && !(base == "color");
@@ -111,8 +113,10 @@ bool ParseClipCurves(const json& entry, std::vector<ClipCurve>& out, std::string
     // Numbers, bools, vectors or colours: work out how many components each key carries.
     auto valuesOf = [&](const json& v, std::vector<float>& vals) -> bool {
         vals.clear();
-        if (v.is_number()) vals.push_back(v.get<float>());
-        else if (v.is_boolean()) vals.push_back(v.get<bool>() ? 1.0f : 0.0f);
+        if (v.is_number())
+            vals.push_back(v.get<float>());
+        else if (v.is_boolean())
+            vals.push_back(v.get<bool>() ? 1.0f : 0.0f);
         else if (v.is_array()) {
             for (const json& e : v) {
                 if (!e.is_number()) return false;
@@ -129,17 +133,19 @@ bool ParseClipCurves(const json& entry, std::vector<ClipCurve>& out, std::string
     };
     std::vector<float> vals;
     if (!valuesOf(first, vals)) {
-        error = "curve on \"" + property + "\" has a value that is not a number, bool, vector or colour: " + first.dump();
+        error = "curve on \"" + property +
+                "\" has a value that is not a number, bool, vector or colour: " + first.dump();
         return false;
     }
     size_t width = vals.size();
     if (width > 1 && !component.empty()) {
-        error = "curve on \"" + property + "\" names one component but its keys hold " + std::to_string(width);
+        error =
+            "curve on \"" + property + "\" names one component but its keys hold " + std::to_string(width);
         return false;
     }
     if (binding && width > static_cast<size_t>(binding->ComponentCount())) {
-        error = "curve on \"" + property + "\" has " + std::to_string(width) + " values per key; the property has " +
-                std::to_string(binding->ComponentCount());
+        error = "curve on \"" + property + "\" has " + std::to_string(width) +
+                " values per key; the property has " + std::to_string(binding->ComponentCount());
         return false;
     }
     if (!binding && width > 1) {
@@ -153,15 +159,16 @@ bool ParseClipCurves(const json& entry, std::vector<ClipCurve>& out, std::string
     for (size_t c = 0; c < width; ++c) {
         curves[c].path = path;
         curves[c].property = base;
-        curves[c].component = width > 1 || component.empty()
-                                  ? (binding && !binding->componentNames.empty() ? binding->componentNames[c] : "")
-                                  : component;
+        curves[c].component =
+            width > 1 || component.empty()
+                ? (binding && !binding->componentNames.empty() ? binding->componentNames[c] : "")
+                : component;
         curves[c].number.interpolation = interp;
     }
     for (const RawKey& r : raw) {
         if (!valuesOf(*r.value, vals) || vals.size() != width) {
-            error = "curve on \"" + property + "\" expects " + std::to_string(width) + " value(s) per key, found " +
-                    r.value->dump();
+            error = "curve on \"" + property + "\" expects " + std::to_string(width) +
+                    " value(s) per key, found " + r.value->dump();
             return false;
         }
         for (size_t c = 0; c < width; ++c) {
@@ -189,62 +196,69 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const json& j, std::strin
         return nullptr;
     };
     try {
-    if (!j.is_object()) return fail("a clip must be a JSON object");
-    auto clip = std::make_shared<AnimationClip>();
-    if (!j.contains("name") || !j["name"].is_string()) return fail("a clip needs a \"name\" text");
-    clip->name = j["name"].get<std::string>();
-    if (j.contains("loop") && !j["loop"].is_boolean()) return fail("\"loop\" must be true or false");
-    clip->loop = j.value("loop", false);
-    if (j.contains("curves")) {
-        if (!j["curves"].is_array()) return fail("\"curves\" must be a list");
-        for (const json& c : j["curves"])
-            if (!ParseClipCurves(c, clip->curves, err)) return fail(err);
-    }
-    if (j.contains("events")) {
-        if (!j["events"].is_array()) return fail("\"events\" must be a list");
-        for (const json& e : j["events"]) {
-            if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("function") ||
-                !e["function"].is_string())
-                return fail("an event needs a \"time\" number and a \"function\" text, found " + e.dump());
-            ClipEvent ev{e["time"].get<float>(), e["function"].get<std::string>(), {}};
-            if (e.contains("arg")) {
-                const json& a = e["arg"];
-                if (a.is_string()) ev.argument = a.get<std::string>();
-                else if (a.is_boolean()) ev.argument = a.get<bool>();
-                else if (a.is_number_integer()) ev.argument = a.get<int>();
-                else if (a.is_number()) ev.argument = a.get<float>();
-                else return fail("event \"" + ev.function + "\" has an argument that is not a text, number or bool");
-            } else if (e.contains("string") && e["string"].is_string()) {
-                ev.argument = e["string"].get<std::string>();
-            } else if (e.contains("float") && e["float"].is_number()) {
-                ev.argument = e["float"].get<float>();
-            } else if (e.contains("int") && e["int"].is_number_integer()) {
-                ev.argument = e["int"].get<int>();
-            } else if (e.contains("enum") && e["enum"].is_number_integer()) {
-                ev.argument = e["enum"].get<int>();
-            } else if (e.contains("bool") && e["bool"].is_boolean()) {
-                ev.argument = e["bool"].get<bool>();
-            }
-            clip->events.push_back(std::move(ev));
+        if (!j.is_object()) return fail("a clip must be a JSON object");
+        auto clip = std::make_shared<AnimationClip>();
+        if (!j.contains("name") || !j["name"].is_string()) return fail("a clip needs a \"name\" text");
+        clip->name = j["name"].get<std::string>();
+        if (j.contains("loop") && !j["loop"].is_boolean()) return fail("\"loop\" must be true or false");
+        clip->loop = j.value("loop", false);
+        if (j.contains("curves")) {
+            if (!j["curves"].is_array()) return fail("\"curves\" must be a list");
+            for (const json& c : j["curves"])
+                if (!ParseClipCurves(c, clip->curves, err)) return fail(err);
         }
-        std::stable_sort(clip->events.begin(), clip->events.end(),
-                         [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
-    }
-    float end = 0;
-    for (const auto& c : clip->curves) end = std::max(end, c.EndTime());
-    for (const auto& e : clip->events) end = std::max(end, e.time);
-    if (j.contains("length")) {
-        if (!j["length"].is_number() || j["length"].get<float>() < 0)
-            return fail("\"length\" must be a number of seconds, 0 or more");
-        clip->length = j["length"].get<float>();
-    } else {
-        clip->length = end;
-    }
-    for (const auto& e : clip->events)
-        if (e.time < 0 || e.time > clip->length)
-            return fail("event \"" + e.function + "\" at " + std::to_string(e.time) + " s lies outside the clip's " +
-                        std::to_string(clip->length) + " s");
-    return clip;
+        if (j.contains("events")) {
+            if (!j["events"].is_array()) return fail("\"events\" must be a list");
+            for (const json& e : j["events"]) {
+                if (!e.is_object() || !e.contains("time") || !e["time"].is_number() ||
+                    !e.contains("function") || !e["function"].is_string())
+                    return fail("an event needs a \"time\" number and a \"function\" text, found " +
+                                e.dump());
+                ClipEvent ev{e["time"].get<float>(), e["function"].get<std::string>(), {}};
+                if (e.contains("arg")) {
+                    const json& a = e["arg"];
+                    if (a.is_string())
+                        ev.argument = a.get<std::string>();
+                    else if (a.is_boolean())
+                        ev.argument = a.get<bool>();
+                    else if (a.is_number_integer())
+                        ev.argument = a.get<int>();
+                    else if (a.is_number())
+                        ev.argument = a.get<float>();
+                    else
+                        return fail("event \"" + ev.function +
+                                    "\" has an argument that is not a text, number or bool");
+                } else if (e.contains("string") && e["string"].is_string()) {
+                    ev.argument = e["string"].get<std::string>();
+                } else if (e.contains("float") && e["float"].is_number()) {
+                    ev.argument = e["float"].get<float>();
+                } else if (e.contains("int") && e["int"].is_number_integer()) {
+                    ev.argument = e["int"].get<int>();
+                } else if (e.contains("enum") && e["enum"].is_number_integer()) {
+                    ev.argument = e["enum"].get<int>();
+                } else if (e.contains("bool") && e["bool"].is_boolean()) {
+                    ev.argument = e["bool"].get<bool>();
+                }
+                clip->events.push_back(std::move(ev));
+            }
+            std::stable_sort(clip->events.begin(), clip->events.end(),
+                             [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+        }
+        float end = 0;
+        for (const auto& c : clip->curves) end = std::max(end, c.EndTime());
+        for (const auto& e : clip->events) end = std::max(end, e.time);
+        if (j.contains("length")) {
+            if (!j["length"].is_number() || j["length"].get<float>() < 0)
+                return fail("\"length\" must be a number of seconds, 0 or more");
+            clip->length = j["length"].get<float>();
+        } else {
+            clip->length = end;
+        }
+        for (const auto& e : clip->events)
+            if (e.time < 0 || e.time > clip->length)
+                return fail("event \"" + e.function + "\" at " + std::to_string(e.time) +
+                            " s lies outside the clip's " + std::to_string(clip->length) + " s");
+        return clip;
     } catch (const nlohmann::json::exception& e) {
         return fail(std::string("a value has the wrong type: ") + e.what());
     }
@@ -284,7 +298,9 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view assetP
     return clip;
 }
 
-void AnimationClip::ClearCache() { ClipCache().clear(); }
+void AnimationClip::ClearCache() {
+    ClipCache().clear();
+}
 
 float AnimationClip::SampleTime(double t) const {
     if (length <= 0) return 0;

@@ -7,7 +7,8 @@
 //                 { "path": "Body", "property": "position", "keys": [[0, [0, 0]], [0.25, [0, 0.1]]] },
 //                 { "path": "Body", "property": "sprite", "keys": [[0, "body_a"], [0.25, "body_b"]] },
 //                 { "path": "Shadow", "property": "active", "keys": [[0, true], [0.3, false]] } ],
-//     "events": [ { "time": 0.1, "function": "Footstep" }, { "time": 0.3, "function": "PlaySFX", "arg": "Quack" } ] }
+//     "events": [ { "time": 0.1, "function": "Footstep" }, { "time": 0.3, "function": "PlaySFX", "arg":
+//     "Quack" } ] }
 //
 // A curve's "interpolation" is "linear" (default), "constant" or "smooth" (keys may give "in" and
 // "out" slopes as objects: {"time": 0, "value": 1, "in": 0, "out": 2}). An event's argument is
@@ -40,7 +41,7 @@ struct ClipEvent {
 };
 
 class AnimationClip {
-public:
+  public:
     std::string name;
     float length = 0;
     bool loop = false;

@@ -28,25 +28,36 @@ AnimationSystem& AnimationSystem::Install(Engine& engine) {
     return *engine.AddSystem<AnimationSystem>(engine);
 }
 
-void AnimationSystem::Add(Animator* animator) { AddOnce(animators_, animator); }
-void AnimationSystem::Remove(Animator* animator) { RemoveFrom(animators_, animator); }
-void AnimationSystem::Add(TimelinePlayer* player) { AddOnce(timelines_, player); }
-void AnimationSystem::Remove(TimelinePlayer* player) { RemoveFrom(timelines_, player); }
+void AnimationSystem::Add(Animator* animator) {
+    AddOnce(animators_, animator);
+}
+void AnimationSystem::Remove(Animator* animator) {
+    RemoveFrom(animators_, animator);
+}
+void AnimationSystem::Add(TimelinePlayer* player) {
+    AddOnce(timelines_, player);
+}
+void AnimationSystem::Remove(TimelinePlayer* player) {
+    RemoveFrom(timelines_, player);
+}
 
 void AnimationSystem::AfterUpdate() {
     const TimeState& t = engine_.GetTime();
     // Copies: events and cues may enable or disable animators while the pass runs.
     std::vector<Handle<Behaviour>> list = animators_;
     for (auto& h : list)
-        if (auto* a = static_cast<Animator*>(h.Get()); a && a->IsActiveAndEnabled()) a->Tick(t.deltaTime, t.unscaledDeltaTime);
+        if (auto* a = static_cast<Animator*>(h.Get()); a && a->IsActiveAndEnabled())
+            a->Tick(t.deltaTime, t.unscaledDeltaTime);
     list = timelines_;
     for (auto& h : list)
         if (auto* p = static_cast<TimelinePlayer*>(h.Get()); p && p->IsActiveAndEnabled())
             p->Tick(t.deltaTime, t.unscaledDeltaTime);
-    animators_.erase(std::remove_if(animators_.begin(), animators_.end(), [](const Handle<Behaviour>& h) { return !h; }),
-                     animators_.end());
-    timelines_.erase(std::remove_if(timelines_.begin(), timelines_.end(), [](const Handle<Behaviour>& h) { return !h; }),
-                     timelines_.end());
+    animators_.erase(
+        std::remove_if(animators_.begin(), animators_.end(), [](const Handle<Behaviour>& h) { return !h; }),
+        animators_.end());
+    timelines_.erase(
+        std::remove_if(timelines_.begin(), timelines_.end(), [](const Handle<Behaviour>& h) { return !h; }),
+        timelines_.end());
 }
 
 }  // namespace eng

@@ -13,7 +13,7 @@ class Animator;
 class TimelinePlayer;
 
 class AnimationSystem : public System {
-public:
+  public:
     explicit AnimationSystem(Engine& engine) : engine_(engine) {}
     // Adds the system to `engine` unless it has one; returns it.
     static AnimationSystem& Install(Engine& engine);
@@ -26,7 +26,7 @@ public:
 
     void AfterUpdate() override;
 
-private:
+  private:
     Engine& engine_;
     std::vector<Handle<Behaviour>> animators_;
     std::vector<Handle<Behaviour>> timelines_;

@@ -25,8 +25,9 @@ void Animator::OnEnable() {
     if (auto* sys = GetEngine().GetSystem<AnimationSystem>()) {
         sys->Add(this);
     } else {
-        Log::Warning(LogText("Animator on \"", GetObject().name,
-                             "\" found no AnimationSystem; it will not play (AnimationSystem::Install adds one)"));
+        Log::Warning(
+            LogText("Animator on \"", GetObject().name,
+                    "\" found no AnimationSystem; it will not play (AnimationSystem::Install adds one)"));
     }
 }
 
@@ -52,7 +53,8 @@ float* Animator::Param(std::string_view name, ParamType type, const char* what) 
     int i = controller_ ? controller_->FindParameter(name) : -1;
     if (i < 0) {
         if (!silent_)
-            Log::Warning(LogText("Animator on \"", GetObject().name, "\": no parameter \"", name, "\" (", what, ")"));
+            Log::Warning(
+                LogText("Animator on \"", GetObject().name, "\": no parameter \"", name, "\" (", what, ")"));
         return nullptr;
     }
     ParamType actual = controller_->parameters[static_cast<size_t>(i)].type;
@@ -60,8 +62,8 @@ float* Animator::Param(std::string_view name, ParamType type, const char* what) 
     bool actualNumeric = actual == ParamType::Int || actual == ParamType::Float;
     if (numeric ? !actualNumeric : actual != type) {
         if (!silent_)
-            Log::Warning(LogText("Animator on \"", GetObject().name, "\": parameter \"", name, "\" is not the kind ", what,
-                                 " expects"));
+            Log::Warning(LogText("Animator on \"", GetObject().name, "\": parameter \"", name,
+                                 "\" is not the kind ", what, " expects"));
         return nullptr;
     }
     return &params_[static_cast<size_t>(i)];
@@ -94,7 +96,9 @@ void Animator::SetTrigger(std::string_view name) {
 void Animator::ResetTrigger(std::string_view name) {
     if (float* p = Param(name, ParamType::Trigger, "ResetTrigger")) *p = 0;
 }
-bool Animator::HasParameter(std::string_view name) const { return controller_ && controller_->FindParameter(name) >= 0; }
+bool Animator::HasParameter(std::string_view name) const {
+    return controller_ && controller_->FindParameter(name) >= 0;
+}
 
 // ---------------------------------------------------------------- states
 
@@ -135,7 +139,8 @@ int Animator::ResolveState(std::string_view name, bool warn) {
     for (size_t i = 0; i < adHocStates_.size(); ++i)
         if (adHocStates_[i].name == name) return static_cast<int>(own + i);
     if (warn)
-        Log::Warning(LogText("Animator on \"", GetObject().name, "\": no state or clip named \"", name, "\""));
+        Log::Warning(
+            LogText("Animator on \"", GetObject().name, "\": no state or clip named \"", name, "\""));
     return -1;
 }
 
@@ -200,8 +205,12 @@ double Animator::Normalized(const Playback& p) const {
     return p.time / clip->length;
 }
 
-float Animator::NormalizedTime() const { return static_cast<float>(Normalized(current_)); }
-float Animator::NextNormalizedTime() const { return next_.state >= 0 ? static_cast<float>(Normalized(next_)) : 0; }
+float Animator::NormalizedTime() const {
+    return static_cast<float>(Normalized(current_));
+}
+float Animator::NextNormalizedTime() const {
+    return next_.state >= 0 ? static_cast<float>(Normalized(next_)) : 0;
+}
 
 std::string Animator::CurrentStateName() const {
     const AnimatorState* s = StateAt(current_.state);
@@ -211,7 +220,9 @@ std::string Animator::NextStateName() const {
     const AnimatorState* s = StateAt(next_.state);
     return s ? s->name : std::string();
 }
-const AnimationClip* Animator::CurrentClip() const { return ClipOf(current_.state); }
+const AnimationClip* Animator::CurrentClip() const {
+    return ClipOf(current_.state);
+}
 std::string Animator::CurrentClipName() const {
     const AnimationClip* c = CurrentClip();
     return c ? c->name : std::string();
@@ -238,10 +249,13 @@ float Animator::ClipLength(std::string_view clipName) const {
     return 0;
 }
 
-bool Animator::HasState(std::string_view name) const { return controller_ && controller_->FindState(name) >= 0; }
+bool Animator::HasState(std::string_view name) const {
+    return controller_ && controller_->FindState(name) >= 0;
+}
 
 // The bound-curve cache is keyed by clip address, so it is dropped whenever a clip may be freed.
-void Animator::OverrideClip(std::string_view originalClipName, std::shared_ptr<const AnimationClip> replacement) {
+void Animator::OverrideClip(std::string_view originalClipName,
+                            std::shared_ptr<const AnimationClip> replacement) {
     bound_.clear();
     if (!replacement) {
         if (auto it = overrides_.find(originalClipName); it != overrides_.end()) overrides_.erase(it);
@@ -266,12 +280,24 @@ bool Animator::TransitionHolds(const AnimatorTransition& t, double prevNorm, dou
         float v = params_[static_cast<size_t>(c.parameter)];
         bool ok = false;
         switch (c.mode) {
-            case AnimatorCondition::Mode::If: ok = v > 0.5f; break;
-            case AnimatorCondition::Mode::IfNot: ok = v <= 0.5f; break;
-            case AnimatorCondition::Mode::Equals: ok = std::fabs(v - c.value) < 1e-4f; break;
-            case AnimatorCondition::Mode::NotEqual: ok = std::fabs(v - c.value) >= 1e-4f; break;
-            case AnimatorCondition::Mode::Greater: ok = v > c.value; break;
-            case AnimatorCondition::Mode::Less: ok = v < c.value; break;
+            case AnimatorCondition::Mode::If:
+                ok = v > 0.5f;
+                break;
+            case AnimatorCondition::Mode::IfNot:
+                ok = v <= 0.5f;
+                break;
+            case AnimatorCondition::Mode::Equals:
+                ok = std::fabs(v - c.value) < 1e-4f;
+                break;
+            case AnimatorCondition::Mode::NotEqual:
+                ok = std::fabs(v - c.value) >= 1e-4f;
+                break;
+            case AnimatorCondition::Mode::Greater:
+                ok = v > c.value;
+                break;
+            case AnimatorCondition::Mode::Less:
+                ok = v < c.value;
+                break;
         }
         if (!ok) return false;
     }
@@ -316,14 +342,14 @@ bool Animator::CheckTransitions(double prevNorm) {
 const std::vector<anim_detail::BoundCurve>& Animator::Bound(const AnimationClip* clip) {
     auto it = bound_.find(clip);
     if (it == bound_.end())
-        it = bound_.emplace(clip, anim_detail::BindCurves(clip->curves, GetObject(),
-                                                           LogText("Clip \"", clip->name, "\"")))
+        it = bound_
+                 .emplace(clip, anim_detail::BindCurves(clip->curves, GetObject(),
+                                                        LogText("Clip \"", clip->name, "\"")))
                  .first;
     return it->second;
 }
 
-void Animator::Advance(Playback& p, double dt,
-                       std::vector<FiredEvent>& events) {
+void Animator::Advance(Playback& p, double dt, std::vector<FiredEvent>& events) {
     const AnimatorState* s = StateAt(p.state);
     const AnimationClip* clip = ClipOf(p.state);
     if (!s || !clip) return;
@@ -358,7 +384,8 @@ void Animator::Tick(float scaledDelta, float unscaledDelta) {
     if (const AnimationClip* clip = ClipOf(current_.state))
         pose_.Sample(Bound(clip), clip->SampleTime(current_.time), 1);
     if (const AnimationClip* clip = ClipOf(next_.state)) {
-        float w = transitionDuration_ > 0 ? std::clamp(transitionElapsed_ / transitionDuration_, 0.0f, 1.0f) : 1;
+        float w =
+            transitionDuration_ > 0 ? std::clamp(transitionElapsed_ / transitionDuration_, 0.0f, 1.0f) : 1;
         pose_.Sample(Bound(clip), clip->SampleTime(next_.time), w);
     }
     pose_.Apply();

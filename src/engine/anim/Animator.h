@@ -22,7 +22,7 @@ namespace eng {
 
 class Animator : public Behaviour {
     ENG_BEHAVIOUR(Animator)
-public:
+  public:
     enum class UpdateMode : uint8_t { Scaled, Unscaled };
 
     std::string controller;  // asset path, loaded on Awake when set (templates set it by name)
@@ -92,7 +92,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     struct FiredEvent {
         std::string clip, function;
         CallArg argument;

@@ -6,9 +6,8 @@
 //     "parameters": [ { "name": "CurrentAnimation", "type": "int" }, { "name": "Jumping", "type": "bool" },
 //                     { "name": "Attack", "type": "trigger" } ],
 //     "clips": [ "Animations/Duck/StandSide.clip.json", { "name": "Inline", "length": 1, "curves": [] } ],
-//     "states": [ { "name": "StandSide", "clip": "StandSide" }, { "name": "RunSide", "clip": "RunSide", "speed": 1.5 } ],
-//     "defaultState": "StandSide",
-//     "transitions": [
+//     "states": [ { "name": "StandSide", "clip": "StandSide" }, { "name": "RunSide", "clip": "RunSide",
+//     "speed": 1.5 } ], "defaultState": "StandSide", "transitions": [
 //       { "from": "Any", "to": "RunSide", "duration": 0.1,
 //         "conditions": [ { "parameter": "CurrentAnimation", "mode": "equals", "value": 1 } ] },
 //       { "from": "RunSide", "to": "StandSide", "exitTime": 1 } ] }
@@ -60,7 +59,7 @@ struct AnimatorState {
 };
 
 class AnimatorController {
-public:
+  public:
     std::string name;
     std::vector<AnimatorParameter> parameters;
     std::vector<std::shared_ptr<const AnimationClip>> clips;

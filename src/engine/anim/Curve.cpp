@@ -45,16 +45,21 @@ void FloatCurve::AutoTangents() {
 const std::string& TextCurve::Evaluate(float time) const {
     static const std::string kEmpty;
     if (keys.empty()) return kEmpty;
-    auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const TextKey& k) { return t < k.time; });
+    auto it = std::upper_bound(keys.begin(), keys.end(), time,
+                               [](float t, const TextKey& k) { return t < k.time; });
     if (it == keys.begin()) return keys.front().value;
     return (it - 1)->value;
 }
 
 bool ParseInterpolation(const std::string& text, FloatCurve::Interpolation& out) {
-    if (text == "linear") out = FloatCurve::Interpolation::Linear;
-    else if (text == "constant" || text == "step") out = FloatCurve::Interpolation::Constant;
-    else if (text == "smooth") out = FloatCurve::Interpolation::Smooth;
-    else return false;
+    if (text == "linear")
+        out = FloatCurve::Interpolation::Linear;
+    else if (text == "constant" || text == "step")
+        out = FloatCurve::Interpolation::Constant;
+    else if (text == "smooth")
+        out = FloatCurve::Interpolation::Smooth;
+    else
+        return false;
     return true;
 }
 

@@ -10,12 +10,12 @@ namespace eng {
 struct Keyframe {
     float time = 0;
     float value = 0;
-    float inTangent = 0;  // slope arriving at this key (smooth curves)
+    float inTangent = 0;   // slope arriving at this key (smooth curves)
     float outTangent = 0;  // slope leaving it
 };
 
 class FloatCurve {
-public:
+  public:
     enum class Interpolation : uint8_t { Constant, Linear, Smooth };
 
     std::vector<Keyframe> keys;  // sorted by time
@@ -35,7 +35,7 @@ struct TextKey {
 };
 
 class TextCurve {
-public:
+  public:
     std::vector<TextKey> keys;  // sorted by time
     // The value of the last key at or before `time` (the first key's before it).
     const std::string& Evaluate(float time) const;

@@ -4,7 +4,8 @@
 
 namespace eng::anim_detail {
 
-std::vector<BoundCurve> BindCurves(const std::vector<ClipCurve>& curves, Object& root, std::string_view owner) {
+std::vector<BoundCurve> BindCurves(const std::vector<ClipCurve>& curves, Object& root,
+                                   std::string_view owner) {
     std::vector<BoundCurve> out;
     out.reserve(curves.size());
     std::string lastMissing;
@@ -13,19 +14,20 @@ std::vector<BoundCurve> BindCurves(const std::vector<ClipCurve>& curves, Object&
         const PropertyBinding* binding = PropertyBindings::Get().Find(c.property);
         if (!target) {
             if (c.path != lastMissing)
-                Log::Warning(LogText(owner, ": no child \"", c.path, "\" under \"", root.name, "\"; its curves do nothing"));
+                Log::Warning(LogText(owner, ": no child \"", c.path, "\" under \"", root.name,
+                                     "\"; its curves do nothing"));
             lastMissing = c.path;
             continue;
         }
         if (!binding) {
-            Log::Warning(LogText(owner, ": no animatable property \"", c.property, "\"; the curve on \"", c.path,
-                                 "\" does nothing"));
+            Log::Warning(LogText(owner, ": no animatable property \"", c.property, "\"; the curve on \"",
+                                 c.path, "\" does nothing"));
             continue;
         }
         int component = binding->ComponentIndex(c.component);
         if (component < 0 || binding->text != c.text) {
-            Log::Warning(LogText(owner, ": property \"", c.property, "\" does not take this curve (component \"",
-                                 c.component, "\")"));
+            Log::Warning(LogText(owner, ": property \"", c.property,
+                                 "\" does not take this curve (component \"", c.component, "\")"));
             continue;
         }
         out.push_back({&c, Handle<Object>(target), binding, component});
@@ -44,9 +46,12 @@ void Pose::Sample(const std::vector<BoundCurve>& curves, float time, float weigh
         if (!target) continue;
         float number = 0;
         const std::string* text = nullptr;
-        if (b.curve->text) text = &b.curve->words.Evaluate(time);
-        else number = b.curve->number.Evaluate(time);
-        auto key = std::make_tuple(static_cast<const void*>(target), static_cast<const void*>(b.binding), b.component);
+        if (b.curve->text)
+            text = &b.curve->words.Evaluate(time);
+        else
+            number = b.curve->number.Evaluate(time);
+        auto key = std::make_tuple(static_cast<const void*>(target), static_cast<const void*>(b.binding),
+                                   b.component);
         auto [it, added] = index_.try_emplace(key, values_.size());
         if (added) {
             values_.push_back({target, b.binding, b.component, number, text});

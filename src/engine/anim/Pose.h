@@ -20,16 +20,17 @@ struct BoundCurve {
 };
 
 // Finds each curve's object under `root` and its binding; warns once per missing path or property.
-std::vector<BoundCurve> BindCurves(const std::vector<ClipCurve>& curves, Object& root, std::string_view owner);
+std::vector<BoundCurve> BindCurves(const std::vector<ClipCurve>& curves, Object& root,
+                                   std::string_view owner);
 
 class Pose {
-public:
+  public:
     void Clear();
     // Adds the curves sampled at `time`; with weight < 1 blends toward them from what is there.
     void Sample(const std::vector<BoundCurve>& curves, float time, float weight);
     void Apply() const;
 
-private:
+  private:
     struct Value {
         Object* target;
         const PropertyBinding* binding;
@@ -39,8 +40,8 @@ private:
     };
     struct KeyHash {
         size_t operator()(const std::tuple<const void*, const void*, int>& k) const {
-            return std::hash<const void*>()(std::get<0>(k)) * 31 + std::hash<const void*>()(std::get<1>(k)) * 7 +
-                   static_cast<size_t>(std::get<2>(k));
+            return std::hash<const void*>()(std::get<0>(k)) * 31 +
+                   std::hash<const void*>()(std::get<1>(k)) * 7 + static_cast<size_t>(std::get<2>(k));
         }
     };
     std::vector<Value> values_;

@@ -4,7 +4,9 @@
 
 namespace eng {
 namespace {
-float& Component(Vec3& v, int c) { return c == 0 ? v.x : (c == 1 ? v.y : v.z); }
+float& Component(Vec3& v, int c) {
+    return c == 0 ? v.x : (c == 1 ? v.y : v.z);
+}
 }  // namespace
 
 int PropertyBinding::ComponentIndex(std::string_view component) const {
@@ -20,28 +22,36 @@ PropertyBindings& PropertyBindings::Get() {
 }
 
 PropertyBindings::PropertyBindings() {
-    Register({"position", {"x", "y", "z"}, false,
+    Register({"position",
+              {"x", "y", "z"},
+              false,
               [](Object& o, int c, float v) {
                   Vec3 p = o.LocalPosition();
                   Component(p, c) = v;
                   o.SetLocalPosition(p);
               },
               {}});
-    Register({"scale", {"x", "y", "z"}, false,
+    Register({"scale",
+              {"x", "y", "z"},
+              false,
               [](Object& o, int c, float v) {
                   Vec3 s = o.LocalScale();
                   Component(s, c) = v;
                   o.SetLocalScale(s);
               },
               {}});
-    Register({"rotation", {}, false,
+    Register({"rotation",
+              {},
+              false,
               [](Object& o, int, float v) {
                   Vec3 e = o.LocalEuler();
                   e.z = v;
                   o.SetLocalEuler(e);
               },
               {}});
-    Register({"active", {}, false,
+    Register({"active",
+              {},
+              false,
               [](Object& o, int, float v) {
                   bool on = v > 0.5f;
                   if (o.ActiveSelf() != on) o.SetActive(on);

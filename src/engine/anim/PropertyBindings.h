@@ -23,11 +23,13 @@ struct PropertyBinding {
 
     // -1 when the component is unknown; 0 for single-valued bindings named without a component.
     int ComponentIndex(std::string_view component) const;
-    int ComponentCount() const { return componentNames.empty() ? 1 : static_cast<int>(componentNames.size()); }
+    int ComponentCount() const {
+        return componentNames.empty() ? 1 : static_cast<int>(componentNames.size());
+    }
 };
 
 class PropertyBindings {
-public:
+  public:
     static PropertyBindings& Get();
     // Adds a binding, or replaces the writers of one with the same name (pointers stay valid).
     void Register(PropertyBinding binding);
@@ -36,7 +38,7 @@ public:
     // "position.x" -> ("position", "x"); "rotation" -> ("rotation", "").
     static void Split(std::string_view property, std::string& base, std::string& component);
 
-private:
+  private:
     PropertyBindings();
     std::map<std::string, std::unique_ptr<PropertyBinding>, std::less<>> bindings_;
 };

@@ -11,14 +11,14 @@
 namespace eng {
 
 class SoundCues : public System {
-public:
+  public:
     virtual ~SoundCues() = default;
     virtual void PlayCue(std::string_view sound, float volume, float pitch) = 0;
     virtual void StopCue(std::string_view sound) = 0;
 };
 
 class RecordingSoundCues : public SoundCues {
-public:
+  public:
     struct Call {
         bool play;  // false for a stop
         std::string sound;

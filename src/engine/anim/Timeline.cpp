@@ -24,11 +24,16 @@ using json = nlohmann::json;
 bool ReadArgument(const json& cue, CallArg& out) {
     if (!cue.contains("arg")) return true;
     const json& a = cue["arg"];
-    if (a.is_string()) out = a.get<std::string>();
-    else if (a.is_boolean()) out = a.get<bool>();
-    else if (a.is_number_integer()) out = a.get<int>();
-    else if (a.is_number()) out = a.get<float>();
-    else return false;
+    if (a.is_string())
+        out = a.get<std::string>();
+    else if (a.is_boolean())
+        out = a.get<bool>();
+    else if (a.is_number_integer())
+        out = a.get<int>();
+    else if (a.is_number())
+        out = a.get<float>();
+    else
+        return false;
     return true;
 }
 
@@ -49,10 +54,14 @@ bool ParseTrack(const json& t, TimelineTrack& track, std::string& error) {
             track.spans.push_back({s[0].get<double>(), s[1].get<double>()});
         }
         std::string after = t.value("after", std::string("leave"));
-        if (after == "leave") track.after = TimelineTrack::After::Leave;
-        else if (after == "active") track.after = TimelineTrack::After::Active;
-        else if (after == "inactive") track.after = TimelineTrack::After::Inactive;
-        else if (after == "revert") track.after = TimelineTrack::After::Revert;
+        if (after == "leave")
+            track.after = TimelineTrack::After::Leave;
+        else if (after == "active")
+            track.after = TimelineTrack::After::Active;
+        else if (after == "inactive")
+            track.after = TimelineTrack::After::Inactive;
+        else if (after == "revert")
+            track.after = TimelineTrack::After::Revert;
         else {
             error = "unknown \"after\" value \"" + after + "\" (expected leave, active, inactive or revert)";
             return false;
@@ -66,7 +75,8 @@ bool ParseTrack(const json& t, TimelineTrack& track, std::string& error) {
         if (type == "transform")
             for (const ClipCurve& c : track.curves)
                 if (c.property != "position" && c.property != "rotation" && c.property != "scale") {
-                    error = "a transform track moves position, rotation and scale only, not \"" + c.property + "\"";
+                    error = "a transform track moves position, rotation and scale only, not \"" + c.property +
+                            "\"";
                     return false;
                 }
         return true;
@@ -88,8 +98,8 @@ bool ParseTrack(const json& t, TimelineTrack& track, std::string& error) {
             cue.time = c["time"].get<double>();
             const char* key = sound ? (c.contains("stop") ? "stop" : "sound") : "method";
             if (!c.contains(key) || !c[key].is_string()) {
-                error = std::string("a ") + type + " cue needs a \"" + (sound ? "sound\" or \"stop" : "method") +
-                        "\" text, found " + c.dump();
+                error = std::string("a ") + type + " cue needs a \"" +
+                        (sound ? "sound\" or \"stop" : "method") + "\" text, found " + c.dump();
                 return false;
             }
             cue.name = c[key].get<std::string>();
@@ -102,11 +112,13 @@ bool ParseTrack(const json& t, TimelineTrack& track, std::string& error) {
             }
             track.cues.push_back(std::move(cue));
         }
-        std::stable_sort(track.cues.begin(), track.cues.end(),
-                         [](const TimelineTrack::Cue& a, const TimelineTrack::Cue& b) { return a.time < b.time; });
+        std::stable_sort(
+            track.cues.begin(), track.cues.end(),
+            [](const TimelineTrack::Cue& a, const TimelineTrack::Cue& b) { return a.time < b.time; });
         return true;
     }
-    error = "unknown track type \"" + type + "\" (expected activation, transform, sprite, curves, sound or signal)";
+    error = "unknown track type \"" + type +
+            "\" (expected activation, transform, sprite, curves, sound or signal)";
     return false;
 }
 }  // namespace
@@ -121,10 +133,14 @@ std::shared_ptr<Timeline> Timeline::FromJson(const json& j, std::string* error) 
         auto tl = std::make_shared<Timeline>();
         tl->name = j.value("name", std::string());
         std::string wrap = j.value("wrap", std::string("none"));
-        if (wrap == "none") tl->wrap = Wrap::None;
-        else if (wrap == "hold") tl->wrap = Wrap::Hold;
-        else if (wrap == "loop") tl->wrap = Wrap::Loop;
-        else return fail("unknown wrap \"" + wrap + "\" (expected none, hold or loop)");
+        if (wrap == "none")
+            tl->wrap = Wrap::None;
+        else if (wrap == "hold")
+            tl->wrap = Wrap::Hold;
+        else if (wrap == "loop")
+            tl->wrap = Wrap::Loop;
+        else
+            return fail("unknown wrap \"" + wrap + "\" (expected none, hold or loop)");
         double end = 0;
         for (const json& t : j.value("tracks", json::array())) {
             TimelineTrack track;
@@ -178,8 +194,11 @@ void TimelinePlayer::Awake() {
 }
 
 void TimelinePlayer::OnEnable() {
-    if (auto* sys = GetEngine().GetSystem<AnimationSystem>()) sys->Add(this);
-    else Log::Warning(LogText("Timeline player on \"", GetObject().name, "\" found no AnimationSystem; it will not play"));
+    if (auto* sys = GetEngine().GetSystem<AnimationSystem>())
+        sys->Add(this);
+    else
+        Log::Warning(LogText("Timeline player on \"", GetObject().name,
+                             "\" found no AnimationSystem; it will not play"));
 }
 
 void TimelinePlayer::OnDisable() {
@@ -204,7 +223,8 @@ Object* TimelinePlayer::Target(const std::string& name) {
     if (Object* child = GetObject().FindChild(name)) return child;
     Engine& engine = GetEngine();
     std::string_view first = std::string_view(name).substr(0, name.find('/'));
-    std::string_view rest = name.find('/') == std::string::npos ? "" : std::string_view(name).substr(name.find('/') + 1);
+    std::string_view rest =
+        name.find('/') == std::string::npos ? "" : std::string_view(name).substr(name.find('/') + 1);
     for (const auto* roots : {&engine.SceneRoots(), &engine.PersistentRoots()})
         for (Object* root : *roots) {
             if (root->IsDestroyed()) continue;
@@ -249,8 +269,10 @@ void TimelinePlayer::Evaluate(double t) {
         for (const auto& track : timeline_->tracks) {
             Object* target = track.kind == TimelineTrack::Kind::Curves ? Target(track.target) : nullptr;
             if (track.kind == TimelineTrack::Kind::Curves && !target)
-                Log::Warning(LogText("Timeline \"", timeline_->name, "\": no object \"", track.target, "\" to animate"));
-            bound_.push_back(target ? anim_detail::BindCurves(track.curves, *target, LogText("Timeline \"", timeline_->name, "\""))
+                Log::Warning(LogText("Timeline \"", timeline_->name, "\": no object \"", track.target,
+                                     "\" to animate"));
+            bound_.push_back(target ? anim_detail::BindCurves(track.curves, *target,
+                                                              LogText("Timeline \"", timeline_->name, "\""))
                                     : std::vector<anim_detail::BoundCurve>{});
         }
         needsBind_ = false;
@@ -275,7 +297,8 @@ void TimelinePlayer::Evaluate(double t) {
 
 void TimelinePlayer::ApplyAfter() {
     for (const auto& track : timeline_->tracks) {
-        if (track.kind != TimelineTrack::Kind::Activation || track.after == TimelineTrack::After::Leave) continue;
+        if (track.kind != TimelineTrack::Kind::Activation || track.after == TimelineTrack::After::Leave)
+            continue;
         Object* o = Target(track.target);
         if (!o) continue;
         bool on = track.after == TimelineTrack::After::Active;
@@ -298,9 +321,11 @@ void TimelinePlayer::FireCues(double from, double to, bool includeEnd) {
     for (const auto& track : timeline_->tracks) {
         if (track.kind != TimelineTrack::Kind::Sound && track.kind != TimelineTrack::Kind::Signal) continue;
         for (const auto& cue : track.cues)
-            if (cue.time >= from && (cue.time < to || (includeEnd && cue.time <= to))) fired.push_back({cue.time, &track, cue});
+            if (cue.time >= from && (cue.time < to || (includeEnd && cue.time <= to)))
+                fired.push_back({cue.time, &track, cue});
     }
-    std::stable_sort(fired.begin(), fired.end(), [](const Fired& a, const Fired& b) { return a.time < b.time; });
+    std::stable_sort(fired.begin(), fired.end(),
+                     [](const Fired& a, const Fired& b) { return a.time < b.time; });
     // Cues may stop or replace the timeline: keep it alive and copy what each cue needs first.
     std::shared_ptr<const Timeline> keep = timeline_;
     Handle<Behaviour> self(this);
@@ -309,16 +334,20 @@ void TimelinePlayer::FireCues(double from, double to, bool includeEnd) {
         if (f.track->kind == TimelineTrack::Kind::Sound) {
             auto* sounds = GetEngine().GetSystem<SoundCues>();
             if (!sounds) {
-                Log::Warning(LogText("Timeline \"", keep->name, "\": no sound system for cue \"", f.cue.name, "\""));
+                Log::Warning(
+                    LogText("Timeline \"", keep->name, "\": no sound system for cue \"", f.cue.name, "\""));
                 continue;
             }
-            if (f.cue.stop) sounds->StopCue(f.cue.name);
-            else sounds->PlayCue(f.cue.name, f.cue.volume, f.cue.pitch);
+            if (f.cue.stop)
+                sounds->StopCue(f.cue.name);
+            else
+                sounds->PlayCue(f.cue.name, f.cue.volume, f.cue.pitch);
             continue;
         }
         Object* receiver = Target(f.track->target);
         if (!receiver || !receiver->SendMessage(f.cue.name, f.cue.argument))
-            Log::Warning(LogText("Timeline \"", keep->name, "\": cue \"", f.cue.name, "\" found no receiver on \"",
+            Log::Warning(LogText("Timeline \"", keep->name, "\": cue \"", f.cue.name,
+                                 "\" found no receiver on \"",
                                  f.track->target.empty() ? GetObject().name : f.track->target, "\""));
     }
 }

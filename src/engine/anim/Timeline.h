@@ -5,11 +5,12 @@
 //   { "name": "Intro", "duration": 20, "wrap": "none",
 //     "tracks": [
 //       { "type": "activation", "target": "Tv", "clips": [[0, 5], [8, 10]], "after": "inactive" },
-//       { "type": "transform", "target": "Camera", "curves": [ { "property": "position", "keys": [[0, [0, 0]], [4, [5, 0]]] } ] },
-//       { "type": "sprite", "target": "Tv/Screen", "keys": [[0, "tv_a"], [0.5, "tv_b"]] },
-//       { "type": "curves", "target": "Logo", "curves": [ { "property": "color.a", "keys": [[0, 0], [1, 1]] } ] },
-//       { "type": "sound", "cues": [ { "time": 2, "sound": "Crowd", "volume": 0.8 }, { "time": 9, "stop": "Crowd" } ] },
-//       { "type": "signal", "target": "Director", "cues": [ { "time": 12, "method": "Shake" }, { "time": 20, "method": "CutsceneOver" } ] } ] }
+//       { "type": "transform", "target": "Camera", "curves": [ { "property": "position", "keys": [[0, [0,
+//       0]], [4, [5, 0]]] } ] }, { "type": "sprite", "target": "Tv/Screen", "keys": [[0, "tv_a"], [0.5,
+//       "tv_b"]] }, { "type": "curves", "target": "Logo", "curves": [ { "property": "color.a", "keys": [[0,
+//       0], [1, 1]] } ] }, { "type": "sound", "cues": [ { "time": 2, "sound": "Crowd", "volume": 0.8 }, {
+//       "time": 9, "stop": "Crowd" } ] }, { "type": "signal", "target": "Director", "cues": [ { "time": 12,
+//       "method": "Shake" }, { "time": 20, "method": "CutsceneOver" } ] } ] }
 //
 // Targets are paths below the player's object, else scene objects by name or path (inactive ones
 // too); Bind() names one directly. "wrap": "none" stops at the end (done), "hold" keeps the last
@@ -44,14 +45,14 @@ struct TimelineTrack {
     };
     Kind kind = Kind::Curves;
     std::string target;
-    std::vector<Span> spans;       // activation
-    After after = After::Leave;    // activation
+    std::vector<Span> spans;        // activation
+    After after = After::Leave;     // activation
     std::vector<ClipCurve> curves;  // transform, sprite and generic curve tracks; paths below the target
     std::vector<Cue> cues;          // sound and signal, sorted by time
 };
 
 class Timeline {
-public:
+  public:
     enum class Wrap : uint8_t { None, Hold, Loop };
     std::string name;
     double duration = 0;
@@ -65,7 +66,7 @@ public:
 
 class TimelinePlayer : public Behaviour {
     ENG_BEHAVIOUR(TimelinePlayer)
-public:
+  public:
     std::string timeline;  // asset path, loaded on Awake when set
     bool playOnAwake = true;
     bool unscaledTime = false;
@@ -95,7 +96,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     Object* Target(const std::string& name);
     void Evaluate(double t);
     void FireCues(double from, double to, bool includeEnd);
