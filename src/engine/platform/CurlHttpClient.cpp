@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <csignal>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -37,7 +38,12 @@ CurlHttpClient::CurlHttpClient() : CurlHttpClient(Options{}) {}
 
 CurlHttpClient::CurlHttpClient(Options options) : options_(std::move(options)) {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        // Without curl's signal handling (it would break time-outs on the game thread) a peer that
+        // hangs up inside TLS raises SIGPIPE; the game has no pipes of its own, so it is ignored.
+        std::signal(SIGPIPE, SIG_IGN);
+    });
     multi_ = curl_multi_init();
 }
 

@@ -6,9 +6,18 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <openssl/ssl.h>
+#include <sys/time.h>
+
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/testing/LoopbackTls.h"
 
 namespace eng {
 namespace {
@@ -81,13 +90,30 @@ std::string LoopbackServer::UrlDecode(const std::string& text) {
     return out;
 }
 
-LoopbackServer::LoopbackServer() {
+LoopbackServer::LoopbackServer(Scheme scheme) {
+    std::signal(SIGPIPE, SIG_IGN);  // a client hanging up mid-reply must not end the test run
+    if (scheme == Scheme::Https) {
+        std::string error;
+        auto tls = loopback::MakeSelfSignedContext(error);
+        if (!tls) {
+            std::fprintf(stderr, "loopback server: no TLS: %s\n", error.c_str());
+            return;
+        }
+        static std::atomic<int> counter{0};
+        caFile_ = (std::filesystem::temp_directory_path() /
+                   ("duck-loopback-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".pem"))
+                      .string();
+        std::ofstream(caFile_) << tls->certificatePem;
+        tls_ = std::shared_ptr<void>(tls.release(),
+                                     [](void* p) { delete static_cast<loopback::TlsContext*>(p); });
+    }
     listener_ = Listen(port_);
     if (listener_ >= 0) acceptThread_ = std::thread([this] { AcceptLoop(); });
 }
 
 LoopbackServer::~LoopbackServer() {
     Stop();
+    if (!caFile_.empty()) std::filesystem::remove(caFile_);
 }
 
 void LoopbackServer::Stop() {
@@ -110,7 +136,7 @@ void LoopbackServer::Route(std::string method, std::string path, Handler handler
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    return (tls_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_) + path;
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::Received() const {
@@ -132,11 +158,53 @@ void LoopbackServer::AcceptLoop() {
         int client = accept(listener_, nullptr, nullptr);
         if (client < 0) continue;
         std::lock_guard lock(mutex_);
-        workers_.emplace_back([this, client] { Serve(client); });
+        workers_.emplace_back([this, client] { tls_ ? ServeTls(client) : Serve(client); });
     }
 }
 
 void LoopbackServer::Serve(int fd) {
+    auto read = [&](char* buf, size_t size) -> long {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 20) <= 0) return 0;
+        ssize_t n = recv(fd, buf, size, 0);
+        return n <= 0 ? -1 : static_cast<long>(n);
+    };
+    Handle(fd, read, [fd](const std::string& out) { SendAll(fd, out); });
+    close(fd);
+}
+
+void LoopbackServer::ServeTls(int fd) {
+    // Blocking TLS with socket time-outs, so a silent client cannot hold a worker for long.
+    timeval tv{0, 200 * 1000};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    SSL* ssl = SSL_new(static_cast<loopback::TlsContext*>(tls_.get())->ctx);
+    SSL_set_fd(ssl, fd);
+    int accepted = -1;
+    for (int tries = 0; tries < 25 && !stopping_; ++tries) {
+        accepted = SSL_accept(ssl);
+        if (accepted == 1) break;
+        int err = SSL_get_error(ssl, accepted);
+        if (err != SSL_ERROR_WANT_READ && err != SSL_ERROR_WANT_WRITE &&
+            !(err == SSL_ERROR_SYSCALL && errno == EAGAIN))
+            break;
+    }
+    if (accepted == 1) {
+        auto read = [&](char* buf, size_t size) -> long {
+            int n = SSL_read(ssl, buf, static_cast<int>(size));
+            if (n > 0) return n;
+            return SSL_get_error(ssl, n) == SSL_ERROR_ZERO_RETURN ? -1 : (errno == EAGAIN ? 0 : -1);
+        };
+        Handle(fd, read,
+               [ssl](const std::string& out) { SSL_write(ssl, out.data(), static_cast<int>(out.size())); });
+        SSL_shutdown(ssl);
+    }
+    SSL_free(ssl);
+    close(fd);
+}
+
+void LoopbackServer::Handle(int fd, const std::function<long(char*, size_t)>& readSome,
+                            const std::function<void(const std::string&)>& write) {
+    (void)fd;
     std::string data;
     char buf[4096];
     size_t headerEnd = std::string::npos;
@@ -144,10 +212,9 @@ void LoopbackServer::Serve(int fd) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!stopping_ && std::chrono::steady_clock::now() < deadline) {
         if (headerEnd != std::string::npos && data.size() >= headerEnd + 4 + contentLength) break;
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, 20) <= 0) continue;
-        ssize_t n = recv(fd, buf, sizeof buf, 0);
-        if (n <= 0) break;
+        long n = readSome(buf, sizeof buf);
+        if (n < 0) break;
+        if (n == 0) continue;
         data.append(buf, static_cast<size_t>(n));
         if (headerEnd == std::string::npos && (headerEnd = data.find("\r\n\r\n")) != std::string::npos) {
             std::string head = data.substr(0, headerEnd);
@@ -158,10 +225,7 @@ void LoopbackServer::Serve(int fd) {
                 contentLength = static_cast<size_t>(std::strtoul(head.c_str() + at + 15, nullptr, 10));
         }
     }
-    if (headerEnd == std::string::npos) {
-        close(fd);
-        return;
-    }
+    if (headerEnd == std::string::npos) return;
     Request req;
     std::string head = data.substr(0, headerEnd);
     size_t lineEnd = head.find("\r\n");
@@ -217,9 +281,8 @@ void LoopbackServer::Serve(int fd) {
                           "\r\nContent-Type: " + res.contentType +
                           "\r\nContent-Length: " + std::to_string(res.body.size()) +
                           "\r\nConnection: close\r\n\r\n" + res.body;
-        SendAll(fd, out);
+        write(out);
     }
-    close(fd);
 }
 
 }  // namespace eng

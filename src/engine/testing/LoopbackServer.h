@@ -1,7 +1,8 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 for tests: it takes a free port, answers routes the test
 // registers (method and path) on its own threads, and keeps what it received. Replies can be held
-// back to make a client time out. Later features add their endpoints as routes.
+// back to make a client time out. With Scheme::Https it serves TLS under a throwaway certificate
+// for 127.0.0.1, which clients trust through CaFile(). Later features add their endpoints as routes.
 //
 //   eng::LoopbackServer server;
 //   server.Route("POST", "/BrackwellSaveTransfer.php", [](const auto& req) {
@@ -12,6 +13,7 @@
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -36,7 +38,8 @@ class LoopbackServer {
     };
     using Handler = std::function<Response(const Request&)>;
 
-    LoopbackServer();
+    enum class Scheme : uint8_t { Http, Https };
+    explicit LoopbackServer(Scheme scheme = Scheme::Http);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -45,6 +48,8 @@ class LoopbackServer {
     void Route(std::string method, std::string path, Handler handler);
     int Port() const { return port_; }
     std::string Url(const std::string& path) const;
+    // The certificate file to trust for an Https server ("" for Http).
+    const std::string& CaFile() const { return caFile_; }
     std::vector<Request> Received() const;
     void Stop();
 
@@ -55,7 +60,12 @@ class LoopbackServer {
   private:
     void AcceptLoop();
     void Serve(int socket);
+    void ServeTls(int socket);
+    void Handle(int socket, const std::function<long(char*, size_t)>& read,
+                const std::function<void(const std::string&)>& write);
 
+    std::shared_ptr<void> tls_;
+    std::string caFile_;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stopping_{false};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -162,6 +163,45 @@ TEST(HttpEncoding, EscapesAllButUnreservedCharacters) {
     EXPECT_TRUE(IsWebUrl("HTTPS://x"));
     EXPECT_FALSE(IsWebUrl("https://"));
     EXPECT_FALSE(IsWebUrl("ftp://x"));
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+// TLS stays verified: the loopback server's own certificate is accepted only when trusted, and
+// only for the address it was made for.
+TEST(HttpsAgainstLoopback, VerifiesThePeerCertificateAndName) {
+    LoopbackServer server(LoopbackServer::Scheme::Https);
+    ASSERT_FALSE(server.CaFile().empty());
+    server.Route("GET", "/tip", [](const auto&) { return LoopbackServer::Response{200, "secure"}; });
+    TestWorld world;
+    CurlHttpClient::Options trusting;
+    trusting.caFile = server.CaFile();
+    auto* trusted = world->AddSystem<CurlHttpClient>(trusting);
+    auto* plain = world->AddSystem<CurlHttpClient>();
+    auto pump = [&](const std::vector<HttpCall>& calls) {
+        auto end = Clock::now() + std::chrono::seconds(5);
+        auto done = [&] {
+            return std::all_of(calls.begin(), calls.end(), [](const HttpCall& c) { return c.Done(); });
+        };
+        while (!done() && Clock::now() < end) {
+            world.Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
+    HttpCall ok = trusted->Get(server.Url("/tip"), nullptr);
+    HttpCall untrusted = plain->Get(server.Url("/tip"), nullptr);
+    HttpCall wrongName = trusted->Get("https://localhost:" + std::to_string(server.Port()) + "/tip", nullptr);
+    ASSERT_TRUE(pump({ok, untrusted, wrongName}));
+    EXPECT_TRUE(ok.Result().Ok()) << ok.Result().error;
+    EXPECT_EQ(ok.Result().body, "secure");
+    EXPECT_TRUE(untrusted.Result().IsNetworkError());
+    EXPECT_NE(untrusted.Result().error.find("certificate"), std::string::npos) << untrusted.Result().error;
+    EXPECT_TRUE(wrongName.Result().IsNetworkError());
 }
 
 }  // namespace
