@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/data/FieldWalk.h"
 #include "engine/data/JsonCodec.h"
 #include "engine/data/Record.h"
 
@@ -31,6 +32,7 @@ struct AssetKind {
     std::function<std::unique_ptr<Asset>()> create;  // empty for kinds that only group others
     std::function<void(Asset&, const Json&, JsonReader&)> read;
     std::function<void(const Asset&, Json&)> write;
+    std::function<void(Asset&, FieldVisitor&)> walk;
 
     // True for this kind and every kind derived from it.
     bool IsA(const AssetKind& other) const;
@@ -100,6 +102,7 @@ AssetKind& MakeAssetKind(const char* name, const AssetKind* base) {
             k.create = [] { return std::unique_ptr<Asset>(new C()); };
         k.read = [](Asset& a, const Json& j, JsonReader& r) { ReadJson(j, static_cast<C&>(a), r); };
         k.write = [](const Asset& a, Json& j) { WriteJson(j, static_cast<const C&>(a)); };
+        k.walk = [](Asset& a, FieldVisitor& v) { WalkValue(static_cast<C&>(a), v); };
         return k;
     }();
     static bool added = (AssetKinds::Get().Add(&kind), true);
