@@ -3,20 +3,21 @@
 #include <filesystem>
 #include <map>
 
-#include "engine/assets/AssetPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace eng {
 namespace {
-// A sprite "Sprites/Duck/body" may sit in the assets as .svg or .png; a sound as .wav, .ogg or .mp3.
+// A sprite "Sprites/Duck/body" may sit under the assets root as .svg or .png; a sound as .wav, .ogg or .mp3.
 ResourceChecker FileChecker(std::vector<std::string> extensions) {
     return [extensions = std::move(extensions)](std::string_view name) {
+        std::filesystem::path rel{std::string(name)};
+        if (name.empty() || rel.is_absolute()) return false;
+        for (const auto& part : rel)
+            if (part == "..") return false;
         std::error_code ec;
-        for (const auto& ext : extensions) {
-            std::string path = AssetPath(std::string(name) + ext);
-            if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return true;
-        }
+        for (const auto& ext : extensions)
+            if (std::filesystem::is_regular_file(GetAssets().Root() + "/" + std::string(name) + ext, ec)) return true;
         return false;
     };
 }
