@@ -262,14 +262,14 @@ void FilePreferences::Load() {
         if (read == FileRead::Missing) return prefs_file::ReadResult::Missing;
         if (read == FileRead::Failed) {
             Log::Error(LogText("Preferences: cannot read ", path, ": ", error));
-            blocked_ = true;
+            blocked_ = "cannot read " + path + ": " + error;
             return prefs_file::ReadResult::Damaged;
         }
         std::string why;
         auto result = prefs_file::Decode(bytes, out, why);
         if (result == prefs_file::ReadResult::Damaged) {
             Log::Error(LogText("Preferences: ", path, " does not read: ", why));
-            if (!MoveAside(path)) blocked_ = true;
+            if (!MoveAside(path)) blocked_ = "the damaged file " + path + " could not be moved aside";
         }
         return result;
     };
@@ -304,15 +304,14 @@ bool FilePreferences::SafeToReplace(const std::string& path, std::string& error)
     if (prefs_file::Decode(bytes, check, why) == prefs_file::ReadResult::Ok) return true;
     Log::Error(LogText("Preferences: ", path, " does not read: ", why));
     if (MoveAside(path)) return true;
-    blocked_ = true;
-    error = "the damaged file " + path + " could not be moved aside";
+    blocked_ = error = "the damaged file " + path + " could not be moved aside";
     return false;
 }
 
 bool FilePreferences::Flush() {
     if (!dirty_ && onDisk_) return true;
-    if (blocked_) {
-        Log::Error(LogText("Preferences: not written, a damaged file in ", folder_, " could not be moved aside"));
+    if (!blocked_.empty()) {
+        Log::Error("Preferences: not written: " + blocked_);
         return false;
     }
     std::string error;

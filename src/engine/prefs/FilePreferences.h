@@ -36,7 +36,7 @@ private:
     std::string folder_, main_, backup_, temp_, backupTemp_;
     std::string loadedFrom_ = "new";
     bool onDisk_ = false;   // the store file holds exactly the values in memory
-    bool blocked_ = false;  // a damaged file could not be moved aside: never write over it
+    std::string blocked_;  // why writing is refused: a file that does not read stays where it is
 };
 
 namespace prefs_file {
