@@ -10,7 +10,7 @@
 namespace testing_support {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         static std::atomic<int> counter{0};
         path_ = std::filesystem::temp_directory_path() /
@@ -38,7 +38,7 @@ public:
     }
     bool Exists(const std::string& relative) const { return std::filesystem::exists(path_ / relative); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -29,14 +29,16 @@ constexpr size_t kChunk = 1 << 20;
 
 std::optional<Bytes> RunCipher(bool encrypt, ByteView key, ByteView iv, ByteView in) {
     CipherCtx ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
+    if (!ctx ||
+        EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
         return std::nullopt;
     Bytes out(in.size() + kAesBlockSize);
     size_t written = 0;
     for (size_t pos = 0; pos < in.size(); pos += kChunk) {
         int n = static_cast<int>(std::min(kChunk, in.size() - pos));
         int got = 0;
-        if (EVP_CipherUpdate(ctx.get(), out.data() + written, &got, in.data() + pos, n) != 1) return std::nullopt;
+        if (EVP_CipherUpdate(ctx.get(), out.data() + written, &got, in.data() + pos, n) != 1)
+            return std::nullopt;
         written += static_cast<size_t>(got);
     }
     int got = 0;
@@ -98,7 +100,8 @@ std::string Base64Encode(ByteView data) {
     for (size_t pos = 0; pos < data.size(); pos += kChunk / 3 * 3) {
         size_t n = std::min(kChunk / 3 * 3, data.size() - pos);
         std::string part(4 * ((n + 2) / 3) + 1, '\0');
-        int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(part.data()), data.data() + pos, static_cast<int>(n));
+        int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(part.data()), data.data() + pos,
+                                      static_cast<int>(n));
         part.resize(static_cast<size_t>(written));
         out += part;
     }

@@ -25,6 +25,8 @@ const AssetKind* AssetKinds::Find(std::string_view name) const {
     return it == kinds_.end() ? nullptr : it->second;
 }
 
-const AssetKind& Asset::StaticKind() { return detail::MakeAssetKind<Asset>("Asset", nullptr); }
+const AssetKind& Asset::StaticKind() {
+    return detail::MakeAssetKind<Asset>("Asset", nullptr);
+}
 
 }  // namespace eng

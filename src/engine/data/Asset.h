@@ -39,18 +39,18 @@ struct AssetKind {
 };
 
 class AssetKinds {
-public:
+  public:
     static AssetKinds& Get();
     void Add(const AssetKind* kind);
     const AssetKind* Find(std::string_view name) const;
     const std::map<std::string, const AssetKind*, std::less<>>& All() const { return kinds_; }
 
-private:
+  private:
     std::map<std::string, const AssetKind*, std::less<>> kinds_;
 };
 
 class Asset {
-public:
+  public:
     virtual ~Asset() = default;
 
     // The file name without its extension ("Hat 3").
@@ -74,12 +74,12 @@ public:
 
     ENG_RECORD()
 
-protected:
+  protected:
     Asset() = default;
     Asset(const Asset&) = default;
     Asset& operator=(const Asset&) = default;
 
-private:
+  private:
     friend class AssetStore;
     std::string name_;
     std::string path_;
@@ -114,19 +114,21 @@ AssetKind& MakeAssetKind(const char* name, const AssetKind* base) {
 }  // namespace eng
 
 // In the class body of an asset kind.
-#define ENG_ASSET(Class)                                                        \
-public:                                                                         \
-    static const ::eng::AssetKind& StaticKind();                                \
-    const ::eng::AssetKind& Kind() const override { return StaticKind(); }      \
-    std::unique_ptr<::eng::Asset> Clone() const override {                      \
-        return std::make_unique<Class>(*this);                                  \
-    }                                                                           \
-                                                                                \
-private:
+#define ENG_ASSET(Class)                                   \
+  public:                                                  \
+    static const ::eng::AssetKind& StaticKind();           \
+    const ::eng::AssetKind& Kind() const override {        \
+        return StaticKind();                               \
+    }                                                      \
+    std::unique_ptr<::eng::Asset> Clone() const override { \
+        return std::make_unique<Class>(*this);             \
+    }                                                      \
+                                                           \
+  private:
 
 // In the kind's .cpp: registers it under `name` with its base kind.
-#define ENG_ASSET_KIND(Class, Base, name)                                                         \
-    const ::eng::AssetKind& Class::StaticKind() {                                                \
-        return ::eng::detail::MakeAssetKind<Class>(name, &Base::StaticKind());                   \
-    }                                                                                            \
+#define ENG_ASSET_KIND(Class, Base, name)                                      \
+    const ::eng::AssetKind& Class::StaticKind() {                              \
+        return ::eng::detail::MakeAssetKind<Class>(name, &Base::StaticKind()); \
+    }                                                                          \
     [[maybe_unused]] static const ::eng::AssetKind& eng_asset_kind_##Class = Class::StaticKind();

@@ -69,7 +69,9 @@ bool AssetStore::Exists(std::string_view path) const {
     return fs::is_regular_file(fs::path(root_) / (Trim(path) + std::string(kExtension)), ec);
 }
 
-AssetPtr<Asset> AssetStore::TryLoad(std::string_view path) { return LoadFile(std::string(path), false); }
+AssetPtr<Asset> AssetStore::TryLoad(std::string_view path) {
+    return LoadFile(std::string(path), false);
+}
 
 AssetPtr<Asset> AssetStore::LoadFile(const std::string& rawPath, bool logMissing) {
     std::string path = Trim(rawPath);
@@ -105,7 +107,8 @@ AssetPtr<Asset> AssetStore::LoadFile(const std::string& rawPath, bool logMissing
     const std::string kindName = kindIt->get<std::string>();
     const AssetKind* kind = AssetKinds::Get().Find(kindName);
     if (!kind) return fail("unknown kind \"" + kindName + "\"; known kinds: " + KnownKinds());
-    if (!kind->create) return fail("kind \"" + kindName + "\" only groups other kinds and has no files of its own");
+    if (!kind->create)
+        return fail("kind \"" + kindName + "\" only groups other kinds and has no files of its own");
 
     std::unique_ptr<Asset> asset = kind->create();
     json.erase("kind");
@@ -158,7 +161,9 @@ std::vector<std::string> AssetStore::Folders() const {
     return out;
 }
 
-std::vector<std::string> AssetStore::AllPaths() const { return PathsUnder(""); }
+std::vector<std::string> AssetStore::AllPaths() const {
+    return PathsUnder("");
+}
 
 AssetStore& GetAssets() {
     auto& store = GameStore();
@@ -166,6 +171,8 @@ AssetStore& GetAssets() {
     return *store;
 }
 
-void ResetAssets(std::string root) { GameStore() = std::make_unique<AssetStore>(std::move(root)); }
+void ResetAssets(std::string root) {
+    GameStore() = std::make_unique<AssetStore>(std::move(root));
+}
 
 }  // namespace eng

@@ -19,7 +19,7 @@ template <typename T>
 using AssetPtr = std::shared_ptr<const T>;
 
 class AssetStore {
-public:
+  public:
     // Files are read from `root`/<path>.json.
     explicit AssetStore(std::string root);
 
@@ -48,7 +48,7 @@ public:
     const std::vector<std::string>& Problems() const { return problems_; }
     void ClearProblems() { problems_.clear(); }
 
-private:
+  private:
     AssetPtr<Asset> LoadFile(const std::string& path, bool logMissing);
     std::vector<std::string> PathsUnder(std::string_view folder) const;
     void Report(std::string line, bool error);
@@ -70,8 +70,9 @@ AssetPtr<T> AssetStore::Load(std::string_view path) {
     AssetPtr<Asset> a = LoadFile(std::string(path), true);
     if (!a) return nullptr;
     if (!a->Is<T>()) {
-        Report("Asset \"" + std::string(path) + "\" is a " + a->Kind().name + ", not a " + T::StaticKind().name,
-               true);
+        Report(
+            "Asset \"" + std::string(path) + "\" is a " + a->Kind().name + ", not a " + T::StaticKind().name,
+            true);
         return nullptr;
     }
     return std::static_pointer_cast<const T>(a);

@@ -20,7 +20,7 @@ bool AnyTypeHasMethod(std::string_view method) {
 }
 
 class Checker : public FieldVisitor {
-public:
+  public:
     Checker(ContentReport& report, std::string where, const TemplateObject* root)
         : report_(report), where_(std::move(where)), root_(root) {}
 
@@ -29,8 +29,11 @@ public:
         ++report_.references;
         std::string detail;
         switch (ref.Check(detail)) {
-            case RefStatus::Resolved: break;
-            case RefStatus::Unchecked: ++report_.unchecked; break;
+            case RefStatus::Resolved:
+                break;
+            case RefStatus::Unchecked:
+                ++report_.unchecked;
+                break;
             case RefStatus::Missing:
                 Problem(LogText(ref.RefKind(), " \"", ref.Name(), "\": ", detail));
                 break;
@@ -48,7 +51,8 @@ public:
             return;
         }
         if (b.IsSceneLookup()) {
-            if (!AnyTypeHasMethod(b.method)) Problem(LogText("no behaviour type has a method \"", b.method, "\""));
+            if (!AnyTypeHasMethod(b.method))
+                Problem(LogText("no behaviour type has a method \"", b.method, "\""));
             return;
         }
         const TemplateObject* node = Node(b.target, true);
@@ -61,7 +65,8 @@ public:
             if (const TypeInfo* type = TypeRegistry::Get().Find(entry.type))
                 if ((method = type->FindMethod(b.method))) break;
         if (!method)
-            Problem(LogText("no behaviour on \"", b.target.empty() ? "." : b.target, "\" has a method \"", b.method, "\""));
+            Problem(LogText("no behaviour on \"", b.target.empty() ? "." : b.target, "\" has a method \"",
+                            b.method, "\""));
         else if (!ArgFits(method->arg, ArgKindOf(b.arg)))
             Problem(LogText("\"", b.method, "\" takes ", ArgKindName(method->arg), ", the binding gives ",
                             ArgKindName(ArgKindOf(b.arg))));
@@ -74,7 +79,7 @@ public:
             Problem(LogText("no object \"", link.PathText(), "\" in the template"));
     }
 
-private:
+  private:
     const TemplateObject* Node(const std::string& path, bool emptyIsRoot) const {
         if (path == "." || (emptyIsRoot && path.empty())) return root_;
         return path.empty() ? nullptr : root_->FindNode(path);
@@ -98,7 +103,8 @@ void CheckTemplateNode(const TemplateObject& root, const TemplateObject& node, c
             continue;
         }
         if (!type->create) {
-            report.problems.push_back(LogText(where, ": behaviour type \"", entry.type, "\" cannot be created"));
+            report.problems.push_back(
+                LogText(where, ": behaviour type \"", entry.type, "\" cannot be created"));
             continue;
         }
         std::unique_ptr<Behaviour> scratch = type->create();
@@ -143,7 +149,8 @@ ContentReport CheckContent() {
     report.assets = static_cast<int>(loaded.size());
 
     for (const auto& asset : loaded) {
-        std::string label = LogText(asset->Is<TemplateAsset>() ? "Template \"" : "Asset \"", asset->Path(), "\"");
+        std::string label =
+            LogText(asset->Is<TemplateAsset>() ? "Template \"" : "Asset \"", asset->Path(), "\"");
         if (const auto* tree = asset->As<TemplateAsset>()) {
             ++report.templates;
             std::string rootName = tree->name.empty() ? tree->Name() : tree->name;

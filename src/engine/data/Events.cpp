@@ -94,11 +94,17 @@ void ReadJsonValue(const Json& in, EventBinding& binding, JsonReader& reader) {
     if (binding.method.empty()) reader.Problem("an event call needs a \"method\"");
 }
 
-void WriteJsonValue(Json& out, const EventList& list) { WriteJson(out, list.bindings); }
+void WriteJsonValue(Json& out, const EventList& list) {
+    WriteJson(out, list.bindings);
+}
 
-void ReadJsonValue(const Json& in, EventList& list, JsonReader& reader) { ReadJson(in, list.bindings, reader); }
+void ReadJsonValue(const Json& in, EventList& list, JsonReader& reader) {
+    ReadJson(in, list.bindings, reader);
+}
 
-void WriteJsonValue(Json& out, const ObjectLink& link) { out = link.PathText(); }
+void WriteJsonValue(Json& out, const ObjectLink& link) {
+    out = link.PathText();
+}
 
 void ReadJsonValue(const Json& in, ObjectLink& link, JsonReader& reader) {
     if (in.is_string())
@@ -111,22 +117,32 @@ void ReadJsonValue(const Json& in, ObjectLink& link, JsonReader& reader) {
 
 const char* ArgKindName(ArgKind kind) {
     switch (kind) {
-        case ArgKind::None: return "no argument";
-        case ArgKind::Bool: return "true/false";
-        case ArgKind::Int: return "a whole number";
-        case ArgKind::Float: return "a number";
-        case ArgKind::String: return "a string";
+        case ArgKind::None:
+            return "no argument";
+        case ArgKind::Bool:
+            return "true/false";
+        case ArgKind::Int:
+            return "a whole number";
+        case ArgKind::Float:
+            return "a number";
+        case ArgKind::String:
+            return "a string";
     }
     return "?";
 }
 
 ArgKind ArgKindOf(const CallArg& arg) {
     switch (arg.index()) {
-        case 1: return ArgKind::Bool;
-        case 2: return ArgKind::Int;
-        case 3: return ArgKind::Float;
-        case 4: return ArgKind::String;
-        default: return ArgKind::None;
+        case 1:
+            return ArgKind::Bool;
+        case 2:
+            return ArgKind::Int;
+        case 3:
+            return ArgKind::Float;
+        case 4:
+            return ArgKind::String;
+        default:
+            return ArgKind::None;
     }
 }
 

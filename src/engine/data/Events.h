@@ -36,7 +36,7 @@ struct EventBinding {
 };
 
 class EventList {
-public:
+  public:
     EventList() = default;
     EventList(std::vector<EventBinding> b) : bindings(std::move(b)) {}
 
@@ -51,14 +51,14 @@ public:
 
     void Invoke() const;
 
-private:
+  private:
     std::vector<std::pair<int, std::function<void()>>> listeners_;
     int nextId_ = 1;
 };
 
 // A reference to another object of the same template, by path from its root (a string in JSON).
 class ObjectLink {
-public:
+  public:
     ObjectLink() = default;
     explicit ObjectLink(std::string path) : path_(std::move(path)) {}
     const std::string& PathText() const { return path_; }
@@ -74,7 +74,7 @@ public:
     explicit operator bool() const { return object_.Get() != nullptr; }
     bool operator==(const ObjectLink& o) const { return path_ == o.path_; }
 
-private:
+  private:
     std::string path_;
     ObjectRef object_;
 };
@@ -88,14 +88,18 @@ void ReadJsonValue(const Json& in, EventList& list, JsonReader& reader);
 void WriteJsonValue(Json& out, const ObjectLink& link);
 void ReadJsonValue(const Json& in, ObjectLink& link, JsonReader& reader);
 
-inline void WalkFieldValue(EventBinding& binding, FieldVisitor& visitor) { visitor.OnBinding(binding); }
+inline void WalkFieldValue(EventBinding& binding, FieldVisitor& visitor) {
+    visitor.OnBinding(binding);
+}
 inline void WalkFieldValue(EventList& list, FieldVisitor& visitor) {
     for (size_t i = 0; i < list.bindings.size(); ++i) {
         auto scope = visitor.Index(i);
         visitor.OnBinding(list.bindings[i]);
     }
 }
-inline void WalkFieldValue(ObjectLink& link, FieldVisitor& visitor) { visitor.OnLink(link); }
+inline void WalkFieldValue(ObjectLink& link, FieldVisitor& visitor) {
+    visitor.OnLink(link);
+}
 
 // "no argument", "true/false", "a whole number", ...: for messages.
 const char* ArgKindName(ArgKind kind);

@@ -29,7 +29,8 @@ void ReadFields(Behaviour& behaviour, const Json& in, JsonReader& reader) {
         auto scope = reader.Member(it.key());
         const FieldInfo* field = type ? type->FindField(it.key()) : nullptr;
         if (!field) {
-            reader.Problem(type ? "no field of that name on " + type->name : "behaviour has no registered fields");
+            reader.Problem(type ? "no field of that name on " + type->name
+                                : "behaviour has no registered fields");
             continue;
         }
         field->read(behaviour, *it, reader);

@@ -16,7 +16,7 @@ struct EventBinding;
 class ObjectLink;
 
 class FieldVisitor {
-public:
+  public:
     virtual ~FieldVisitor() = default;
     virtual void OnRef(const ResourceRef& ref) {}
     virtual void OnBinding(EventBinding& binding) {}
@@ -26,13 +26,13 @@ public:
     const std::string& Path() const { return path_; }
 
     class Scope {
-    public:
+      public:
         Scope(FieldVisitor& v, size_t oldLength) : visitor_(v), oldLength_(oldLength) {}
         ~Scope() { visitor_.path_.resize(oldLength_); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
-    private:
+      private:
         FieldVisitor& visitor_;
         size_t oldLength_;
     };
@@ -48,7 +48,7 @@ public:
         return Scope(*this, old);
     }
 
-private:
+  private:
     std::string path_;
 };
 

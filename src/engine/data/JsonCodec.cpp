@@ -79,29 +79,38 @@ double JsonFloat(float value) {
     auto written = std::to_chars(text, text + sizeof text, value);
     double shortest = 0;
     auto read = std::from_chars(text, written.ptr, shortest);
-    if (written.ec == std::errc() && read.ec == std::errc() && static_cast<float>(shortest) == value) return shortest;
+    if (written.ec == std::errc() && read.ec == std::errc() && static_cast<float>(shortest) == value)
+        return shortest;
     return static_cast<double>(value);
 }
 
 std::string DescribeJson(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return value.get<bool>() ? "true" : "false";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return value.get<bool>() ? "true" : "false";
         case Json::value_t::string: {
             const auto& s = value.get_ref<const std::string&>();
             std::string shown = s.size() > 40 ? s.substr(0, 40) + "..." : s;
             return "a string \"" + shown + "\"";
         }
-        case Json::value_t::array: return "a list of " + std::to_string(value.size());
-        case Json::value_t::object: return "an object";
+        case Json::value_t::array:
+            return "a list of " + std::to_string(value.size());
+        case Json::value_t::object:
+            return "an object";
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return "the number " + value.dump();
-        default: return "a value of another kind";
+        case Json::value_t::number_float:
+            return "the number " + value.dump();
+        default:
+            return "a value of another kind";
     }
 }
 
-void WriteJsonValue(Json& out, const Vec2& v) { out = Json{{"x", JsonFloat(v.x)}, {"y", JsonFloat(v.y)}}; }
+void WriteJsonValue(Json& out, const Vec2& v) {
+    out = Json{{"x", JsonFloat(v.x)}, {"y", JsonFloat(v.y)}};
+}
 
 void ReadJsonValue(const Json& in, Vec2& v, JsonReader& reader) {
     if (in.is_object()) {
@@ -129,7 +138,9 @@ void ReadJsonValue(const Json& in, Vec3& v, JsonReader& reader) {
 }
 
 void WriteJsonValue(Json& out, const Rect& r) {
-    out = Json{{"x", JsonFloat(r.x)}, {"y", JsonFloat(r.y)}, {"width", JsonFloat(r.width)},
+    out = Json{{"x", JsonFloat(r.x)},
+               {"y", JsonFloat(r.y)},
+               {"width", JsonFloat(r.width)},
                {"height", JsonFloat(r.height)}};
 }
 
@@ -169,7 +180,9 @@ void ReadJsonValue(const Json& in, Color& c, JsonReader& reader) {
     reader.Expected("a colour {\"r\", \"g\", \"b\", \"a\"} or \"#RRGGBB\"", in);
 }
 
-void WriteJsonValue(Json& out, const Color32& c) { out = Json{{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}}; }
+void WriteJsonValue(Json& out, const Color32& c) {
+    out = Json{{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}};
+}
 
 void ReadJsonValue(const Json& in, Color32& c, JsonReader& reader) {
     if (in.is_string()) {
@@ -241,7 +254,8 @@ void WriteJsonValue(Json& out, const Gradient& gradient) {
     }
     for (const auto& k : gradient.AlphaKeys())
         alphas.push_back(Json{{"alpha", JsonFloat(k.alpha)}, {"time", JsonFloat(k.time)}});
-    out = Json{{"mode", static_cast<int>(gradient.GetMode())}, {"colorKeys", std::move(colors)},
+    out = Json{{"mode", static_cast<int>(gradient.GetMode())},
+               {"colorKeys", std::move(colors)},
                {"alphaKeys", std::move(alphas)}};
 }
 

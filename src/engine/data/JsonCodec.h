@@ -30,7 +30,7 @@ using Json = nlohmann::ordered_json;
 // Collects what could not be read, each line naming where (an asset, a template object) and the
 // member path ("questData.quests[3].status").
 class JsonReader {
-public:
+  public:
     explicit JsonReader(std::string where = {}, bool reportUnknownMembers = true)
         : where_(std::move(where)), reportUnknown_(reportUnknownMembers) {}
 
@@ -44,13 +44,13 @@ public:
 
     // Path scopes: the reader's path grows by a member name or an index while the scope lives.
     class Scope {
-    public:
+      public:
         Scope(JsonReader& r, size_t oldLength) : reader_(r), oldLength_(oldLength) {}
         ~Scope() { reader_.path_.resize(oldLength_); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
-    private:
+      private:
         JsonReader& reader_;
         size_t oldLength_;
     };
@@ -58,7 +58,7 @@ public:
     Scope Index(size_t index);
     const std::string& Path() const { return path_; }
 
-private:
+  private:
     std::string where_;
     std::string path_;
     bool reportUnknown_;
@@ -234,7 +234,8 @@ void ReadJson(const Json& in, T& value, JsonReader& reader) {
             return;
         }
         if (in.size() != value.size())
-            reader.Problem("expected " + std::to_string(value.size()) + " entries, found " + std::to_string(in.size()));
+            reader.Problem("expected " + std::to_string(value.size()) + " entries, found " +
+                           std::to_string(in.size()));
         for (size_t i = 0; i < in.size() && i < value.size(); ++i) {
             auto scope = reader.Index(i);
             ReadJson(in[i], value[i], reader);

@@ -4,7 +4,9 @@
 
 namespace eng {
 
-std::string DumpJsonText(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string DumpJsonText(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 std::optional<Json> ParseJsonText(std::string_view text, std::string_view what, bool allowComments) {
     try {

@@ -19,7 +19,7 @@ const MethodInfo* FindMethodOn(const Object& object, std::string_view method) {
 
 // Points bindings and links at the objects their paths name, from the template's root.
 class LinkResolver : public FieldVisitor {
-public:
+  public:
     LinkResolver(Object& root, std::string where) : root_(root), where_(std::move(where)) {}
 
     void OnBinding(EventBinding& b) override {
@@ -29,26 +29,29 @@ public:
         }
         Object* target = Lookup(b.target, true);
         if (!target) {
-            Log::Error(LogText(where_, Path(), ": no object \"", b.target, "\" in the template for \"", b.method, "\""));
+            Log::Error(LogText(where_, Path(), ": no object \"", b.target, "\" in the template for \"",
+                               b.method, "\""));
             return;
         }
         b.resolved = target;
         const MethodInfo* m = FindMethodOn(*target, b.method);
         if (!m)
-            Log::Error(LogText(where_, Path(), ": no behaviour on \"", target->name, "\" has a method \"", b.method, "\""));
+            Log::Error(LogText(where_, Path(), ": no behaviour on \"", target->name, "\" has a method \"",
+                               b.method, "\""));
         else if (!ArgFits(m->arg, ArgKindOf(b.arg)))
-            Log::Error(LogText(where_, Path(), ": \"", b.method, "\" takes ", ArgKindName(m->arg), ", the binding gives ",
-                               ArgKindName(ArgKindOf(b.arg))));
+            Log::Error(LogText(where_, Path(), ": \"", b.method, "\" takes ", ArgKindName(m->arg),
+                               ", the binding gives ", ArgKindName(ArgKindOf(b.arg))));
     }
 
     void OnLink(ObjectLink& link) override {
         if (link.PathText().empty()) return;
         Object* target = Lookup(link.PathText(), false);
-        if (!target) Log::Error(LogText(where_, Path(), ": no object \"", link.PathText(), "\" in the template"));
+        if (!target)
+            Log::Error(LogText(where_, Path(), ": no object \"", link.PathText(), "\" in the template"));
         link.Bind(target);
     }
 
-private:
+  private:
     Object* Lookup(const std::string& path, bool emptyIsRoot) {
         if (path == "." || (emptyIsRoot && path.empty())) return &root_;
         return root_.FindChild(path);
@@ -60,7 +63,7 @@ private:
 
 // Gathers the bindings and links of a behaviour in walk order, so a copy can be matched to its source.
 class LinkCollector : public FieldVisitor {
-public:
+  public:
     std::vector<EventBinding*> bindings;
     std::vector<ObjectLink*> links;
     void OnBinding(EventBinding& b) override { bindings.push_back(&b); }
@@ -72,7 +75,8 @@ struct TreeBuilder {
     std::string label;
     std::vector<std::pair<Behaviour*, std::string>> made;
 
-    Object* Build(const TemplateObject& node, Object* parent, const std::string& name, const std::string& path) {
+    Object* Build(const TemplateObject& node, Object* parent, const std::string& name,
+                  const std::string& path) {
         Object* o = engine.CreateObject(name, parent);
         // Nothing wakes until the whole tree stands: the root stays off while it is built.
         o->SetActive(parent ? node.active : false);
@@ -85,7 +89,8 @@ struct TreeBuilder {
             std::string where = LogText(label, " object \"", path, "\"");
             const TypeInfo* type = TypeRegistry::Get().Find(entry.type);
             if (!type || !type->create) {
-                Log::Error(LogText(where, ": ", type ? "cannot create behaviour type \"" : "no behaviour type \"",
+                Log::Error(LogText(where, ": ",
+                                   type ? "cannot create behaviour type \"" : "no behaviour type \"",
                                    entry.type, "\""));
                 continue;
             }
@@ -122,7 +127,8 @@ struct TreeCopier {
             if (b->IsDestroyed()) continue;
             const TypeInfo* type = b->Type();
             if (!type || !type->create) {
-                Log::Warning(LogText("Copy of \"", source.name, "\": a behaviour without a registered type is left out"));
+                Log::Warning(LogText("Copy of \"", source.name,
+                                     "\": a behaviour without a registered type is left out"));
                 continue;
             }
             std::unique_ptr<Behaviour> copy = type->create();
@@ -146,7 +152,8 @@ struct TreeCopier {
             };
             for (size_t i = 0; i < a.bindings.size() && i < b.bindings.size(); ++i)
                 b.bindings[i]->resolved = map(a.bindings[i]->resolved.Get());
-            for (size_t i = 0; i < a.links.size() && i < b.links.size(); ++i) b.links[i]->Bind(map(a.links[i]->Get()));
+            for (size_t i = 0; i < a.links.size() && i < b.links.size(); ++i)
+                b.links[i]->Bind(map(a.links[i]->Get()));
         }
     }
 };
@@ -225,6 +232,8 @@ Object* CloneObject(const Object& source, Object* parent) {
     return root;
 }
 
-Json DumpObject(const Object& object) { return ToJson(Describe(object)); }
+Json DumpObject(const Object& object) {
+    return ToJson(Describe(object));
+}
 
 }  // namespace eng

@@ -46,7 +46,7 @@ struct TemplateObject {
 
 class TemplateAsset : public Asset, public TemplateObject {
     ENG_ASSET(TemplateAsset)
-public:
+  public:
     ENG_RECORD_EXTENDS(TemplateObject)
 };
 

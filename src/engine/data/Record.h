@@ -18,30 +18,34 @@
 #include <vector>
 
 #define ENG_RECORD_PARENS ()
-#define ENG_RECORD_EXPAND(...) ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(__VA_ARGS__))))
-#define ENG_RECORD_EXPAND3(...) ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(__VA_ARGS__))))
-#define ENG_RECORD_EXPAND2(...) ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(__VA_ARGS__))))
+#define ENG_RECORD_EXPAND(...) \
+    ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(ENG_RECORD_EXPAND3(__VA_ARGS__))))
+#define ENG_RECORD_EXPAND3(...) \
+    ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(ENG_RECORD_EXPAND2(__VA_ARGS__))))
+#define ENG_RECORD_EXPAND2(...) \
+    ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(ENG_RECORD_EXPAND1(__VA_ARGS__))))
 #define ENG_RECORD_EXPAND1(...) __VA_ARGS__
-#define ENG_RECORD_FOR_EACH(macro, ...) __VA_OPT__(ENG_RECORD_EXPAND(ENG_RECORD_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define ENG_RECORD_FOR_EACH(macro, ...) \
+    __VA_OPT__(ENG_RECORD_EXPAND(ENG_RECORD_FOR_EACH_STEP(macro, __VA_ARGS__)))
 #define ENG_RECORD_FOR_EACH_STEP(macro, first, ...) \
     macro(first) __VA_OPT__(ENG_RECORD_FOR_EACH_AGAIN ENG_RECORD_PARENS(macro, __VA_ARGS__))
 #define ENG_RECORD_FOR_EACH_AGAIN() ENG_RECORD_FOR_EACH_STEP
 
 #define ENG_RECORD_VISIT_MEMBER(member) visit(#member, self.member);
 
-#define ENG_RECORD(...)                                                   \
-    template <typename EngSelf, typename EngVisit>                        \
-    static void VisitRecord(EngSelf& self, EngVisit&& visit) {            \
-        (void)self;                                                       \
-        (void)visit;                                                      \
-        ENG_RECORD_FOR_EACH(ENG_RECORD_VISIT_MEMBER, __VA_ARGS__)         \
+#define ENG_RECORD(...)                                           \
+    template <typename EngSelf, typename EngVisit>                \
+    static void VisitRecord(EngSelf& self, EngVisit&& visit) {    \
+        (void)self;                                               \
+        (void)visit;                                              \
+        ENG_RECORD_FOR_EACH(ENG_RECORD_VISIT_MEMBER, __VA_ARGS__) \
     }
 
-#define ENG_RECORD_EXTENDS(Base, ...)                                     \
-    template <typename EngSelf, typename EngVisit>                        \
-    static void VisitRecord(EngSelf& self, EngVisit&& visit) {            \
-        Base::VisitRecord(self, visit);                                   \
-        ENG_RECORD_FOR_EACH(ENG_RECORD_VISIT_MEMBER, __VA_ARGS__)         \
+#define ENG_RECORD_EXTENDS(Base, ...)                             \
+    template <typename EngSelf, typename EngVisit>                \
+    static void VisitRecord(EngSelf& self, EngVisit&& visit) {    \
+        Base::VisitRecord(self, visit);                           \
+        ENG_RECORD_FOR_EACH(ENG_RECORD_VISIT_MEMBER, __VA_ARGS__) \
     }
 
 namespace eng {
@@ -62,7 +66,9 @@ struct AnyMemberVisit {
 }  // namespace detail
 
 template <typename T>
-concept Record = requires(T& value) { T::VisitRecord(value, detail::AnyMemberVisit{}); };
+concept Record = requires(T& value) {
+    T::VisitRecord(value, detail::AnyMemberVisit{});
+};
 
 // Calls visit(name, member) for every stored member of a record, in order.
 template <Record T, typename Visit>

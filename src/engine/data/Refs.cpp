@@ -17,7 +17,8 @@ ResourceChecker FileChecker(std::vector<std::string> extensions) {
             if (part == "..") return false;
         std::error_code ec;
         for (const auto& ext : extensions)
-            if (std::filesystem::is_regular_file(GetAssets().Root() + "/" + std::string(name) + ext, ec)) return true;
+            if (std::filesystem::is_regular_file(GetAssets().Root() + "/" + std::string(name) + ext, ec))
+                return true;
         return false;
     };
 }
@@ -40,7 +41,9 @@ const ResourceChecker* FindResourceChecker(std::string_view kind) {
     return it == Checkers().end() ? nullptr : &it->second;
 }
 
-Object* TemplateRef::Instantiate() const { return Templates::Instantiate(Name()); }
+Object* TemplateRef::Instantiate() const {
+    return Templates::Instantiate(Name());
+}
 Object* TemplateRef::Instantiate(Vec3 position, float rotation) const {
     return Templates::Instantiate(Name(), position, rotation);
 }
@@ -54,7 +57,9 @@ RefStatus TemplateRef::Check(std::string& detail) const {
     return RefStatus::Missing;
 }
 
-void WriteRefName(Json& out, const ResourceRef& ref) { out = ref.Name(); }
+void WriteRefName(Json& out, const ResourceRef& ref) {
+    out = ref.Name();
+}
 
 void ReadRefName(const Json& in, ResourceRef& ref, JsonReader& reader) {
     if (in.is_string())

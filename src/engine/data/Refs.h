@@ -20,7 +20,7 @@ class Object;
 enum class RefStatus { Resolved, Missing, Unchecked };
 
 class ResourceRef {
-public:
+  public:
     virtual ~ResourceRef() = default;
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -30,20 +30,20 @@ public:
     // Resolved when the name names something that exists; `detail` says what is missing.
     virtual RefStatus Check(std::string& detail) const = 0;
 
-protected:
+  protected:
     ResourceRef() = default;
     explicit ResourceRef(std::string name) : name_(std::move(name)) {}
     ResourceRef(const ResourceRef&) = default;
     ResourceRef& operator=(const ResourceRef&) = default;
 
-private:
+  private:
     std::string name_;
 };
 
 // Another data asset, by path ("Items/Hat 3"), of kind T or a kind derived from it.
 template <typename T = Asset>
 class AssetRef : public ResourceRef {
-public:
+  public:
     AssetRef() = default;
     explicit AssetRef(std::string path) : ResourceRef(std::move(path)) {}
 
@@ -68,7 +68,7 @@ public:
 
 // A template by name, C++ or JSON.
 class TemplateRef : public ResourceRef {
-public:
+  public:
     TemplateRef() = default;
     explicit TemplateRef(std::string name) : ResourceRef(std::move(name)) {}
 
@@ -89,7 +89,7 @@ const ResourceChecker* FindResourceChecker(std::string_view kind);
 
 template <typename Tag>
 class NamedRef : public ResourceRef {
-public:
+  public:
     NamedRef() = default;
     explicit NamedRef(std::string name) : ResourceRef(std::move(name)) {}
     std::string_view RefKind() const override { return Tag::kKind; }
@@ -120,17 +120,17 @@ void WriteRefName(Json& out, const ResourceRef& ref);
 void ReadRefName(const Json& in, ResourceRef& ref, JsonReader& reader);
 
 template <typename R>
-    requires std::is_base_of_v<ResourceRef, R>
+requires std::is_base_of_v<ResourceRef, R>
 void WriteJsonValue(Json& out, const R& ref) {
     WriteRefName(out, ref);
 }
 template <typename R>
-    requires std::is_base_of_v<ResourceRef, R>
+requires std::is_base_of_v<ResourceRef, R>
 void ReadJsonValue(const Json& in, R& ref, JsonReader& reader) {
     ReadRefName(in, ref, reader);
 }
 template <typename R>
-    requires std::is_base_of_v<ResourceRef, std::remove_const_t<R>>
+requires std::is_base_of_v<ResourceRef, std::remove_const_t<R>>
 void WalkFieldValue(R& ref, FieldVisitor& visitor) {
     visitor.OnRef(ref);
 }

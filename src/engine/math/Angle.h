@@ -14,14 +14,18 @@ inline float Repeat(float t, float length) {
     return r >= length ? 0.0f : r;
 }
 // An angle in [0, 360).
-inline float WrapAngle360(float degrees) { return Repeat(degrees, 360.0f); }
+inline float WrapAngle360(float degrees) {
+    return Repeat(degrees, 360.0f);
+}
 // An angle in (-180, 180].
 inline float WrapAngle180(float degrees) {
     float a = Repeat(degrees, 360.0f);
     return a > 180.0f ? a - 360.0f : a;
 }
 // The shortest signed turn from `from` to `to`, in (-180, 180].
-inline float DeltaAngle(float from, float to) { return WrapAngle180(to - from); }
+inline float DeltaAngle(float from, float to) {
+    return WrapAngle180(to - from);
+}
 inline float LerpAngle(float from, float to, float t) {
     t = t < 0 ? 0 : (t > 1 ? 1 : t);
     return from + DeltaAngle(from, to) * t;

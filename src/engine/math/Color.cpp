@@ -7,7 +7,9 @@
 
 namespace eng {
 namespace {
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(RoundHalfEvenToInt(Clamp01(channel) * 255.0f)); }
+uint8_t ToByte(float channel) {
+    return static_cast<uint8_t>(RoundHalfEvenToInt(Clamp01(channel) * 255.0f));
+}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -17,9 +19,13 @@ int HexDigit(char c) {
 }
 }  // namespace
 
-Color Color::Lerp(Color from, Color to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+Color Color::Lerp(Color from, Color to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 
-Color32 ToColor32(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+Color32 ToColor32(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 
 Hsv RgbToHsv(Color c) {
     float max = std::max({c.r, c.g, c.b});
@@ -55,12 +61,24 @@ Color HsvToRgb(float h, float s, float v, bool hdr) {
     float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     Color out;
     switch (i) {
-        case 0: out = {v, t, p}; break;
-        case 1: out = {q, v, p}; break;
-        case 2: out = {p, v, t}; break;
-        case 3: out = {p, q, v}; break;
-        case 4: out = {t, p, v}; break;
-        default: out = {v, p, q}; break;
+        case 0:
+            out = {v, t, p};
+            break;
+        case 1:
+            out = {q, v, p};
+            break;
+        case 2:
+            out = {p, v, t};
+            break;
+        case 3:
+            out = {p, q, v};
+            break;
+        case 4:
+            out = {t, p, v};
+            break;
+        default:
+            out = {v, p, q};
+            break;
     }
     if (!hdr) out = {Clamp01(out.r), Clamp01(out.g), Clamp01(out.b), 1};
     return out;

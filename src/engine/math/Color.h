@@ -40,7 +40,9 @@ struct Color32 {
 
 // Each channel clamped to 0..1, times 255, rounded with halves to even: 0.5 gives 128.
 Color32 ToColor32(Color c);
-constexpr Color ToColor(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+constexpr Color ToColor(Color32 c) {
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
 
 struct Hsv {
     float h = 0, s = 0, v = 0;  // hue 0 up to 1 (1 excluded), saturation and value 0..1
@@ -48,7 +50,9 @@ struct Hsv {
 Hsv RgbToHsv(Color c);
 // Alpha of the result is 1; with `hdr` false the channels are clamped to 0..1.
 Color HsvToRgb(float h, float s, float v, bool hdr = true);
-inline Color HsvToRgb(Hsv hsv) { return HsvToRgb(hsv.h, hsv.s, hsv.v); }
+inline Color HsvToRgb(Hsv hsv) {
+    return HsvToRgb(hsv.h, hsv.s, hsv.v);
+}
 
 // "FF8000": two upper-case digits per channel, red, green, blue; alpha is left out.
 std::string ToHexRgb(Color32 c);

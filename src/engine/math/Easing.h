@@ -15,7 +15,7 @@ float InOutCubic(float t);
 float InSine(float t);
 float OutSine(float t);
 float InOutSine(float t);
-float OutBack(float t);  // overshoots past 1 before settling
+float OutBack(float t);     // overshoots past 1 before settling
 float SmoothStep(float t);  // 3t^2 - 2t^3, held to 0..1 outside
 
 // Keys (0, 0, in 0, out 0) and (1, 1, in 2, out 0): evaluates to t^2, slow start and fast end.

@@ -10,7 +10,8 @@ Value Sample(const std::vector<Key>& keys, float time, Gradient::Mode mode, Valu
     if (keys.empty()) return fallback;
     if (time <= keys.front().time) return get(keys.front());
     if (time >= keys.back().time) return get(keys.back());
-    auto hi = std::lower_bound(keys.begin(), keys.end(), time, [](const Key& k, float t) { return k.time < t; });
+    auto hi =
+        std::lower_bound(keys.begin(), keys.end(), time, [](const Key& k, float t) { return k.time < t; });
     if (mode == Gradient::Mode::Fixed || hi->time == time) return get(*hi);
     const Key& k0 = *(hi - 1);
     float t = (time - k0.time) / (hi->time - k0.time);
@@ -18,7 +19,8 @@ Value Sample(const std::vector<Key>& keys, float time, Gradient::Mode mode, Valu
 }
 }  // namespace
 
-Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys, Mode mode)
+Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys,
+                   Mode mode)
     : mode_(mode) {
     SetKeys(std::move(colorKeys), std::move(alphaKeys));
 }

@@ -19,11 +19,12 @@ struct GradientAlphaKey {
 };
 
 class Gradient {
-public:
+  public:
     enum class Mode { Blend = 0, Fixed = 1 };
 
     Gradient() = default;
-    Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys, Mode mode = Mode::Blend);
+    Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys,
+             Mode mode = Mode::Blend);
 
     // With no keys of a kind the colour is white or the alpha 1.
     Color Evaluate(float time) const;
@@ -34,7 +35,7 @@ public:
     void SetMode(Mode mode) { mode_ = mode; }
     bool operator==(const Gradient&) const = default;
 
-private:
+  private:
     std::vector<GradientColorKey> colorKeys_;
     std::vector<GradientAlphaKey> alphaKeys_;
     Mode mode_ = Mode::Blend;

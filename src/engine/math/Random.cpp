@@ -41,7 +41,9 @@ uint32_t Random::Below(uint32_t bound) {
     }
 }
 
-float Random::Value() { return static_cast<float>(Below(kFloatSteps + 1)) / static_cast<float>(kFloatSteps); }
+float Random::Value() {
+    return static_cast<float>(Below(kFloatSteps + 1)) / static_cast<float>(kFloatSteps);
+}
 
 float Random::Range(float min, float max) {
     float t = Value();

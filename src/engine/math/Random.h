@@ -11,7 +11,7 @@
 namespace eng {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 0x5EEDu) { Seed(seed); }
     void Seed(uint64_t seed);
 
@@ -56,7 +56,7 @@ public:
     }
     size_t PickIndex(size_t count) { return Below(static_cast<uint32_t>(count)); }
 
-private:
+  private:
     uint64_t state_ = 0;
     uint64_t increment_ = 1;
 };

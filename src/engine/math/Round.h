@@ -16,8 +16,12 @@ F RoundHalfEvenT(F value) {
     return std::fmod(down, F(2)) == F(0) ? down : down + F(1);
 }
 
-inline float RoundHalfEven(float value) { return RoundHalfEvenT(value); }
-inline double RoundHalfEven(double value) { return RoundHalfEvenT(value); }
+inline float RoundHalfEven(float value) {
+    return RoundHalfEvenT(value);
+}
+inline double RoundHalfEven(double value) {
+    return RoundHalfEvenT(value);
+}
 
 // Saturates at the int range; NaN gives 0.
 inline int RoundHalfEvenToInt(float value) {
@@ -28,13 +32,25 @@ inline int RoundHalfEvenToInt(float value) {
     return static_cast<int>(r);
 }
 
-inline float Clamp01(float v) { return v < 0 ? 0.0f : (v > 1 ? 1.0f : v); }
-inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp01(float v) {
+    return v < 0 ? 0.0f : (v > 1 ? 1.0f : v);
+}
+inline float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 // Where `value` lies between a and b, 0..1 (0 when a == b).
-inline float InverseLerp(float a, float b, float value) { return a == b ? 0.0f : Clamp01((value - a) / (b - a)); }
+inline float InverseLerp(float a, float b, float value) {
+    return a == b ? 0.0f : Clamp01((value - a) / (b - a));
+}
 inline float MoveTowards(float current, float target, float maxStep) {
     if (std::fabs(target - current) <= maxStep) return target;
     return current + (target > current ? maxStep : -maxStep);

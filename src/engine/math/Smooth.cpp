@@ -37,9 +37,15 @@ V Damp(V current, V target, V& velocity, float smoothTime, float dt, float maxSp
     return out;
 }
 
-float Dot1(float a, float b) { return a * b; }
-float Dot2(Vec2 a, Vec2 b) { return Vec2::Dot(a, b); }
-float Dot3(Vec3 a, Vec3 b) { return Vec3::Dot(a, b); }
+float Dot1(float a, float b) {
+    return a * b;
+}
+float Dot2(Vec2 a, Vec2 b) {
+    return Vec2::Dot(a, b);
+}
+float Dot3(Vec3 a, Vec3 b) {
+    return Vec3::Dot(a, b);
+}
 }  // namespace
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt, float maxSpeed) {

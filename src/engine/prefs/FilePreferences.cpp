@@ -27,7 +27,9 @@ uint64_t Checksum(std::string_view bytes) {
     return h;
 }
 
-std::string Errno() { return std::strerror(errno); }
+std::string Errno() {
+    return std::strerror(errno);
+}
 
 enum class FileRead { Ok, Missing, Failed };
 

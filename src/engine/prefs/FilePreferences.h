@@ -14,7 +14,7 @@
 namespace eng {
 
 class FilePreferences : public Preferences {
-public:
+  public:
     // `folder` is made when missing. Files: <name>.dat, <name>.bak, and <name>.tmp while writing.
     explicit FilePreferences(std::string folder, std::string name = "preferences");
     // Flushes what is still unwritten.
@@ -27,7 +27,7 @@ public:
     // Where the values came from when the store opened: "store", "backup" or "new".
     const std::string& LoadedFrom() const { return loadedFrom_; }
 
-private:
+  private:
     void Load();
     bool MoveAside(const std::string& path);
     // Moves a damaged file aside before anything replaces it; false when it is damaged and stays.
@@ -35,7 +35,7 @@ private:
 
     std::string folder_, main_, backup_, temp_, backupTemp_;
     std::string loadedFrom_ = "new";
-    bool onDisk_ = false;   // the store file holds exactly the values in memory
+    bool onDisk_ = false;  // the store file holds exactly the values in memory
     std::string blocked_;  // why writing is refused: a file that does not read stays where it is
 };
 

@@ -1,6 +1,5 @@
 #include "engine/prefs/Preferences.h"
 
-
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/FilePreferences.h"
@@ -46,7 +45,9 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
     return fallback;
 }
 
-bool Preferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Preferences::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void Preferences::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
@@ -92,7 +93,9 @@ FilePreferences* AddFilePreferences(Engine& engine, const std::string& folder) {
     return engine.AddSystem<FilePreferences>(folder);
 }
 
-MemoryPreferences* AddMemoryPreferences(Engine& engine) { return engine.AddSystem<MemoryPreferences>(); }
+MemoryPreferences* AddMemoryPreferences(Engine& engine) {
+    return engine.AddSystem<MemoryPreferences>();
+}
 
 namespace {
 // The game keeps its preferences in the data folder.

@@ -20,7 +20,7 @@ using PrefValue = std::variant<std::string, int, float>;
 using PrefTable = std::map<std::string, PrefValue, std::less<>>;
 
 class Preferences : public System {
-public:
+  public:
     // A getter of the wrong kind (an int asked of a string key) gives the fallback.
     void SetString(std::string_view key, std::string value);
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -37,7 +37,7 @@ public:
     const PrefTable& Values() const { return values_; }
     bool Dirty() const { return dirty_; }
 
-protected:
+  protected:
     // Hooks for the recording store.
     virtual void Changed(std::string_view operation, std::string_view key) {}
     PrefTable values_;
@@ -49,19 +49,22 @@ Preferences& Prefs();
 
 // Stores in memory only; records every call and what each Flush would have put on the device.
 class MemoryPreferences : public Preferences {
-public:
+  public:
     bool Flush() override;
     // "SetInt recentLevel", "DeleteKey profile 2", "Flush", ... in call order.
     const std::vector<std::string>& Calls() const { return calls_; }
     int FlushCount() const { return flushes_; }
     const PrefTable& Flushed() const { return flushed_; }
     // What a restart after a kill would find: everything since the last Flush is lost.
-    void SimulateRestart() { values_ = flushed_; dirty_ = false; }
+    void SimulateRestart() {
+        values_ = flushed_;
+        dirty_ = false;
+    }
 
-protected:
+  protected:
     void Changed(std::string_view operation, std::string_view key) override;
 
-private:
+  private:
     std::vector<std::string> calls_;
     PrefTable flushed_;
     int flushes_ = 0;

@@ -10,7 +10,7 @@ enum class Mood { Calm = 0, Cross = 1 };
 
 class Greeter : public Behaviour {
     ENG_BEHAVIOUR(Greeter)
-public:
+  public:
     std::vector<std::string> heard;
     void Hello() { heard.push_back("hello"); }
     void Named(const std::string& name) { heard.push_back("hello " + name); }
@@ -47,8 +47,8 @@ TEST(CallByName, MethodsRecordWhatTheyTake) {
     struct Case {
         const char* method;
         ArgKind arg;
-    } cases[] = {{"Hello", ArgKind::None}, {"Named", ArgKind::String}, {"Count", ArgKind::Int},
-                 {"Scale", ArgKind::Float}, {"Toggle", ArgKind::Bool}, {"Feel", ArgKind::Int}};
+    } cases[] = {{"Hello", ArgKind::None},  {"Named", ArgKind::String}, {"Count", ArgKind::Int},
+                 {"Scale", ArgKind::Float}, {"Toggle", ArgKind::Bool},  {"Feel", ArgKind::Int}};
     for (const auto& c : cases) {
         const MethodInfo* m = t.FindMethod(c.method);
         ASSERT_TRUE(m) << c.method;
@@ -73,9 +73,10 @@ TEST(CallByName, SendMessageReachesEveryBehaviourThatHasTheMethod) {
     EXPECT_TRUE(o->SendMessage("Feel", 1));
     EXPECT_TRUE(o->SendMessage("Peek"));
     EXPECT_FALSE(o->SendMessage("Fly"));
-    EXPECT_EQ(a->heard, (std::vector<std::string>{"hello", "hello Vavo", "count 3", "scale 20", "on", "cross"}));
-    EXPECT_EQ(b->heard,
-              (std::vector<std::string>{"hello", "hello", "hello Vavo", "count 3", "scale 20", "on", "cross"}));
+    EXPECT_EQ(a->heard,
+              (std::vector<std::string>{"hello", "hello Vavo", "count 3", "scale 20", "on", "cross"}));
+    EXPECT_EQ(b->heard, (std::vector<std::string>{"hello", "hello", "hello Vavo", "count 3", "scale 20", "on",
+                                                  "cross"}));
     EXPECT_EQ(a->peeks + b->peeks, 2);
 }
 

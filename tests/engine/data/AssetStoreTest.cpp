@@ -100,7 +100,8 @@ TEST(AssetStore, BadFilesAreReportedAndLeftOut) {
     std::string all;
     for (const auto& p : GetAssets().Problems()) all += p + "\n";
     EXPECT_NE(all.find("Asset \"Bad/Broken\": not valid JSON"), std::string::npos) << all;
-    EXPECT_NE(all.find("Asset \"Bad/NoKind\": expected a \"kind\" member naming one of: "), std::string::npos);
+    EXPECT_NE(all.find("Asset \"Bad/NoKind\": expected a \"kind\" member naming one of: "),
+              std::string::npos);
     EXPECT_NE(all.find("Asset \"Bad/Unknown\": unknown kind \"Nope\""), std::string::npos);
     EXPECT_NE(all.find("Asset \"Bad/Group\": kind \"Asset\" only groups other kinds"), std::string::npos);
     EXPECT_NE(all.find("Asset \"Bad/List\": expected a JSON object, found a list of 2"), std::string::npos);
@@ -120,7 +121,8 @@ TEST(AssetStore, BadFilesAreReportedAndLeftOut) {
 TEST(AssetStore, SortOrderIsByteOrderOfPaths) {
     TempFolder dir;
     const std::string item = R"({"kind": "SampleItem"})";
-    for (const char* name : {"b", "a b", "B", "a", "a/b", "a0", "Z/z"}) dir.Write(std::string("S/") + name + ".json", item);
+    for (const char* name : {"b", "a b", "B", "a", "a/b", "a0", "Z/z"})
+        dir.Write(std::string("S/") + name + ".json", item);
     ScopedAssets scope(dir.Path());
     EXPECT_EQ(Paths(GetAssets().LoadFolder("S")),
               (std::vector<std::string>{"S/B", "S/Z/z", "S/a", "S/a b", "S/a/b", "S/a0", "S/b"}));

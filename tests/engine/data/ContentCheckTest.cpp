@@ -27,7 +27,8 @@ TEST(ContentCheck, ListsEverythingThatIsMissing) {
     dir.Write("Items/Lost Icon.json", R"({"kind": "SampleItem", "icon": "Art/gone"})");
     dir.Write("Items/Typo.json", R"({"kind": "SampleItem", "prize": 3})");
     dir.Write("Broken.json", "{");
-    dir.Write("Settings.json", R"({"kind": "SampleSettings", "favourite": "Settings", "panel": "No Such Panel",
+    dir.Write("Settings.json",
+              R"({"kind": "SampleSettings", "favourite": "Settings", "panel": "No Such Panel",
                                    "badge": "../outside"})");
     dir.Write("Other.json", R"({"kind": "SampleSettings", "favourite": "Items/Nothing"})");
     dir.Write("Panels/Bad Panel.json", R"({"kind": "Template", "name": "Bad",
@@ -53,16 +54,19 @@ TEST(ContentCheck, ListsEverythingThatIsMissing) {
         "Asset \"Settings\" panel: template \"No Such Panel\": no such template",
         "Asset \"Settings\" badge: sprite \"../outside\": no such sprite",
         "Asset \"Other\" favourite: asset \"Items/Nothing\": no such asset",
-        "Template \"Panels/Bad Panel\" object \"Bad\" SampleCounter: stride: no field of that name on SampleCounter",
+        "Template \"Panels/Bad Panel\" object \"Bad\" SampleCounter: stride: no field of that name on "
+        "SampleCounter",
         "Template \"Panels/Bad Panel\" object \"Bad\": no behaviour type \"Ghost\"",
-        "Template \"Panels/Bad Panel\" object \"Bad/Button\" SampleButton counter: no object \"Lid\" in the template",
+        "Template \"Panels/Bad Panel\" object \"Bad/Button\" SampleButton counter: no object \"Lid\" in the "
+        "template",
         "SampleButton onClick[0]: no object \"Missing\" in the template for \"Add\"",
         "SampleButton onClick[1]: no behaviour on \".\" has a method \"Launch\"",
         "SampleButton onClick[2]: \"Add\" takes a whole number, the binding gives a string",
         "SampleButton onClick[3]: no behaviour type has a method \"Nothing\"",
         "object \"Bad\": two children named \"Button\"",
     };
-    for (const char* line : expected) EXPECT_NE(all.find(line), std::string::npos) << line << "\n---\n" << all;
+    for (const char* line : expected)
+        EXPECT_NE(all.find(line), std::string::npos) << line << "\n---\n" << all;
     EXPECT_EQ(all.find("Items/Good"), std::string::npos) << all;
     EXPECT_EQ(all.find("onClick[4]"), std::string::npos) << all;
     EXPECT_EQ(report.problems.size(), std::size(expected)) << all;

@@ -10,7 +10,7 @@ using namespace eng;
 
 class Mover : public Behaviour {
     ENG_BEHAVIOUR(Mover)
-public:
+  public:
     float speed = 1;
     Vec3 direction{1, 0, 0};
 };
@@ -20,7 +20,7 @@ ENG_REGISTER(Mover, void, [](TypeBuilder<Mover>& t) {
 
 class Jumper : public Mover {
     ENG_BEHAVIOUR(Jumper)
-public:
+  public:
     std::vector<float> heights{1.5f};
     Color trail = Color::White();
     EventList onLand;
@@ -34,15 +34,15 @@ TEST(FieldTable, WritesBaseFieldsFirstInDeclarationOrder) {
     j.speed = 0.1f;
     Json out;
     WriteFields(j, out);
-    EXPECT_EQ(DumpJsonText(out),
-              R"({"speed":0.1,"direction":{"x":1.0,"y":0.0,"z":0.0},"heights":[1.5],)"
-              R"("trail":{"r":1.0,"g":1.0,"b":1.0,"a":1.0},"onLand":[]})");
+    EXPECT_EQ(DumpJsonText(out), R"({"speed":0.1,"direction":{"x":1.0,"y":0.0,"z":0.0},"heights":[1.5],)"
+                                 R"("trail":{"r":1.0,"g":1.0,"b":1.0,"a":1.0},"onLand":[]})");
 }
 
 TEST(FieldTable, ReadsWhatIsNamedAndReportsTheRest) {
     Jumper j;
     JsonReader reader("jumper");
-    ReadFields(j, ParseJsonText(R"({"speed":4,"heights":[2,3],"bounce":1,"trail":"#FF0000"})", "x").value(), reader);
+    ReadFields(j, ParseJsonText(R"({"speed":4,"heights":[2,3],"bounce":1,"trail":"#FF0000"})", "x").value(),
+               reader);
     EXPECT_EQ(j.speed, 4);
     EXPECT_EQ(j.heights, (std::vector<float>{2, 3}));
     EXPECT_EQ(j.trail, Color::Red());

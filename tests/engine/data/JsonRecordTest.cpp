@@ -65,13 +65,14 @@ struct Fixed {
 };
 
 TEST(JsonRecord, NewRecordHasTheExactStoredForm) {
-    EXPECT_EQ(ToJsonText(Saved{}),
-              R"({"id":0,"completedTutorial":false,"arcadeTickets":1000,"name":"Player","collectedCoins":[],)"
-              R"("castleDoorsOpen":[false,false,false],"npcProgress":[0,0,0,0,0],)"
-              R"("overworldPosition":{"x":-18.0,"y":-17.0,"z":0.0},)"
-              R"("appearance":{"hairID":0,"weaponName":"","eyeHue":0.0},)"
-              R"("quests":[{"currentStep":0,"stepStarted":false,"status":0},{"currentStep":0,"stepStarted":false,"status":0}],)"
-              R"("timeLastPlayed":0,"scores":{"beginner":0.0,"pro":0.0},"arenaWinStreakBonus":1.0,"musicOn":true})");
+    EXPECT_EQ(
+        ToJsonText(Saved{}),
+        R"({"id":0,"completedTutorial":false,"arcadeTickets":1000,"name":"Player","collectedCoins":[],)"
+        R"("castleDoorsOpen":[false,false,false],"npcProgress":[0,0,0,0,0],)"
+        R"("overworldPosition":{"x":-18.0,"y":-17.0,"z":0.0},)"
+        R"("appearance":{"hairID":0,"weaponName":"","eyeHue":0.0},)"
+        R"("quests":[{"currentStep":0,"stepStarted":false,"status":0},{"currentStep":0,"stepStarted":false,"status":0}],)"
+        R"("timeLastPlayed":0,"scores":{"beginner":0.0,"pro":0.0},"arenaWinStreakBonus":1.0,"musicOn":true})");
 }
 
 TEST(JsonRecord, ChangedValuesAndRoundTrip) {
@@ -105,7 +106,8 @@ TEST(JsonRecord, ChangedValuesAndRoundTrip) {
 
 TEST(JsonRecord, ReadingStartsFromDefaultsAndIgnoresUnknownMembers) {
     Log::ClearRecent();
-    Saved s = FromJsonText<Saved>(R"({"id":2,"futureMember":{"a":1},"npcProgress":[1,2],"appearance":{"hairID":7}})");
+    Saved s = FromJsonText<Saved>(
+        R"({"id":2,"futureMember":{"a":1},"npcProgress":[1,2],"appearance":{"hairID":7}})");
     EXPECT_EQ(s.id, 2);
     EXPECT_EQ(s.arcadeTickets, 1000);
     EXPECT_EQ(s.name, "Player");

@@ -16,7 +16,7 @@ using testing_support::TempFolder;
 // Records what it could see when it woke.
 class WakeProbe : public Behaviour {
     ENG_BEHAVIOUR(WakeProbe)
-public:
+  public:
     int value = 0;
     ObjectLink peer;
     EventList onWake;

@@ -6,7 +6,7 @@
 namespace testing_support {
 
 class ScopedAssets {
-public:
+  public:
     explicit ScopedAssets(const std::string& root) { eng::ResetAssets(root); }
     ~ScopedAssets() { eng::ResetAssets(eng::AssetRoot()); }
     ScopedAssets(const ScopedAssets&) = delete;

@@ -41,8 +41,9 @@ TEST(AnimationCurve, LinearKeysAndStepsAndSorting) {
 
 TEST(Easing, EveryShapeRunsFromZeroToOne) {
     using Fn = float (*)(float);
-    Fn shapes[] = {ease::Linear,  ease::InQuad,  ease::OutQuad,   ease::InOutQuad, ease::InCubic, ease::OutCubic,
-                   ease::InOutCubic, ease::InSine, ease::OutSine, ease::InOutSine, ease::OutBack, ease::SmoothStep};
+    Fn shapes[] = {ease::Linear,  ease::InQuad,    ease::OutQuad,    ease::InOutQuad,
+                   ease::InCubic, ease::OutCubic,  ease::InOutCubic, ease::InSine,
+                   ease::OutSine, ease::InOutSine, ease::OutBack,    ease::SmoothStep};
     for (Fn f : shapes) {
         EXPECT_NEAR(f(0), 0, 1e-6);
         EXPECT_NEAR(f(1), 1, 1e-6);

@@ -13,8 +13,13 @@ using namespace eng;
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     struct Case {
         float in, out;
-    } cases[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {-3.5f, -4}, {0.5f, 0}, {1.5f, 2}, {-0.5f, -0},
-                 {34.5f, 34}, {53.5f, 54}, {2.4999998f, 2}, {2.5000002f, 3}, {-1.2f, -1}, {7.0f, 7}, {16777216.0f, 16777216.0f}};
+    } cases[] = {{2.5f, 2},       {3.5f, 4},
+                 {-2.5f, -2},     {-3.5f, -4},
+                 {0.5f, 0},       {1.5f, 2},
+                 {-0.5f, -0},     {34.5f, 34},
+                 {53.5f, 54},     {2.4999998f, 2},
+                 {2.5000002f, 3}, {-1.2f, -1},
+                 {7.0f, 7},       {16777216.0f, 16777216.0f}};
     for (const auto& c : cases) {
         EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
         EXPECT_EQ(RoundHalfEvenToInt(c.in), static_cast<int>(c.out)) << c.in;

@@ -66,7 +66,8 @@ TEST(FilePreferences, BackupHoldsTheStateBeforeTheLastFlush) {
     p.Flush();
     PrefTable backup;
     std::string why;
-    ASSERT_EQ(prefs_file::Decode(dir.Read("preferences.bak"), backup, why), prefs_file::ReadResult::Ok) << why;
+    ASSERT_EQ(prefs_file::Decode(dir.Read("preferences.bak"), backup, why), prefs_file::ReadResult::Ok)
+        << why;
     EXPECT_EQ(std::get<int>(backup.at("n")), 2);
     EXPECT_TRUE(FilePreferences(dir.Path()).Values().empty());
     EXPECT_FALSE(dir.Exists("preferences.tmp"));
@@ -87,9 +88,17 @@ TEST(FilePreferences, DamagedStoreFallsBackToTheBackupAndIsKeptAside) {
         std::string (*apply)(std::string);
     } damages[] = {
         {"truncated", [](std::string s) { return s.substr(0, s.size() / 2); }},
-        {"bit flipped", [](std::string s) { s[s.size() - 5] ^= 0x04; return s; }},
+        {"bit flipped",
+         [](std::string s) {
+             s[s.size() - 5] ^= 0x04;
+             return s;
+         }},
         {"empty", [](std::string) { return std::string(); }},
-        {"header flipped", [](std::string s) { s[8] ^= 0x01; return s; }},
+        {"header flipped",
+         [](std::string s) {
+             s[8] ^= 0x01;
+             return s;
+         }},
         {"extra bytes", [](std::string s) { return s + "}"; }},
     };
     for (const auto& d : damages) {
@@ -212,11 +221,13 @@ TEST(FilePreferences, KilledMidFlushAlwaysLeavesTheLastOrTheNextState) {
         FilePreferences p(dir.Path());
         ASSERT_EQ(p.LoadedFrom(), "store") << "round " << round;
         int now = p.GetInt("n", -1);
-        ASSERT_TRUE(now == done || now == done + 1) << "round " << round << ": read " << now << ", finished " << done;
+        ASSERT_TRUE(now == done || now == done + 1)
+            << "round " << round << ": read " << now << ", finished " << done;
         ASSERT_EQ(p.GetString("blob"), blob(now));
         PrefTable backup;
         std::string why;
-        ASSERT_EQ(prefs_file::Decode(dir.Read("preferences.bak"), backup, why), prefs_file::ReadResult::Ok) << why;
+        ASSERT_EQ(prefs_file::Decode(dir.Read("preferences.bak"), backup, why), prefs_file::ReadResult::Ok)
+            << why;
         ASSERT_FALSE(dir.Exists("preferences.dat.corrupt-1"));
         if (dir.Exists("preferences.tmp")) ++killedMidFlush;
         last = now;

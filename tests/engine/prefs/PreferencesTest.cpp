@@ -15,8 +15,8 @@ TEST(MemoryPreferences, RecordsCallsAndLosesWhatWasNotFlushed) {
     p.SetFloat("volume", 0.5f);
     p.DeleteKey("name");
     p.DeleteKey("never there");
-    EXPECT_EQ(p.Calls(), (std::vector<std::string>{"SetInt profile 0", "SetString name", "Flush", "SetFloat volume",
-                                                  "DeleteKey name"}));
+    EXPECT_EQ(p.Calls(), (std::vector<std::string>{"SetInt profile 0", "SetString name", "Flush",
+                                                   "SetFloat volume", "DeleteKey name"}));
     EXPECT_EQ(p.FlushCount(), 1);
     p.SimulateRestart();
     EXPECT_EQ(p.GetString("name"), "Vavo");

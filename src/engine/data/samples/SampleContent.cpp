@@ -26,7 +26,8 @@ ENG_REGISTER(SampleButton, void, [](TypeBuilder<SampleButton>& t) {
 })
 
 ENG_REGISTER(SampleSpinner, void, [](TypeBuilder<SampleSpinner>& t) {
-    t.Field("degreesPerSecond", &SampleSpinner::degreesPerSecond).Method("SetSpeed", &SampleSpinner::SetSpeed);
+    t.Field("degreesPerSecond", &SampleSpinner::degreesPerSecond)
+        .Method("SetSpeed", &SampleSpinner::SetSpeed);
 })
 
 void SampleButton::Start() {

@@ -18,7 +18,7 @@ namespace eng::samples {
 
 class SampleItem : public Asset {
     ENG_ASSET(SampleItem)
-public:
+  public:
     int id = 0;
     std::string title;
     int price = 0;
@@ -28,21 +28,21 @@ public:
 
 class SampleHat : public SampleItem {
     ENG_ASSET(SampleHat)
-public:
+  public:
     Color tint = Color::White();
     ENG_RECORD_EXTENDS(SampleItem, tint)
 };
 
 class SampleTool : public SampleItem {
     ENG_ASSET(SampleTool)
-public:
+  public:
     float power = 1;
     ENG_RECORD_EXTENDS(SampleItem, power)
 };
 
 class SampleSettings : public Asset {
     ENG_ASSET(SampleSettings)
-public:
+  public:
     enum class Mode { Calm = 0, Busy = 1, Wild = 2 };
     Vec2 spawnOffset{};
     Vec3 startPosition{};
@@ -55,14 +55,14 @@ public:
     AssetRef<SampleItem> favourite;
     TemplateRef panel;
     SpriteRef badge;
-    ENG_RECORD_EXTENDS(Asset, spawnOffset, startPosition, area, glow, mode, rise, fade, levels, favourite, panel,
-                       badge)
+    ENG_RECORD_EXTENDS(Asset, spawnOffset, startPosition, area, glow, mode, rise, fade, levels, favourite,
+                       panel, badge)
 };
 
 // Adds to a running total when told to by name.
 class SampleCounter : public Behaviour {
     ENG_BEHAVIOUR(SampleCounter)
-public:
+  public:
     int step = 1;
     int total = 0;
     void Add(int amount) { total += amount; }
@@ -73,7 +73,7 @@ public:
 // Fires its click calls by itself after `clickAfter` seconds (never when negative).
 class SampleButton : public Behaviour {
     ENG_BEHAVIOUR(SampleButton)
-public:
+  public:
     float clickAfter = -1;
     EventList onClick;
     ObjectLink counter;
@@ -84,7 +84,7 @@ public:
 
 class SampleSpinner : public Behaviour {
     ENG_BEHAVIOUR(SampleSpinner)
-public:
+  public:
     float degreesPerSecond = 90;
     void Update() override;
     void SetSpeed(float speed) { degreesPerSecond = speed; }
