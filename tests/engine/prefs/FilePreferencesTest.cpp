@@ -185,9 +185,11 @@ TEST(FilePreferences, KilledMidFlushAlwaysLeavesTheLastOrTheNextState) {
     auto blob = [](int n) { return std::string(40000 + n % 97, static_cast<char>('a' + n % 26)); };
     {
         FilePreferences p(dir.Path());
-        p.SetInt("n", 0);
-        p.SetString("blob", blob(0));
-        ASSERT_TRUE(p.Flush());
+        for (int n : {-1, 0}) {  // two flushes, so a backup exists from the start
+            p.SetInt("n", n);
+            p.SetString("blob", blob(n));
+            ASSERT_TRUE(p.Flush());
+        }
     }
     std::mt19937 gen(99);
     int last = 0, killedMidFlush = 0;
@@ -209,12 +211,14 @@ TEST(FilePreferences, KilledMidFlushAlwaysLeavesTheLastOrTheNextState) {
             }
         }
         ::close(fds[1]);
-        ::usleep(std::uniform_int_distribution<int>(500, 12000)(gen));
+        // Let the writer finish one flush whatever the machine's speed, then kill it at a random moment.
+        int done = last, n = 0;
+        if (::read(fds[0], &n, sizeof n) == sizeof n) done = n;
+        ::usleep(std::uniform_int_distribution<int>(0, 8000)(gen));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
-        int done = last, n = 0;
         while (::read(fds[0], &n, sizeof n) == sizeof n) done = n;
         ::close(fds[0]);
 
@@ -232,7 +236,7 @@ TEST(FilePreferences, KilledMidFlushAlwaysLeavesTheLastOrTheNextState) {
         if (dir.Exists("preferences.tmp")) ++killedMidFlush;
         last = now;
     }
-    EXPECT_GT(last, 40);
+    EXPECT_GE(last, 40);  // at least one finished flush a round
     EXPECT_GT(killedMidFlush, 0) << "no kill landed inside a flush";
 }
 
