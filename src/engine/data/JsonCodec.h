@@ -7,6 +7,7 @@
 // Other types join by declaring, next to the type:
 //   void WriteJsonValue(Json& out, const T& value);
 //   void ReadJsonValue(const Json& in, T& value, JsonReader& reader);
+// (a type with only nlohmann's to_json/from_json also works, with less precise problem lines).
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -102,6 +103,9 @@ void WriteJsonValue(Json& out, const Gradient& gradient);
 void ReadJsonValue(const Json& in, Gradient& gradient, JsonReader& reader);
 
 namespace detail {
+// Reads in[name] into `out` when the member is there.
+void ReadFloatMember(const Json& in, const char* name, float& out, JsonReader& reader);
+
 template <typename I>
 void ReadInteger(const Json& in, I& value, JsonReader& reader) {
     using Limits = std::numeric_limits<I>;
@@ -179,8 +183,10 @@ void WriteJson(Json& out, const T& value) {
         }
     } else if constexpr (std::is_same_v<T, Json>) {
         out = value;
-    } else {
+    } else if constexpr (requires(Json & j) { WriteJsonValue(j, value); }) {
         WriteJsonValue(out, value);
+    } else {
+        out = value;  // a type with nlohmann's own to_json
     }
 }
 
@@ -242,8 +248,14 @@ void ReadJson(const Json& in, T& value, JsonReader& reader) {
         }
     } else if constexpr (std::is_same_v<T, Json>) {
         value = in;
-    } else {
+    } else if constexpr (requires { ReadJsonValue(in, value, reader); }) {
         ReadJsonValue(in, value, reader);
+    } else {
+        try {  // a type with nlohmann's own from_json
+            in.get_to(value);
+        } catch (const std::exception& e) {
+            reader.Problem(e.what());
+        }
     }
 }
 

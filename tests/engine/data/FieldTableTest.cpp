@@ -70,3 +70,39 @@ TEST(FieldTable, CopiesAndDumps) {
 }
 
 }  // namespace
+
+namespace legacy {
+// A value type that only knows nlohmann's own conversions still works as a field.
+struct Tint {
+    int level = 0;
+};
+void to_json(eng::Json& j, const Tint& t) {
+    j = eng::Json{{"level", t.level}};
+}
+void from_json(const eng::Json& j, Tint& t) {
+    t.level = j.at("level").get<int>();
+}
+}  // namespace legacy
+
+namespace {
+class Painter : public eng::Behaviour {
+    ENG_BEHAVIOUR(Painter)
+  public:
+    legacy::Tint tint;
+};
+ENG_REGISTER(Painter, void, [](eng::TypeBuilder<Painter>& t) { t.Field("tint", &Painter::tint); })
+
+TEST(FieldTable, TypesWithOnlyNlohmannConversionsStillWork) {
+    Painter p;
+    eng::JsonReader reader("painter");
+    eng::ReadFields(p, eng::ParseJsonText(R"({"tint":{"level":4}})", "x").value(), reader);
+    EXPECT_EQ(p.tint.level, 4);
+    eng::ReadFields(p, eng::ParseJsonText(R"({"tint":{"shade":1}})", "x").value(), reader);
+    EXPECT_EQ(p.tint.level, 4);
+    ASSERT_EQ(reader.Problems().size(), 1u);
+    EXPECT_NE(reader.Problems()[0].find("painter: tint: "), std::string::npos) << reader.Problems()[0];
+    eng::Json out;
+    eng::WriteFields(p, out);
+    EXPECT_EQ(eng::DumpJsonText(out), R"({"tint":{"level":4}})");
+}
+}  // namespace
