@@ -1,3 +1,4 @@
+#include "engine/data/AssetStore.h"
 #include "engine/anim/AnimationSystem.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ void RemoveFrom(std::vector<Handle<Behaviour>>& list, Behaviour* b) {
 
 [[maybe_unused]] const bool g_registered = [] {
     AddEngineSetup([](Engine& engine, const AppOptions&) { AnimationSystem::Install(engine); });
+    for (const char* format : {".clip", ".controller", ".timeline"}) RegisterOwnFormat(format);
     return true;
 }();
 }  // namespace

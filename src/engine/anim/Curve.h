@@ -5,14 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace eng {
+#include "engine/math/Curve.h"
 
-struct Keyframe {
-    float time = 0;
-    float value = 0;
-    float inTangent = 0;   // slope arriving at this key (smooth curves)
-    float outTangent = 0;  // slope leaving it
-};
+namespace eng {
 
 class FloatCurve {
   public:

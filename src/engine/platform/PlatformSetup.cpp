@@ -1,3 +1,4 @@
+#include "engine/data/AssetStore.h"
 #include "engine/platform/PlatformSetup.h"
 
 #include "engine/app/App.h"
@@ -8,6 +9,7 @@
 namespace eng {
 namespace {
 [[maybe_unused]] const bool g_registered = [] {
+    RegisterOwnFormat("Settings/settings");
     AddEngineSetup([](Engine& engine, const AppOptions& options) {
         InstallDesktopPlatform(engine, options.width, options.height);
     });
