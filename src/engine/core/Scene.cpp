@@ -52,7 +52,15 @@ Templates& Templates::Get() {
 
 void Templates::Add(std::string name, TemplateBuilder build) { builders_[std::move(name)] = std::move(build); }
 
-bool Templates::Has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool Templates::Has(std::string_view name) const { return Find(name) != nullptr; }
+
+const TemplateBuilder* Templates::Find(std::string_view name) const {
+    if (auto it = builders_.find(name); it != builders_.end()) return &it->second;
+    if (!resolver_) return nullptr;
+    TemplateBuilder build = resolver_(name);
+    if (!build) return nullptr;
+    return &(builders_[std::string(name)] = std::move(build));
+}
 
 std::vector<std::string> Templates::Names() const {
     std::vector<std::string> names;
@@ -61,13 +69,12 @@ std::vector<std::string> Templates::Names() const {
 }
 
 Object* Templates::Instantiate(std::string_view name) {
-    auto& self = Get();
-    auto it = self.builders_.find(name);
-    if (it == self.builders_.end()) {
+    const TemplateBuilder* build = Get().Find(name);
+    if (!build) {
         Log::Error(LogText("No template named \"", name, "\""));
         return nullptr;
     }
-    return it->second(Engine::Current());
+    return (*build)(Engine::Current());
 }
 
 Object* Templates::Instantiate(std::string_view name, Vec3 position, float rotation) {

@@ -50,6 +50,10 @@ public:
     void Add(std::string name, TemplateBuilder build);
     bool Has(std::string_view name) const;
     std::vector<std::string> Names() const;
+    // Asked for a builder when no template of that name was added (data templates load this way);
+    // what it returns is added under the name. An empty builder means there is none.
+    using Resolver = std::function<TemplateBuilder(std::string_view name)>;
+    void SetResolver(Resolver resolver) { resolver_ = std::move(resolver); }
 
     // Builds a template; returns null (and logs) when no template has that name.
     static Object* Instantiate(std::string_view name);
@@ -57,7 +61,11 @@ public:
     static Object* Instantiate(std::string_view name, Object* parent, bool keepWorld = false);
 
 private:
-    std::map<std::string, TemplateBuilder, std::less<>> builders_;
+    const TemplateBuilder* Find(std::string_view name) const;
+
+    // Resolved builders are kept, so lookups fill the map.
+    mutable std::map<std::string, TemplateBuilder, std::less<>> builders_;
+    Resolver resolver_;
 };
 
 struct TemplateRegistrar {

@@ -4,12 +4,15 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/CallArg.h"
+#include "engine/data/FieldWalk.h"
+#include "engine/data/JsonCodec.h"
 
 namespace eng {
 
@@ -17,14 +20,31 @@ class Behaviour;
 
 struct FieldInfo {
     std::string name;
-    std::function<void(Behaviour&, const nlohmann::json&)> read;
-    std::function<nlohmann::json(const Behaviour&)> write;
+    // Reading keeps the old value and reports to the reader when the JSON does not fit.
+    std::function<void(Behaviour&, const Json&, JsonReader&)> read;
+    std::function<void(const Behaviour&, Json&)> write;
+    // Hands references, event bindings and object links inside the value to the visitor.
+    std::function<void(Behaviour&, FieldVisitor&)> walk;
 };
 
 struct MethodInfo {
     std::string name;
+    ArgKind arg = ArgKind::None;
     std::function<void(Behaviour&, const CallArg&)> call;
 };
+
+namespace detail {
+template <typename F>
+struct MemberFunction;
+template <typename R, typename K, typename... A>
+struct MemberFunction<R (K::*)(A...)> {
+    using Owner = K;
+    static constexpr size_t arity = sizeof...(A);
+    using Args = std::tuple<std::decay_t<A>...>;
+};
+template <typename R, typename K, typename... A>
+struct MemberFunction<R (K::*)(A...) const> : MemberFunction<R (K::*)(A...)> {};
+}  // namespace detail
 
 struct TypeInfo {
     std::string name;
@@ -54,26 +74,35 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
-    template <typename M>
-    TypeBuilder& Field(std::string name, M C::*member) {
+    // A stored field: templates set it, copies copy it, dumps show it. The member may belong to C or
+    // to one of its bases.
+    template <typename M, typename K>
+    TypeBuilder& Field(std::string name, M K::*member) {
+        static_assert(std::is_base_of_v<K, C>);
         info_.fields.push_back(FieldInfo{
             name,
-            [member](Behaviour& b, const nlohmann::json& j) { j.get_to(static_cast<C&>(b).*member); },
-            [member](const Behaviour& b) { return nlohmann::json(static_cast<const C&>(b).*member); }});
+            [member](Behaviour& b, const Json& j, JsonReader& r) { ReadJson(j, static_cast<C&>(b).*member, r); },
+            [member](const Behaviour& b, Json& j) { WriteJson(j, static_cast<const C&>(b).*member); },
+            [member](Behaviour& b, FieldVisitor& v) { WalkValue(static_cast<C&>(b).*member, v); }});
         return *this;
     }
 
-    TypeBuilder& Method(std::string name, void (C::*method)()) {
-        info_.methods[name] = {name, [method](Behaviour& b, const CallArg&) { (static_cast<C&>(b).*method)(); }};
-        return *this;
-    }
-
-    template <typename A>
-    TypeBuilder& Method(std::string name, void (C::*method)(A)) {
-        using Arg = std::decay_t<A>;
-        info_.methods[name] = {name, [method](Behaviour& b, const CallArg& a) {
-                                   (static_cast<C&>(b).*method)(ArgAs<Arg>(a));
-                               }};
+    // A method callable by name (messages, delayed invokes, data bindings) with no argument or one
+    // bool, int, enum, float or string argument; a result is ignored.
+    template <typename F>
+    TypeBuilder& Method(std::string name, F method) {
+        using Traits = detail::MemberFunction<F>;
+        static_assert(std::is_base_of_v<typename Traits::Owner, C>);
+        static_assert(Traits::arity <= 1, "methods called by name take at most one argument");
+        if constexpr (Traits::arity == 0) {
+            info_.methods[name] = {name, ArgKind::None,
+                                   [method](Behaviour& b, const CallArg&) { (static_cast<C&>(b).*method)(); }};
+        } else {
+            using Arg = std::tuple_element_t<0, typename Traits::Args>;
+            info_.methods[name] = {name, ArgKindFor<Arg>(), [method](Behaviour& b, const CallArg& a) {
+                                       (static_cast<C&>(b).*method)(ArgAs<Arg>(a));
+                                   }};
+        }
         return *this;
     }
 

@@ -1,4 +1,5 @@
 // Gives the game binary its input: live devices in a window, the script alone when headless.
+#include "engine/data/AssetStore.h"
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
 
@@ -6,6 +7,7 @@ namespace eng {
 namespace {
 struct InputSetup {
     InputSetup() {
+        RegisterOwnFormat("Input/InputConfig");
         AddEngineSetup([](Engine& engine, const AppOptions& options) {
             Input* input = Input::AddTo(engine, !options.headless);
             input->SetScreenSize(options.width, options.height);

@@ -167,7 +167,10 @@ TEST(TypeRegistryTest, FieldsAndMethodsByName) {
     ASSERT_NE(dynamic_cast<Blinker*>(made.get()), nullptr);
     const FieldInfo* f = t->FindField("size");
     ASSERT_NE(f, nullptr);
-    f->read(*made, nlohmann::json(2.5));
-    EXPECT_EQ(f->write(*made), nlohmann::json(2.5f));
+    JsonReader reader("test");
+    f->read(*made, Json(2.5), reader);
+    Json out;
+    f->write(*made, out);
+    EXPECT_EQ(out, Json(2.5f));
     EXPECT_NE(t->FindMethod("Grow"), nullptr);
 }

@@ -1,0 +1,3 @@
+#include "core/GamepadSelectionController.h"
+
+void GamepadSelectionController::Deselect() { ++deselectCount; }

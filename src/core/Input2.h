@@ -1,0 +1,67 @@
+#pragma once
+// The game's one input layer: action, back, menu and directions merged from pointer, keyboard and
+// gamepad, with the kind of input the player used last. Every scene polls it each frame.
+#include <string>
+
+#include "engine/math/Vec.h"
+
+struct Input2 {
+    enum class ActionType : int { click = 0, keyboard = 1, gamepad = 2 };
+    enum class VibrationType : int { coinCollect, selectionChange, selectionPress, tiny, small, medium, strong, veryStrong };
+
+    static inline bool gamepadMode = false;
+    static inline eng::Vec3 lastTouchPosition{};
+    static inline float timeLastSwiped = 0;
+    static inline bool stickMovedX = false, stickMovedY = false;
+    static inline bool stickMovedXL = false, stickMovedXR = false;
+    static inline bool stickMovedYUp = false, stickMovedYDown = false;
+    static inline ActionType lastActionType = ActionType::click;
+    static inline int controllerCount = 0;
+
+    // Action family (each runs its input-kind side effects on every call).
+    static bool actionDown();
+    static bool actionUp();
+    static bool action();
+    static bool altActionDown();
+    static bool altActionUp();
+    static bool back();
+    static bool backDown();
+    static bool menuDown();
+    static bool YDown() { return false; }
+    static bool RDown() { return false; }
+    static bool LDown() { return false; }
+    static bool downUp();
+
+    // Held directions and analogue values.
+    static bool right();
+    static bool left();
+    static bool up();
+    static bool down();
+    static float horizontal();
+    static float vertical();
+    static eng::Vec2 vector() { return {horizontal(), vertical()}; }
+    static eng::Vec3 vector3() { return {horizontal(), vertical(), 0}; }
+
+    // Once per push of a stick or d-pad, and on every key press.
+    static bool rightDown();
+    static bool leftDown();
+    static bool upDown();
+    static bool downDown();
+
+    // "PS", "XBOX" or "UNKNOWN": the first connected pad that is one of the two kinds decides.
+    static std::string ControllerType();
+    static bool controllerUnplugged();
+
+    // Prompts are written once per kind of input; the touch wording is the one shown.
+    static std::string GetString(const std::string& nSwitch, const std::string& mobile, const std::string& gamepad,
+                                 const std::string& keyboard, const std::string& click) {
+        return mobile;
+    }
+
+    // The game has no rumble; these are the places that would shake the pad.
+    static void Vibrate(float power, float duration) {}
+    static void Vibrate(VibrationType type) {}
+
+    // Back to the start-up state (tests).
+    static void Reset();
+};

@@ -1,0 +1,73 @@
+#include "engine/data/Refs.h"
+
+#include <filesystem>
+#include <map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+// A sprite "Sprites/Duck/body" may sit under the assets root as .svg or .png; a sound as .wav, .ogg or .mp3.
+ResourceChecker FileChecker(std::vector<std::string> extensions) {
+    return [extensions = std::move(extensions)](std::string_view name) {
+        std::filesystem::path rel{std::string(name)};
+        if (name.empty() || rel.is_absolute()) return false;
+        for (const auto& part : rel)
+            if (part == "..") return false;
+        std::error_code ec;
+        for (const auto& ext : extensions)
+            if (std::filesystem::is_regular_file(GetAssets().Root() + "/" + std::string(name) + ext, ec))
+                return true;
+        return false;
+    };
+}
+
+std::map<std::string, ResourceChecker, std::less<>>& Checkers() {
+    static std::map<std::string, ResourceChecker, std::less<>> checkers = {
+        {"sprite", FileChecker({"", ".svg", ".png"})},
+        {"sound", FileChecker({"", ".wav", ".ogg", ".mp3"})},
+    };
+    return checkers;
+}
+}  // namespace
+
+void SetResourceChecker(std::string_view kind, ResourceChecker checker) {
+    Checkers()[std::string(kind)] = std::move(checker);
+}
+
+const ResourceChecker* FindResourceChecker(std::string_view kind) {
+    auto it = Checkers().find(kind);
+    return it == Checkers().end() ? nullptr : &it->second;
+}
+
+Object* TemplateRef::Instantiate() const {
+    return Templates::Instantiate(Name());
+}
+Object* TemplateRef::Instantiate(Vec3 position, float rotation) const {
+    return Templates::Instantiate(Name(), position, rotation);
+}
+Object* TemplateRef::Instantiate(Object* parent, bool keepWorld) const {
+    return Templates::Instantiate(Name(), parent, keepWorld);
+}
+
+RefStatus TemplateRef::Check(std::string& detail) const {
+    if (Templates::Get().Has(Name())) return RefStatus::Resolved;
+    detail = "no such template";
+    return RefStatus::Missing;
+}
+
+void WriteRefName(Json& out, const ResourceRef& ref) {
+    out = ref.Name();
+}
+
+void ReadRefName(const Json& in, ResourceRef& ref, JsonReader& reader) {
+    if (in.is_string())
+        ref.SetName(in.get<std::string>());
+    else if (in.is_null())
+        ref.SetName({});
+    else
+        reader.Expected(LogText("a ", ref.RefKind(), " name"), in);
+}
+
+}  // namespace eng

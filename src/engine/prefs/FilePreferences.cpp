@@ -1,0 +1,131 @@
+#include "engine/prefs/FilePreferences.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/DurableFile.h"
+
+namespace eng {
+using durable::FileRead;
+using durable::LastError;
+using durable::ReadWhole;
+
+FilePreferences::FilePreferences(std::string folder, std::string name) : folder_(std::move(folder)) {
+    if (folder_.empty()) folder_ = ".";
+    while (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    if (ec) Log::Error(LogText("Preferences: cannot make the folder ", folder_, ": ", ec.message()));
+    std::string base = folder_ + "/" + name;
+    main_ = base + ".dat";
+    backup_ = base + ".bak";
+    temp_ = base + ".tmp";
+    backupTemp_ = base + ".bak.tmp";
+    Load();
+}
+
+FilePreferences::~FilePreferences() {
+    if (dirty_) Flush();
+}
+
+bool FilePreferences::MoveAside(const std::string& path) {
+    for (int n = 1; n < 10000; ++n) {
+        std::string target = path + ".corrupt-" + std::to_string(n);
+        struct stat st;
+        if (::lstat(target.c_str(), &st) == 0) continue;
+        if (::rename(path.c_str(), target.c_str()) != 0) break;
+        std::string error;
+        durable::SyncFolder(folder_, error);
+        Log::Error(LogText("Preferences: kept the damaged file as ", target));
+        return true;
+    }
+    Log::Error(LogText("Preferences: cannot move the damaged file ", path, " aside: ", LastError(),
+                       "; nothing will be written over it"));
+    return false;
+}
+
+void FilePreferences::Load() {
+    auto tryRead = [&](const std::string& path, PrefTable& out) {
+        std::string bytes, error;
+        FileRead read = ReadWhole(path, bytes, error);
+        if (read == FileRead::Missing) return prefs_file::ReadResult::Missing;
+        if (read == FileRead::Failed) {
+            Log::Error(LogText("Preferences: cannot read ", path, ": ", error));
+            blocked_ = "cannot read " + path + ": " + error;
+            return prefs_file::ReadResult::Damaged;
+        }
+        std::string why;
+        auto result = prefs_file::Decode(bytes, out, why);
+        if (result == prefs_file::ReadResult::Damaged) {
+            Log::Error(LogText("Preferences: ", path, " does not read: ", why));
+            if (!MoveAside(path)) blocked_ = "the damaged file " + path + " could not be moved aside";
+        }
+        return result;
+    };
+    PrefTable values;
+    auto main = tryRead(main_, values);
+    if (main == prefs_file::ReadResult::Ok) {
+        values_ = std::move(values);
+        loadedFrom_ = "store";
+        onDisk_ = true;
+        return;
+    }
+    auto backup = tryRead(backup_, values);
+    if (backup == prefs_file::ReadResult::Ok) {
+        values_ = std::move(values);
+        loadedFrom_ = "backup";
+        Log::Warning(LogText("Preferences: restored from the backup ", backup_));
+    } else if (main == prefs_file::ReadResult::Damaged) {
+        Log::Error("Preferences: no readable backup either; starting empty");
+    }
+}
+
+bool FilePreferences::SafeToReplace(const std::string& path, std::string& error) {
+    std::string bytes, readError;
+    FileRead read = ReadWhole(path, bytes, readError);
+    if (read == FileRead::Missing) return true;
+    if (read == FileRead::Failed) {
+        error = "cannot read " + path + ": " + readError;
+        return false;
+    }
+    PrefTable check;
+    std::string why;
+    if (prefs_file::Decode(bytes, check, why) == prefs_file::ReadResult::Ok) return true;
+    Log::Error(LogText("Preferences: ", path, " does not read: ", why));
+    if (MoveAside(path)) return true;
+    blocked_ = error = "the damaged file " + path + " could not be moved aside";
+    return false;
+}
+
+bool FilePreferences::Flush() {
+    if (!dirty_ && onDisk_) return true;
+    if (!blocked_.empty()) {
+        Log::Error("Preferences: not written: " + blocked_);
+        return false;
+    }
+    std::string error;
+    auto fail = [&] {
+        Log::Error("Preferences: not written: " + error);
+        ::unlink(temp_.c_str());
+        return false;
+    };
+    if (!durable::WriteSynced(temp_, prefs_file::Encode(values_), error)) return fail();
+    // The store and the backup are each either good or moved aside before they are replaced.
+    if (!SafeToReplace(main_, error) || !SafeToReplace(backup_, error)) return fail();
+    struct stat st;
+    if (::lstat(main_.c_str(), &st) == 0 && !durable::KeepAsBackup(main_, backupTemp_, backup_, error))
+        return fail();
+    if (::rename(temp_.c_str(), main_.c_str()) != 0) {
+        error = "cannot rename " + temp_ + ": " + LastError();
+        return fail();
+    }
+    if (!durable::SyncFolder(folder_, error)) Log::Warning("Preferences: " + error);
+    dirty_ = false;
+    onDisk_ = true;
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+#pragma once
+// The key-value preferences store: strings, whole numbers and floats under text keys. Writes stay
+// in memory until Flush puts them on the device; the file store never loses or corrupts what was
+// flushed (see FilePreferences.h). The store is an engine system, so tests swap in their own:
+//
+//   eng::AddFilePreferences(world.GetEngine(), tempFolder);   // or AddMemoryPreferences
+//   eng::Prefs().SetInt("recentLevel", 4);
+//   eng::Prefs().Flush();
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+using PrefValue = std::variant<std::string, int, float>;
+using PrefTable = std::map<std::string, PrefValue, std::less<>>;
+
+class Preferences : public System {
+  public:
+    // A getter of the wrong kind (an int asked of a string key) gives the fallback.
+    void SetString(std::string_view key, std::string value);
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    void SetInt(std::string_view key, int value);
+    int GetInt(std::string_view key, int fallback = 0) const;
+    void SetFloat(std::string_view key, float value);
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Puts every change on the device; false (logged) when it could not.
+    virtual bool Flush() = 0;
+
+    const PrefTable& Values() const { return values_; }
+    bool Dirty() const { return dirty_; }
+
+  protected:
+    // Hooks for the recording store.
+    virtual void Changed(std::string_view operation, std::string_view key) {}
+    PrefTable values_;
+    bool dirty_ = false;
+};
+
+// The store of the current engine. With none added, a process-wide memory store (logged once).
+Preferences& Prefs();
+
+// Stores in memory only; records every call and what each Flush would have put on the device.
+class MemoryPreferences : public Preferences {
+  public:
+    bool Flush() override;
+    // "SetInt recentLevel", "DeleteKey profile 2", "Flush", ... in call order.
+    const std::vector<std::string>& Calls() const { return calls_; }
+    int FlushCount() const { return flushes_; }
+    const PrefTable& Flushed() const { return flushed_; }
+    // What a restart after a kill would find: everything since the last Flush is lost.
+    void SimulateRestart() {
+        values_ = flushed_;
+        dirty_ = false;
+    }
+
+  protected:
+    void Changed(std::string_view operation, std::string_view key) override;
+
+  private:
+    std::vector<std::string> calls_;
+    PrefTable flushed_;
+    int flushes_ = 0;
+};
+
+class FilePreferences;
+// One-line set-ups: the file store in `folder` (made if missing), or a memory store.
+FilePreferences* AddFilePreferences(Engine& engine, const std::string& folder);
+MemoryPreferences* AddMemoryPreferences(Engine& engine);
+
+}  // namespace eng
