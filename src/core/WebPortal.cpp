@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
-#include "engine/platform/WebPortalSdk.h"
+#include "engine/platform/Services.h"
 
 namespace {
 // Each granted break gets a number; a callback for an older break (one already given up on) is

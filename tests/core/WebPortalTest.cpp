@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "SoundWorld.h"
-#include "engine/platform/WebPortalSdk.h"
+#include "engine/platform/PlatformSetup.h"
 
 namespace {
 class WebPortalTest : public SoundWorld {
   protected:
-    WebPortalTest() : portal(world->AddSystem<eng::RecordingWebPortalSdk>()) {}
+    WebPortalTest() : portal(eng::InstallPlatformFakes(world.GetEngine()).portal) {}
     void EveryOperation() {
         WebPortal::Init();
         WebPortal::GameplayStart();
