@@ -39,9 +39,9 @@ float Music::masterVolume() {
     return SaveData::currentSaveProfile.musicOn && !WebPortal::musicBlock ? 0.5f : 0.0f;
 }
 
-eng::ClipPtr Music::FindClip(std::string_view name) const {
+eng::ClipPtr Music::FindClip(std::string_view name) {
     eng::ClipPtr clip = musicData.Find(name);
-    if (!clip)
+    if (!clip && reportedMissing_.insert(std::string(name)).second)
         eng::Log::Error(eng::LogText("<color=red>Music - could not find clip with name ", name, "</color>"));
     return clip;
 }

@@ -5,6 +5,7 @@
 // volume unit per second of real time, so it keeps working while the game is paused. Made from
 // the template "Music" on first use and kept for the whole run.
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,9 +46,11 @@ class Music : public eng::Behaviour {
     void Update() override;
 
   private:
-    eng::ClipPtr FindClip(std::string_view name) const;
+    eng::ClipPtr FindClip(std::string_view name);
     std::shared_ptr<Clip> MakeClip(const eng::ClipPtr& clip, bool track);
     // False once the clip is finished and removed.
     bool UpdateClip(Clip& clip, float dt);
     void Remove(const Clip& clip);
+
+    std::set<std::string, std::less<>> reportedMissing_;  // each missing name is logged once
 };

@@ -164,9 +164,15 @@ TEST_F(MusicTest, MissingNameLeavesTheMusicAsItWas) {
     Music::DipMusicAndPlay("No Such Stinger");
     EXPECT_TRUE(world.Logged("<color=red>Music - could not find clip with name No Such Track</color>"));
     EXPECT_TRUE(world.Logged("<color=red>Music - could not find clip with name No Such Stinger</color>"));
-    world.StepSeconds(0.5f);
+    for (int n = 0; n < 10; ++n) {
+        Music::CrossFade("No Such Track", 1);
+        world.Step();
+    }
     EXPECT_FLOAT_EQ(Volume("Mini Game"), 0.5f);
     EXPECT_EQ(Player().clips.size(), 1u);
+    int lines = 0;
+    for (const auto& line : eng::Log::Recent()) lines += line.text.find("No Such Track") != std::string::npos;
+    EXPECT_EQ(lines, 1);
 }
 
 TEST_F(MusicTest, PlayerComesFromItsTemplateAndOutlivesScenes) {
