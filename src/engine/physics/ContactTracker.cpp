@@ -1,0 +1,107 @@
+#include "engine/physics/internal/ContactTracker.h"
+
+#include "engine/physics/Colliders.h"
+
+#include <algorithm>
+
+namespace eng::physics_detail {
+
+ContactKind ContactTracker::Kind(bool trigger, int phase) {
+    static constexpr ContactKind kSolid[3] = {ContactKind::CollisionBegin, ContactKind::CollisionStay,
+                                              ContactKind::CollisionEnd};
+    static constexpr ContactKind kTrigger[3] = {ContactKind::TriggerBegin, ContactKind::TriggerStay,
+                                                ContactKind::TriggerEnd};
+    return trigger ? kTrigger[phase] : kSolid[phase];
+}
+
+void ContactTracker::BeginStep() {
+    samples_.clear();
+    pool_.clear();
+}
+
+ContactSample& ContactTracker::Add(Collider2D& a, uint32_t idA, Collider2D& b, uint32_t idB, bool trigger,
+                                   bool wanted, bool& flipped) {
+    flipped = idB < idA;
+    Collider2D* lo = flipped ? &b : &a;
+    Collider2D* hi = flipped ? &a : &b;
+    samples_.push_back({Key(idA, idB), lo, hi, trigger, wanted, static_cast<uint32_t>(pool_.size()), 0, {}, false});
+    return samples_.back();
+}
+
+void ContactTracker::AddPoint(ContactSample& sample, const ContactPoint2D& point) {
+    pool_.push_back(point);
+    sample.count++;
+}
+
+void ContactTracker::AddEnd(const Active& a, std::vector<ContactEvent>& out) const {
+    out.push_back({Kind(a.trigger, 2), a.lo, a.hi, {}, {}, false});
+}
+
+void ContactTracker::Finish(std::vector<ContactEvent>& out) {
+    std::stable_sort(samples_.begin(), samples_.end(),
+                     [](const ContactSample& x, const ContactSample& y) { return x.key < y.key; });
+    next_.clear();
+    size_t j = 0;
+    for (size_t i = 0; i < samples_.size();) {
+        // One group per collider pair: Box2D may report several contacts for it.
+        size_t end = i;
+        bool trigger = false, wanted = false;
+        while (end < samples_.size() && samples_[end].key == samples_[i].key) {
+            trigger |= samples_[end].trigger;
+            wanted |= samples_[end].wanted;
+            ++end;
+        }
+        uint64_t key = samples_[i].key;
+        while (j < active_.size() && active_[j].key < key) AddEnd(active_[j++], out);
+        int phase = 0;
+        if (j < active_.size() && active_[j].key == key) {
+            if (active_[j].trigger == trigger) {
+                phase = 1;
+            } else {
+                AddEnd(active_[j], out);
+            }
+            ++j;
+        }
+        Active now{key, Handle<Collider2D>(samples_[i].lo), Handle<Collider2D>(samples_[i].hi), trigger};
+        if (wanted) {
+            ContactEvent ev{Kind(trigger, phase), now.lo, now.hi, {}, {}, false};
+            for (size_t s = i; s < end; ++s) {
+                const ContactSample& sm = samples_[s];
+                ev.points.insert(ev.points.end(), pool_.begin() + sm.first, pool_.begin() + sm.first + sm.count);
+                if (sm.hasVelocity && !ev.hasVelocity) {
+                    ev.relativeVelocity = sm.relativeVelocity;
+                    ev.hasVelocity = true;
+                }
+            }
+            out.push_back(std::move(ev));
+        }
+        next_.push_back(now);
+        i = end;
+    }
+    while (j < active_.size()) AddEnd(active_[j++], out);
+    active_.swap(next_);
+}
+
+void ContactTracker::Forget(const Collider2D& c, std::vector<ContactEvent>& out, bool emit) {
+    SlotId id = c.Slot();
+    std::erase_if(active_, [&](const Active& a) {
+        if (a.lo.Id() != id && a.hi.Id() != id) return false;
+        if (emit) AddEnd(a, out);
+        return true;
+    });
+}
+
+bool ContactTracker::Touching(const Collider2D& a, const Collider2D& b) const {
+    for (const Active& x : active_)
+        if ((x.lo.Id() == a.Slot() && x.hi.Id() == b.Slot()) || (x.lo.Id() == b.Slot() && x.hi.Id() == a.Slot()))
+            return true;
+    return false;
+}
+
+void ContactTracker::Clear() {
+    samples_.clear();
+    pool_.clear();
+    active_.clear();
+}
+
+}  // namespace eng::physics_detail
