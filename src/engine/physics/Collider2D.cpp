@@ -181,14 +181,17 @@ void ColliderOps::RefreshMaterial(Collider2D& c) {
         f->SetFriction(m.friction);
         f->SetRestitution(m.bounciness);
     }
-    // Contacts keep the mix they were made with; refresh the ones this collider is in.
+    // Contacts keep the mix they were made with; refresh the ones this collider is in, and wake
+    // what rests on it so the new surface is felt.
     for (b2ContactEdge* e = c.host_->GetContactList(); e; e = e->next) {
         b2Contact* k = e->contact;
         if (FromFixture(k->GetFixtureA()) == &c || FromFixture(k->GetFixtureB()) == &c) {
             k->ResetFriction();
             k->ResetRestitution();
+            e->other->SetAwake(true);
         }
     }
+    if (c.host_->GetType() != b2_staticBody) c.host_->SetAwake(true);
 }
 
 bool ColliderOps::Wants(Collider2D& c, uint64_t step) {

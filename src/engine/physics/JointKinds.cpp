@@ -137,6 +137,8 @@ void DistanceJoint2D::SetDistance(float distance) {
     autoDistance_ = false;
     distance_ = std::max(distance, b2_linearSlop);
     if (auto* d = static_cast<b2DistanceJoint*>(joint_)) {
+        // Box2D clamps each limit against the other: open the range first.
+        d->SetMinLength(0);
         d->SetMaxLength(distance_);
         d->SetMinLength(maxOnly_ ? 0.0f : distance_);
         d->SetLength(distance_);
