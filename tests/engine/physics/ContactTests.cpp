@@ -90,7 +90,7 @@ TEST_F(Contacts, PairsWithoutADynamicBodyAreReportedToo) {
     Object* post = world.Create("Post");
     post->SetPosition({3, 0, 0});
     post->AddBehaviour<BoxCollider2D>();
-    Object* parked = Crate({6, 0}, {1, 1}, "Parked", BodyType::Kinematic);
+    Crate({6, 0}, {1, 1}, "Parked", BodyType::Kinematic);
     Object* sweeper = Crate({0, 0}, {1, 1}, "Sweeper", BodyType::Kinematic);
     sweeper->Get<BoxCollider2D>()->SetTrigger(true);
     Body(sweeper)->SetVelocity({5, 0});
