@@ -9,7 +9,9 @@ namespace eng {
 
 CameraShake::CameraShake(Engine& engine, uint32_t seed) : engine_(engine), state_(seed ? seed : 1) {}
 
-CameraShake* CameraShake::Find(const Engine& engine) { return engine.GetSystem<CameraShake>(); }
+CameraShake* CameraShake::Find(const Engine& engine) {
+    return engine.GetSystem<CameraShake>();
+}
 
 CameraShake& CameraShake::Install(Engine& engine) {
     if (CameraShake* s = Find(engine)) return *s;
@@ -23,7 +25,9 @@ void CameraShake::Shake(Vec3 magnitude, float seconds) {
     shakes_.push_back({m, seconds, seconds});
 }
 
-void CameraShake::Shake(float strength, float seconds) { Shake({strength, strength, strength}, seconds); }
+void CameraShake::Shake(float strength, float seconds) {
+    Shake({strength, strength, strength}, seconds);
+}
 
 void CameraShake::Stop() {
     shakes_.clear();

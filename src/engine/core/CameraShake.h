@@ -12,7 +12,7 @@
 namespace eng {
 
 class CameraShake final : public System {
-public:
+  public:
     static constexpr float kDefaultSeconds = 0.3f;
 
     explicit CameraShake(Engine& engine, uint32_t seed = 1);
@@ -33,7 +33,7 @@ public:
     void AfterUpdate() override;
     void OnSceneUnloading() override { Stop(); }
 
-private:
+  private:
     struct Active {
         Vec3 magnitude;
         float duration, remaining;

@@ -37,7 +37,8 @@ void ShapeTransform(const Collider2D& c, float xf[6]) {
     }
     Affine m = Affine::TRS(o.LocalPosition(), o.LocalRotation(), o.LocalScale());
     const Object* p = o.Parent();
-    for (; p && p != bodyObject; p = p->Parent()) m = Affine::TRS(p->LocalPosition(), p->LocalRotation(), p->LocalScale()) * m;
+    for (; p && p != bodyObject; p = p->Parent())
+        m = Affine::TRS(p->LocalPosition(), p->LocalRotation(), p->LocalScale()) * m;
     if (p) {
         Vec3 s = bodyObject->LossyScale();
         Affine scale;
@@ -97,6 +98,7 @@ void ColliderOps::Attach(Collider2D& c) {
     }
     c.parent_ = o.Parent();
     c.layer_ = ClampLayer(o);
+    c.wantsGeneration_ = ~0ull;
     w->colliders.push_back(&c);
     Rebuild(c);
 }
@@ -194,21 +196,30 @@ void ColliderOps::RefreshMaterial(Collider2D& c) {
     if (c.host_->GetType() != b2_staticBody) c.host_->SetAwake(true);
 }
 
-bool ColliderOps::Wants(Collider2D& c, uint64_t step) {
-    if (c.wantsStamp_ == step) return c.wants_;
-    c.wantsStamp_ = step;
+bool ColliderOps::Wants(Collider2D& c) {
+    if (c.wantsGeneration_ == ContactHandler::Generation()) return c.wants_;
+    c.wantsGeneration_ = ContactHandler::Generation();
     const Object& o = c.GetObject();
-    c.wants_ = HasHandler(o) || (c.attached_ && &c.attached_->GetObject() != &o && HasHandler(c.attached_->GetObject()));
+    c.wants_ = HasHandler(o) ||
+               (c.attached_ && &c.attached_->GetObject() != &o && HasHandler(c.attached_->GetObject()));
     return c.wants_;
 }
 
 }  // namespace physics_detail
 
-void Collider2D::OnEnable() { ColliderOps::Attach(*this); }
-void Collider2D::OnDisable() { ColliderOps::Detach(*this, false); }
-void Collider2D::OnDestroy() { ColliderOps::Detach(*this, false); }
+void Collider2D::OnEnable() {
+    ColliderOps::Attach(*this);
+}
+void Collider2D::OnDisable() {
+    ColliderOps::Detach(*this, false);
+}
+void Collider2D::OnDestroy() {
+    ColliderOps::Detach(*this, false);
+}
 
-void Collider2D::ShapeChanged() { ColliderOps::Rebuild(*this); }
+void Collider2D::ShapeChanged() {
+    ColliderOps::Rebuild(*this);
+}
 
 void Collider2D::SetTrigger(bool trigger) {
     if (trigger == trigger_) return;

@@ -10,22 +10,17 @@ namespace eng {
 
 using physics_detail::ShapeSink;
 
-ENG_REGISTER(BoxCollider2D, Collider2D, [](TypeBuilder<BoxCollider2D>& t) {
-    t.Field("edgeRadius", &BoxCollider2D::edgeRadius_);
-})
-ENG_REGISTER(CircleCollider2D, Collider2D, [](TypeBuilder<CircleCollider2D>& t) {
-    t.Field("radius", &CircleCollider2D::radius_);
-})
-ENG_REGISTER(CapsuleCollider2D, Collider2D, [](TypeBuilder<CapsuleCollider2D>& t) {
-    t.Field("direction", &CapsuleCollider2D::direction_);
-})
+ENG_REGISTER(BoxCollider2D, Collider2D,
+             [](TypeBuilder<BoxCollider2D>& t) { t.Field("edgeRadius", &BoxCollider2D::edgeRadius_); })
+ENG_REGISTER(CircleCollider2D, Collider2D,
+             [](TypeBuilder<CircleCollider2D>& t) { t.Field("radius", &CircleCollider2D::radius_); })
+ENG_REGISTER(CapsuleCollider2D, Collider2D,
+             [](TypeBuilder<CapsuleCollider2D>& t) { t.Field("direction", &CapsuleCollider2D::direction_); })
 ENG_REGISTER(PolygonCollider2D, Collider2D, nullptr)
-ENG_REGISTER(EdgeCollider2D, Collider2D, [](TypeBuilder<EdgeCollider2D>& t) {
-    t.Field("edgeRadius", &EdgeCollider2D::edgeRadius_);
-})
-ENG_REGISTER(ChainCollider2D, Collider2D, [](TypeBuilder<ChainCollider2D>& t) {
-    t.Field("loop", &ChainCollider2D::loop_);
-})
+ENG_REGISTER(EdgeCollider2D, Collider2D,
+             [](TypeBuilder<EdgeCollider2D>& t) { t.Field("edgeRadius", &EdgeCollider2D::edgeRadius_); })
+ENG_REGISTER(ChainCollider2D, Collider2D,
+             [](TypeBuilder<ChainCollider2D>& t) { t.Field("loop", &ChainCollider2D::loop_); })
 
 void BoxCollider2D::SetSize(Vec2 size) {
     size_ = {std::max(0.0f, size.x), std::max(0.0f, size.y)};
@@ -37,14 +32,18 @@ void BoxCollider2D::SetEdgeRadius(float radius) {
     ShapeChanged();
 }
 
-void BoxCollider2D::BuildShapes(ShapeSink& sink) const { sink.Box(Offset(), size_, edgeRadius_); }
+void BoxCollider2D::BuildShapes(ShapeSink& sink) const {
+    sink.Box(Offset(), size_, edgeRadius_);
+}
 
 void CircleCollider2D::SetRadius(float radius) {
     radius_ = std::max(0.0f, radius);
     ShapeChanged();
 }
 
-void CircleCollider2D::BuildShapes(ShapeSink& sink) const { sink.Circle(Offset(), radius_); }
+void CircleCollider2D::BuildShapes(ShapeSink& sink) const {
+    sink.Circle(Offset(), radius_);
+}
 
 void CapsuleCollider2D::SetSize(Vec2 size) {
     size_ = {std::max(0.0f, size.x), std::max(0.0f, size.y)};
@@ -74,7 +73,9 @@ void CapsuleCollider2D::BuildShapes(ShapeSink& sink) const {
     sink.Box(Offset(), vertical ? Vec2{inner, half * 2} : Vec2{half * 2, inner});
 }
 
-const std::vector<Vec2>& PolygonCollider2D::Points() const { return Path(0); }
+const std::vector<Vec2>& PolygonCollider2D::Points() const {
+    return Path(0);
+}
 
 void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
     paths_.assign(1, std::move(points));

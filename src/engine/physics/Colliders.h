@@ -22,7 +22,7 @@ struct ColliderOps;
 
 class Collider2D : public Behaviour {
     ENG_BEHAVIOUR(Collider2D)
-public:
+  public:
     bool IsTrigger() const { return trigger_; }
     void SetTrigger(bool trigger);
     Vec2 Offset() const { return offset_; }
@@ -52,12 +52,12 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-protected:
+  protected:
     // Subclasses call this after changing their shape.
     void ShapeChanged();
     virtual void BuildShapes(physics_detail::ShapeSink& sink) const = 0;
 
-private:
+  private:
     friend struct physics_detail::ColliderOps;
 
     bool trigger_ = false;
@@ -77,37 +77,37 @@ private:
     const Object* parent_ = nullptr;
     Vec2 syncedPos_{};
     float syncedRot_ = 0;
-    uint64_t wantsStamp_ = 0;
+    uint64_t wantsGeneration_ = ~0ull;  // the handler generation `wants_` was worked out for
     bool wants_ = false;
 };
 
 class BoxCollider2D final : public Collider2D {
     ENG_BEHAVIOUR(BoxCollider2D)
-public:
+  public:
     Vec2 Size() const { return size_; }
     void SetSize(Vec2 size);
     // Rounds the corners; the rounding lies outside `Size`.
     float EdgeRadius() const { return edgeRadius_; }
     void SetEdgeRadius(float radius);
 
-protected:
+  protected:
     void BuildShapes(physics_detail::ShapeSink& sink) const override;
 
-private:
+  private:
     Vec2 size_{1, 1};
     float edgeRadius_ = 0;
 };
 
 class CircleCollider2D final : public Collider2D {
     ENG_BEHAVIOUR(CircleCollider2D)
-public:
+  public:
     float Radius() const { return radius_; }
     void SetRadius(float radius);
 
-protected:
+  protected:
     void BuildShapes(physics_detail::ShapeSink& sink) const override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 
@@ -116,16 +116,16 @@ enum class CapsuleDirection { Vertical, Horizontal };
 // A box with round ends, built from two circles and a box.
 class CapsuleCollider2D final : public Collider2D {
     ENG_BEHAVIOUR(CapsuleCollider2D)
-public:
+  public:
     Vec2 Size() const { return size_; }
     void SetSize(Vec2 size);
     CapsuleDirection Direction() const { return direction_; }
     void SetDirection(CapsuleDirection direction);
 
-protected:
+  protected:
     void BuildShapes(physics_detail::ShapeSink& sink) const override;
 
-private:
+  private:
     Vec2 size_{0.5f, 1.0f};
     CapsuleDirection direction_ = CapsuleDirection::Vertical;
 };
@@ -133,7 +133,7 @@ private:
 // One or more closed outlines, concave allowed: each is split into convex pieces.
 class PolygonCollider2D final : public Collider2D {
     ENG_BEHAVIOUR(PolygonCollider2D)
-public:
+  public:
     const std::vector<Vec2>& Points() const;
     void SetPoints(std::vector<Vec2> points);
     int PathCount() const { return static_cast<int>(paths_.size()); }
@@ -142,10 +142,10 @@ public:
     void SetPath(int index, std::vector<Vec2> points);
     int PieceCount() const;
 
-protected:
+  protected:
     void BuildShapes(physics_detail::ShapeSink& sink) const override;
 
-private:
+  private:
     std::vector<std::vector<Vec2>> paths_{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
     mutable std::vector<std::vector<Vec2>> pieces_;
     mutable bool piecesDirty_ = true;
@@ -154,16 +154,16 @@ private:
 // A line through its points that collides on both sides.
 class EdgeCollider2D final : public Collider2D {
     ENG_BEHAVIOUR(EdgeCollider2D)
-public:
+  public:
     const std::vector<Vec2>& Points() const { return points_; }
     void SetPoints(std::vector<Vec2> points);
     float EdgeRadius() const { return edgeRadius_; }
     void SetEdgeRadius(float radius);
 
-protected:
+  protected:
     void BuildShapes(physics_detail::ShapeSink& sink) const override;
 
-private:
+  private:
     std::vector<Vec2> points_{{-0.5f, 0}, {0.5f, 0}};
     float edgeRadius_ = 0;
 };
@@ -173,16 +173,16 @@ private:
 // from above. Bodies glide over its joints without catching.
 class ChainCollider2D final : public Collider2D {
     ENG_BEHAVIOUR(ChainCollider2D)
-public:
+  public:
     const std::vector<Vec2>& Points() const { return points_; }
     void SetPoints(std::vector<Vec2> points);
     bool Loop() const { return loop_; }
     void SetLoop(bool loop);
 
-protected:
+  protected:
     void BuildShapes(physics_detail::ShapeSink& sink) const override;
 
-private:
+  private:
     std::vector<Vec2> points_{{0.5f, 0}, {-0.5f, 0}};
     bool loop_ = false;
 };

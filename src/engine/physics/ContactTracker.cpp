@@ -24,7 +24,8 @@ ContactSample& ContactTracker::Add(Collider2D& a, uint32_t idA, Collider2D& b, u
     flipped = idB < idA;
     Collider2D* lo = flipped ? &b : &a;
     Collider2D* hi = flipped ? &a : &b;
-    samples_.push_back({Key(idA, idB), lo, hi, trigger, wanted, static_cast<uint32_t>(pool_.size()), 0, {}, false});
+    samples_.push_back(
+        {Key(idA, idB), lo, hi, trigger, wanted, static_cast<uint32_t>(pool_.size()), 0, {}, false});
     return samples_.back();
 }
 
@@ -38,20 +39,22 @@ void ContactTracker::AddEnd(const Active& a, std::vector<ContactEvent>& out) con
 }
 
 void ContactTracker::Finish(std::vector<ContactEvent>& out) {
-    std::stable_sort(samples_.begin(), samples_.end(),
-                     [](const ContactSample& x, const ContactSample& y) { return x.key < y.key; });
+    // Sort small (key, index) pairs rather than the samples; the index keeps equal keys in order.
+    order_.clear();
+    for (uint32_t i = 0; i < samples_.size(); ++i) order_.emplace_back(samples_[i].key, i);
+    std::sort(order_.begin(), order_.end());
     next_.clear();
     size_t j = 0;
-    for (size_t i = 0; i < samples_.size();) {
+    for (size_t i = 0; i < order_.size();) {
         // One group per collider pair: Box2D may report several contacts for it.
+        uint64_t key = order_[i].first;
         size_t end = i;
         bool trigger = false, wanted = false;
-        while (end < samples_.size() && samples_[end].key == samples_[i].key) {
-            trigger |= samples_[end].trigger;
-            wanted |= samples_[end].wanted;
-            ++end;
+        for (; end < order_.size() && order_[end].first == key; ++end) {
+            trigger |= samples_[order_[end].second].trigger;
+            wanted |= samples_[order_[end].second].wanted;
         }
-        uint64_t key = samples_[i].key;
+        const ContactSample& first = samples_[order_[i].second];
         while (j < active_.size() && active_[j].key < key) AddEnd(active_[j++], out);
         int phase = 0;
         if (j < active_.size() && active_[j].key == key) {
@@ -62,12 +65,13 @@ void ContactTracker::Finish(std::vector<ContactEvent>& out) {
             }
             ++j;
         }
-        Active now{key, Handle<Collider2D>(samples_[i].lo), Handle<Collider2D>(samples_[i].hi), trigger};
+        Active now{key, Handle<Collider2D>(first.lo), Handle<Collider2D>(first.hi), trigger};
         if (wanted) {
             ContactEvent ev{Kind(trigger, phase), now.lo, now.hi, {}, {}, false};
             for (size_t s = i; s < end; ++s) {
-                const ContactSample& sm = samples_[s];
-                ev.points.insert(ev.points.end(), pool_.begin() + sm.first, pool_.begin() + sm.first + sm.count);
+                const ContactSample& sm = samples_[order_[s].second];
+                ev.points.insert(ev.points.end(), pool_.begin() + sm.first,
+                                 pool_.begin() + sm.first + sm.count);
                 if (sm.hasVelocity && !ev.hasVelocity) {
                     ev.relativeVelocity = sm.relativeVelocity;
                     ev.hasVelocity = true;
@@ -93,7 +97,8 @@ void ContactTracker::Forget(const Collider2D& c, std::vector<ContactEvent>& out,
 
 bool ContactTracker::Touching(const Collider2D& a, const Collider2D& b) const {
     for (const Active& x : active_)
-        if ((x.lo.Id() == a.Slot() && x.hi.Id() == b.Slot()) || (x.lo.Id() == b.Slot() && x.hi.Id() == a.Slot()))
+        if ((x.lo.Id() == a.Slot() && x.hi.Id() == b.Slot()) ||
+            (x.lo.Id() == b.Slot() && x.hi.Id() == a.Slot()))
             return true;
     return false;
 }

@@ -33,12 +33,24 @@ void SendContact(Object& target, ContactKind kind, const Collision2D& c) {
         auto* handler = dynamic_cast<ContactHandler*>(b);
         if (!handler) continue;
         switch (kind) {
-            case ContactKind::CollisionBegin: handler->OnCollisionBegin(c); break;
-            case ContactKind::CollisionStay: handler->OnCollisionStay(c); break;
-            case ContactKind::CollisionEnd: handler->OnCollisionEnd(c); break;
-            case ContactKind::TriggerBegin: handler->OnTriggerBegin(c); break;
-            case ContactKind::TriggerStay: handler->OnTriggerStay(c); break;
-            case ContactKind::TriggerEnd: handler->OnTriggerEnd(c); break;
+            case ContactKind::CollisionBegin:
+                handler->OnCollisionBegin(c);
+                break;
+            case ContactKind::CollisionStay:
+                handler->OnCollisionStay(c);
+                break;
+            case ContactKind::CollisionEnd:
+                handler->OnCollisionEnd(c);
+                break;
+            case ContactKind::TriggerBegin:
+                handler->OnTriggerBegin(c);
+                break;
+            case ContactKind::TriggerStay:
+                handler->OnTriggerStay(c);
+                break;
+            case ContactKind::TriggerEnd:
+                handler->OnTriggerEnd(c);
+                break;
         }
     }
 }
@@ -66,8 +78,11 @@ void Deliver(Collider2D& self, Collider2D* other, ContactKind kind, const Contac
     c.otherCollider = other;
     c.otherObject = other ? other->ObjectPtr() : nullptr;
     c.otherBody = other ? other->AttachedBody() : nullptr;
-    c.trigger = kind == ContactKind::TriggerBegin || kind == ContactKind::TriggerStay || kind == ContactKind::TriggerEnd;
-    Vec2 rel = ev.hasVelocity ? ev.relativeVelocity : BodyVelocity(selfIsLo ? other : &self) - BodyVelocity(selfIsLo ? &self : other);
+    c.trigger = kind == ContactKind::TriggerBegin || kind == ContactKind::TriggerStay ||
+                kind == ContactKind::TriggerEnd;
+    Vec2 rel = ev.hasVelocity
+                   ? ev.relativeVelocity
+                   : BodyVelocity(selfIsLo ? other : &self) - BodyVelocity(selfIsLo ? &self : other);
     c.relativeVelocity = selfIsLo ? rel : -rel;
     c.contacts = ev.points;
     if (selfIsLo)
@@ -75,15 +90,18 @@ void Deliver(Collider2D& self, Collider2D* other, ContactKind kind, const Contac
     Handle<Object> bodyObject(c.body ? c.body->ObjectPtr() : nullptr);
     Handle<Object> own(self.ObjectPtr());
     if (own && own->ActiveInHierarchy()) SendContact(*own, kind, c);
-    if (bodyObject && bodyObject.Get() != own.Get() && bodyObject->ActiveInHierarchy()) SendContact(*bodyObject, kind, c);
+    if (bodyObject && bodyObject.Get() != own.Get() && bodyObject->ActiveInHierarchy())
+        SendContact(*bodyObject, kind, c);
 }
 
 }  // namespace
 
 void PhysicsWorld::Impl::Dispatch(std::vector<ContactEvent>& list) {
     for (const ContactEvent& ev : list) {
-        if (Collider2D* lo = ev.lo.Get(); lo && !lo->IsDestroyed()) Deliver(*lo, ev.hi.Get(), ev.kind, ev, true);
-        if (Collider2D* hi = ev.hi.Get(); hi && !hi->IsDestroyed()) Deliver(*hi, ev.lo.Get(), ev.kind, ev, false);
+        if (Collider2D* lo = ev.lo.Get(); lo && !lo->IsDestroyed())
+            Deliver(*lo, ev.hi.Get(), ev.kind, ev, true);
+        if (Collider2D* hi = ev.hi.Get(); hi && !hi->IsDestroyed())
+            Deliver(*hi, ev.lo.Get(), ev.kind, ev, false);
     }
 }
 
@@ -96,7 +114,7 @@ void PhysicsWorld::Impl::GatherContacts() {
         Collider2D* cb = ColliderOps::FromFixture(fb);
         if (!ca || !cb || ca == cb) continue;
         bool trigger = fa->IsSensor() || fb->IsSensor();
-        bool wanted = ColliderOps::Wants(*ca, steps) || ColliderOps::Wants(*cb, steps);
+        bool wanted = ColliderOps::Wants(*ca) || ColliderOps::Wants(*cb);
         bool flipped = false;
         ContactSample& s =
             tracker.Add(*ca, ColliderOps::Id(*ca), *cb, ColliderOps::Id(*cb), trigger, wanted, flipped);
@@ -111,7 +129,8 @@ void PhysicsWorld::Impl::GatherContacts() {
         }
         Vec2 normal = FromB2(wm.normal);
         if (flipped) normal = -normal;
-        for (int i = 0; i < count; ++i) tracker.AddPoint(s, {FromB2(wm.points[i]), normal, wm.separations[i]});
+        for (int i = 0; i < count; ++i)
+            tracker.AddPoint(s, {FromB2(wm.points[i]), normal, wm.separations[i]});
         for (const ImpactRecord& r : impacts)
             if (r.contact == k) {
                 Vec2 rel = FromB2(r.velocityB - r.velocityA);

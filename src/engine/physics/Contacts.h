@@ -7,6 +7,7 @@
 // "Begin" comes on the first step two colliders touch, "Stay" on every later step they still touch,
 // "End" on the first step they do not (or at once when one of them is switched off or destroyed).
 // Triggers get the same calls under Trigger names; a pair is a trigger pair when either is a trigger.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -28,7 +29,7 @@ struct Collision2D {
     Rigidbody2D* body = nullptr;
     Collider2D* otherCollider = nullptr;
     Object* otherObject = nullptr;
-    Rigidbody2D* otherBody = nullptr;  // null for colliders without a body
+    Rigidbody2D* otherBody = nullptr;      // null for colliders without a body
     std::vector<ContactPoint2D> contacts;  // empty on End calls
     Vec2 relativeVelocity;                 // the other's velocity minus ours
     bool trigger = false;
@@ -44,8 +45,11 @@ struct Collision2D {
 enum class ContactKind { CollisionBegin, CollisionStay, CollisionEnd, TriggerBegin, TriggerStay, TriggerEnd };
 
 class ContactHandler {
-public:
-    virtual ~ContactHandler() = default;
+  public:
+    ContactHandler() { ++generation_; }
+    ContactHandler(const ContactHandler&) { ++generation_; }
+    ContactHandler& operator=(const ContactHandler&) = default;
+    virtual ~ContactHandler() { ++generation_; }
     virtual void OnCollisionBegin(const Collision2D& collision) {}
     virtual void OnCollisionStay(const Collision2D& collision) {}
     virtual void OnCollisionEnd(const Collision2D& collision) {}
@@ -54,6 +58,12 @@ public:
     virtual void OnTriggerEnd(const Collision2D& trigger) {}
     // A joint on this object broke under load; it is destroyed at the end of the frame.
     virtual void OnJointBreak(Joint2D& joint) {}
+
+    // Changes whenever a handler is made or destroyed, so colliders can cache whether anyone listens.
+    static uint64_t Generation() { return generation_; }
+
+  private:
+    inline static uint64_t generation_ = 0;
 };
 
 // Makes a contact call on every handler of `target` (relays use this to pass contacts on).
@@ -64,7 +74,7 @@ void SendContact(Object& target, ContactKind kind, const Collision2D& collision)
 // object hears them already.
 class ContactForwarder final : public Behaviour, public ContactHandler {
     ENG_BEHAVIOUR(ContactForwarder)
-public:
+  public:
     void OnCollisionBegin(const Collision2D& c) override { Forward(ContactKind::CollisionBegin, c); }
     void OnCollisionStay(const Collision2D& c) override { Forward(ContactKind::CollisionStay, c); }
     void OnCollisionEnd(const Collision2D& c) override { Forward(ContactKind::CollisionEnd, c); }
@@ -72,7 +82,7 @@ public:
     void OnTriggerStay(const Collision2D& c) override { Forward(ContactKind::TriggerStay, c); }
     void OnTriggerEnd(const Collision2D& c) override { Forward(ContactKind::TriggerEnd, c); }
 
-private:
+  private:
     void Forward(ContactKind kind, const Collision2D& c);
 };
 

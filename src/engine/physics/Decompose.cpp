@@ -7,7 +7,9 @@
 namespace eng::physics_detail {
 namespace {
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 // Corner turn test scaled by the edge lengths, so the tolerance does not depend on the outline's size.
 bool StraightThrough(Vec2 prev, Vec2 p, Vec2 next) {
@@ -20,7 +22,9 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     return Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
 }
 
-uint64_t EdgeKey(uint32_t a, uint32_t b) { return (uint64_t(a) << 32) | b; }
+uint64_t EdgeKey(uint32_t a, uint32_t b) {
+    return (uint64_t(a) << 32) | b;
+}
 
 // Joins two counter-clockwise rings that share the edge a->b (in p) and b->a (in q).
 std::vector<uint32_t> MergeRings(const std::vector<uint32_t>& p, const std::vector<uint32_t>& q, uint32_t a,

@@ -92,7 +92,9 @@ void JointOps::Lost(Joint2D& j) {
 
 }  // namespace physics_detail
 
-Rigidbody2D* Joint2D::Body() const { return GetObject().Get<Rigidbody2D>(); }
+Rigidbody2D* Joint2D::Body() const {
+    return GetObject().Get<Rigidbody2D>();
+}
 
 void Joint2D::OnEnable() {
     if (!world_) world_ = PhysicsWorld::Find(GetEngine());
@@ -101,7 +103,8 @@ void Joint2D::OnEnable() {
         Log::Error(LogText("\"", GetObject().name, "\" has a joint but the engine has no physics world"));
         return;
     }
-    if (!Body()) Log::Warning(LogText("\"", GetObject().name, "\": a joint needs a Rigidbody2D on its object"));
+    if (!Body())
+        Log::Warning(LogText("\"", GetObject().name, "\": a joint needs a Rigidbody2D on its object"));
     if (std::find(w->joints.begin(), w->joints.end(), this) == w->joints.end()) w->joints.push_back(this);
 }
 

@@ -27,7 +27,7 @@ struct JointFrame;
 
 class Joint2D : public Behaviour {
     ENG_BEHAVIOUR(Joint2D)
-public:
+  public:
     Rigidbody2D* Body() const;
     Rigidbody2D* ConnectedBody() const { return connected_.Get(); }
     void SetConnectedBody(Rigidbody2D* body);
@@ -56,14 +56,14 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-protected:
+  protected:
     virtual b2Joint* Make(b2World& world, const physics_detail::JointFrame& frame) = 0;
     // Drops the Box2D joint so the next step makes it again from the current settings (for
     // settings Box2D cannot change in place).
     void Remake();
     b2Joint* joint_ = nullptr;
 
-private:
+  private:
     friend struct physics_detail::JointOps;
     Ref<Rigidbody2D> connected_;
     bool connectedSet_ = false;
@@ -86,7 +86,7 @@ enum class JointLimitState { Inactive, LowerLimit, UpperLimit, EqualLimits };
 // joint was made; the motor drives that angle at `speed` degrees per second.
 class HingeJoint2D final : public Joint2D {
     ENG_BEHAVIOUR(HingeJoint2D)
-public:
+  public:
     static constexpr float kLimitTolerance = 1.0f;  // degrees within which a limit counts as reached
 
     bool UseLimits() const { return useLimits_; }
@@ -105,10 +105,10 @@ public:
     float JointAngle() const;
     float JointSpeed() const;
 
-protected:
+  protected:
     b2Joint* Make(b2World& world, const physics_detail::JointFrame& frame) override;
 
-private:
+  private:
     bool useLimits_ = false;
     float lower_ = 0, upper_ = 359;
     bool useMotor_ = false;
@@ -118,7 +118,7 @@ private:
 // Keeps the anchors a set distance apart (or at most that far, as a rope).
 class DistanceJoint2D final : public Joint2D {
     ENG_BEHAVIOUR(DistanceJoint2D)
-public:
+  public:
     bool AutoConfigureDistance() const { return autoDistance_; }
     void SetAutoConfigureDistance(bool automatic);
     float Distance() const { return distance_; }
@@ -127,10 +127,10 @@ public:
     void SetMaxDistanceOnly(bool maxOnly);
     float CurrentDistance() const;
 
-protected:
+  protected:
     b2Joint* Make(b2World& world, const physics_detail::JointFrame& frame) override;
 
-private:
+  private:
     bool autoDistance_ = true;
     float distance_ = 1;
     bool maxOnly_ = false;
@@ -140,7 +140,7 @@ private:
 // or a frequency (Hz) and damping ratio, which are turned into those from the bodies' masses.
 class SpringJoint2D final : public Joint2D {
     ENG_BEHAVIOUR(SpringJoint2D)
-public:
+  public:
     bool AutoConfigureDistance() const { return autoDistance_; }
     void SetAutoConfigureDistance(bool automatic);
     float Distance() const { return distance_; }
@@ -151,10 +151,10 @@ public:
     void SetFrequency(float hertz, float dampingRatio);
     float CurrentDistance() const;
 
-protected:
+  protected:
     b2Joint* Make(b2World& world, const physics_detail::JointFrame& frame) override;
 
-private:
+  private:
     bool autoDistance_ = true;
     float distance_ = 1;
     bool byFrequency_ = true;
@@ -166,7 +166,7 @@ private:
 // this (the chassis) body. The motor turns the wheel relative to the chassis.
 class WheelJoint2D final : public Joint2D {
     ENG_BEHAVIOUR(WheelJoint2D)
-public:
+  public:
     float AxisAngle() const { return axisAngle_; }  // in this object's space; 90 is straight up
     void SetAxisAngle(float degrees);
     void SetSuspension(float hertz, float dampingRatio);
@@ -179,10 +179,10 @@ public:
     float JointTranslation() const;
     float JointSpeed() const;  // the wheel's turn, degrees per second
 
-protected:
+  protected:
     b2Joint* Make(b2World& world, const physics_detail::JointFrame& frame) override;
 
-private:
+  private:
     float axisAngle_ = 90;
     float frequency_ = 2, dampingRatio_ = 0.7f;
     bool useMotor_ = false;
@@ -192,21 +192,21 @@ private:
 // Holds the two bodies in their relative placement; a frequency above 0 makes it springy.
 class FixedJoint2D final : public Joint2D {
     ENG_BEHAVIOUR(FixedJoint2D)
-public:
+  public:
     void SetSpring(float hertz, float dampingRatio);
     float Frequency() const { return frequency_; }
 
-protected:
+  protected:
     b2Joint* Make(b2World& world, const physics_detail::JointFrame& frame) override;
 
-private:
+  private:
     float frequency_ = 0, dampingRatio_ = 0;
 };
 
 // Slides this body along an axis fixed in the connected body, without turning.
 class PrismaticJoint2D final : public Joint2D {
     ENG_BEHAVIOUR(PrismaticJoint2D)
-public:
+  public:
     float AxisAngle() const { return axisAngle_; }  // in this object's space when the joint is made
     void SetAxisAngle(float degrees);
     bool UseLimits() const { return useLimits_; }
@@ -219,10 +219,10 @@ public:
     float JointTranslation() const;
     float JointSpeed() const;
 
-protected:
+  protected:
     b2Joint* Make(b2World& world, const physics_detail::JointFrame& frame) override;
 
-private:
+  private:
     float axisAngle_ = 0;
     bool useLimits_ = false;
     float lower_ = 0, upper_ = 1;

@@ -14,10 +14,13 @@ namespace {
 
 int Rank(b2Shape::Type t) {
     switch (t) {
-        case b2Shape::e_circle: return 0;
+        case b2Shape::e_circle:
+            return 0;
         case b2Shape::e_edge:
-        case b2Shape::e_chain: return 1;
-        default: return 2;
+        case b2Shape::e_chain:
+            return 1;
+        default:
+            return 2;
     }
 }
 
@@ -29,19 +32,24 @@ const b2Shape* Child(const b2Fixture* f, int child, b2EdgeShape& scratch) {
 }
 
 // Box2D's manifold functions take the pair in a set order: polygon or edge first, edge before polygon.
-bool Collide(b2Manifold& m, const b2Shape* a, const b2Transform& xa, const b2Shape* b, const b2Transform& xb) {
+bool Collide(b2Manifold& m, const b2Shape* a, const b2Transform& xa, const b2Shape* b,
+             const b2Transform& xb) {
     int ra = Rank(a->GetType()), rb = Rank(b->GetType());
     if (ra == 0 && rb == 0) {
-        b2CollideCircles(&m, static_cast<const b2CircleShape*>(a), xa, static_cast<const b2CircleShape*>(b), xb);
+        b2CollideCircles(&m, static_cast<const b2CircleShape*>(a), xa, static_cast<const b2CircleShape*>(b),
+                         xb);
     } else if (ra == 2 && rb == 0) {
-        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(a), xa, static_cast<const b2CircleShape*>(b),
-                                  xb);
+        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(a), xa,
+                                  static_cast<const b2CircleShape*>(b), xb);
     } else if (ra == 2 && rb == 2) {
-        b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(a), xa, static_cast<const b2PolygonShape*>(b), xb);
+        b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(a), xa,
+                          static_cast<const b2PolygonShape*>(b), xb);
     } else if (ra == 1 && rb == 0) {
-        b2CollideEdgeAndCircle(&m, static_cast<const b2EdgeShape*>(a), xa, static_cast<const b2CircleShape*>(b), xb);
+        b2CollideEdgeAndCircle(&m, static_cast<const b2EdgeShape*>(a), xa,
+                               static_cast<const b2CircleShape*>(b), xb);
     } else if (ra == 1 && rb == 2) {
-        b2CollideEdgeAndPolygon(&m, static_cast<const b2EdgeShape*>(a), xa, static_cast<const b2PolygonShape*>(b), xb);
+        b2CollideEdgeAndPolygon(&m, static_cast<const b2EdgeShape*>(a), xa,
+                                static_cast<const b2PolygonShape*>(b), xb);
     } else {
         return false;  // Box2D has no edge against edge test
     }
@@ -116,7 +124,8 @@ void PhysicsWorld::Impl::OverlapPass() {
                     if (!cb) continue;
                     uint32_t idA = ColliderOps::Id(*ca), idB = ColliderOps::Id(*cb);
                     if (other->GetType() == b2_kinematicBody && idB < idA) continue;  // seen from its side
-                    if (!LayerPair(ColliderOps::Layer(*ca), ColliderOps::Layer(*cb)) || JointForbids(body, other))
+                    if (!LayerPair(ColliderOps::Layer(*ca), ColliderOps::Layer(*cb)) ||
+                        JointForbids(body, other))
                         continue;
                     bool trigger = f->IsSensor() || g->IsSensor();
                     const b2Shape* sb = g->GetShape();
@@ -126,16 +135,18 @@ void PhysicsWorld::Impl::OverlapPass() {
                         if (!b2TestOverlap(boxA, boxB)) continue;
                         b2WorldManifold wm;
                         int n = CollideFixtures(f, i, g, j, wm);
-                        bool touching = trigger ? b2TestOverlap(sa, i, sb, j, body->GetTransform(), other->GetTransform())
-                                                : n > 0;
+                        bool touching =
+                            trigger ? b2TestOverlap(sa, i, sb, j, body->GetTransform(), other->GetTransform())
+                                    : n > 0;
                         if (!touching) continue;
-                        bool wanted = ColliderOps::Wants(*ca, steps) || ColliderOps::Wants(*cb, steps);
+                        bool wanted = ColliderOps::Wants(*ca) || ColliderOps::Wants(*cb);
                         bool flipped = false;
                         ContactSample& s = tracker.Add(*ca, idA, *cb, idB, trigger, wanted, flipped);
                         if (!wanted) continue;
                         Vec2 normal = FromB2(wm.normal);
                         if (flipped) normal = -normal;
-                        for (int k = 0; k < n; ++k) tracker.AddPoint(s, {FromB2(wm.points[k]), normal, wm.separations[k]});
+                        for (int k = 0; k < n; ++k)
+                            tracker.AddPoint(s, {FromB2(wm.points[k]), normal, wm.separations[k]});
                     }
                 }
             }

@@ -20,9 +20,13 @@ ENG_REGISTER(TerrainPath, void, [](TypeBuilder<TerrainPath>& t) {
         .Method("RebuildCollider", &TerrainPath::RebuildCollider);
 })
 
-void TerrainPath::SetPoints(std::vector<Vec2> points) { points_ = std::move(points); }
+void TerrainPath::SetPoints(std::vector<Vec2> points) {
+    points_ = std::move(points);
+}
 
-void TerrainPath::SetFillDepth(float depth) { fillDepth_ = std::max(0.0f, depth); }
+void TerrainPath::SetFillDepth(float depth) {
+    fillDepth_ = std::max(0.0f, depth);
+}
 
 Vec2 TerrainPath::LeftJoint() const {
     if (closed_) return FirstPoint();
@@ -53,7 +57,9 @@ std::vector<Vec2> TerrainPath::Outline() const {
     return out;
 }
 
-PolygonCollider2D* TerrainPath::Collider() const { return GetObject().Get<PolygonCollider2D>(); }
+PolygonCollider2D* TerrainPath::Collider() const {
+    return GetObject().Get<PolygonCollider2D>();
+}
 
 void TerrainPath::SetPhysicsMaterial(const PhysicsMaterial2D& material) {
     hasPhysicsMaterial_ = true;
@@ -95,7 +101,8 @@ void TerrainPath::RebuildCollider() {
 void TerrainPath::BuildFill(const std::vector<Vec2>& outline) {
     fill_ = {};
     if (!physics_detail::Triangulate(outline, fill_.indices)) {
-        Log::Warning(LogText("\"", GetObject().name, "\": the terrain outline crosses itself; no fill is drawn"));
+        Log::Warning(
+            LogText("\"", GetObject().name, "\": the terrain outline crosses itself; no fill is drawn"));
         return;
     }
     for (Vec2 p : outline) fill_.vertices.push_back({p, p * material_.fillTiling});

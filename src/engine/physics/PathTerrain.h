@@ -33,7 +33,7 @@ struct TerrainMesh {
 struct TerrainMaterial {
     std::string fillTexture;
     std::string edgeTexture;
-    float fillTiling = 0.25f;     // fill texture repeats per unit
+    float fillTiling = 0.25f;  // fill texture repeats per unit
     float edgeWidth = 0.5f;
     float edgeInset = 0.5f;       // share of the edge strip that lies over the fill
     float edgeTileLength = 2.0f;  // units per edge texture repeat
@@ -45,7 +45,7 @@ enum class TerrainColliderKind { Polygon, None };
 
 class TerrainPath final : public Behaviour {
     ENG_BEHAVIOUR(TerrainPath)
-public:
+  public:
     const std::vector<Vec2>& Points() const { return points_; }
     void SetPoints(std::vector<Vec2> points);
     bool Closed() const { return closed_; }
@@ -82,7 +82,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     void BuildFill(const std::vector<Vec2>& outline);
     void BuildEdge(bool outlineCounterClockwise);
 

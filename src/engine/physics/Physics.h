@@ -46,7 +46,7 @@ struct QueryFilter {
 };
 
 class PhysicsWorld final : public System {
-public:
+  public:
     struct Impl;
     PhysicsWorld();
     ~PhysicsWorld() override;
@@ -78,7 +78,8 @@ public:
     Collider2D* OverlapPoint(Vec2 point, const QueryFilter& filter = {}) const;
     std::vector<Collider2D*> OverlapPointAll(Vec2 point, const QueryFilter& filter = {}) const;
     Collider2D* OverlapCircle(Vec2 center, float radius, const QueryFilter& filter = {}) const;
-    std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, const QueryFilter& filter = {}) const;
+    std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius,
+                                              const QueryFilter& filter = {}) const;
     // The collider under a pointer's world point: of those containing it, the one nearest the viewer
     // (smallest z), triggers included.
     Collider2D* Pick(Vec2 worldPoint, const QueryFilter& filter = {}) const;
@@ -94,7 +95,7 @@ public:
 
     Impl& Internals() const { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

@@ -17,7 +17,7 @@ struct SampleStats {
 
 // Counts first landings of the dropped bodies.
 class Lander final : public Behaviour, public ContactHandler {
-public:
+  public:
     SampleStats* stats = nullptr;
     bool landed = false;
     void OnCollisionBegin(const Collision2D& c) override {
@@ -29,7 +29,7 @@ public:
 };
 
 class Zone final : public Behaviour, public ContactHandler {
-public:
+  public:
     SampleStats* stats = nullptr;
     void OnTriggerBegin(const Collision2D& c) override {
         stats->zoneEntries++;
@@ -38,17 +38,17 @@ public:
 };
 
 class Plank final : public Behaviour, public ContactHandler {
-public:
+  public:
     SampleStats* stats = nullptr;
     void OnJointBreak(Joint2D& joint) override {
         stats->jointsBroken++;
-        Log::Info(LogText("PhysicsSample: the plank's hinge broke under ", joint.ReactionForce().Length(), " N at ",
-                          GetEngine().GetTime().fixedTime, " s"));
+        Log::Info(LogText("PhysicsSample: the plank's hinge broke under ", joint.ReactionForce().Length(),
+                          " N at ", GetEngine().GetTime().fixedTime, " s"));
     }
 };
 
 class Dropper final : public Behaviour {
-public:
+  public:
     SampleStats stats;
     int maxBodies = 40;
     float interval = 0.2f;
@@ -72,7 +72,7 @@ public:
     }
     void OnDestroy() override { Report("summary"); }
 
-private:
+  private:
     float Random() {
         seed_ = seed_ * 1664525u + 1013904223u;
         return static_cast<float>(seed_ >> 8) / 16777216.0f;
@@ -80,14 +80,16 @@ private:
 
     void Drop() {
         int kind = stats.dropped % 8;
-        static const char* names[] = {"Box", "RoundedBox", "Circle", "TallCapsule", "WideCapsule", "LBlock",
-                                      "Wedge", "Stick"};
+        static const char* names[] = {"Box",         "RoundedBox", "Circle", "TallCapsule",
+                                      "WideCapsule", "LBlock",     "Wedge",  "Stick"};
         Object* o = GetEngine().CreateObject(names[kind]);
         o->SetPosition({-14 + Random() * 28, 14 + Random() * 2, 0});
         o->SetRotation(Random() * 360);
         auto* rb = o->AddBehaviour<Rigidbody2D>();
         switch (kind) {
-            case 0: o->AddBehaviour<BoxCollider2D>()->SetSize({0.9f, 0.9f}); break;
+            case 0:
+                o->AddBehaviour<BoxCollider2D>()->SetSize({0.9f, 0.9f});
+                break;
             case 1: {
                 auto* b = o->AddBehaviour<BoxCollider2D>();
                 b->SetSize({1.2f, 0.5f});
@@ -100,7 +102,9 @@ private:
                 c->SetMaterial({0.4f, 0.6f, "rubber"});
                 break;
             }
-            case 3: o->AddBehaviour<CapsuleCollider2D>()->SetSize({0.6f, 1.4f}); break;
+            case 3:
+                o->AddBehaviour<CapsuleCollider2D>()->SetSize({0.6f, 1.4f});
+                break;
             case 4: {
                 auto* c = o->AddBehaviour<CapsuleCollider2D>();
                 c->SetDirection(CapsuleDirection::Horizontal);
@@ -108,10 +112,16 @@ private:
                 break;
             }
             case 5:
-                o->AddBehaviour<PolygonCollider2D>()->SetPoints(
-                    {{-0.6f, -0.6f}, {0.6f, -0.6f}, {0.6f, -0.2f}, {-0.2f, -0.2f}, {-0.2f, 0.6f}, {-0.6f, 0.6f}});
+                o->AddBehaviour<PolygonCollider2D>()->SetPoints({{-0.6f, -0.6f},
+                                                                 {0.6f, -0.6f},
+                                                                 {0.6f, -0.2f},
+                                                                 {-0.2f, -0.2f},
+                                                                 {-0.2f, 0.6f},
+                                                                 {-0.6f, 0.6f}});
                 break;
-            case 6: o->AddBehaviour<PolygonCollider2D>()->SetPoints({{-0.6f, -0.4f}, {0.6f, -0.4f}, {0, 0.5f}}); break;
+            case 6:
+                o->AddBehaviour<PolygonCollider2D>()->SetPoints({{-0.6f, -0.4f}, {0.6f, -0.4f}, {0, 0.5f}});
+                break;
             case 7: {
                 // A stick made of an edge with a rounded radius.
                 auto* e = o->AddBehaviour<EdgeCollider2D>();
@@ -127,9 +137,9 @@ private:
 
     // Uses the counts of the last frame: at the end the scene is already being taken down.
     void Report(const std::string& when) {
-        Log::Info(LogText("PhysicsSample ", when, ": ", stats.dropped, " dropped, ", stats.landed, " landed, ",
-                          bodies_, " bodies, ", contacts_, " contacts, ", stats.zoneEntries, " zone entries, ",
-                          stats.jointsBroken, " joints broken, ", steps_, " steps"));
+        Log::Info(LogText("PhysicsSample ", when, ": ", stats.dropped, " dropped, ", stats.landed,
+                          " landed, ", bodies_, " bodies, ", contacts_, " contacts, ", stats.zoneEntries,
+                          " zone entries, ", stats.jointsBroken, " joints broken, ", steps_, " steps"));
     }
 
     float timer_ = 0, report_ = 0;

@@ -16,7 +16,9 @@ class PhysicsWorld;
 constexpr int kLayerCount = 32;
 using LayerMask = uint32_t;
 constexpr LayerMask kAllLayers = 0xffffffffu;
-constexpr LayerMask LayerBit(int layer) { return layer >= 0 && layer < kLayerCount ? 1u << layer : 0u; }
+constexpr LayerMask LayerBit(int layer) {
+    return layer >= 0 && layer < kLayerCount ? 1u << layer : 0u;
+}
 
 // Ray length for casts without a limit.
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
@@ -33,7 +35,9 @@ struct Bounds2D {
     bool empty = true;
     Vec2 Center() const { return (min + max) * 0.5f; }
     Vec2 Size() const { return max - min; }
-    bool Contains(Vec2 p) const { return !empty && p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool Contains(Vec2 p) const {
+        return !empty && p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
 };
 
 }  // namespace eng

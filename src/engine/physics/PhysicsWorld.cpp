@@ -17,7 +17,9 @@ PhysicsWorld::Impl::Impl() : world(b2Vec2(0.0f, -9.81f)) {
     matrix.fill(kAllLayers);
 }
 
-PhysicsWorld::Impl* WorldOf(PhysicsWorld* world) { return world ? &world->Internals() : nullptr; }
+PhysicsWorld::Impl* WorldOf(PhysicsWorld* world) {
+    return world ? &world->Internals() : nullptr;
+}
 
 bool PhysicsWorld::Impl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     const Collider2D* ca = ColliderOps::FromFixture(a);
@@ -45,7 +47,9 @@ void PhysicsWorld::Impl::ForgetContacts(const Collider2D& collider) {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld* PhysicsWorld::Find(const Engine& engine) { return engine.GetSystem<PhysicsWorld>(); }
+PhysicsWorld* PhysicsWorld::Find(const Engine& engine) {
+    return engine.GetSystem<PhysicsWorld>();
+}
 
 PhysicsWorld* PhysicsWorld::Current() {
     Engine* e = Engine::CurrentOrNull();
@@ -57,7 +61,9 @@ PhysicsWorld& InstallPhysics(Engine& engine) {
     return *engine.AddSystem<PhysicsWorld>();
 }
 
-Vec2 PhysicsWorld::Gravity() const { return FromB2(impl_->world.GetGravity()); }
+Vec2 PhysicsWorld::Gravity() const {
+    return FromB2(impl_->world.GetGravity());
+}
 
 void PhysicsWorld::SetGravity(Vec2 g) {
     impl_->world.SetGravity(ToB2(g));
@@ -127,13 +133,18 @@ LayerMask PhysicsWorld::CollisionMask(int layer) const {
     return layer >= 0 && layer < kLayerCount ? impl_->matrix[layer] : 0;
 }
 
-uint64_t PhysicsWorld::StepCount() const { return impl_->steps; }
-
-size_t PhysicsWorld::BodyCount() const {
-    return static_cast<size_t>(std::count_if(impl_->bodies.begin(), impl_->bodies.end(), [](auto* b) { return b; }));
+uint64_t PhysicsWorld::StepCount() const {
+    return impl_->steps;
 }
 
-size_t PhysicsWorld::TouchingPairCount() const { return impl_->tracker.ActiveCount(); }
+size_t PhysicsWorld::BodyCount() const {
+    return static_cast<size_t>(
+        std::count_if(impl_->bodies.begin(), impl_->bodies.end(), [](auto* b) { return b; }));
+}
+
+size_t PhysicsWorld::TouchingPairCount() const {
+    return impl_->tracker.ActiveCount();
+}
 
 void PhysicsWorld::FixedStep(float dt) {
     Impl& w = *impl_;
@@ -189,13 +200,18 @@ void PhysicsWorld::OnObjectDestroyed(Object& object) {
     // Behaviours let go of their Box2D parts in OnDisable / OnDestroy; this catches any that never
     // got those calls, so nothing in Box2D outlives its object.
     for (const auto& b : object.Behaviours()) {
-        if (auto* c = dynamic_cast<Collider2D*>(b.get()); c && ColliderOps::Host(*c)) ColliderOps::Detach(*c, false);
+        if (auto* c = dynamic_cast<Collider2D*>(b.get()); c && ColliderOps::Host(*c))
+            ColliderOps::Detach(*c, false);
         if (auto* j = dynamic_cast<Joint2D*>(b.get())) j->OnDestroy();
         if (auto* r = dynamic_cast<Rigidbody2D*>(b.get()); r && BodyOps::Body(*r)) r->OnDestroy();
     }
 }
 
-void PhysicsWorld::OnSceneUnloading() { impl_->suppressEvents = true; }
-void PhysicsWorld::OnSceneLoaded() { impl_->suppressEvents = false; }
+void PhysicsWorld::OnSceneUnloading() {
+    impl_->suppressEvents = true;
+}
+void PhysicsWorld::OnSceneLoaded() {
+    impl_->suppressEvents = false;
+}
 
 }  // namespace eng

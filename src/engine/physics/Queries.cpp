@@ -59,7 +59,8 @@ struct RayCollector final : b2RayCastCallback {
     }
 };
 
-std::vector<RaycastHit2D> Cast(const b2World& world, Vec2 from, Vec2 to, const QueryFilter& filter, bool all) {
+std::vector<RaycastHit2D> Cast(const b2World& world, Vec2 from, Vec2 to, const QueryFilter& filter,
+                               bool all) {
     RayCollector rc(filter, all);
     float length = Vec2::Distance(from, to);
     if (length <= 0) return {};
@@ -72,7 +73,8 @@ std::vector<RaycastHit2D> Cast(const b2World& world, Vec2 from, Vec2 to, const Q
         // One hit per collider: the nearest of its pieces.
         std::vector<RaycastHit2D> unique;
         for (auto& h : rc.hits)
-            if (std::none_of(unique.begin(), unique.end(), [&](const RaycastHit2D& u) { return u.collider == h.collider; }))
+            if (std::none_of(unique.begin(), unique.end(),
+                             [&](const RaycastHit2D& u) { return u.collider == h.collider; }))
                 unique.push_back(h);
         return unique;
     }
@@ -108,7 +110,8 @@ std::vector<RaycastHit2D> PhysicsWorld::LinecastAll(Vec2 from, Vec2 to, const Qu
     return Cast(impl_->world, from, to, filter, true);
 }
 
-RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, const QueryFilter& filter) const {
+RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
+                                   const QueryFilter& filter) const {
     return Linecast(origin, RayEnd(origin, direction, distance), filter);
 }
 
@@ -136,7 +139,8 @@ Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, const QueryFilter& filter) co
     return all.empty() ? nullptr : all.front();
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, const QueryFilter& filter) const {
+std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius,
+                                                        const QueryFilter& filter) const {
     BoxCollector q;
     b2AABB box;
     box.lowerBound = ToB2(center) - b2Vec2(radius, radius);

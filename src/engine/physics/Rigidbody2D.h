@@ -5,6 +5,11 @@
 // The object and the body stay in step: after each physics step a moving body writes its place to
 // the object; an object moved by code (or carried by its parent) teleports its body before the next
 // step, keeping the body's velocity.
+//
+// Riding moving ground: attach the rider's object to the ground it stands on (SetParent). Ground
+// moved by code or animation then carries the rider along through the hierarchy. Ground moved by
+// physics (a body with velocity, or MovePosition) is not passed on through the hierarchy, since the
+// contact with it already carries the rider; that way nothing is carried twice.
 #include <optional>
 #include <vector>
 
@@ -35,7 +40,7 @@ enum RigidbodyConstraints : uint8_t {
 
 class Rigidbody2D final : public Behaviour {
     ENG_BEHAVIOUR(Rigidbody2D)
-public:
+  public:
     BodyType GetBodyType() const { return type_; }
     void SetBodyType(BodyType type);
     bool IsKinematic() const { return type_ == BodyType::Kinematic; }
@@ -103,7 +108,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend struct physics_detail::BodyOps;
     friend struct physics_detail::ColliderOps;
 
@@ -129,7 +134,7 @@ private:
     std::optional<float> rotateTarget_;  // degrees; the short way is chosen at the step
     Vec2 savedVelocity_{};
     float savedAngular_ = 0;
-    Vec2 lock_{};  // the coordinates frozen axes keep
+    Vec2 lock_{};       // the coordinates frozen axes keep
     Vec2 syncedPos_{};  // the object's place as the body last saw it
     float syncedRot_ = 0;
     Vec2 writtenPos_{};  // the body's place when it last wrote to the object

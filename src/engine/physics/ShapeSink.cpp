@@ -83,7 +83,8 @@ void ShapeSink::Chain(std::span<const Vec2> points, bool loop) {
         if (v.empty() || b2DistanceSquared(q, v.back()) > b2_linearSlop * b2_linearSlop) v.push_back(q);
     }
     if (loop)
-        while (v.size() > 1 && b2DistanceSquared(v.front(), v.back()) <= b2_linearSlop * b2_linearSlop) v.pop_back();
+        while (v.size() > 1 && b2DistanceSquared(v.front(), v.back()) <= b2_linearSlop * b2_linearSlop)
+            v.pop_back();
     // A mirroring scale turns the line round; turn it back so the solid side stays the same.
     if (mirrored_) std::reverse(v.begin(), v.end());
     if (v.size() < (loop ? 3u : 2u)) {

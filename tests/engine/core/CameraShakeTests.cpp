@@ -10,7 +10,7 @@ namespace eng {
 namespace {
 
 class Shakes : public ::testing::Test {
-protected:
+  protected:
     TestWorld world;
     CameraShake& shake = CameraShake::Install(world.GetEngine());
 };

@@ -7,7 +7,9 @@
 namespace eng::physics_detail {
 namespace {
 
-float Area(const std::vector<Vec2>& p) { return SignedArea2(p) / 2; }
+float Area(const std::vector<Vec2>& p) {
+    return SignedArea2(p) / 2;
+}
 
 TEST(Decompose, PiecesAreConvexSmallAndCoverTheOutline) {
     std::vector<Vec2> comb = {{0, 0}, {10, 0}, {10, 3}};
@@ -47,7 +49,8 @@ TEST(Decompose, BadOutlines) {
     ASSERT_EQ(bowTie.size(), 1u);
     EXPECT_NEAR(Area(bowTie[0]), 4, 1e-4);
     // Repeated and straight-through points are dropped.
-    EXPECT_EQ(CleanOutline(std::vector<Vec2>{{0, 0}, {0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}, 1e-5f).size(), 4u);
+    EXPECT_EQ(CleanOutline(std::vector<Vec2>{{0, 0}, {0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}, 1e-5f).size(),
+              4u);
 }
 
 }  // namespace

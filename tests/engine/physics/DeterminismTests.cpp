@@ -9,7 +9,7 @@ namespace eng::testing {
 namespace {
 
 class Counter : public Behaviour, public ContactHandler {
-public:
+  public:
     int begins = 0;
     void OnCollisionBegin(const Collision2D&) override { ++begins; }
     void OnTriggerBegin(const Collision2D&) override { ++begins; }
@@ -40,10 +40,18 @@ uint64_t RunScene() {
     for (int i = 0; i < 24; ++i) {
         Object* o = make("Piece", {-6.0f + (i % 8) * 1.6f, 2.0f + (i / 8) * 1.5f}, BodyType::Dynamic);
         switch (i % 4) {
-            case 0: o->AddBehaviour<BoxCollider2D>()->SetSize({0.8f, 0.6f}); break;
-            case 1: o->AddBehaviour<CircleCollider2D>()->SetRadius(0.4f); break;
-            case 2: o->AddBehaviour<CapsuleCollider2D>()->SetSize({0.5f, 1.1f}); break;
-            case 3: o->AddBehaviour<PolygonCollider2D>()->SetPoints({{-0.5f, -0.4f}, {0.5f, -0.4f}, {0, 0.5f}}); break;
+            case 0:
+                o->AddBehaviour<BoxCollider2D>()->SetSize({0.8f, 0.6f});
+                break;
+            case 1:
+                o->AddBehaviour<CircleCollider2D>()->SetRadius(0.4f);
+                break;
+            case 2:
+                o->AddBehaviour<CapsuleCollider2D>()->SetSize({0.5f, 1.1f});
+                break;
+            case 3:
+                o->AddBehaviour<PolygonCollider2D>()->SetPoints({{-0.5f, -0.4f}, {0.5f, -0.4f}, {0, 0.5f}});
+                break;
         }
         o->SetRotation(i * 17.0f);
         bodies.push_back(o);

@@ -15,7 +15,7 @@ constexpr float kStep = 0.02f;
 
 // Records every contact call its object hears.
 class ContactLog : public Behaviour, public ContactHandler {
-public:
+  public:
     struct Call {
         ContactKind kind;
         Collision2D data;
@@ -43,14 +43,14 @@ public:
         return out;
     }
 
-private:
+  private:
     void Add(ContactKind kind, const Collision2D& c) {
         calls.push_back({kind, c, c.otherObject ? c.otherObject->name : std::string("<gone>")});
     }
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     TestWorld world;
     PhysicsWorld& physics = InstallPhysics(world.GetEngine());
 
@@ -67,7 +67,8 @@ protected:
         o->AddBehaviour<CircleCollider2D>()->SetRadius(radius);
         return o;
     }
-    Object* Crate(Vec2 at, Vec2 size = {1, 1}, const char* name = "Crate", BodyType type = BodyType::Dynamic) {
+    Object* Crate(Vec2 at, Vec2 size = {1, 1}, const char* name = "Crate",
+                  BodyType type = BodyType::Dynamic) {
         Object* o = Make(name, at, type);
         o->AddBehaviour<BoxCollider2D>()->SetSize(size);
         return o;

@@ -4,7 +4,7 @@ namespace eng::testing {
 namespace {
 
 class Queries : public PhysicsTest {
-protected:
+  protected:
     // Three posts along the x axis at x = 2 (layer 9), 4 (a trigger, layer 10) and 6 (layer 12).
     void SetUp() override {
         physics.SetLayerName(9, "Ground");
@@ -34,8 +34,8 @@ TEST_F(Queries, RaycastReturnsTheNearestHitWithItsData) {
     EXPECT_NEAR(hit.normal.x, -1, 1e-5);
     EXPECT_NEAR(hit.distance, 1.49f, 0.02f);
 
-    EXPECT_FALSE(physics.Raycast({0, 0}, {1, 0}, 1.0f));      // too short
-    EXPECT_FALSE(physics.Raycast({0, 0}, {-1, 0}));           // nothing that way
+    EXPECT_FALSE(physics.Raycast({0, 0}, {1, 0}, 1.0f));  // too short
+    EXPECT_FALSE(physics.Raycast({0, 0}, {-1, 0}));       // nothing that way
     EXPECT_TRUE(physics.Raycast({-1e4f, 0}, {1, 0}, kUnlimited));
 }
 
@@ -51,7 +51,8 @@ TEST_F(Queries, MasksIgnoreListsAndTriggers) {
         {"triggers left out", QueryFilter(LayerBit(10) | LayerBit(12)).SolidOnly(), "Far"},
         {"named mask", QueryFilter(physics.MaskOf({"Walls"})), "Far"},
         {"ignored body", QueryFilter().Ignore(Body(near_)), "Zone"},
-        {"ignored collider", QueryFilter().Ignore(near_->Get<Collider2D>()).Ignore(zone_->Get<Collider2D>()), "Far"},
+        {"ignored collider", QueryFilter().Ignore(near_->Get<Collider2D>()).Ignore(zone_->Get<Collider2D>()),
+         "Far"},
         {"empty mask", QueryFilter(0u), nullptr},
     };
     for (const auto& c : cases) {

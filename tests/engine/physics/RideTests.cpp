@@ -6,15 +6,16 @@ namespace eng::testing {
 namespace {
 
 class Slide : public Behaviour {
-public:
+  public:
     float speed = 2;
     void Update() override { GetObject().Translate({speed * GetEngine().GetTime().deltaTime, 0, 0}); }
 };
 
 class Ride : public PhysicsTest {
-protected:
+  protected:
     Object* Platform(Vec2 at, bool withKinematicBody) {
-        Object* p = withKinematicBody ? Crate(at, {6, 0.5f}, "Platform", BodyType::Kinematic) : world.Create("Platform");
+        Object* p = withKinematicBody ? Crate(at, {6, 0.5f}, "Platform", BodyType::Kinematic)
+                                      : world.Create("Platform");
         if (!withKinematicBody) {
             p->SetPosition({at, 0});
             p->AddBehaviour<BoxCollider2D>()->SetSize({6, 0.5f});

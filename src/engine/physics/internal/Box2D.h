@@ -10,8 +10,12 @@
 
 namespace eng::physics_detail {
 
-inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 // The angle equal to `targetRad` (mod a full turn) that lies nearest `currentRad`, so teleports never
 // add whole turns to a body's angle (joint limits measure the raw angle).

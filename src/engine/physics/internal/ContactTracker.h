@@ -11,10 +11,10 @@ namespace eng::physics_detail {
 
 struct ContactEvent {
     ContactKind kind;
-    Handle<Collider2D> lo, hi;             // lo has the smaller collider id
-    std::vector<ContactPoint2D> points;    // normals point from lo towards hi
-    Vec2 relativeVelocity;                 // hi's minus lo's
-    bool hasVelocity = false;              // else taken from the bodies when the call is made
+    Handle<Collider2D> lo, hi;           // lo has the smaller collider id
+    std::vector<ContactPoint2D> points;  // normals point from lo towards hi
+    Vec2 relativeVelocity;               // hi's minus lo's
+    bool hasVelocity = false;            // else taken from the bodies when the call is made
 };
 
 struct ContactSample {
@@ -29,8 +29,10 @@ struct ContactSample {
 };
 
 class ContactTracker {
-public:
-    static uint64_t Key(uint32_t a, uint32_t b) { return a < b ? (uint64_t(a) << 32) | b : (uint64_t(b) << 32) | a; }
+  public:
+    static uint64_t Key(uint32_t a, uint32_t b) {
+        return a < b ? (uint64_t(a) << 32) | b : (uint64_t(b) << 32) | a;
+    }
 
     void BeginStep();
     // Adds a touching pair seen in this step; `flipped` tells that `a` is the hi side.
@@ -45,7 +47,7 @@ public:
     size_t ActiveCount() const { return active_.size(); }
     void Clear();
 
-private:
+  private:
     struct Active {
         uint64_t key;
         Handle<Collider2D> lo, hi;
@@ -55,6 +57,7 @@ private:
     void AddEnd(const Active& a, std::vector<ContactEvent>& out) const;
 
     std::vector<ContactSample> samples_;
+    std::vector<std::pair<uint64_t, uint32_t>> order_;  // (key, sample index), sorted
     std::vector<ContactPoint2D> pool_;
     std::vector<Active> active_, next_;
 };

@@ -22,7 +22,8 @@ bool Triangulate(std::span<const Vec2> points, std::vector<uint32_t>& out);
 
 // Convex pieces covering the outline, each counter-clockwise with at most `maxCorners` corners.
 // An outline that cannot be triangulated comes back as its convex hull (split if too many corners).
-std::vector<std::vector<Vec2>> ConvexPieces(std::span<const Vec2> points, int maxCorners, bool* usedHull = nullptr);
+std::vector<std::vector<Vec2>> ConvexPieces(std::span<const Vec2> points, int maxCorners,
+                                            bool* usedHull = nullptr);
 
 std::vector<Vec2> ConvexHull(std::span<const Vec2> points);
 bool IsConvex(std::span<const Vec2> ccwPoints);

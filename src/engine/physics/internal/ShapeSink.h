@@ -10,7 +10,7 @@
 namespace eng::physics_detail {
 
 class ShapeSink {
-public:
+  public:
     // `xf` maps the object's space into the body's: a, b, c, d (column-major 2x2), tx, ty.
     explicit ShapeSink(const float xf[6]);
 
@@ -24,7 +24,7 @@ public:
     std::vector<std::unique_ptr<b2Shape>>& Shapes() { return shapes_; }
     int Rejected() const { return rejected_; }
 
-private:
+  private:
     b2Vec2 Apply(Vec2 p) const;
     float Radius(float radius) const { return radius > 0 ? radius * scale_ : b2_polygonRadius; }
 

@@ -34,7 +34,9 @@ struct BodyOps {
     static void KeepOffParent(Rigidbody2D& body);
     static void AddCollider(Rigidbody2D& body, Collider2D& collider);
     static void RemoveCollider(Rigidbody2D& body, Collider2D& collider);
-    static const std::optional<PhysicsMaterial2D>& Material(const Rigidbody2D& body) { return body.material_; }
+    static const std::optional<PhysicsMaterial2D>& Material(const Rigidbody2D& body) {
+        return body.material_;
+    }
 };
 
 struct ColliderOps {
@@ -48,7 +50,8 @@ struct ColliderOps {
     static void Rebuild(Collider2D& c);
     static void SyncIn(Collider2D& c);
     static void RefreshMaterial(Collider2D& c);
-    static bool Wants(Collider2D& c, uint64_t step);
+    // Whether a handler on the collider's object or its body's object listens.
+    static bool Wants(Collider2D& c);
 };
 
 struct JointOps {
