@@ -121,7 +121,10 @@ void BodyOps::SyncIn(Rigidbody2D& rb) {
     ReadPose(rb.GetObject(), p, r);
     if (p == rb.syncedPos_ && r == rb.syncedRot_) return;
     float angle = NearestAngle(body->GetAngle(), r * kDegToRad);
+    WorldImpl* w = WorldOf(rb.world_);
+    WakeAround(w->world, *body);
     body->SetTransform(ToB2(p), angle);
+    WakeAround(w->world, *body);
     if (rb.type_ != BodyType::Static) body->SetAwake(true);
     rb.syncedPos_ = rb.lock_ = rb.writtenPos_ = p;
     rb.syncedRot_ = r;

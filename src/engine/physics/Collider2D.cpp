@@ -106,6 +106,7 @@ void ColliderOps::Attach(Collider2D& c) {
 void ColliderOps::Detach(Collider2D& c, bool keepContacts) {
     if (!c.host_) return;
     WorldImpl* w = WorldOf(c.world_);
+    for (b2ContactEdge* e = c.host_->GetContactList(); e; e = e->next) e->other->SetAwake(true);
     for (b2Fixture* f : c.fixtures_) c.host_->DestroyFixture(f);
     c.fixtures_.clear();
     if (c.ownsHost_) w->world.DestroyBody(c.host_);
@@ -144,6 +145,7 @@ void ColliderOps::Rebuild(Collider2D& c) {
         c.fixtures_.push_back(c.host_->CreateFixture(&def));
     }
     if (c.attached_) BodyOps::ApplyMass(*c.attached_);
+    WakeAround(WorldOf(c.world_)->world, *c.host_);
 }
 
 void ColliderOps::SyncIn(Collider2D& c) {
@@ -166,7 +168,9 @@ void ColliderOps::SyncIn(Collider2D& c) {
         float r;
         ReadPose(o, p, r);
         if (p != c.syncedPos_ || r != c.syncedRot_) {
+            WakeAround(WorldOf(c.world_)->world, *c.host_);
             c.host_->SetTransform(ToB2(p), r * kDegToRad);
+            WakeAround(WorldOf(c.world_)->world, *c.host_);
             c.syncedPos_ = p;
             c.syncedRot_ = r;
         }

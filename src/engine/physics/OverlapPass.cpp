@@ -79,6 +79,28 @@ int CollideFixtures(const b2Fixture* fa, int childA, const b2Fixture* fb, int ch
     return m.pointCount;
 }
 
+namespace {
+struct Waker final : b2QueryCallback {
+    const b2Body* self;
+    bool ReportFixture(b2Fixture* f) override {
+        if (f->GetBody() != self && f->GetBody()->GetType() != b2_staticBody) f->GetBody()->SetAwake(true);
+        return true;
+    }
+};
+}  // namespace
+
+void WakeAround(b2World& world, b2Body& body) {
+    for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    Waker waker;
+    waker.self = &body;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, body.GetTransform(), i);
+            world.QueryAABB(&waker, box);
+        }
+}
+
 }  // namespace physics_detail
 
 namespace {

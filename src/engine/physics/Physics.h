@@ -30,7 +30,8 @@ struct RaycastHit2D {
     explicit operator bool() const { return collider != nullptr; }
 };
 
-// What a query may hit. A ray that starts inside a shape does not hit that shape.
+// What a query may hit. A ray that starts inside a shape does not hit that shape. Queries see bodies
+// where the last physics step left them (see SyncTransforms).
 struct QueryFilter {
     LayerMask layers = kAllLayers;
     bool triggers = true;
@@ -83,6 +84,10 @@ class PhysicsWorld final : public System {
     // The collider under a pointer's world point: of those containing it, the one nearest the viewer
     // (smallest z), triggers included.
     Collider2D* Pick(Vec2 worldPoint, const QueryFilter& filter = {}) const;
+
+    // Bodies and shapes follow objects moved by code at the next step; this makes them follow now,
+    // for a query right after moving things.
+    void SyncTransforms();
 
     uint64_t StepCount() const;
     size_t BodyCount() const;

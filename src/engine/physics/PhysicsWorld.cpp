@@ -146,6 +146,16 @@ size_t PhysicsWorld::TouchingPairCount() const {
     return impl_->tracker.ActiveCount();
 }
 
+void PhysicsWorld::SyncTransforms() {
+    Impl& w = *impl_;
+    // Objects moved by code since the last step take their bodies and shapes along. Indices, since
+    // a collider that changes body leaves the list and joins it again at the end.
+    for (size_t i = 0; i < w.bodies.size(); ++i)
+        if (Rigidbody2D* b = w.bodies[i]) BodyOps::SyncIn(*b);
+    for (size_t i = 0; i < w.colliders.size(); ++i)
+        if (Collider2D* c = w.colliders[i]) ColliderOps::SyncIn(*c);
+}
+
 void PhysicsWorld::FixedStep(float dt) {
     Impl& w = *impl_;
     if (dt <= 0) return;
@@ -158,11 +168,7 @@ void PhysicsWorld::FixedStep(float dt) {
         for (Collider2D* c : w.colliders)
             for (b2Fixture* f : ColliderOps::Fixtures(*c)) f->Refilter();
     }
-    // Objects moved by code since the last step take their bodies and shapes along.
-    for (size_t i = 0; i < w.bodies.size(); ++i)
-        if (Rigidbody2D* b = w.bodies[i]) BodyOps::SyncIn(*b);
-    for (size_t i = 0; i < w.colliders.size(); ++i)
-        if (Collider2D* c = w.colliders[i]) ColliderOps::SyncIn(*c);
+    SyncTransforms();
     for (size_t i = 0; i < w.joints.size(); ++i)
         if (Joint2D* j = w.joints[i]; j && !JointOps::Get(*j)) JointOps::TryMake(*j);
     for (Rigidbody2D* b : w.bodies)

@@ -40,9 +40,8 @@ void Rigidbody2D::OnEnable() {
     b2Body* body = BodyOps::EnsureBody(*this);
     if (!body) return;
     if (!body->IsEnabled()) {
-        // The object may have moved while the body was off.
-        BodyOps::SyncIn(*this);
         body->SetEnabled(true);
+        BodyOps::SyncIn(*this);  // the object may have moved while the body was off
     }
     // Colliders below that stood alone (or on a farther body) now belong to this body.
     for (Collider2D* c : GetObject().GetAllInChildren<Collider2D>()) {

@@ -193,3 +193,27 @@ TEST_F(Colliders, ChildCollidersMoveWithTheirBody) {
 
 }  // namespace
 }  // namespace eng::testing
+
+namespace eng::testing {
+namespace {
+
+TEST_F(Colliders, SleepingBodiesWakeWhenTheirGroundMovesOrGoes) {
+    Object* shelf = world.Create("Shelf");
+    shelf->AddBehaviour<BoxCollider2D>()->SetSize({4, 1});
+    Object* cup = Crate({0, 1}, {0.5f, 0.5f}, "Cup");
+    Object* floor = world.Create("Floor");
+    floor->SetPosition({10, 0, 0});
+    floor->AddBehaviour<BoxCollider2D>()->SetSize({4, 1});
+    Object* book = Crate({10, 0.75f}, {0.5f, 0.5f}, "Book");
+    Steps(100);
+    ASSERT_FALSE(Body(cup)->IsAwake());
+    ASSERT_FALSE(Body(book)->IsAwake());
+    shelf->SetPosition({0, -3, 0});
+    world->Destroy(floor);
+    Steps(30);
+    EXPECT_LT(cup->Position().y, 0.0f);
+    EXPECT_LT(book->Position().y, 0.0f);
+}
+
+}  // namespace
+}  // namespace eng::testing

@@ -83,6 +83,13 @@ TEST_F(Queries, RaysStartingInsideAShapeDoNotHitIt) {
     EXPECT_EQ(hit.object, zone_);
 }
 
+TEST_F(Queries, QueriesSeeMovedObjectsAfterTheStepOrASync) {
+    far_->SetPosition({-3, 0, 0});
+    EXPECT_EQ(physics.Raycast({0, 0}, {-1, 0}).object, nullptr);
+    physics.SyncTransforms();
+    EXPECT_EQ(physics.Raycast({0, 0}, {-1, 0}).object, far_);
+}
+
 TEST_F(Queries, OverlapsAndPointerPick) {
     EXPECT_EQ(physics.OverlapPoint({2.2f, 0.2f})->GetObject().name, "Near");
     EXPECT_EQ(physics.OverlapPoint({3, 0}), nullptr);

@@ -122,6 +122,9 @@ using WorldImpl = PhysicsWorld::Impl;
 // The Box2D manifold of two fixture children, for pairs Box2D makes no contact for (sensors and
 // pairs without a dynamic body). Returns the point count; normals point from `a` towards `b`.
 int CollideFixtures(const b2Fixture* a, int childA, const b2Fixture* b, int childB, b2WorldManifold& out);
+// Wakes the sleeping bodies touching `body` or overlapping its shapes, after code moved it or
+// changed its shapes (Box2D leaves bodies resting on a moved static shape asleep in mid-air).
+void WakeAround(b2World& world, b2Body& body);
 }  // namespace physics_detail
 
 }  // namespace eng
