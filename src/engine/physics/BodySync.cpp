@@ -21,14 +21,17 @@ void ReadPose(const Object& o, Vec2& position, float& degrees) {
     }
 }
 
+// Only the z angle: x and y angles the game set (a flip) stay.
 void WritePose(Object& o, Vec2 position, float degrees) {
+    Vec3 e = o.LocalEuler();
     if (!o.Parent()) {
         o.SetLocalPosition({position, o.LocalPosition().z});
-        o.SetLocalRotation(degrees);
+        e.z = degrees;
     } else {
         o.SetPosition({position, o.Position().z});
-        o.SetRotation(degrees);
+        e.z = degrees - o.Parent()->Rotation();
     }
+    o.SetLocalEuler(e);
 }
 
 namespace {

@@ -165,6 +165,15 @@ TEST_F(Bodies, FrozenAxesHoldAgainstGravityVelocityAndPushes) {
     EXPECT_EQ(rail->Position().x, -8.0f);
 }
 
+TEST_F(Bodies, WritingBackKeepsTheObjectsOtherAngles) {
+    Object* duck = Ball({0, 5});
+    duck->SetLocalEuler({0, 180, 0});  // drawn mirrored
+    Body(duck)->SetAngularVelocity(45);
+    Steps(10);
+    EXPECT_EQ(duck->LocalEuler().y, 180);
+    EXPECT_NEAR(duck->LocalEuler().z, Body(duck)->Rotation(), 1e-4);
+}
+
 TEST_F(Bodies, NeverSleepKeepsARestingBodyAwake) {
     Ground();
     Object* sleeper = Crate({-3, 0.5f});
