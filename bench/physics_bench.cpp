@@ -1,6 +1,7 @@
 // The same scene stepped through raw Box2D and through the engine's physics: N boxes and balls
 // dropped into a walled pit, 250 steps of 0.02 s from the drop. BM_PhysicsRatio runs both in each
-// iteration and reports the wrapper's time over Box2D's (the target is at most 1.15).
+// iteration and reports the wrapper's time over Box2D's (the target is at most 1.15), and checks
+// that both ended in the same state.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -103,8 +104,15 @@ void StepRaw(b2World& world) {
     for (int i = 0; i < kSteps; ++i) world.Step(kDt, 8, 3);
 }
 
-void StepWrapped(eng::TestWorld& world) {
-    world.Step(kSteps, kDt);
+// Through the physics system alone, or through whole engine frames (which add the frame loop's
+// own walk over every behaviour).
+void StepWrapped(eng::TestWorld& world, bool frames = false) {
+    if (frames) {
+        world.Step(kSteps, kDt);
+        return;
+    }
+    eng::PhysicsWorld* physics = eng::PhysicsWorld::Find(world.GetEngine());
+    for (int i = 0; i < kSteps; ++i) physics->FixedStep(kDt);
 }
 
 void BM_RawBox2D(benchmark::State& state) {
@@ -137,6 +145,7 @@ void BM_Wrapper(benchmark::State& state) {
 void BM_PhysicsRatio(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     int n = static_cast<int>(state.range(0));
+    bool frames = state.range(1) != 0;
     double raw = 0, wrapped = 0;
     for (auto _ : state) {
         auto rawWorld = RawScene(n);
@@ -146,7 +155,7 @@ void BM_PhysicsRatio(benchmark::State& state) {
         rawWorld.reset();
         auto engineWorld = WrappedScene(n);
         auto t2 = Clock::now();
-        StepWrapped(*engineWorld);
+        StepWrapped(*engineWorld, frames);
         auto t3 = Clock::now();
         engineWorld.reset();
         raw += std::chrono::duration<double>(t1 - t0).count();
@@ -160,7 +169,7 @@ void BM_PhysicsRatio(benchmark::State& state) {
     auto rawWorld = RawScene(n);
     StepRaw(*rawWorld);
     auto engineWorld = WrappedScene(n);
-    StepWrapped(*engineWorld);
+    StepWrapped(*engineWorld, frames);
     b2Body* last = rawWorld->GetBodyList();  // Box2D lists the newest body first
     eng::Object* lastObject = engineWorld->GetEngine().SceneRoots().back();
     state.counters["same_state"] = last->GetPosition().x == lastObject->Position().x &&
@@ -171,9 +180,9 @@ void BM_PhysicsRatio(benchmark::State& state) {
 
 BENCHMARK(BM_RawBox2D)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Wrapper)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+// Second argument: 0 steps the physics system directly, 1 steps whole engine frames.
 BENCHMARK(BM_PhysicsRatio)
-    ->Arg(200)
-    ->Arg(1000)
+    ->ArgsProduct({{200, 1000}, {0, 1}})
     ->UseManualTime()
     ->Iterations(6)
     ->Unit(benchmark::kMillisecond);

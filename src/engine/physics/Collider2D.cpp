@@ -99,28 +99,31 @@ void ColliderOps::Attach(Collider2D& c) {
     c.parent_ = o.Parent();
     c.layer_ = ClampLayer(o);
     c.wantsGeneration_ = ~0ull;
-    w->colliders.push_back(&c);
+    if (c.ownsHost_) w->standalone.push_back(&c);
     Rebuild(c);
 }
 
 void ColliderOps::Detach(Collider2D& c, bool keepContacts) {
-    if (!c.host_) return;
     WorldImpl* w = WorldOf(c.world_);
-    for (b2ContactEdge* e = c.host_->GetContactList(); e; e = e->next) e->other->SetAwake(true);
-    for (b2Fixture* f : c.fixtures_) c.host_->DestroyFixture(f);
-    c.fixtures_.clear();
-    if (c.ownsHost_) w->world.DestroyBody(c.host_);
-    Rigidbody2D* rb = c.attached_;
-    c.host_ = nullptr;
-    c.attached_ = nullptr;
-    c.ownsHost_ = false;
-    Unregister(w->colliders, &c);
-    if (rb) {
-        BodyOps::RemoveCollider(*rb, c);
-        BodyOps::ApplyMass(*rb);
+    if (c.host_) {
+        for (b2ContactEdge* e = c.host_->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+        for (b2Fixture* f : c.fixtures_) c.host_->DestroyFixture(f);
+        c.fixtures_.clear();
+        if (c.ownsHost_) {
+            w->world.DestroyBody(c.host_);
+            Unregister(w->standalone, &c);
+        }
+        Rigidbody2D* rb = c.attached_;
+        c.host_ = nullptr;
+        c.attached_ = nullptr;
+        c.ownsHost_ = false;
+        if (rb) {
+            BodyOps::RemoveCollider(*rb, c);
+            BodyOps::ApplyMass(*rb);
+        }
     }
     // Last, since the End calls may change anything, this collider included.
-    if (!keepContacts) w->ForgetContacts(c);
+    if (!keepContacts && w) w->ForgetContacts(c);
 }
 
 void ColliderOps::Rebuild(Collider2D& c) {
@@ -142,6 +145,8 @@ void ColliderOps::Rebuild(Collider2D& c) {
         def.density = c.density_;
         def.isSensor = c.trigger_;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+        def.filter.categoryBits = static_cast<uint16_t>(c.id_ & 0xffffu);
+        def.filter.maskBits = static_cast<uint16_t>(c.id_ >> 16);
         c.fixtures_.push_back(c.host_->CreateFixture(&def));
     }
     if (c.attached_) BodyOps::ApplyMass(*c.attached_);

@@ -60,25 +60,25 @@ class Collider2D : public Behaviour {
   private:
     friend struct physics_detail::ColliderOps;
 
+    // Read for every contact in every step: kept together.
+    uint32_t id_ = 0;
+    int layer_ = 0;
+    bool wants_ = false;
     bool trigger_ = false;
+    uint64_t wantsGeneration_ = ~0ull;  // the handler generation `wants_` was worked out for
+    Rigidbody2D* attached_ = nullptr;
+    b2Body* host_ = nullptr;  // the attached body's, or our own static one
+
     Vec2 offset_{};
     float density_ = 1.0f;
     std::optional<PhysicsMaterial2D> material_;
-
     PhysicsWorld* world_ = nullptr;
-    uint32_t id_ = 0;
-    bool attachedNow_ = false;
-    Rigidbody2D* attached_ = nullptr;
-    b2Body* host_ = nullptr;  // the attached body's, or our own static one
     bool ownsHost_ = false;
     std::vector<b2Fixture*> fixtures_;
     float shapeXf_[6] = {1, 0, 0, 1, 0, 0};
-    int layer_ = 0;
     const Object* parent_ = nullptr;
     Vec2 syncedPos_{};
     float syncedRot_ = 0;
-    uint64_t wantsGeneration_ = ~0ull;  // the handler generation `wants_` was worked out for
-    bool wants_ = false;
 };
 
 class BoxCollider2D final : public Collider2D {

@@ -35,7 +35,7 @@ void ContactTracker::AddPoint(ContactSample& sample, const ContactPoint2D& point
 }
 
 void ContactTracker::AddEnd(const Active& a, std::vector<ContactEvent>& out) const {
-    out.push_back({Kind(a.trigger, 2), a.lo, a.hi, {}, {}, false});
+    out.push_back({Kind(a.trigger, 2), Handle<Collider2D>(a.lo), Handle<Collider2D>(a.hi), {}, {}, false});
 }
 
 void ContactTracker::Finish(std::vector<ContactEvent>& out) {
@@ -65,9 +65,14 @@ void ContactTracker::Finish(std::vector<ContactEvent>& out) {
             }
             ++j;
         }
-        Active now{key, Handle<Collider2D>(first.lo), Handle<Collider2D>(first.hi), trigger};
+        Active now{key, first.lo, first.hi, trigger};
         if (wanted) {
-            ContactEvent ev{Kind(trigger, phase), now.lo, now.hi, {}, {}, false};
+            ContactEvent ev{Kind(trigger, phase),
+                            Handle<Collider2D>(first.lo),
+                            Handle<Collider2D>(first.hi),
+                            {},
+                            {},
+                            false};
             for (size_t s = i; s < end; ++s) {
                 const ContactSample& sm = samples_[order_[s].second];
                 ev.points.insert(ev.points.end(), pool_.begin() + sm.first,
@@ -87,9 +92,8 @@ void ContactTracker::Finish(std::vector<ContactEvent>& out) {
 }
 
 void ContactTracker::Forget(const Collider2D& c, std::vector<ContactEvent>& out, bool emit) {
-    SlotId id = c.Slot();
     std::erase_if(active_, [&](const Active& a) {
-        if (a.lo.Id() != id && a.hi.Id() != id) return false;
+        if (a.lo != &c && a.hi != &c) return false;
         if (emit) AddEnd(a, out);
         return true;
     });
@@ -97,16 +101,8 @@ void ContactTracker::Forget(const Collider2D& c, std::vector<ContactEvent>& out,
 
 bool ContactTracker::Touching(const Collider2D& a, const Collider2D& b) const {
     for (const Active& x : active_)
-        if ((x.lo.Id() == a.Slot() && x.hi.Id() == b.Slot()) ||
-            (x.lo.Id() == b.Slot() && x.hi.Id() == a.Slot()))
-            return true;
+        if ((x.lo == &a && x.hi == &b) || (x.lo == &b && x.hi == &a)) return true;
     return false;
-}
-
-void ContactTracker::Clear() {
-    samples_.clear();
-    pool_.clear();
-    active_.clear();
 }
 
 }  // namespace eng::physics_detail

@@ -106,6 +106,7 @@ void PhysicsWorld::Impl::Dispatch(std::vector<ContactEvent>& list) {
 }
 
 void PhysicsWorld::Impl::GatherContacts() {
+    bool anyone = ContactHandler::Alive() > 0;
     for (b2Contact* k = world.GetContactList(); k; k = k->GetNext()) {
         if (!k->IsTouching() || !k->IsEnabled()) continue;
         b2Fixture* fa = k->GetFixtureA();
@@ -114,10 +115,10 @@ void PhysicsWorld::Impl::GatherContacts() {
         Collider2D* cb = ColliderOps::FromFixture(fb);
         if (!ca || !cb || ca == cb) continue;
         bool trigger = fa->IsSensor() || fb->IsSensor();
-        bool wanted = ColliderOps::Wants(*ca) || ColliderOps::Wants(*cb);
+        bool wanted = anyone && (ColliderOps::Wants(*ca) || ColliderOps::Wants(*cb));
         bool flipped = false;
         ContactSample& s =
-            tracker.Add(*ca, ColliderOps::Id(*ca), *cb, ColliderOps::Id(*cb), trigger, wanted, flipped);
+            tracker.Add(*ca, ColliderOps::IdOf(fa), *cb, ColliderOps::IdOf(fb), trigger, wanted, flipped);
         if (!wanted) continue;
         b2WorldManifold wm;
         int count;

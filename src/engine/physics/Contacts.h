@@ -46,10 +46,13 @@ enum class ContactKind { CollisionBegin, CollisionStay, CollisionEnd, TriggerBeg
 
 class ContactHandler {
   public:
-    ContactHandler() { ++generation_; }
-    ContactHandler(const ContactHandler&) { ++generation_; }
+    ContactHandler() { Made(); }
+    ContactHandler(const ContactHandler&) { Made(); }
     ContactHandler& operator=(const ContactHandler&) = default;
-    virtual ~ContactHandler() { ++generation_; }
+    virtual ~ContactHandler() {
+        ++generation_;
+        --alive_;
+    }
     virtual void OnCollisionBegin(const Collision2D& collision) {}
     virtual void OnCollisionStay(const Collision2D& collision) {}
     virtual void OnCollisionEnd(const Collision2D& collision) {}
@@ -61,9 +64,15 @@ class ContactHandler {
 
     // Changes whenever a handler is made or destroyed, so colliders can cache whether anyone listens.
     static uint64_t Generation() { return generation_; }
+    static int64_t Alive() { return alive_; }
 
   private:
+    void Made() {
+        ++generation_;
+        ++alive_;
+    }
     inline static uint64_t generation_ = 0;
+    inline static int64_t alive_ = 0;
 };
 
 // Makes a contact call on every handler of `target` (relays use this to pass contacts on).

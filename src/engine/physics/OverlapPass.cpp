@@ -161,7 +161,8 @@ void PhysicsWorld::Impl::OverlapPass() {
                             trigger ? b2TestOverlap(sa, i, sb, j, body->GetTransform(), other->GetTransform())
                                     : n > 0;
                         if (!touching) continue;
-                        bool wanted = ColliderOps::Wants(*ca) || ColliderOps::Wants(*cb);
+                        bool wanted = ContactHandler::Alive() > 0 &&
+                                      (ColliderOps::Wants(*ca) || ColliderOps::Wants(*cb));
                         bool flipped = false;
                         ContactSample& s = tracker.Add(*ca, idA, *cb, idB, trigger, wanted, flipped);
                         if (!wanted) continue;

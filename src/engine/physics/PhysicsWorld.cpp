@@ -148,25 +148,35 @@ size_t PhysicsWorld::TouchingPairCount() const {
 
 void PhysicsWorld::SyncTransforms() {
     Impl& w = *impl_;
-    // Objects moved by code since the last step take their bodies and shapes along. Indices, since
-    // a collider that changes body leaves the list and joins it again at the end.
-    for (size_t i = 0; i < w.bodies.size(); ++i)
-        if (Rigidbody2D* b = w.bodies[i]) BodyOps::SyncIn(*b);
-    for (size_t i = 0; i < w.colliders.size(); ++i)
-        if (Collider2D* c = w.colliders[i]) ColliderOps::SyncIn(*c);
+    // Objects moved by code since the last step take their bodies and shapes along. Each body's
+    // colliders right after it, while its object is at hand. Indices: a collider that changes body
+    // leaves one list and joins another.
+    for (size_t i = 0; i < w.bodies.size(); ++i) {
+        Rigidbody2D* b = w.bodies[i];
+        if (!b) continue;
+        BodyOps::SyncIn(*b);
+        const std::vector<Collider2D*>& list = b->Colliders();
+        for (size_t k = 0; k < list.size(); ++k) {
+            size_t before = list.size();
+            ColliderOps::SyncIn(*list[k]);
+            if (list.size() < before) --k;
+        }
+    }
+    for (size_t i = 0; i < w.standalone.size(); ++i)
+        if (Collider2D* c = w.standalone[i]) ColliderOps::SyncIn(*c);
 }
 
 void PhysicsWorld::FixedStep(float dt) {
     Impl& w = *impl_;
     if (dt <= 0) return;
     std::erase(w.bodies, nullptr);
-    std::erase(w.colliders, nullptr);
+    std::erase(w.standalone, nullptr);
     std::erase(w.joints, nullptr);
 
     if (w.refilterAll) {
         w.refilterAll = false;
-        for (Collider2D* c : w.colliders)
-            for (b2Fixture* f : ColliderOps::Fixtures(*c)) f->Refilter();
+        for (b2Body* b = w.world.GetBodyList(); b; b = b->GetNext())
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
     }
     SyncTransforms();
     for (size_t i = 0; i < w.joints.size(); ++i)

@@ -61,8 +61,9 @@ void Rigidbody2D::OnDestroy() {
     WorldImpl* w = WorldOf(world_);
     std::vector<Collider2D*> list = colliders_;
     for (Collider2D* c : list) {
-        ColliderOps::Detach(*c, true);
-        if (c->IsActiveAndEnabled() && !c->IsDestroyed()) ColliderOps::Attach(*c);
+        bool stays = c->IsActiveAndEnabled() && !c->IsDestroyed();
+        ColliderOps::Detach(*c, stays);
+        if (stays) ColliderOps::Attach(*c);
     }
     colliders_.clear();
     b2Body* body = body_;

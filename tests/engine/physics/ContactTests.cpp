@@ -175,6 +175,20 @@ TEST_F(Contacts, DestroyedColliderEndsItsContactsAtOnce) {
     EXPECT_EQ(log->calls.size(), n);
 }
 
+TEST_F(Contacts, BodyAndColliderRemovedInTheSameFrame) {
+    Ground();
+    Object* crate = Crate({0, 0.5f});
+    auto* log = world.Find("Ground")->AddBehaviour<ContactLog>();
+    Steps(3);
+    world->Destroy(Body(crate));
+    world->Destroy(crate->Get<BoxCollider2D>());
+    Steps(1);
+    EXPECT_EQ(log->calls.back().kind, K::CollisionEnd);
+    world->DestroyImmediate(crate);
+    Steps(3);
+    EXPECT_EQ(physics.TouchingPairCount(), 0u);
+}
+
 TEST_F(Contacts, ChildCollidersReachTheBodyAndForwardersReachTheParent) {
     Ground();
     // A body whose shape sits on a child: both the child and the body's object hear the contact.

@@ -45,12 +45,13 @@ class ContactTracker {
     void Forget(const Collider2D& collider, std::vector<ContactEvent>& out, bool emit);
     bool Touching(const Collider2D& a, const Collider2D& b) const;
     size_t ActiveCount() const { return active_.size(); }
-    void Clear();
 
   private:
+    // Plain pointers: a collider always drops its pairs (Forget) before it goes.
     struct Active {
         uint64_t key;
-        Handle<Collider2D> lo, hi;
+        Collider2D* lo;
+        Collider2D* hi;
         bool trigger;
     };
     static ContactKind Kind(bool trigger, int phase);

@@ -41,6 +41,12 @@ struct BodyOps {
 
 struct ColliderOps {
     static Collider2D* FromFixture(const b2Fixture* fixture);
+    // Box2D's own filter bits go unused (layers go through our contact filter), so they carry the
+    // collider's id: contact bookkeeping then needs no trip to the collider itself.
+    static uint32_t IdOf(const b2Fixture* f) {
+        const b2Filter& bits = f->GetFilterData();
+        return uint32_t(bits.categoryBits) | uint32_t(bits.maskBits) << 16;
+    }
     static uint32_t Id(const Collider2D& c) { return c.id_; }
     static int Layer(const Collider2D& c) { return c.layer_; }
     static const std::vector<b2Fixture*>& Fixtures(const Collider2D& c) { return c.fixtures_; }
@@ -89,7 +95,7 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener, b2Destruct
     bool inStep = false;
 
     std::vector<Rigidbody2D*> bodies;
-    std::vector<Collider2D*> colliders;
+    std::vector<Collider2D*> standalone;  // colliders without a body, each on a static body of its own
     std::vector<Joint2D*> joints;
     physics_detail::ContactTracker tracker;
     std::vector<physics_detail::ImpactRecord> impacts;
