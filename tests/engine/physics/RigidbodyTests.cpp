@@ -254,3 +254,24 @@ TEST_F(Bodies, DeactivatedObjectStopsAndResumesWhereItWasPut) {
 
 }  // namespace
 }  // namespace eng::testing
+
+namespace eng::testing {
+namespace {
+
+TEST(PhysicsWithoutWorld, IsReportedAndHarmless) {
+    TestWorld world;
+    Object* o = world.Create("Lonely");
+    auto* rb = o->AddBehaviour<Rigidbody2D>();
+    o->AddBehaviour<BoxCollider2D>()->SetSize({2, 2});
+    o->AddBehaviour<HingeJoint2D>();
+    rb->SetVelocity({1, 0});
+    rb->AddForce({1, 1});
+    world.Step(5, kStep);
+    EXPECT_TRUE(world.Logged("no physics world"));
+    EXPECT_EQ(o->Position(), Vec3());
+    world->Destroy(o);
+    world.Step();
+}
+
+}  // namespace
+}  // namespace eng::testing
