@@ -22,7 +22,7 @@ Engine::Engine() {
 
 Engine::~Engine() {
     // Tear down everything as a scene unload would, persistent objects included.
-    for (auto& sys : systems_) sys.second->OnSceneUnloading();
+    for (size_t s = 0; s < systems_.size(); ++s) systems_[s].second->OnSceneUnloading();
     while (!sceneRoots_.empty()) DestroyTree(sceneRoots_.back());
     while (!persistentRoots_.empty()) DestroyTree(persistentRoots_.back());
     for (auto& h : routines_)
@@ -52,7 +52,7 @@ void Engine::Frame(float realDelta) {
     t.realtimeSinceStartup += realDelta;
     t.time += t.deltaTime;
 
-    for (auto& sys : systems_) sys.second->BeginFrame();
+    for (size_t s = 0; s < systems_.size(); ++s) systems_[s].second->BeginFrame();
     RunPendingStarts();
     RunFixedSteps();
     RunPendingStarts();
@@ -66,7 +66,7 @@ void Engine::Frame(float realDelta) {
     }
     RunRoutines(WaitKind::Frame);
     RunDelayedCalls();
-    for (auto& sys : systems_) sys.second->AfterUpdate();
+    for (size_t s = 0; s < systems_.size(); ++s) systems_[s].second->AfterUpdate();
 
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
@@ -75,12 +75,12 @@ void Engine::Frame(float realDelta) {
             continue;
         b->LateUpdate();
     }
-    for (auto& sys : systems_) sys.second->Render();
+    for (size_t s = 0; s < systems_.size(); ++s) systems_[s].second->Render();
 
     ProcessDestroys();
     ApplyPendingSceneLoad();
     CompactBehaviourList();
-    for (auto& sys : systems_) sys.second->EndFrame();
+    for (size_t s = 0; s < systems_.size(); ++s) systems_[s].second->EndFrame();
     g_current = outer ? outer : this;
 }
 
@@ -102,7 +102,7 @@ void Engine::RunFixedSteps() {
                 continue;
             b->FixedUpdate();
         }
-        for (auto& sys : systems_) sys.second->FixedStep(t.fixedDeltaTime);
+        for (size_t s = 0; s < systems_.size(); ++s) systems_[s].second->FixedStep(t.fixedDeltaTime);
         t.fixedStepCount++;
         RunRoutines(WaitKind::FixedStep);
         t.inFixedStep = false;
@@ -263,7 +263,7 @@ void Engine::DestroyTree(Object* object) {
     }
     for (auto& h : handles)
         if (h)
-            for (auto& sys : systems_) sys.second->OnObjectDestroyed(*h);
+            for (size_t s = 0; s < systems_.size(); ++s) systems_[s].second->OnObjectDestroyed(*h);
     if (!root) return;  // a destroy callback already took it down
     if (object->parent_) {
         auto& sib = object->parent_->children_;
@@ -436,7 +436,7 @@ void Engine::ApplyPendingSceneLoad() {
 }
 
 void Engine::UnloadScene() {
-    for (auto& sys : systems_) sys.second->OnSceneUnloading();
+    for (size_t s = 0; s < systems_.size(); ++s) systems_[s].second->OnSceneUnloading();
     while (!sceneRoots_.empty()) DestroyTree(sceneRoots_.back());
     ProcessDestroys();
     while (!sceneRoots_.empty()) DestroyTree(sceneRoots_.back());
@@ -455,7 +455,7 @@ void Engine::LoadSceneNow(std::string_view name) {
     activeScene_ = info->name;
     time_.sceneLoadTime = time_.time;
     if (info->build) info->build(*this);
-    for (auto& sys : systems_) sys.second->OnSceneLoaded();
+    for (size_t s = 0; s < systems_.size(); ++s) systems_[s].second->OnSceneLoaded();
     auto handlers = sceneLoadedHandlers_;
     for (auto& [id, handler] : handlers) handler(activeScene_);
     g_current = outer ? outer : this;
