@@ -5,8 +5,17 @@
 namespace worldcheck {
 
 void CheckZones(const World& world, Problems& problems);
-void CheckCharacters(const World& world, Problems& problems);
-void CheckContent(const World& world, Problems& problems);
+void CheckNpcs(const World& world, Problems& problems);
+void CheckQuestsAndObjectives(const World& world, Problems& problems);
+// The prize record NPCs, quests and chests share.
+void CheckPrize(const World& world, const Json& prize, const std::string& table, const std::string& where,
+                Problems& problems);
+bool ItemExists(const World& world, const std::string& type, int id);
+// A map marker or place must lie inside the world rectangle, or the map cannot show it.
+void CheckPoint(const World& world, const Json& point, const std::string& table, const std::string& what,
+                Problems& problems);
+void CheckItemsAndVenues(const World& world, Problems& problems);
+void CheckPlacesAndPickups(const World& world, Problems& problems);
 void CheckPinned(const World& world, Problems& problems);
 void CheckWalks(const World& world, Problems& problems);
 

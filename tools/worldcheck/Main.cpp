@@ -13,8 +13,10 @@ int main(int argc, char** argv) {
     worldcheck::Problems problems;
     worldcheck::LoadWorld(argv[1], world, problems);
     worldcheck::CheckZones(world, problems);
-    worldcheck::CheckCharacters(world, problems);
-    worldcheck::CheckContent(world, problems);
+    worldcheck::CheckNpcs(world, problems);
+    worldcheck::CheckQuestsAndObjectives(world, problems);
+    worldcheck::CheckItemsAndVenues(world, problems);
+    worldcheck::CheckPlacesAndPickups(world, problems);
     worldcheck::CheckPinned(world, problems);
     worldcheck::CheckWalks(world, problems);
 

@@ -80,28 +80,13 @@ class Walker {
         return false;
     }
 
-    bool PlacedIn(const Json& npc, const std::set<int>& zones, bool viaDoors) const {
-        for (const Json& p : Items(npc, "placements")) {
-            std::string r = StrOf(Field(p, "route"));
-            if (r != "both" && r != s_.route) continue;
-            if (auto z = IntOf(Field(p, "zone")); z && zones.count(*z)) return true;
-            if (viaDoors && Field(p, "room").is_string()) {
-                for (const auto& [id, d] : world_.doors)
-                    if (StrOf(Field(*d, "room")) == StrOf(Field(p, "room")) &&
-                        zones.count(IntOf(Field(*d, "zone")).value_or(-1)))
-                        return true;
-            }
-        }
-        return false;
-    }
-
     bool NpcHere(int id) {
         const Json* n = Npc(id);
         if (!n) {
             Fail("NPC " + std::to_string(id) + " does not exist");
             return false;
         }
-        if (!PlacedIn(*n, {s_.zone}, true)) {
+        if (!PlacedIn(world_, *n, s_.route, {s_.zone}, true)) {
             Fail("NPC " + std::to_string(id) + " does not stand in zone " + std::to_string(s_.zone) +
                  " on the " + s_.route + " route");
             return false;
@@ -245,7 +230,9 @@ class Walker {
         }
         bool here = false;
         for (const Json& g : Items(*it->second, "givers"))
-            if (const Json* n = Npc(IntOf(g).value_or(-1)); n && PlacedIn(*n, {s_.zone}, true)) here = true;
+            if (const Json* n = Npc(IntOf(g).value_or(-1));
+                n && PlacedIn(world_, *n, s_.route, {s_.zone}, true))
+                here = true;
         if (!here) {
             Fail("no giver of quest " + std::to_string(q) + " stands in zone " + std::to_string(s_.zone));
             return;
@@ -377,7 +364,7 @@ class Walker {
         } else if (act == "finishQuests") {
             if (s_.objective < 22)
                 Fail("the quests are finished at objective 22, not " + std::to_string(s_.objective));
-            FinalChecks();
+            CheckCompletion(world_, s_, name_, problems_);
             RaiseTo(23, "allQuests");
         } else {
             Fail("unknown step '" + act + "'");
@@ -416,68 +403,6 @@ class Walker {
         if (!stopped_ && s_.objective != 23)
             problems_.Add("routes.json", name_ + ": the walk ends at objective " +
                                              std::to_string(s_.objective) + " instead of 23");
-    }
-
-    int ObtainableCount(const std::string& item, int id, const std::set<int>& reach) const {
-        int n = 0;
-        for (const Json& g : Items(world_.Table("pickups.json"), "groundItems")) {
-            std::string t = StrOf(Field(g, "type"));
-            if ((t == "quest" || t == "clam") && IntOf(Field(g, "id")) == id &&
-                reach.count(IntOf(Field(g, "zone")).value_or(-1)))
-                ++n;
-        }
-        if (s_.items.count(item)) ++n;
-        for (const auto& [qid, q] : world_.quests)
-            for (const Json& i : Items(*q, "itemsGivenOnStart"))
-                if (IntOf(i) == id) ++n;
-        for (const Json& d : Items(world_.Table("props.json"), "digTrail"))
-            if (IntOf(Field(d, "gives")) == id) ++n;
-        for (const auto& [nid, npc] : world_.npcs) {
-            std::string kind = StrOf(Field(Field(*npc, "dialogue"), "kind"));
-            if (!PlacedIn(*npc, reach, true)) continue;
-            if ((id == 21 && kind == "race") || (id == 22 && kind == "battle") ||
-                (id == 28 && kind == "boss"))
-                ++n;
-            for (const Json& p : Items(Field(*npc, "prizes"), "list"))
-                if (StrOf(Field(p, "type")) == "item" && StrOf(Field(p, "itemType")) == "QuestItem" &&
-                    IntOf(Field(p, "itemId")) == id)
-                    ++n;
-        }
-        if (id == 25 &&
-            reach.count(IntOf(Field(Field(world_.Table("props.json"), "bee"), "zone")).value_or(-1)))
-            ++n;
-        return n;
-    }
-
-    void FinalChecks() {
-        std::set<int> reach = Reachable(world_, s_);
-        for (const auto& [id, q] : world_.quests) {
-            if (BoolOf(Field(*q, "isAnObjective"))) continue;
-            bool giver = false;
-            for (const Json& g : Items(*q, "givers"))
-                if (const Json* n = Npc(IntOf(g).value_or(-1)); n && PlacedIn(*n, reach, true)) giver = true;
-            if (!giver)
-                problems_.Add("routes.json",
-                              name_ + ": no giver of quest " + std::to_string(id) + " can be reached");
-            const Json& counts = Field(*q, "counts");
-            for (const Json& i : Items(*q, "questItems")) {
-                int need = IntOf(Field(counts, s_.route)).value_or(IntOf(Field(counts, "both")).value_or(1));
-                int have = ObtainableCount("questItem:" + i.dump(), IntOf(i).value_or(-1), reach);
-                if (have < need)
-                    problems_.Add("routes.json", name_ + ": quest " + std::to_string(id) + " needs " +
-                                                     std::to_string(need) + " of quest item " + i.dump() +
-                                                     " but only " + std::to_string(have) + " can be had");
-            }
-        }
-        for (const auto& [id, n] : world_.npcs)
-            if (IsCompetitorKind(StrOf(Field(Field(*n, "dialogue"), "kind"))) && !PlacedIn(*n, reach, true))
-                problems_.Add("routes.json",
-                              name_ + ": competitor " + std::to_string(id) +
-                                  " cannot be reached (the beaten-competitors badge needs every one)");
-        for (const Json& t : Items(world_.Table("totems.json"), "totems"))
-            if (!reach.count(IntOf(Field(t, "zone")).value_or(-1)))
-                problems_.Add("routes.json", name_ + ": totem '" + StrOf(Field(t, "areaName")) +
-                                                 "' cannot be reached (the cartographer needs every one)");
     }
 };
 

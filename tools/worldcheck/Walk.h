@@ -28,4 +28,11 @@ struct WalkState {
 // Zones reachable from the state's zone, opening gates whose keys lie within reach.
 std::set<int> Reachable(const World& world, const WalkState& state);
 
+// The NPC stands on this route in one of the zones, or (viaDoors) in a room whose door is in one.
+bool PlacedIn(const World& world, const Json& npc, const std::string& route, const std::set<int>& zones,
+              bool viaDoors);
+
+// At the end of a walk: every listed quest, competitor and totem pole must still be within reach.
+void CheckCompletion(const World& world, const WalkState& state, const std::string& walk, Problems& problems);
+
 }  // namespace worldcheck

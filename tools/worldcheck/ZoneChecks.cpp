@@ -6,19 +6,8 @@
 namespace worldcheck {
 
 namespace {
-const char* kSkills[] = {"speed",   "strength", "health", "endurance",
-                         "special", "jumping",  "flying", "swimming"};
-const char* kRaceAreas[] = {"grasslands", "forest", "lagoon", "city", "mountain", "clouds", "cave", "final"};
-const char* kArenas[] = {"grasslands", "grasslandsRiver", "cave",   "forest",     "lagoon",
-                         "city",       "mountain",        "clouds", "tournament", "grandTournament"};
 const char* kFlags[] = {"cave", "cloudShadow", "night", "leaves", "dust", "bugs", "sand"};
 const char* kVariants[] = {"leftSwim", "rightSwim", "leftFly", "rightFly"};
-
-template <size_t N>
-bool OneOf(const std::string& s, const char* (&list)[N]) {
-    return std::find_if(std::begin(list), std::end(list), [&](const char* v) { return s == v; }) !=
-           std::end(list);
-}
 
 void CheckCondition(const Json& c, const std::string& where, Problems& problems) {
     if (!c.is_object() || c.size() != 1) {
@@ -46,41 +35,6 @@ void CheckCondition(const Json& c, const std::string& where, Problems& problems)
     }
 }
 }  // namespace
-
-bool IsSkill(const std::string& name) {
-    return OneOf(name, kSkills);
-}
-bool IsRaceArea(const std::string& name) {
-    return OneOf(name, kRaceAreas);
-}
-bool IsBattleArena(const std::string& name) {
-    return OneOf(name, kArenas);
-}
-bool IsCompetitorKind(const std::string& kind) {
-    return kind == "race" || kind == "battle" || kind == "boss" || kind == "vozez";
-}
-
-std::string TrainingSkill(const std::string& training) {
-    size_t space = training.find(' ');
-    if (space == std::string::npos) return {};
-    std::string skill = training.substr(0, space);
-    std::string type = training.substr(space + 1);
-    std::transform(skill.begin(), skill.end(), skill.begin(),
-                   [](unsigned char ch) { return std::tolower(ch); });
-    if ((type != "Beginner" && type != "Pro") || !IsSkill(skill)) return {};
-    return skill;
-}
-
-int ZoneAt(const World& world, double x, double y) {
-    for (const auto& [id, zone] : world.zones)
-        if (zone.Contains(x, y)) return id;
-    return -1;
-}
-
-bool InsideWorld(const World& world, double x, double y) {
-    const Rect& r = world.worldRect;
-    return r.x0 <= x && x < r.x1 && r.y0 <= y && y < r.y1;
-}
 
 void CheckZones(const World& world, Problems& problems) {
     const Json& zones = world.Table("zones.json");
