@@ -1,0 +1,5 @@
+world_set(world.json typedWords rescue "\"plonkcap\"")
+world_set(world.json mapConstants wScaleY 0.05)
+world_set_record(world.json places rescueLeft position "[-14, 0]")
+world_set_record(npcs.json npcs 137 placements 1 position "[80, 0]")
+world_set_record(tournaments.json venues 1 opensWhen objectiveAbove 16)
