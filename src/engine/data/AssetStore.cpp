@@ -180,6 +180,8 @@ bool IsOwnFormat(std::string_view path) {
         if (f.empty()) continue;
         if (f.front() == '.') {
             if (path.size() > f.size() && path.substr(path.size() - f.size()) == f) return true;
+        } else if (f.back() == '/') {
+            if (path.substr(0, f.size()) == f) return true;
         } else if (path == f) {
             return true;
         }

@@ -61,7 +61,8 @@ class AssetStore {
 };
 
 // JSON files under the assets folder that their own loader reads rather than the data-asset store:
-// by the suffix before ".json" (".clip" for "Walk.clip.json") or by exact path ("Input/InputConfig").
+// by the suffix before ".json" (".clip" for "Walk.clip.json"), by folder ("World/") or by exact
+// path ("Input/InputConfig").
 // Folder loads and the content check leave them out.
 void RegisterOwnFormat(std::string suffixOrPath);
 bool IsOwnFormat(std::string_view path);
