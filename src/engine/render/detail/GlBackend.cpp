@@ -1,0 +1,254 @@
+#include "engine/render/detail/GlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+const int kColorId = Shader::PropertyToID("_Color");
+}  // namespace
+
+void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
+    EnsureTarget(screen_, screenWidth, screenHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen_.fbo);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glStencilMask(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GlBackend::SetBlend(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Alpha:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+        case BlendMode::Multiply:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+            break;
+        case BlendMode::Opaque:
+            glDisable(GL_BLEND);
+            break;
+    }
+}
+
+void GlBackend::SetStencil(const DrawItem& item) {
+    if (item.isMask) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(item.stencilBits);
+        glStencilFunc(GL_ALWAYS, 0xFF, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        return;
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0);
+    if (item.maskInteraction == MaskInteraction::VisibleInsideMask) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_NOTEQUAL, 0, item.stencilBits);
+    } else if (item.maskInteraction == MaskInteraction::VisibleOutsideMask && item.stencilBits != 0) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, 0, item.stencilBits);
+    } else {
+        glDisable(GL_STENCIL_TEST);
+    }
+}
+
+void GlBackend::CopyToGrab(const Target& from) {
+    EnsureTarget(grab_, from.width, from.height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, grab_.fbo);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, from.width, from.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, from.fbo);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void GlBackend::SetUniforms(const Program& p, const Material& material, const Texture* mainTexture,
+                            const CameraPass& pass, const Target& target) {
+    const Rect& vp = pass.viewport;
+    for (const Uniform& u : p.uniforms) {
+        switch (u.special) {
+            case Special::MainTex: {
+                glActiveTexture(GL_TEXTURE0);
+                GLuint id = TextureFor(mainTexture);
+                glBindTexture(GL_TEXTURE_2D, id);
+                continue;
+            }
+            case Special::GrabTex:
+                glActiveTexture(GL_TEXTURE1);
+                glBindTexture(GL_TEXTURE_2D, grab_.color ? grab_.color : white_);
+                continue;
+            case Special::Sampler: {
+                const MaterialValue* v = material.Find(u.property);
+                const TextureSlot* slot = v ? std::get_if<TextureSlot>(v) : nullptr;
+                glActiveTexture(GL_TEXTURE0 + u.unit);
+                GLuint id = TextureFor(slot ? slot->texture.get() : nullptr);
+                glBindTexture(GL_TEXTURE_2D, id);
+                continue;
+            }
+            case Special::ScreenParams:
+                glUniform4f(u.location, vp.width, vp.height, 1.0f / std::max(1.0f, vp.width),
+                            1.0f / std::max(1.0f, vp.height));
+                continue;
+            case Special::TexelSize: {
+                float w = mainTexture ? float(mainTexture->Width()) : 1.0f;
+                float h = mainTexture ? float(mainTexture->Height()) : 1.0f;
+                glUniform4f(u.location, 1 / w, 1 / h, w, h);
+                continue;
+            }
+            case Special::ScaleOffset: {
+                const MaterialValue* v = material.Find(u.property);
+                const TextureSlot* slot = v ? std::get_if<TextureSlot>(v) : nullptr;
+                if (slot)
+                    glUniform4f(u.location, slot->scale.x, slot->scale.y, slot->offset.x, slot->offset.y);
+                else
+                    glUniform4f(u.location, 1, 1, 0, 0);
+                continue;
+            }
+            case Special::None:
+                break;
+        }
+        const MaterialValue* v = material.Find(u.property);
+        if (u.size > 1 || (v && std::holds_alternative<std::vector<Vec4>>(*v))) {
+            zeros_.assign(static_cast<size_t>(u.size) * 4, 0.0f);
+            if (auto* arr = v ? std::get_if<std::vector<Vec4>>(v) : nullptr) {
+                size_t n = std::min(arr->size(), static_cast<size_t>(u.size));
+                std::copy_n(reinterpret_cast<const float*>(arr->data()), n * 4, zeros_.data());
+            }
+            if (u.type == GL_FLOAT_VEC4) glUniform4fv(u.location, u.size, zeros_.data());
+            continue;
+        }
+        Vec4 value{};
+        if (v) {
+            if (auto* f = std::get_if<float>(v)) value = {*f, 0, 0, 0};
+            else if (auto* f4 = std::get_if<Vec4>(v)) value = *f4;
+        } else if (!Shader::GlobalValue(u.property, value) && u.property == kColorId) {
+            value = {1, 1, 1, 1};
+        }
+        switch (u.type) {
+            case GL_FLOAT: glUniform1f(u.location, value.x); break;
+            case GL_FLOAT_VEC2: glUniform2f(u.location, value.x, value.y); break;
+            case GL_FLOAT_VEC3: glUniform3f(u.location, value.x, value.y, value.z); break;
+            case GL_FLOAT_VEC4: glUniform4f(u.location, value.x, value.y, value.z, value.w); break;
+            case GL_INT: glUniform1i(u.location, static_cast<int>(value.x)); break;
+            default: break;
+        }
+    }
+    if (p.viewX >= 0) glUniform3f(p.viewX, pass.view[0], pass.view[1], pass.view[2]);
+    if (p.viewY >= 0) glUniform3f(p.viewY, pass.view[3], pass.view[4], pass.view[5]);
+    if (p.grabRect >= 0)
+        glUniform4f(p.grabRect, vp.x / target.width, vp.y / target.height, vp.width / target.width,
+                    vp.height / target.height);
+}
+
+int GlBackend::DrawPass(const CameraPass& pass) {
+    Target& target = pass.target ? TargetFor(*pass.target) : screen_;
+    const Rect& vp = pass.viewport;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    glViewport(int(vp.x), int(vp.y), int(vp.width), int(vp.height));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(int(vp.x), int(vp.y), int(vp.width), int(vp.height));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    if (pass.clear) {
+        const Color& c = pass.clearColor;
+        glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    const auto& items = *pass.items;
+    std::vector<Batch> batches = BuildBatches(items);
+    if (batches.empty()) return 0;
+
+    // Indices in draw order, so every batch is one contiguous range.
+    indices_.clear();
+    itemOffsets_.resize(items.size());
+    const auto& src = *pass.indices;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = *items[i];
+        itemOffsets_[i] = static_cast<uint32_t>(indices_.size());
+        for (uint32_t k = 0; k < item.indexCount; ++k) indices_.push_back(src[item.firstIndex + k] + item.firstVertex);
+    }
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass.vertices->size() * sizeof(DrawVertex)),
+                 pass.vertices->data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)),
+                 indices_.data(), GL_STREAM_DRAW);
+
+    for (const Batch& b : batches) {
+        const DrawItem& first = *items[b.first];
+        const Material& material = *first.material;
+        const ShaderSource& source = material.GetShader().Source();
+        const Program& program = first.isMask ? maskProgram_ : ProgramFor(material.GetShader());
+        if (source.readsScreen && !first.isMask) CopyToGrab(target);
+        if (first.clipped) {
+            Rect c = first.clipRect;
+            glScissor(int(c.x), int(c.y), int(c.width), int(c.height));
+        } else {
+            glScissor(int(vp.x), int(vp.y), int(vp.width), int(vp.height));
+        }
+        glUseProgram(program.id);
+        SetUniforms(program, material, MainTextureOf(first), pass, target);
+        if (program.alphaCutoff >= 0) glUniform1f(program.alphaCutoff, first.alphaCutoff);
+        SetBlend(source.blend);
+        SetStencil(first);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(itemOffsets_[b.first]) * sizeof(uint32_t)));
+    }
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBindVertexArray(0);
+    return static_cast<int>(batches.size());
+}
+
+void GlBackend::EndFrame(const PostEffectSettings& post) {
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    lastScreen_ = &screen_;
+    if (post.Active()) {
+        EnsureTarget(final_, screen_.width, screen_.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, final_.fbo);
+        glViewport(0, 0, final_.width, final_.height);
+        glUseProgram(postProgram_.id);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, screen_.color);
+        glUniform1i(glGetUniformLocation(postProgram_.id, "_MainTex"), 0);
+        glUniform1f(glGetUniformLocation(postProgram_.id, "_Saturation"), post.saturation);
+        glUniform1f(glGetUniformLocation(postProgram_.id, "_Vignette"), post.vignette);
+        glUniform1f(glGetUniformLocation(postProgram_.id, "_Fringe"), post.fringe);
+        glUniform4f(glGetUniformLocation(postProgram_.id, "_ScreenParams"), float(final_.width),
+                    float(final_.height), 1.0f / final_.width, 1.0f / final_.height);
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        lastScreen_ = &final_;
+    }
+    if (window_) {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, lastScreen_->fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, lastScreen_->width, lastScreen_->height, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glUseProgram(0);
+    if (GLenum err = glGetError(); err != GL_NO_ERROR && !reportedGlError_) {
+        reportedGlError_ = true;
+        Log::Error(LogText("OpenGL reported error 0x", std::hex, err, " during a frame"));
+    }
+}
+
+}  // namespace eng
