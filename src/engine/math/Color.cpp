@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Round.h"
+
 namespace eng {
 namespace {
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(RoundHalfEvenToInt(Clamp01(channel) * 255.0f)); }
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -15,101 +17,76 @@ int HexDigit(char c) {
 }
 }  // namespace
 
-Color Color::LerpUnclamped(const Color& a, const Color& b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
+Color Color::Lerp(Color from, Color to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
 
-Color Color::Lerp(const Color& a, const Color& b, float t) { return LerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f)); }
+Color32 ToColor32(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
-Color Color::HSV(float h, float s, float v, float alpha) {
-    h = h - std::floor(h);
-    float c = v * s;
-    float hp = h * 6.0f;
-    float x = c * (1.0f - std::fabs(std::fmod(hp, 2.0f) - 1.0f));
-    float r = 0, g = 0, b = 0;
-    switch (static_cast<int>(hp) % 6) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
-    }
-    float m = v - c;
-    return {r + m, g + m, b + m, alpha};
-}
-
-void Color::ToHSV(float& h, float& s, float& v) const {
-    float mx = std::max({r, g, b}), mn = std::min({r, g, b});
-    float d = mx - mn;
-    v = mx;
-    s = mx > 0 ? d / mx : 0;
-    if (d <= 0) {
-        h = 0;
-        return;
-    }
-    if (mx == r)
-        h = (g - b) / d / 6.0f;
-    else if (mx == g)
-        h = ((b - r) / d + 2.0f) / 6.0f;
+Hsv RgbToHsv(Color c) {
+    float max = std::max({c.r, c.g, c.b});
+    float min = std::min({c.r, c.g, c.b});
+    float delta = max - min;
+    Hsv out;
+    out.v = max;
+    out.s = max > 0 ? delta / max : 0;
+    if (delta <= 0) return out;
+    float h;
+    if (max == c.r)
+        h = (c.g - c.b) / delta;
+    else if (max == c.g)
+        h = 2 + (c.b - c.r) / delta;
     else
-        h = ((r - g) / d + 4.0f) / 6.0f;
-    if (h < 0) h += 1.0f;
+        h = 4 + (c.r - c.g) / delta;
+    h /= 6;
+    if (h < 0) h += 1;
+    if (h >= 1) h -= 1;
+    out.h = h;
+    return out;
 }
 
-bool Color::ParseHex(std::string_view text, Color& out) {
+Color HsvToRgb(float h, float s, float v, bool hdr) {
+    if (s <= 0) {
+        float g = hdr ? v : Clamp01(v);
+        return {g, g, g, 1};
+    }
+    h = h - std::floor(h);
+    float sector = h * 6;
+    int i = static_cast<int>(std::floor(sector)) % 6;
+    float f = sector - std::floor(sector);
+    float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    Color out;
+    switch (i) {
+        case 0: out = {v, t, p}; break;
+        case 1: out = {q, v, p}; break;
+        case 2: out = {p, v, t}; break;
+        case 3: out = {p, q, v}; break;
+        case 4: out = {t, p, v}; break;
+        default: out = {v, p, q}; break;
+    }
+    if (!hdr) out = {Clamp01(out.r), Clamp01(out.g), Clamp01(out.b), 1};
+    return out;
+}
+
+std::string ToHexRgb(Color32 c) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out(6, '0');
+    const uint8_t channels[3] = {c.r, c.g, c.b};
+    for (int i = 0; i < 3; ++i) {
+        out[2 * i] = kDigits[channels[i] >> 4];
+        out[2 * i + 1] = kDigits[channels[i] & 15];
+    }
+    return out;
+}
+
+std::optional<Color32> ParseHexColor(std::string_view text) {
     if (!text.empty() && text.front() == '#') text.remove_prefix(1);
-    if (text.size() != 6 && text.size() != 8) return false;
-    float parts[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i < text.size() / 2; ++i) {
-        int hi = HexDigit(text[2 * i]), lo = HexDigit(text[2 * i + 1]);
-        if (hi < 0 || lo < 0) return false;
-        parts[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    if (text.size() != 6 && text.size() != 8) return std::nullopt;
+    uint8_t bytes[4] = {0, 0, 0, 255};
+    for (size_t i = 0; i < text.size(); i += 2) {
+        int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        bytes[i / 2] = static_cast<uint8_t>(hi * 16 + lo);
     }
-    out = {parts[0], parts[1], parts[2], parts[3]};
-    return true;
-}
-
-Color32 Color::ToColor32() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
-
-void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
-    if (colorKeys.empty()) colorKeys.push_back({Color::White(), 0});
-    if (alphaKeys.empty()) alphaKeys.push_back({1, 0});
-    std::stable_sort(colorKeys.begin(), colorKeys.end(), [](auto& a, auto& b) { return a.time < b.time; });
-    std::stable_sort(alphaKeys.begin(), alphaKeys.end(), [](auto& a, auto& b) { return a.time < b.time; });
-    colorKeys_ = std::move(colorKeys);
-    alphaKeys_ = std::move(alphaKeys);
-}
-
-Color Gradient::Evaluate(float t) const {
-    Color c = colorKeys_.front().color;
-    if (t >= colorKeys_.back().time) {
-        c = colorKeys_.back().color;
-    } else {
-        for (size_t i = 1; i < colorKeys_.size(); ++i)
-            if (t < colorKeys_[i].time) {
-                const auto& a = colorKeys_[i - 1];
-                const auto& b = colorKeys_[i];
-                if (t > a.time) c = Color::Lerp(a.color, b.color, (t - a.time) / (b.time - a.time));
-                else c = a.color;
-                break;
-            }
-    }
-    float alpha = alphaKeys_.front().alpha;
-    if (t >= alphaKeys_.back().time) {
-        alpha = alphaKeys_.back().alpha;
-    } else {
-        for (size_t i = 1; i < alphaKeys_.size(); ++i)
-            if (t < alphaKeys_[i].time) {
-                const auto& a = alphaKeys_[i - 1];
-                const auto& b = alphaKeys_[i];
-                if (t > a.time) alpha = a.alpha + (b.alpha - a.alpha) * (t - a.time) / (b.time - a.time);
-                else alpha = a.alpha;
-                break;
-            }
-    }
-    c.a = alpha;
-    return c;
+    return Color32{bytes[0], bytes[1], bytes[2], bytes[3]};
 }
 
 }  // namespace eng

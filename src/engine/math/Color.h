@@ -1,75 +1,58 @@
 #pragma once
-// Colours: float RGBA for tints and materials (values past 1 are kept), four bytes for pixels, and
-// gradients of colour and alpha keys.
+// Colours: float RGBA (channels may leave 0..1, alpha above 1 is kept as it comes), the 8-bit form,
+// HSV conversions and hexadecimal text.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
-#include <vector>
 
 namespace eng {
 
-struct Color32;
-
 struct Color {
-    float r = 1, g = 1, b = 1, a = 1;
+    float r = 0, g = 0, b = 0, a = 1;
     constexpr Color() = default;
     constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
-    constexpr bool operator==(const Color&) const = default;
-    constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
+    constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
+    constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
-    constexpr Color operator+(const Color& o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
+    constexpr bool operator==(const Color&) const = default;
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
-    static Color Lerp(const Color& a, const Color& b, float t);  // t held to 0..1
-    static Color LerpUnclamped(const Color& a, const Color& b, float t);
-    // Hue, saturation and value each in 0..1.
-    static Color HSV(float h, float s, float v, float alpha = 1);
-    void ToHSV(float& h, float& s, float& v) const;
-    // "#RRGGBB" or "#RRGGBBAA" (the '#' is optional); false on anything else.
-    static bool ParseHex(std::string_view text, Color& out);
-    Color32 ToColor32() const;
+    static constexpr Color Red() { return {1, 0, 0, 1}; }
+    static constexpr Color Green() { return {0, 1, 0, 1}; }
+    static constexpr Color Blue() { return {0, 0, 1, 1}; }
+    static constexpr Color Grey() { return {0.5f, 0.5f, 0.5f, 1}; }
+    static constexpr Color Yellow() { return {1, 0.92156863f, 0.015686275f, 1}; }
+
+    // t clamped to 0..1.
+    static Color Lerp(Color from, Color to, float t);
+    static constexpr Color LerpUnclamped(Color from, Color to, float t) { return from + (to - from) * t; }
 };
 
 struct Color32 {
-    uint8_t r = 0, g = 0, b = 0, a = 0;
-    constexpr Color32() = default;
-    constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_ = 255) : r(r_), g(g_), b(b_), a(a_) {}
+    uint8_t r = 0, g = 0, b = 0, a = 255;
     constexpr bool operator==(const Color32&) const = default;
-    Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
-    // Packed as the bytes r, g, b, a in memory order.
-    uint32_t Packed() const { return uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16 | uint32_t(a) << 24; }
 };
 
-struct GradientColorKey {
-    Color color;
-    float time = 0;
-};
-struct GradientAlphaKey {
-    float alpha = 1;
-    float time = 0;
-};
+// Each channel clamped to 0..1, times 255, rounded with halves to even: 0.5 gives 128.
+Color32 ToColor32(Color c);
+constexpr Color ToColor(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
-// Colour and alpha keys, each kept sorted by time; outside the keys the end values hold.
-class Gradient {
-public:
-    Gradient() = default;
-    Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
-        SetKeys(std::move(colorKeys), std::move(alphaKeys));
-    }
-    static Gradient Constant(const Color& c) { return {{{c, 0}}, {{c.a, 0}}}; }
-    static Gradient Between(const Color& from, const Color& to) {
-        return {{{from, 0}, {to, 1}}, {{from.a, 0}, {to.a, 1}}};
-    }
-    void SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
-    const std::vector<GradientColorKey>& ColorKeys() const { return colorKeys_; }
-    const std::vector<GradientAlphaKey>& AlphaKeys() const { return alphaKeys_; }
-    Color Evaluate(float t) const;
-
-private:
-    std::vector<GradientColorKey> colorKeys_{{Color::White(), 0}};
-    std::vector<GradientAlphaKey> alphaKeys_{{1, 0}};
+struct Hsv {
+    float h = 0, s = 0, v = 0;  // hue 0 up to 1 (1 excluded), saturation and value 0..1
 };
+Hsv RgbToHsv(Color c);
+// Alpha of the result is 1; with `hdr` false the channels are clamped to 0..1.
+Color HsvToRgb(float h, float s, float v, bool hdr = true);
+inline Color HsvToRgb(Hsv hsv) { return HsvToRgb(hsv.h, hsv.s, hsv.v); }
+
+// "FF8000": two upper-case digits per channel, red, green, blue; alpha is left out.
+std::string ToHexRgb(Color32 c);
+// Reads "RRGGBB" or "RRGGBBAA", with or without a leading '#', either letter case.
+std::optional<Color32> ParseHexColor(std::string_view text);
 
 }  // namespace eng

@@ -15,7 +15,7 @@ public:
     bool loop = false;
     float startWidth = 0.1f, endWidth = 0.1f;
     Gradient colorGradient;
-    void SetColors(const Color& start, const Color& end) { colorGradient = Gradient::Between(start, end); }
+    void SetColors(const Color& start, const Color& end) { colorGradient = Gradient({{start, 0}, {end, 1}}, {{start.a, 0}, {end.a, 1}}); }
 
     int PositionCount() const { return static_cast<int>(positions_.size()); }
     void SetPositionCount(int count);

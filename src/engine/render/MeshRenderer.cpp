@@ -71,7 +71,7 @@ void MeshRenderer::Draw(DrawList& list) const {
         Vec3 p = m.Apply(mesh->vertices[i]);
         Vec2 uv = mesh->uv.empty() ? Vec2{0, 0} : mesh->uv[i];
         Color c = mesh->colors.empty() ? color : mesh->colors[i] * color;
-        list.AddVertex({p.x, p.y}, uv, c.ToColor32().Packed());
+        list.AddVertex({p.x, p.y}, uv, PackedColor(c));
     }
     for (size_t t = 0; t + 2 < mesh->triangles.size(); t += 3)
         list.AddTriangle(mesh->triangles[t], mesh->triangles[t + 1], mesh->triangles[t + 2]);

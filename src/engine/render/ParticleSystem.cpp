@@ -151,24 +151,28 @@ void ParticleSystem::RunEmission(float dt) {
         distanceCarry_ -= static_cast<int>(distanceCarry_);
     }
     burstsFired_.resize(bursts.size(), 0);
-    for (size_t i = 0; i < bursts.size(); ++i) {
-        const ParticleBurst& b = bursts[i];
-        while (burstsFired_[i] < std::max(1, b.cycles)) {
-            float at = b.time + burstsFired_[i] * b.interval;
-            if (at >= time_) break;
-            toEmit += b.count;
-            ++burstsFired_[i];
+    // Each pass fires the bursts due in the current cycle; a looping system that crossed its end
+    // carries on in the next cycle within the same step.
+    for (int pass = 0; pass < 4; ++pass) {
+        float cycleEnd = std::min(time_, duration);
+        for (size_t i = 0; i < bursts.size(); ++i) {
+            const ParticleBurst& b = bursts[i];
+            while (burstsFired_[i] < std::max(1, b.cycles)) {
+                float at = b.time + burstsFired_[i] * b.interval;
+                if (at >= cycleEnd && !(at == 0 && cycleEnd == 0 && time_ > 0)) break;
+                toEmit += b.count;
+                ++burstsFired_[i];
+            }
         }
+        if (time_ < duration) break;
+        if (!looping) {
+            emitting_ = false;
+            break;
+        }
+        time_ -= std::max(1e-3f, duration);
+        burstsFired_.assign(bursts.size(), 0);
     }
     Emit(toEmit);
-    if (time_ >= duration) {
-        if (looping) {
-            time_ = std::fmod(time_, std::max(1e-3f, duration));
-            burstsFired_.assign(bursts.size(), 0);
-        } else {
-            emitting_ = false;
-        }
-    }
 }
 
 void ParticleSystem::Simulate(float dt) {
@@ -226,7 +230,7 @@ void ParticleSystem::Draw(DrawList& list) const {
         Vec2 centre = local ? m.Apply({p.position.x, p.position.y, 0}).xy() : p.position;
         Vec2 ax = Rotated({half, 0}, p.rotation), ay = Rotated({0, half}, p.rotation);
         Vec2 corners[4] = {centre - ax - ay, centre + ax - ay, centre + ax + ay, centre - ax + ay};
-        list.AddQuad(corners, uv, c.ToColor32().Packed());
+        list.AddQuad(corners, uv, PackedColor(c));
     }
 }
 

@@ -91,6 +91,13 @@ public:
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
     float Time() const { return time_; }
 
+    struct Particle {
+        Vec2 position, velocity;  // in the object's space, or the world's for world simulation
+        float age, lifetime, size, rotation, spin;
+        Color color;
+    };
+    const std::vector<Particle>& Particles() const { return particles_; }
+
     Bounds GetBounds() const override;
     void Draw(DrawList& list) const override;
     void Update() override;
@@ -98,11 +105,6 @@ public:
     void Simulate(float dt);
 
 private:
-    struct Particle {
-        Vec2 position, velocity;
-        float age, lifetime, size, rotation, spin;
-        Color color;
-    };
     void OnRendererEnable() override;
     void Spawn();
     void RunEmission(float dt);

@@ -170,6 +170,7 @@ void RenderSystem::RunPass(Camera& camera) {
 }
 
 void RenderSystem::Record(const Camera& camera, const std::vector<const DrawItem*>& items, int batches) {
+    const auto& vertices = list_.Vertices();
     CameraRecord& rec = record_.cameras.emplace_back();
     rec.camera = camera.GetObject().name;
     rec.target = camera.targetTexture ? camera.targetTexture->Name() : "screen";
@@ -190,6 +191,15 @@ void RenderSystem::Record(const Camera& camera, const std::vector<const DrawItem
         d.color = item->color;
         for (const auto& [id, value] : item->material->Properties()) d.parameters[Shader::PropertyName(id)] = value;
         d.key = item->key;
+        d.vertices = static_cast<int>(item->vertexCount);
+        if (item->vertexCount > 0) {
+            Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+            for (uint32_t v = item->firstVertex; v < item->firstVertex + item->vertexCount; ++v) {
+                lo = {std::min(lo.x, vertices[v].x), std::min(lo.y, vertices[v].y)};
+                hi = {std::max(hi.x, vertices[v].x), std::max(hi.y, vertices[v].y)};
+            }
+            d.area = Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
+        }
         d.text = item->text;
         d.maskInteraction = item->maskInteraction;
         d.stencilBits = item->stencilBits;

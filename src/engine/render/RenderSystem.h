@@ -39,6 +39,8 @@ struct DrawRecord {
     Color color;
     std::map<std::string, MaterialValue> parameters;
     SortKey key;
+    int vertices = 0;
+    Rect area;  // what its vertices cover, in world units
     std::string text;
     MaskInteraction maskInteraction = MaskInteraction::None;
     uint8_t stencilBits = 0;

@@ -12,6 +12,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Color.h"
+#include "engine/math/Gradient.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec.h"
 #include "engine/render/Material.h"
@@ -60,6 +61,12 @@ struct SortKey {
         return sequence < o.sequence;
     }
 };
+
+// A vertex colour: the bytes r, g, b, a in memory order.
+inline uint32_t PackedColor(const Color& c) {
+    Color32 b = ToColor32(c);
+    return uint32_t(b.r) | uint32_t(b.g) << 8 | uint32_t(b.b) << 16 | uint32_t(b.a) << 24;
+}
 
 struct DrawVertex {
     float x, y;  // world units

@@ -79,7 +79,7 @@ void SpriteRenderer::Draw(DrawList& list) const {
     DrawItem& item = list.Begin(*this, material, sprite->texture.get(), {m.tx, m.ty, m.tz});
     item.sprite = sprite.get();
     item.color = color;
-    uint32_t c = color.ToColor32().Packed();
+    uint32_t c = PackedColor(color);
     Rect r = LocalRect();
     SpriteUV uv = UVOf(*sprite);
 

@@ -42,7 +42,7 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name
     if (width <= 0 || height <= 0)
         Log::Error(LogText("Texture \"", name, "\" needs a positive size, got ", width, "x", height, "; using 1x1"));
     auto t = std::shared_ptr<Texture>(new Texture(width, height, std::move(name), true));
-    t->pixels_.assign(static_cast<size_t>(t->width_) * t->height_, Color32{});
+    t->pixels_.assign(static_cast<size_t>(t->width_) * t->height_, Color32{0, 0, 0, 0});
     return t;
 }
 
@@ -65,7 +65,7 @@ bool Texture::CheckReadable(const char* what) const {
 }
 
 Color32 Texture::GetPixel32(int x, int y) const {
-    if (!CheckReadable("GetPixel")) return {};
+    if (!CheckReadable("GetPixel")) return {0, 0, 0, 0};
     return pixels_[static_cast<size_t>(Wrap(y, height_, wrapMode)) * width_ + Wrap(x, width_, wrapMode)];
 }
 
@@ -75,7 +75,7 @@ Color Texture::GetPixelBilinear(float u, float v) const {
     int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     float tx = fx - x0, ty = fy - y0;
     auto at = [&](int x, int y) {
-        return pixels_[static_cast<size_t>(Wrap(y, height_, wrapMode)) * width_ + Wrap(x, width_, wrapMode)].ToColor();
+        return ToColor(pixels_[static_cast<size_t>(Wrap(y, height_, wrapMode)) * width_ + Wrap(x, width_, wrapMode)]);
     };
     Color bottom = Color::LerpUnclamped(at(x0, y0), at(x0 + 1, y0), tx);
     Color top = Color::LerpUnclamped(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);

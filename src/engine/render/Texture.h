@@ -38,9 +38,9 @@ public:
 
     // Reading and writing pixels needs a readable texture; others log and read as clear.
     Color32 GetPixel32(int x, int y) const;
-    Color GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
+    Color GetPixel(int x, int y) const { return ToColor(GetPixel32(x, y)); }
     Color GetPixelBilinear(float u, float v) const;
-    void SetPixel(int x, int y, const Color& c) { SetPixel32(x, y, c.ToColor32()); }
+    void SetPixel(int x, int y, const Color& c) { SetPixel32(x, y, ToColor32(c)); }
     void SetPixel32(int x, int y, Color32 c);
     // Row by row from the bottom; must hold width x height colours.
     void SetPixels32(const std::vector<Color32>& pixels);

@@ -86,7 +86,7 @@ void main() {
     float grey = dot(c, vec3(0.299, 0.587, 0.114));
     c = max(mix(vec3(grey), c, 1.0 + _Saturation / 100.0), 0.0);
     vec2 squared = fromCentre * vec2(_ScreenParams.x / _ScreenParams.y, 1.0);
-    float rim = smoothstep(0.25, 0.95, length(squared) * 1.25);
+    float rim = smoothstep(0.45, 1.15, length(squared));
     c *= 1.0 - _Vignette * rim * 0.85;
     fragColor = vec4(c, 1.0);
 }

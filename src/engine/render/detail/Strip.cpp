@@ -28,7 +28,7 @@ void BuildStrip(DrawList& list, const std::vector<Vec2>& points, bool loop,
         float miter = 1.0f / std::max(0.25f, std::fabs(cosHalf));
         float t = k == n ? 1.0f : along(i);
         float w = (startWidth + (endWidth - startWidth) * t) * 0.5f * miter;
-        uint32_t c = gradient.Evaluate(t).ToColor32().Packed();
+        uint32_t c = PackedColor(gradient.Evaluate(t));
         uint32_t a = list.AddVertex(points[i] + side * w, {t, 1}, c);
         list.AddVertex(points[i] - side * w, {t, 0}, c);
         if (k > 0) {

@@ -165,6 +165,7 @@ void BuildMeadow(Engine& e) {
     mask->frontSortingOrder = 6;
     mask->backSortingOrder = 4;
     SpriteRenderer* shine = AddSprite(e, "Coin Shine", "Samples/Shine", {0, 0, 0}, 0.55f, &coin->GetObject());
+    shine->GetObject().SetLocalScale({0.55f, 0.9f, 1});
     shine->GetObject().SetLocalRotation(-28);
     shine->sortingOrder = 5;
     shine->maskInteraction = MaskInteraction::VisibleInsideMask;
