@@ -47,4 +47,6 @@ GlWindow::~GlWindow() {
 
 void GlWindow::Swap() { SDL_GL_SwapWindow(window_); }
 
+void GlWindow::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
+
 }  // namespace eng

@@ -18,6 +18,8 @@ public:
     GlWindow& operator=(const GlWindow&) = delete;
     SDL_Window* Window() const { return window_; }
     void Swap();
+    // Makes this window's context the current one again (after other GL users).
+    void MakeCurrent();
 
 private:
     GlWindow() = default;

@@ -61,6 +61,12 @@ std::shared_ptr<const Shader> Shader::Default() {
 
 bool Shader::Exists(std::string_view name) { return Registry().shaders.count(name) != 0; }
 
+std::vector<std::string> Shader::Names() {
+    std::vector<std::string> out;
+    for (const auto& [name, shader] : Registry().shaders) out.push_back(name);
+    return out;
+}
+
 void Shader::Register(ShaderSource source) {
     std::string key = source.name;
     Registry().shaders[key] = std::make_shared<Shader>(std::move(source));

@@ -34,6 +34,7 @@ public:
     static std::shared_ptr<const Shader> Find(std::string_view name);
     static std::shared_ptr<const Shader> Default();
     static bool Exists(std::string_view name);
+    static std::vector<std::string> Names();
     // Adds or replaces a shader; a source that fails to compile draws with the default.
     static void Register(ShaderSource source);
 

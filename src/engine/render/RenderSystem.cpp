@@ -14,10 +14,6 @@
 
 namespace eng {
 namespace {
-bool Touches(const Rect& a, const Rect& b) {
-    return a.x <= b.x + b.width && a.x + a.width >= b.x && a.y <= b.y + b.height && a.y + a.height >= b.y;
-}
-
 void ViewMatrix(const Camera& camera, float out[6]) {
     Vec3 c = camera.ViewPosition();
     float hh = std::max(1e-6f, camera.orthographicSize);
@@ -116,14 +112,11 @@ PostEffectSettings RenderSystem::GatherPostEffect() const {
 }
 
 void RenderSystem::RunPass(Camera& camera) {
-    list_.Reset(&camera, camera.SortAxis());
-    Rect view = camera.WorldView();
-    uint64_t frame = engine_.GetTime().frameCount;
+    list_.Reset(&camera, camera.SortAxis(), camera.WorldView(), engine_.GetTime().frameCount);
     for (Renderer* r : EnabledRenderers()) {
         if (&r->GetEngine() != &engine_ || !camera.SeesLayer(r->GetObject().layer)) continue;
-        if (!Touches(r->GetBounds().Rect2D(), view)) continue;
+        if (!r->CullsItself() && !list_.Sees(r->GetBounds())) continue;
         r->Draw(list_);
-        r->MarkDrawn(frame);
     }
 
     // Masks write the stencil before anything else; each takes one of eight bits.

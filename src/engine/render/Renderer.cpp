@@ -38,19 +38,27 @@ void Bounds::Encapsulate(Vec3 p) {
     *this = MinMax(lo, hi);
 }
 
-void DrawList::Reset(const Camera* camera, Vec3 sortAxis) {
+void DrawList::Reset(const Camera* camera, Vec3 sortAxis, Rect view, uint64_t frame) {
     camera_ = camera;
     sortAxis_ = sortAxis;
+    view_ = view;
+    frame_ = frame;
     lastRenderer_ = nullptr;
     items_.clear();
     vertices_.clear();
     indices_.clear();
 }
 
+bool DrawList::Sees(const Bounds& b) const {
+    Vec3 lo = b.Min(), hi = b.Max();
+    return lo.x <= view_.x + view_.width && hi.x >= view_.x && lo.y <= view_.y + view_.height && hi.y >= view_.y;
+}
+
 DrawItem& DrawList::Begin(const Renderer& renderer, const Material& material, const Texture* texture, Vec3 p) {
     if (lastRenderer_ != &renderer) {
         lastRenderer_ = &renderer;
         itemInRenderer_ = 0;
+        renderer.MarkDrawn(frame_);
     }
     DrawItem& item = items_.emplace_back();
     item.renderer = &renderer;

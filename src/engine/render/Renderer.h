@@ -103,8 +103,10 @@ public:
     // Corners in order lower-left, lower-right, upper-right, upper-left.
     void AddQuad(const Vec2 corners[4], const Vec2 uvs[4], uint32_t color);
     const Camera& GetCamera() const { return *camera_; }
+    // Whether the camera's view reaches these bounds (edges touching count).
+    bool Sees(const Bounds& bounds) const;
 
-    void Reset(const Camera* camera, Vec3 sortAxis);
+    void Reset(const Camera* camera, Vec3 sortAxis, Rect view, uint64_t frame);
     std::vector<DrawItem>& Items() { return items_; }
     const std::vector<DrawItem>& Items() const { return items_; }
     const std::vector<DrawVertex>& Vertices() const { return vertices_; }
@@ -113,6 +115,8 @@ public:
 private:
     const Camera* camera_ = nullptr;
     Vec3 sortAxis_{0, 0, 1};
+    Rect view_;
+    uint64_t frame_ = 0;
     uint32_t itemInRenderer_ = 0;
     const Renderer* lastRenderer_ = nullptr;
     std::vector<DrawItem> items_;
@@ -148,6 +152,8 @@ public:
 
     // Hands this renderer's items for one camera to the draw list.
     virtual void Draw(DrawList& list) const = 0;
+    // Renderers that test list.Sees() inside Draw, where their transform is at hand anyway.
+    virtual bool CullsItself() const { return false; }
     uint64_t Serial() const { return serial_; }
     void MarkDrawn(uint64_t frame) const { visibleFrame_ = frame; }
     static void SetCurrentFrame(uint64_t frame) { currentFrame_ = frame; }

@@ -72,6 +72,8 @@ Bounds SpriteRenderer::GetBounds() const {
 void SpriteRenderer::Draw(DrawList& list) const {
     if (!sprite || !sprite->texture) return;
     Affine m = GetObject().LocalToWorld();
+    Rect r = LocalRect();
+    if (!list.Sees(BoundsOf(m, r))) return;
     // Flipping mirrors about the pivot, as a negative scale would.
     if (flipX) m.a = -m.a, m.b = -m.b;
     if (flipY) m.c = -m.c, m.d = -m.d;
@@ -80,7 +82,6 @@ void SpriteRenderer::Draw(DrawList& list) const {
     item.sprite = sprite.get();
     item.color = color;
     uint32_t c = PackedColor(color);
-    Rect r = LocalRect();
     SpriteUV uv = UVOf(*sprite);
 
     if (drawMode == SpriteDrawMode::Simple) {

@@ -24,6 +24,7 @@ public:
     Rect LocalRect() const;
     Bounds GetBounds() const override;
     void Draw(DrawList& list) const override;
+    bool CullsItself() const override { return true; }
 };
 
 class SpriteMask : public Renderer {

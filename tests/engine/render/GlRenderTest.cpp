@@ -177,6 +177,50 @@ TEST_F(GlWorld, PostEffectDesaturatesAndDarkensTheRim) {
     EXPECT_LT(At({-8.8f, -4.9f}).r, 140);
 }
 
+TEST_F(GlWorld, EveryBuiltInShaderCompilesAndDraws) {
+    AddCamera({0.2f, 0.4f, 0.6f, 1});
+    std::vector<std::string> names = Shader::Names();
+    ASSERT_GE(names.size(), 14u);
+    float x = -8;
+    for (const std::string& name : names) {
+        if (name.rfind("Test/", 0) == 0) continue;  // made by other tests
+        auto* r = AddSquare(name, {x, 0, 0}, 1, Color::White());
+        r->SetMaterial(Material::Create(name));
+        x += 1.1f;
+    }
+    world_->Step(2);
+    EXPECT_FALSE(world_->Logged("failed to compile"));
+    EXPECT_FALSE(world_->Logged("OpenGL reported error"));
+}
+
+TEST_F(GlWorld, CaveDarknessOpensAroundItsLightsAndFogAroundClearedCells) {
+    AddCamera({1, 1, 1, 1});
+    auto* dark = AddSquare("Dark", {-4, 0, 0}, 8, {0, 0, 0.1f, 0.9f});
+    dark->SetMaterial(Material::Create("Custom/CaveDarkness"));
+    dark->GetMaterial().SetVectorArray("_Lights", std::vector<Vec4>(50));
+    dark->GetMaterial().SetVectorArray("_Lights", {{-5, 1, 1 - 1.5f, 10 - 10}});
+    dark->GetMaterial().SetFloat("_LightCount", 1);
+
+    auto cells = Texture::Create(50, 50, "Cover");
+    std::vector<Color32> px(2500, Color32{0, 0, 0, 126});
+    for (int y = 0; y < 25; ++y)
+        for (int x = 0; x < 50; ++x) px[x + 50 * y] = {0, 0, 0, 129};  // the bottom half is cleared
+    cells->SetPixels32(px);
+    cells->Apply();
+    auto* fog = AddSquare("Fog", {4, 0, 0}, 6, Color::White());
+    fog->SetMaterial(Material::Create("Custom/FogCover"));
+    fog->GetMaterial().SetTexture("_Pixels", cells);
+    fog->GetMaterial().SetVector("_VavoPosition", {0.4f, 0.4f, 0, 0});
+    world_->Step();
+
+    EXPECT_GT(At({-5, 1}).r, 200);   // under the light
+    EXPECT_LT(At({-1, -3}).r, 60);   // far from it
+    EXPECT_THAT(At({4, -2}), Near(Color32{255, 255, 255, 255}, 3));  // cleared: the background
+    Color32 covered = At({4, 2});
+    EXPECT_LT(covered.r, 235);
+    EXPECT_GT(covered.b, covered.r);
+}
+
 // The sample scene, saved as a PNG off-screen and read back at a few telling points.
 TEST_F(GlWorld, RenderSampleScreenshotProbes) {
     world_->LoadScene("RenderSample");

@@ -13,8 +13,17 @@ const int kColorId = Shader::PropertyToID("_Color");
 
 void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
     EnsureTarget(screen_, screenWidth, screenHeight);
+    screenCleared_ = false;
+}
+
+// Screen parts no camera clears show black, not the last frame; most frames a full-screen camera
+// clears first and this costs nothing.
+void GlBackend::ClearScreenOnce() {
+    if (screenCleared_) return;
+    screenCleared_ = true;
     glBindFramebuffer(GL_FRAMEBUFFER, screen_.fbo);
     glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glStencilMask(0xFF);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -153,6 +162,11 @@ void GlBackend::SetUniforms(const Program& p, const Material& material, const Te
 int GlBackend::DrawPass(const CameraPass& pass) {
     Target& target = pass.target ? TargetFor(*pass.target) : screen_;
     const Rect& vp = pass.viewport;
+    if (!pass.target) {
+        bool whole = vp.x <= 0 && vp.y <= 0 && vp.width >= screen_.width && vp.height >= screen_.height;
+        if (pass.clear && whole) screenCleared_ = true;
+        ClearScreenOnce();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
     glViewport(int(vp.x), int(vp.y), int(vp.width), int(vp.height));
     glEnable(GL_SCISSOR_TEST);
@@ -216,6 +230,7 @@ void GlBackend::EndFrame(const PostEffectSettings& post) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
+    ClearScreenOnce();
     lastScreen_ = &screen_;
     if (post.Active()) {
         EnsureTarget(final_, screen_.width, screen_.height);

@@ -70,6 +70,7 @@ private:
                      const CameraPass& pass, const Target& target);
     void SetBlend(BlendMode mode);
     void SetStencil(const DrawItem& item);
+    void ClearScreenOnce();
 
     SDL_Window* window_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, emptyVao_ = 0, white_ = 0;
@@ -84,6 +85,7 @@ private:
     std::vector<Color32> scratch_;
     std::vector<float> zeros_;
     bool reportedGlError_ = false;
+    bool screenCleared_ = false;
 };
 
 }  // namespace eng
