@@ -124,7 +124,8 @@ void SdlRenderer(benchmark::State& state, bool tintedAndTurned) {
             SDL_FRect dst{p.x - kSpritePixels / 2.0f, kHeight - p.y - kSpritePixels / 2.0f, kSpritePixels,
                           kSpritePixels};
             if (tintedAndTurned) {
-                SDL_SetTextureColorMod(s.star, Uint8(p.tint.r * 255), Uint8(p.tint.g * 255), Uint8(p.tint.b * 255));
+                SDL_SetTextureColorMod(s.star, Uint8(p.tint.r * 255), Uint8(p.tint.g * 255),
+                                       Uint8(p.tint.b * 255));
                 SDL_RenderCopyExF(s.renderer, s.star, nullptr, &dst, -p.angle, nullptr, SDL_FLIP_NONE);
             } else {
                 SDL_RenderCopyF(s.renderer, s.star, nullptr, &dst);
@@ -136,10 +137,18 @@ void SdlRenderer(benchmark::State& state, bool tintedAndTurned) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_Ours(benchmark::State& state) { Ours(state, false); }
-void BM_SdlRenderer(benchmark::State& state) { SdlRenderer(state, false); }
-void BM_Ours_TintedTurned(benchmark::State& state) { Ours(state, true); }
-void BM_SdlRenderer_TintedTurned(benchmark::State& state) { SdlRenderer(state, true); }
+void BM_Ours(benchmark::State& state) {
+    Ours(state, false);
+}
+void BM_SdlRenderer(benchmark::State& state) {
+    SdlRenderer(state, false);
+}
+void BM_Ours_TintedTurned(benchmark::State& state) {
+    Ours(state, true);
+}
+void BM_SdlRenderer_TintedTurned(benchmark::State& state) {
+    SdlRenderer(state, true);
+}
 
 BENCHMARK(BM_Ours)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SdlRenderer)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);

@@ -81,13 +81,17 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& out, std::string& error)
     return true;
 }
 
-void AddEngineSetup(EngineSetup setup) { Setups().push_back(std::move(setup)); }
+void AddEngineSetup(EngineSetup setup) {
+    Setups().push_back(std::move(setup));
+}
 
 void RunEngineSetups(Engine& engine, const AppOptions& options) {
     for (auto& s : Setups()) s(engine, options);
 }
 
-const std::string& DataDir() { return g_dataDir; }
+const std::string& DataDir() {
+    return g_dataDir;
+}
 void SetDataDir(std::string dir) {
     if (!dir.empty() && dir.back() != '/') dir += '/';
     g_dataDir = std::move(dir);

@@ -57,8 +57,12 @@ float Camera::Aspect() const {
     return r.height > 0 ? r.width / r.height : 1.0f;
 }
 
-Vec3 Camera::ViewPosition() const { return GetObject().Position() + renderOffset; }
-float Camera::ViewRotation() const { return GetObject().Rotation(); }
+Vec3 Camera::ViewPosition() const {
+    return GetObject().Position() + renderOffset;
+}
+float Camera::ViewRotation() const {
+    return GetObject().Rotation();
+}
 
 Rect Camera::WorldView() const {
     Vec3 c = ViewPosition();
@@ -111,7 +115,8 @@ Camera* Camera::Main() {
     Camera* best = nullptr;
     Engine* engine = Engine::CurrentOrNull();
     for (Camera* c : CameraList())
-        if (&c->GetEngine() == engine && c->GetObject().tag == "MainCamera" && (!best || c->serial_ < best->serial_))
+        if (&c->GetEngine() == engine && c->GetObject().tag == "MainCamera" &&
+            (!best || c->serial_ < best->serial_))
             best = c;
     return best;
 }

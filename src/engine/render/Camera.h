@@ -21,7 +21,7 @@ enum class CameraClear : uint8_t { SolidColor, Nothing };
 
 class Camera : public Behaviour {
     ENG_BEHAVIOUR(Camera)
-public:
+  public:
     Camera();
     ~Camera() override;
 
@@ -72,7 +72,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     uint64_t serial_;
     bool registered_ = false;
 };

@@ -18,7 +18,8 @@ std::unique_ptr<GlWindow> GlWindow::Open(const std::string& title, int width, in
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
     std::unique_ptr<GlWindow> w(new GlWindow());
-    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    w->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!w->window_) {
         Log::Error(LogText("The window could not open: ", SDL_GetError()));
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -45,8 +46,12 @@ GlWindow::~GlWindow() {
     }
 }
 
-void GlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+void GlWindow::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
-void GlWindow::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
+void GlWindow::MakeCurrent() {
+    SDL_GL_MakeCurrent(window_, context_);
+}
 
 }  // namespace eng

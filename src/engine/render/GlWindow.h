@@ -9,7 +9,7 @@ struct SDL_Window;
 namespace eng {
 
 class GlWindow {
-public:
+  public:
     // Null (with the reason logged) when no window or context can be made.
     static std::unique_ptr<GlWindow> Open(const std::string& title, int width, int height, bool visible,
                                           bool vsync = true);
@@ -21,7 +21,7 @@ public:
     // Makes this window's context the current one again (after other GL users).
     void MakeCurrent();
 
-private:
+  private:
     GlWindow() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

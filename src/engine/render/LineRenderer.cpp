@@ -28,11 +28,14 @@ std::vector<float> Along(const std::vector<Vec2>& pts) {
 }
 }  // namespace
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(0, count))); }
+void LineRenderer::SetPositionCount(int count) {
+    positions_.resize(static_cast<size_t>(std::max(0, count)));
+}
 
 void LineRenderer::SetPosition(int index, Vec3 p) {
     if (index < 0 || index >= PositionCount()) {
-        Log::Error(LogText("Line \"", GetObject().name, "\": position ", index, " outside 0..", PositionCount() - 1));
+        Log::Error(LogText("Line \"", GetObject().name, "\": position ", index, " outside 0..",
+                           PositionCount() - 1));
         return;
     }
     positions_[index] = p;
@@ -61,12 +64,17 @@ void LineRenderer::Draw(DrawList& list) const {
     std::vector<float> t = Along(pts);
     DrawItem& item = list.Begin(*this, DrawMaterial(), nullptr, {m.tx, m.ty, m.tz});
     item.color = colorGradient.Evaluate(0);
-    detail::BuildStrip(list, pts, loop, [&](size_t i) { return t[i]; }, startWidth, endWidth, colorGradient);
+    detail::BuildStrip(
+        list, pts, loop, [&](size_t i) { return t[i]; }, startWidth, endWidth, colorGradient);
 }
 
-void TrailRenderer::Clear() { points_.clear(); }
+void TrailRenderer::Clear() {
+    points_.clear();
+}
 
-void TrailRenderer::OnRendererEnable() { now_ = GetEngine().GetTime().time; }
+void TrailRenderer::OnRendererEnable() {
+    now_ = GetEngine().GetTime().time;
+}
 
 void TrailRenderer::LateUpdate() {
     now_ = GetEngine().GetTime().time;
@@ -101,7 +109,8 @@ void TrailRenderer::Draw(DrawList& list) const {
     if (pts.size() < 2) return;
     DrawItem& item = list.Begin(*this, DrawMaterial(), nullptr, head);
     item.color = colorGradient.Evaluate(0);
-    detail::BuildStrip(list, pts, false, [&](size_t i) { return age[i]; }, startWidth, endWidth, colorGradient);
+    detail::BuildStrip(
+        list, pts, false, [&](size_t i) { return age[i]; }, startWidth, endWidth, colorGradient);
 }
 
 ENG_REGISTER(LineRenderer, Renderer, [](TypeBuilder<LineRenderer>& t) {

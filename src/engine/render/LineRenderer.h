@@ -10,12 +10,14 @@ namespace eng {
 
 class LineRenderer : public Renderer {
     ENG_BEHAVIOUR(LineRenderer)
-public:
+  public:
     bool useWorldSpace = true;  // else the points move with the object
     bool loop = false;
     float startWidth = 0.1f, endWidth = 0.1f;
     Gradient colorGradient;
-    void SetColors(const Color& start, const Color& end) { colorGradient = Gradient({{start, 0}, {end, 1}}, {{start.a, 0}, {end.a, 1}}); }
+    void SetColors(const Color& start, const Color& end) {
+        colorGradient = Gradient({{start, 0}, {end, 1}}, {{start.a, 0}, {end.a, 1}});
+    }
 
     int PositionCount() const { return static_cast<int>(positions_.size()); }
     void SetPositionCount(int count);
@@ -27,13 +29,13 @@ public:
     Bounds GetBounds() const override;
     void Draw(DrawList& list) const override;
 
-private:
+  private:
     std::vector<Vec3> positions_;
 };
 
 class TrailRenderer : public Renderer {
     ENG_BEHAVIOUR(TrailRenderer)
-public:
+  public:
     float time = 1.0f;  // seconds a point stays
     float minVertexDistance = 0.1f;
     float startWidth = 0.2f, endWidth = 0.0f;
@@ -47,7 +49,7 @@ public:
     void Draw(DrawList& list) const override;
     void LateUpdate() override;
 
-private:
+  private:
     struct Point {
         Vec3 position;
         double born;

@@ -20,8 +20,9 @@ struct ShaderRegistry {
             std::string key = s.name;
             shaders[key] = std::make_shared<Shader>(std::move(s));
         });
-        detail::RegisterBuiltinMaterials(
-            [this](std::string name, std::string_view shader) { namedMaterialShaders[name] = std::string(shader); });
+        detail::RegisterBuiltinMaterials([this](std::string name, std::string_view shader) {
+            namedMaterialShaders[name] = std::string(shader);
+        });
     }
 };
 ShaderRegistry& Registry() {
@@ -59,7 +60,9 @@ std::shared_ptr<const Shader> Shader::Default() {
     return def;
 }
 
-bool Shader::Exists(std::string_view name) { return Registry().shaders.count(name) != 0; }
+bool Shader::Exists(std::string_view name) {
+    return Registry().shaders.count(name) != 0;
+}
 
 std::vector<std::string> Shader::Names() {
     std::vector<std::string> out;
@@ -88,9 +91,15 @@ const std::string& Shader::PropertyName(int id) {
     return id >= 0 && id < static_cast<int>(p.names.size()) ? p.names[id] : none;
 }
 
-void Shader::SetGlobalFloat(int id, float value) { Globals()[id] = {value, 0, 0, 0}; }
-float Shader::GetGlobalFloat(std::string_view name) { return GetGlobalVector(name).x; }
-void Shader::SetGlobalVector(std::string_view name, Vec4 value) { Globals()[PropertyToID(name)] = value; }
+void Shader::SetGlobalFloat(int id, float value) {
+    Globals()[id] = {value, 0, 0, 0};
+}
+float Shader::GetGlobalFloat(std::string_view name) {
+    return GetGlobalVector(name).x;
+}
+void Shader::SetGlobalVector(std::string_view name, Vec4 value) {
+    Globals()[PropertyToID(name)] = value;
+}
 Vec4 Shader::GetGlobalVector(std::string_view name) {
     auto it = Globals().find(PropertyToID(name));
     return it == Globals().end() ? Vec4{} : it->second;
@@ -138,7 +147,9 @@ std::shared_ptr<Material> Material::Copy() const {
     return m;
 }
 
-void Material::SetShader(std::string_view shaderName) { SetShader(Shader::Find(shaderName)); }
+void Material::SetShader(std::string_view shaderName) {
+    SetShader(Shader::Find(shaderName));
+}
 void Material::SetShader(std::shared_ptr<const Shader> shader) {
     shader_ = shader ? std::move(shader) : Shader::Default();
     ++version_;
@@ -205,17 +216,23 @@ const TextureSlot* Material::FindSlot(std::string_view p) const {
     return v ? std::get_if<TextureSlot>(v) : nullptr;
 }
 
-void Material::SetTexture(std::string_view p, std::shared_ptr<Texture> t) { Slot(p).texture = std::move(t); }
+void Material::SetTexture(std::string_view p, std::shared_ptr<Texture> t) {
+    Slot(p).texture = std::move(t);
+}
 std::shared_ptr<Texture> Material::GetTexture(std::string_view p) const {
     const TextureSlot* s = FindSlot(p);
     return s ? s->texture : nullptr;
 }
-void Material::SetTextureOffset(std::string_view p, Vec2 offset) { Slot(p).offset = offset; }
+void Material::SetTextureOffset(std::string_view p, Vec2 offset) {
+    Slot(p).offset = offset;
+}
 Vec2 Material::GetTextureOffset(std::string_view p) const {
     const TextureSlot* s = FindSlot(p);
     return s ? s->offset : Vec2{0, 0};
 }
-void Material::SetTextureScale(std::string_view p, Vec2 scale) { Slot(p).scale = scale; }
+void Material::SetTextureScale(std::string_view p, Vec2 scale) {
+    Slot(p).scale = scale;
+}
 Vec2 Material::GetTextureScale(std::string_view p) const {
     const TextureSlot* s = FindSlot(p);
     return s ? s->scale : Vec2{1, 1};

@@ -28,7 +28,7 @@ struct ShaderSource {
 };
 
 class Shader {
-public:
+  public:
     static constexpr const char* kDefaultName = "Sprites/Default";
     // The registered shader of that name; logs and gives the default sprite shader when unknown.
     static std::shared_ptr<const Shader> Find(std::string_view name);
@@ -42,7 +42,9 @@ public:
     static int PropertyToID(std::string_view name);
     static const std::string& PropertyName(int id);
 
-    static void SetGlobalFloat(std::string_view name, float value) { SetGlobalFloat(PropertyToID(name), value); }
+    static void SetGlobalFloat(std::string_view name, float value) {
+        SetGlobalFloat(PropertyToID(name), value);
+    }
     static void SetGlobalFloat(int id, float value);
     static float GetGlobalFloat(std::string_view name);
     static void SetGlobalVector(std::string_view name, Vec4 value);
@@ -55,7 +57,7 @@ public:
 
     explicit Shader(ShaderSource source);
 
-private:
+  private:
     ShaderSource source_;
     uint64_t id_;
 };
@@ -69,8 +71,9 @@ struct TextureSlot {
 using MaterialValue = std::variant<float, Vec4, std::vector<Vec4>, TextureSlot>;
 
 class Material {
-public:
-    static std::shared_ptr<Material> Create(std::string_view shaderName = Shader::kDefaultName, std::string name = {});
+  public:
+    static std::shared_ptr<Material> Create(std::string_view shaderName = Shader::kDefaultName,
+                                            std::string name = {});
     // The shared material of sprites that set none.
     static std::shared_ptr<Material> Default();
     // Shared materials by name, made once ("RainbowBorder").
@@ -97,7 +100,9 @@ public:
     Vec4 GetVector(int id) const;
     void SetColor(std::string_view p, const Color& c) { SetVector(p, {c.r, c.g, c.b, c.a}); }
     Color GetColor(std::string_view p) const;
-    void SetVectorArray(std::string_view p, std::vector<Vec4> v) { SetVectorArray(Shader::PropertyToID(p), std::move(v)); }
+    void SetVectorArray(std::string_view p, std::vector<Vec4> v) {
+        SetVectorArray(Shader::PropertyToID(p), std::move(v));
+    }
     void SetVectorArray(int id, std::vector<Vec4> v);
     std::vector<Vec4> GetVectorArray(std::string_view p) const;
     void SetTexture(std::string_view p, std::shared_ptr<Texture> t);
@@ -119,7 +124,7 @@ public:
     // Counts changes, so draws can tell when uniforms need sending again.
     uint64_t Version() const { return version_; }
 
-private:
+  private:
     TextureSlot& Slot(std::string_view p);
     const TextureSlot* FindSlot(std::string_view p) const;
     std::shared_ptr<const Shader> shader_;

@@ -10,14 +10,14 @@
 namespace eng {
 
 class Mesh {
-public:
+  public:
     // A w x h quad centred on the origin with texture coordinates 0..1.
     static std::shared_ptr<Mesh> Quad(float width, float height);
 
     std::string name;
     std::vector<Vec3> vertices;
-    std::vector<Vec2> uv;         // empty, or one per vertex
-    std::vector<Color> colors;    // empty, or one per vertex
+    std::vector<Vec2> uv;             // empty, or one per vertex
+    std::vector<Color> colors;        // empty, or one per vertex
     std::vector<uint32_t> triangles;  // three vertex indices each
 
     void Clear();
@@ -25,13 +25,13 @@ public:
     // Whether the lists agree; logs what is wrong once per mesh.
     bool Valid() const;
 
-private:
+  private:
     mutable bool reported_ = false;
 };
 
 class MeshRenderer : public Renderer {
     ENG_BEHAVIOUR(MeshRenderer)
-public:
+  public:
     std::shared_ptr<Mesh> mesh;
     Color color = Color::White();  // multiplies the mesh's own colours
 

@@ -46,7 +46,9 @@ float ParticleSystem::Pick(const MinMax& m) {
     return m.min + (m.max - m.min) * std::uniform_real_distribution<float>(0, 1)(rng_);
 }
 
-Affine ParticleSystem::Transform() const { return GetObject().LocalToWorld(); }
+Affine ParticleSystem::Transform() const {
+    return GetObject().LocalToWorld();
+}
 
 void ParticleSystem::Play(bool withChildren) {
     if (!playing_ || !emitting_) {
@@ -200,7 +202,8 @@ Bounds ParticleSystem::GetBounds() const {
     Vec3 origin{m.tx, m.ty, m.tz};
     Bounds b{origin, {radius, radius, 0}};
     for (const Particle& p : particles_) {
-        Vec2 w = simulationSpace == SimulationSpace::World ? p.position : m.Apply({p.position.x, p.position.y, 0}).xy();
+        Vec2 w = simulationSpace == SimulationSpace::World ? p.position
+                                                           : m.Apply({p.position.x, p.position.y, 0}).xy();
         b.Encapsulate({w.x - p.size, w.y - p.size, origin.z});
         b.Encapsulate({w.x + p.size, w.y + p.size, origin.z});
     }

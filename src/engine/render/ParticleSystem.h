@@ -38,7 +38,7 @@ enum class SimulationSpace : uint8_t { Local, World };
 
 class ParticleSystem : public Renderer {
     ENG_BEHAVIOUR(ParticleSystem)
-public:
+  public:
     ParticleSystem();
 
     // Main
@@ -48,15 +48,15 @@ public:
     MinMax startLifetime{5};
     MinMax startSpeed{5};
     MinMax startSize{1};
-    MinMax startRotation{0};     // degrees
-    MinMax angularVelocity{0};   // degrees per second
+    MinMax startRotation{0};    // degrees
+    MinMax angularVelocity{0};  // degrees per second
     MinMaxColor startColor;
-    float gravityModifier = 0;   // times 9.81 units per second squared, downward
-    float drag = 0;              // share of speed lost per second
+    float gravityModifier = 0;  // times 9.81 units per second squared, downward
+    float drag = 0;             // share of speed lost per second
     SimulationSpace simulationSpace = SimulationSpace::Local;
     int maxParticles = 1000;
     bool useUnscaledTime = false;
-    uint32_t randomSeed = 0;     // 0: a seed of its own
+    uint32_t randomSeed = 0;  // 0: a seed of its own
 
     // Emission
     float rateOverTime = 10;
@@ -66,9 +66,9 @@ public:
     // Shape: particles leave along the shape's outward direction (up for boxes and edges).
     ParticleShape shape = ParticleShape::Circle;
     float radius = 1;
-    float radiusThickness = 1;   // 1 fills the circle, 0 only its rim
-    float arc = 360;             // degrees of the circle used, from the shape's x axis
-    float shapeRotation = 0;     // degrees about z
+    float radiusThickness = 1;  // 1 fills the circle, 0 only its rim
+    float arc = 360;            // degrees of the circle used, from the shape's x axis
+    float shapeRotation = 0;    // degrees about z
     Vec2 shapePosition{0, 0};
     Vec2 boxSize{1, 1};
 
@@ -104,7 +104,7 @@ public:
     // Advances the system by `dt` seconds (Update does this with the frame time).
     void Simulate(float dt);
 
-private:
+  private:
     void OnRendererEnable() override;
     void Spawn();
     void RunEmission(float dt);

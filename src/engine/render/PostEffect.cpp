@@ -16,7 +16,9 @@ PostEffect::~PostEffect() {
     if (registered_) std::erase(List(), this);
 }
 
-const std::vector<PostEffect*>& PostEffect::Active() { return List(); }
+const std::vector<PostEffect*>& PostEffect::Active() {
+    return List();
+}
 
 void PostEffect::OnEnable() {
     if (!registered_) List().push_back(this);

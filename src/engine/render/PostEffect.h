@@ -11,7 +11,7 @@ namespace eng {
 
 class PostEffect : public Behaviour {
     ENG_BEHAVIOUR(PostEffect)
-public:
+  public:
     ~PostEffect() override;
     float saturation = 0;
     float vignetteIntensity = 0;
@@ -21,7 +21,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     bool registered_ = false;
 };
 

@@ -28,32 +28,6 @@ void ViewMatrix(const Camera& camera, float out[6]) {
 }
 }  // namespace
 
-float DrawRecord::Float(std::string_view name) const {
-    auto it = parameters.find(std::string(name));
-    if (it == parameters.end()) return 0;
-    if (auto* f = std::get_if<float>(&it->second)) return *f;
-    return 0;
-}
-
-std::vector<std::string> CameraRecord::Order() const {
-    std::vector<std::string> out;
-    for (const auto& d : draws)
-        if (!d.isMask) out.push_back(d.objectName);
-    return out;
-}
-
-const DrawRecord* CameraRecord::Find(std::string_view objectName) const {
-    for (const auto& d : draws)
-        if (d.objectName == objectName) return &d;
-    return nullptr;
-}
-
-const CameraRecord* FrameRecord::Camera(std::string_view name) const {
-    for (const auto& c : cameras)
-        if (c.camera == name) return &c;
-    return nullptr;
-}
-
 RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend)
     : engine_(engine), backend_(std::move(backend)), recording_(backend_->Kind() == RenderBackendKind::Null) {
     int w = 0, h = 0;
@@ -62,7 +36,9 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backen
 
 RenderSystem::~RenderSystem() = default;
 
-RenderBackendKind RenderSystem::Kind() const { return backend_->Kind(); }
+RenderBackendKind RenderSystem::Kind() const {
+    return backend_->Kind();
+}
 
 void RenderSystem::SetScreenSize(int width, int height) {
     screenW_ = std::max(1, width);
@@ -123,9 +99,12 @@ void RenderSystem::RunPass(Camera& camera) {
     std::vector<const DrawItem*> masks;
     ordered_.clear();
     for (const DrawItem& item : list_.Items()) (item.isMask ? masks : ordered_).push_back(&item);
-    std::sort(ordered_.begin(), ordered_.end(), [](const DrawItem* a, const DrawItem* b) { return a->key < b->key; });
-    std::sort(masks.begin(), masks.end(), [](const DrawItem* a, const DrawItem* b) { return a->key < b->key; });
-    for (size_t m = 0; m < masks.size(); ++m) const_cast<DrawItem*>(masks[m])->stencilBits = uint8_t(1u << (m % 8));
+    std::sort(ordered_.begin(), ordered_.end(),
+              [](const DrawItem* a, const DrawItem* b) { return a->key < b->key; });
+    std::sort(masks.begin(), masks.end(),
+              [](const DrawItem* a, const DrawItem* b) { return a->key < b->key; });
+    for (size_t m = 0; m < masks.size(); ++m)
+        const_cast<DrawItem*>(masks[m])->stencilBits = uint8_t(1u << (m % 8));
     if (masks.size() > 8)
         Log::Warning(LogText("Camera \"", camera.GetObject().name, "\" sees ", masks.size(),
                              " sprite masks; masks beyond eight share stencil bits"));
@@ -160,44 +139,6 @@ void RenderSystem::RunPass(Camera& camera) {
     stats_.batches += batches;
     stats_.vertices += static_cast<int>(list_.Vertices().size());
     if (recording_) Record(camera, ordered_, batches);
-}
-
-void RenderSystem::Record(const Camera& camera, const std::vector<const DrawItem*>& items, int batches) {
-    const auto& vertices = list_.Vertices();
-    CameraRecord& rec = record_.cameras.emplace_back();
-    rec.camera = camera.GetObject().name;
-    rec.target = camera.targetTexture ? camera.targetTexture->Name() : "screen";
-    rec.cleared = camera.clearFlags == CameraClear::SolidColor;
-    rec.clearColor = camera.backgroundColor;
-    rec.batches = batches;
-    rec.draws.reserve(items.size());
-    for (const DrawItem* item : items) {
-        DrawRecord& d = rec.draws.emplace_back();
-        Object* object = item->renderer->ObjectPtr();
-        d.object = object;
-        d.objectName = object ? object->name : "";
-        d.sprite = item->sprite ? item->sprite->name : "";
-        const Texture* tex = MainTextureOf(*item);
-        d.texture = tex ? tex->Name() : "";
-        d.material = item->material->name;
-        d.shader = item->material->GetShader().Name();
-        d.color = item->color;
-        for (const auto& [id, value] : item->material->Properties()) d.parameters[Shader::PropertyName(id)] = value;
-        d.key = item->key;
-        d.vertices = static_cast<int>(item->vertexCount);
-        if (item->vertexCount > 0) {
-            Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-            for (uint32_t v = item->firstVertex; v < item->firstVertex + item->vertexCount; ++v) {
-                lo = {std::min(lo.x, vertices[v].x), std::min(lo.y, vertices[v].y)};
-                hi = {std::max(hi.x, vertices[v].x), std::max(hi.y, vertices[v].y)};
-            }
-            d.area = Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
-        }
-        d.text = item->text;
-        d.maskInteraction = item->maskInteraction;
-        d.stencilBits = item->stencilBits;
-        d.isMask = item->isMask;
-    }
 }
 
 bool RenderSystem::ReadScreen(std::vector<Color32>& pixels, int& width, int& height) {

@@ -75,7 +75,7 @@ struct RenderStats {
 };
 
 class RenderSystem : public System {
-public:
+  public:
     RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend);
     ~RenderSystem() override;
 
@@ -99,7 +99,7 @@ public:
     bool ReadTexture(const RenderTexture& texture, std::vector<Color32>& pixels);
     bool SaveScreenshot(const std::string& path);
 
-private:
+  private:
     void RunPass(Camera& camera);
     void Record(const Camera& camera, const std::vector<const DrawItem*>& items, int batches);
     PostEffectSettings GatherPostEffect() const;

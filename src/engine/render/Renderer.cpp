@@ -21,10 +21,13 @@ uint64_t g_nextSerial = 1;
 }  // namespace
 
 void SortingLayers::Set(std::vector<std::string> names) {
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    if (std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
     LayerNames() = std::move(names);
 }
-const std::vector<std::string>& SortingLayers::Names() { return LayerNames(); }
+const std::vector<std::string>& SortingLayers::Names() {
+    return LayerNames();
+}
 int SortingLayers::IndexOf(std::string_view name) {
     const auto& names = LayerNames();
     auto it = std::find(names.begin(), names.end(), name);
@@ -51,10 +54,12 @@ void DrawList::Reset(const Camera* camera, Vec3 sortAxis, Rect view, uint64_t fr
 
 bool DrawList::Sees(const Bounds& b) const {
     Vec3 lo = b.Min(), hi = b.Max();
-    return lo.x <= view_.x + view_.width && hi.x >= view_.x && lo.y <= view_.y + view_.height && hi.y >= view_.y;
+    return lo.x <= view_.x + view_.width && hi.x >= view_.x && lo.y <= view_.y + view_.height &&
+           hi.y >= view_.y;
 }
 
-DrawItem& DrawList::Begin(const Renderer& renderer, const Material& material, const Texture* texture, Vec3 p) {
+DrawItem& DrawList::Begin(const Renderer& renderer, const Material& material, const Texture* texture,
+                          Vec3 p) {
     if (lastRenderer_ != &renderer) {
         lastRenderer_ = &renderer;
         itemInRenderer_ = 0;
@@ -97,9 +102,12 @@ void DrawList::AddQuad(const Vec2 p[4], const Vec2 uv[4], uint32_t color) {
     item.indexCount += 6;
 }
 
-Renderer::Renderer() : sortingLayer_(std::max(0, SortingLayers::IndexOf("Default"))), serial_(g_nextSerial++) {}
+Renderer::Renderer()
+    : sortingLayer_(std::max(0, SortingLayers::IndexOf("Default"))), serial_(g_nextSerial++) {}
 
-Renderer::~Renderer() { Unregister(); }
+Renderer::~Renderer() {
+    Unregister();
+}
 
 void Renderer::Unregister() {
     if (!registered_) return;
@@ -113,8 +121,8 @@ void Renderer::Unregister() {
 void Renderer::SetSortingLayer(std::string_view name) {
     int index = SortingLayers::IndexOf(name);
     if (index < 0) {
-        Log::Warning(LogText("No sorting layer named \"", name, "\" (on \"", ObjectPtr() ? GetObject().name : "",
-                             "\"); using \"Default\""));
+        Log::Warning(LogText("No sorting layer named \"", name, "\" (on \"",
+                             ObjectPtr() ? GetObject().name : "", "\"); using \"Default\""));
         sortingLayerName_ = "Default";
         sortingLayer_ = std::max(0, SortingLayers::IndexOf("Default"));
         return;
@@ -133,7 +141,9 @@ Material& Renderer::GetMaterial() {
     return *own_;
 }
 
-void Renderer::SetMaterial(std::shared_ptr<Material> material) { own_ = std::move(material); }
+void Renderer::SetMaterial(std::shared_ptr<Material> material) {
+    own_ = std::move(material);
+}
 
 const Material& Renderer::DrawMaterial() const {
     if (own_) return *own_;
@@ -155,8 +165,11 @@ void Renderer::OnDisable() {
     OnRendererDisable();
 }
 
-const std::vector<Renderer*>& EnabledRenderers() { return RendererList(); }
+const std::vector<Renderer*>& EnabledRenderers() {
+    return RendererList();
+}
 
-ENG_REGISTER(Renderer, void, [](TypeBuilder<Renderer>& t) { t.Field("sortingOrder", &Renderer::sortingOrder); })
+ENG_REGISTER(Renderer, void,
+             [](TypeBuilder<Renderer>& t) { t.Field("sortingOrder", &Renderer::sortingOrder); })
 
 }  // namespace eng

@@ -25,7 +25,7 @@ class Renderer;
 
 // Sorting layers by name, drawn in list order (the first is drawn first, behind the others).
 class SortingLayers {
-public:
+  public:
     static void Set(std::vector<std::string> names);
     static const std::vector<std::string>& Names();
     // The layer's place in the list; -1 when there is no such layer.
@@ -50,9 +50,9 @@ struct Bounds {
 enum class MaskInteraction : uint8_t { None, VisibleInsideMask, VisibleOutsideMask };
 
 struct SortKey {
-    int layer = 0;   // sorting layer index
-    int order = 0;   // order in layer
-    float depth = 0; // along the camera's sort axis; larger is farther
+    int layer = 0;    // sorting layer index
+    int order = 0;    // order in layer
+    float depth = 0;  // along the camera's sort axis; larger is farther
     uint64_t sequence = 0;
     bool operator<(const SortKey& o) const {
         if (layer != o.layer) return layer < o.layer;
@@ -88,16 +88,17 @@ struct DrawItem {
     uint8_t stencilBits = 0;  // the masks that act on it, filled in by the pass
     bool isMask = false;      // writes the stencil, draws no colour
     float alphaCutoff = 0.2f;
-    bool clipped = false;     // a clip rectangle in target pixels (interface masks)
+    bool clipped = false;  // a clip rectangle in target pixels (interface masks)
     Rect clipRect;
-    std::string text;         // the text a label draws, for the draw record
+    std::string text;  // the text a label draws, for the draw record
 };
 
 // Collects the frame's items for one camera. Renderers open an item and add its vertices and
 // triangles (indices counted from the item's first vertex).
 class DrawList {
-public:
-    DrawItem& Begin(const Renderer& renderer, const Material& material, const Texture* texture, Vec3 sortPoint);
+  public:
+    DrawItem& Begin(const Renderer& renderer, const Material& material, const Texture* texture,
+                    Vec3 sortPoint);
     uint32_t AddVertex(Vec2 position, Vec2 uv, uint32_t color);
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
     // Corners in order lower-left, lower-right, upper-right, upper-left.
@@ -112,7 +113,7 @@ public:
     const std::vector<DrawVertex>& Vertices() const { return vertices_; }
     const std::vector<uint32_t>& Indices() const { return indices_; }
 
-private:
+  private:
     const Camera* camera_ = nullptr;
     Vec3 sortAxis_{0, 0, 1};
     Rect view_;
@@ -126,7 +127,7 @@ private:
 
 class Renderer : public Behaviour {
     ENG_BEHAVIOUR(Renderer)
-public:
+  public:
     Renderer();
     ~Renderer() override;
 
@@ -161,12 +162,12 @@ public:
     void OnEnable() final;
     void OnDisable() final;
 
-protected:
+  protected:
     // Hooks for subclasses in place of OnEnable / OnDisable.
     virtual void OnRendererEnable() {}
     virtual void OnRendererDisable() {}
 
-private:
+  private:
     void Unregister();
     std::string sortingLayerName_ = "Default";
     int sortingLayer_;

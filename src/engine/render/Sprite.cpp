@@ -71,7 +71,8 @@ nlohmann::json ReadSidecar(const std::string& imagePath) {
 std::shared_ptr<Texture> CheckerTexture() {
     std::vector<Color32> px(64);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) px[y * 8 + x] = ((x / 2 + y / 2) % 2) ? Color32{255, 0, 255} : Color32{40, 0, 40};
+        for (int x = 0; x < 8; ++x)
+            px[y * 8 + x] = ((x / 2 + y / 2) % 2) ? Color32{255, 0, 255} : Color32{40, 0, 40};
     auto t = Texture::FromPixels(8, 8, std::move(px), true, "Missing");
     t->filterMode = FilterMode::Point;
     return t;
@@ -82,12 +83,14 @@ const SheetEntry* LoadEntry(std::string_view name) {
     if (auto it = cache.sheets.find(name); it != cache.sheets.end()) return &it->second;
     std::string file = FindImage(AssetPath(std::string("Sprites/") + std::string(name)));
     if (file.empty()) {
-        Log::Error(LogText("Sprite \"", name, "\" not found: expected assets/Sprites/", name, ".svg or .png"));
+        Log::Error(
+            LogText("Sprite \"", name, "\" not found: expected assets/Sprites/", name, ".svg or .png"));
         return nullptr;
     }
     auto meta = ReadSidecar(file);
     float scale = cache.rasterScale;
-    if (meta.contains("rasterScale") && meta["rasterScale"].is_number()) scale *= meta["rasterScale"].get<float>();
+    if (meta.contains("rasterScale") && meta["rasterScale"].is_number())
+        scale *= meta["rasterScale"].get<float>();
     detail::LoadedImage image;
     std::string error;
     if (!detail::LoadImageFile(file, scale, image, error)) {
@@ -112,7 +115,8 @@ const SheetEntry* LoadEntry(std::string_view name) {
     Vec2 pivot = ReadPair(meta, "pivot", {0.5f, 0.5f}, file);
     float border[4] = {0, 0, 0, 0};
     if (meta.contains("border") && !ReadFour(meta["border"], border))
-        Log::Error(LogText(file, ": \"border\" should be [left, bottom, right, top], found ", meta["border"].dump()));
+        Log::Error(LogText(file, ": \"border\" should be [left, bottom, right, top], found ",
+                           meta["border"].dump()));
     Vec4 texBorder{border[0] * texelsPerUnit, border[1] * texelsPerUnit, border[2] * texelsPerUnit,
                    border[3] * texelsPerUnit};
 
@@ -122,8 +126,8 @@ const SheetEntry* LoadEntry(std::string_view name) {
             float r[4];
             if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || !s.contains("rect") ||
                 !ReadFour(s["rect"], r)) {
-                Log::Error(LogText(file, ": each sheet sprite needs \"name\" and \"rect\": [x, y, w, h], found ",
-                                   s.dump()));
+                Log::Error(LogText(
+                    file, ": each sheet sprite needs \"name\" and \"rect\": [x, y, w, h], found ", s.dump()));
                 continue;
             }
             Rect texRect{r[0] * texelsPerUnit, (image.sourceHeight - r[1] - r[3]) * texelsPerUnit,
@@ -133,16 +137,16 @@ const SheetEntry* LoadEntry(std::string_view name) {
         }
     }
     if (entry.sprites.empty())
-        entry.sprites.push_back(Sprite::Create(entry.texture,
-                                               Rect{0, 0, float(entry.texture->Width()), float(entry.texture->Height())},
-                                               pivot, ppu * texelsPerUnit, texBorder, baseName));
+        entry.sprites.push_back(Sprite::Create(
+            entry.texture, Rect{0, 0, float(entry.texture->Width()), float(entry.texture->Height())}, pivot,
+            ppu * texelsPerUnit, texBorder, baseName));
     return &cache.sheets.emplace(baseName, std::move(entry)).first->second;
 }
 
 }  // namespace
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot, float pixelsPerUnit,
-                                       Vec4 border, std::string name) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot,
+                                       float pixelsPerUnit, Vec4 border, std::string name) {
     auto s = std::make_shared<Sprite>();
     s->name = name.empty() && texture ? texture->Name() : std::move(name);
     s->texture = std::move(texture);
@@ -164,8 +168,8 @@ Rect Sprite::LocalRect() const {
 }
 
 std::shared_ptr<Sprite> Sprites::Missing() {
-    static std::shared_ptr<Sprite> missing = Sprite::Create(CheckerTexture(), Rect{0, 0, 8, 8}, {0.5f, 0.5f}, 8,
-                                                            {}, "Missing");
+    static std::shared_ptr<Sprite> missing =
+        Sprite::Create(CheckerTexture(), Rect{0, 0, 8, 8}, {0.5f, 0.5f}, 8, {}, "Missing");
     return missing;
 }
 
@@ -215,7 +219,9 @@ void Sprites::SetRasterScale(float scale) {
     TheCache().rasterScale = scale;
 }
 
-float Sprites::RasterScale() { return TheCache().rasterScale; }
+float Sprites::RasterScale() {
+    return TheCache().rasterScale;
+}
 
 void Sprites::Unload(std::string_view name) {
     if (auto it = TheCache().sheets.find(name); it != TheCache().sheets.end()) TheCache().sheets.erase(it);
@@ -236,6 +242,8 @@ void Sprites::ClearCache() {
     TheCache().textures.clear();
 }
 
-size_t Sprites::CachedCount() { return TheCache().sheets.size() + TheCache().textures.size(); }
+size_t Sprites::CachedCount() {
+    return TheCache().sheets.size() + TheCache().textures.size();
+}
 
 }  // namespace eng

@@ -18,18 +18,19 @@
 namespace eng {
 
 class Sprite {
-public:
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f},
-                                          float pixelsPerUnit = 100, Vec4 border = {}, std::string name = {});
+  public:
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect,
+                                          Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100,
+                                          Vec4 border = {}, std::string name = {});
     // The whole texture as one sprite.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100);
 
     std::string name;
     std::shared_ptr<Texture> texture;
-    Rect rect;             // in texels, origin at the texture's lower left
+    Rect rect;               // in texels, origin at the texture's lower left
     Vec2 pivot{0.5f, 0.5f};  // 0..1 across the rectangle
     float pixelsPerUnit = 100;
-    Vec4 border;           // slicing border in texels: left, bottom, right, top
+    Vec4 border;  // slicing border in texels: left, bottom, right, top
 
     // Size in world units at scale 1.
     Vec2 Size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
@@ -38,7 +39,7 @@ public:
 };
 
 class Sprites {
-public:
+  public:
     // "Samples/Duck" finds assets/Sprites/Samples/Duck.svg or .png; "Ui/Coins:Gold" names a sprite of a
     // sheet. A missing or broken file logs and gives the missing-sprite marker.
     static std::shared_ptr<Sprite> Load(std::string_view name);

@@ -15,7 +15,8 @@ struct SpriteUV {
     float u0, v0, u1, v1;
 };
 SpriteUV UVOf(const Sprite& s) {
-    float tw = s.texture ? float(s.texture->Width()) : 1.0f, th = s.texture ? float(s.texture->Height()) : 1.0f;
+    float tw = s.texture ? float(s.texture->Width()) : 1.0f,
+          th = s.texture ? float(s.texture->Height()) : 1.0f;
     return {s.rect.x / tw, s.rect.y / th, (s.rect.x + s.rect.width) / tw, (s.rect.y + s.rect.height) / th};
 }
 
@@ -29,8 +30,8 @@ Bounds BoundsOf(const Affine& m, const Rect& local) {
     return b;
 }
 
-void Quad(DrawList& list, const Affine& m, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
-          float v1, uint32_t color) {
+void Quad(DrawList& list, const Affine& m, float x0, float y0, float x1, float y1, float u0, float v0,
+          float u1, float v1, uint32_t color) {
     Vec2 p[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     for (Vec2& c : p) {
         Vec3 w = m.Apply({c.x, c.y, 0});
@@ -104,8 +105,8 @@ void SpriteRenderer::Draw(DrawList& list) const {
         int nx = static_cast<int>(std::ceil(std::fabs(r.width) / tile.x - 1e-4f));
         int ny = static_cast<int>(std::ceil(std::fabs(r.height) / tile.y - 1e-4f));
         if (nx * ny > kMaxTiles) {
-            Log::Warning(LogText("Tiled sprite on \"", GetObject().name, "\" needs ", nx * ny, " tiles; drawing ",
-                                 kMaxTiles));
+            Log::Warning(LogText("Tiled sprite on \"", GetObject().name, "\" needs ", nx * ny,
+                                 " tiles; drawing ", kMaxTiles));
             ny = std::max(1, kMaxTiles / std::max(1, nx));
         }
         for (int j = 0; j < ny; ++j)
@@ -133,7 +134,9 @@ bool SpriteMask::Affects(const SortKey& key) const {
     if (!isCustomRangeActive) return true;
     int def = std::max(0, SortingLayers::IndexOf("Default"));
     int front = frontLayer_ < 0 ? def : frontLayer_, back = backLayer_ < 0 ? def : backLayer_;
-    auto after = [&](int layer, int order) { return key.layer > layer || (key.layer == layer && key.order > order); };
+    auto after = [&](int layer, int order) {
+        return key.layer > layer || (key.layer == layer && key.order > order);
+    };
     return after(back, backSortingOrder) && !after(front, frontSortingOrder);
 }
 

@@ -10,7 +10,7 @@ enum class SpriteDrawMode : uint8_t { Simple, Sliced, Tiled };
 
 class SpriteRenderer : public Renderer {
     ENG_BEHAVIOUR(SpriteRenderer)
-public:
+  public:
     std::shared_ptr<Sprite> sprite;
     Color color = Color::White();
     bool flipX = false, flipY = false;  // a negative scale mirrors as well
@@ -29,7 +29,7 @@ public:
 
 class SpriteMask : public Renderer {
     ENG_BEHAVIOUR(SpriteMask)
-public:
+  public:
     std::shared_ptr<Sprite> sprite;
     float alphaCutoff = 0.2f;  // texels at or below this alpha are outside the mask
     // Without a custom range the mask acts on every masked renderer the camera draws; with one, on
@@ -44,7 +44,7 @@ public:
     Bounds GetBounds() const override;
     void Draw(DrawList& list) const override;
 
-private:
+  private:
     int frontLayer_ = -1, backLayer_ = -1;  // -1: Default
 };
 

@@ -23,8 +23,12 @@ int Wrap(int i, int n, WrapMode mode) {
 }
 }  // namespace
 
-void TextureAccess::AddListener(TextureListener* listener) { Listeners().push_back(listener); }
-void TextureAccess::RemoveListener(TextureListener* listener) { std::erase(Listeners(), listener); }
+void TextureAccess::AddListener(TextureListener* listener) {
+    Listeners().push_back(listener);
+}
+void TextureAccess::RemoveListener(TextureListener* listener) {
+    std::erase(Listeners(), listener);
+}
 void TextureAccess::NotifyGone(uint64_t id) {
     for (auto* l : Listeners()) l->OnTextureGone(id);
 }
@@ -36,18 +40,21 @@ Texture::Texture(int width, int height, std::string name, bool readable)
       id_(g_nextTextureId++),
       readable_(readable) {}
 
-Texture::~Texture() { TextureAccess::NotifyGone(id_); }
+Texture::~Texture() {
+    TextureAccess::NotifyGone(id_);
+}
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
     if (width <= 0 || height <= 0)
-        Log::Error(LogText("Texture \"", name, "\" needs a positive size, got ", width, "x", height, "; using 1x1"));
+        Log::Error(
+            LogText("Texture \"", name, "\" needs a positive size, got ", width, "x", height, "; using 1x1"));
     auto t = std::shared_ptr<Texture>(new Texture(width, height, std::move(name), true));
     t->pixels_.assign(static_cast<size_t>(t->width_) * t->height_, Color32{0, 0, 0, 0});
     return t;
 }
 
-std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<Color32> pixels, bool readable,
-                                             std::string name) {
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<Color32> pixels,
+                                             bool readable, std::string name) {
     auto t = std::shared_ptr<Texture>(new Texture(width, height, std::move(name), readable));
     size_t want = static_cast<size_t>(t->width_) * t->height_;
     if (pixels.size() != want) {
@@ -75,7 +82,8 @@ Color Texture::GetPixelBilinear(float u, float v) const {
     int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     float tx = fx - x0, ty = fy - y0;
     auto at = [&](int x, int y) {
-        return ToColor(pixels_[static_cast<size_t>(Wrap(y, height_, wrapMode)) * width_ + Wrap(x, width_, wrapMode)]);
+        return ToColor(
+            pixels_[static_cast<size_t>(Wrap(y, height_, wrapMode)) * width_ + Wrap(x, width_, wrapMode)]);
     };
     Color bottom = Color::LerpUnclamped(at(x0, y0), at(x0 + 1, y0), tx);
     Color top = Color::LerpUnclamped(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
@@ -109,7 +117,9 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, int 
     return t;
 }
 
-RenderTexture::~RenderTexture() { Release(); }
+RenderTexture::~RenderTexture() {
+    Release();
+}
 
 void RenderTexture::MarkCreated() {
     if (created_) return;
@@ -124,6 +134,8 @@ void RenderTexture::Release() {
     TextureAccess::NotifyGone(Id());
 }
 
-int RenderTexture::LiveCount() { return g_liveRenderTextures; }
+int RenderTexture::LiveCount() {
+    return g_liveRenderTextures;
+}
 
 }  // namespace eng

@@ -16,11 +16,11 @@ enum class FilterMode : uint8_t { Point, Bilinear };
 enum class WrapMode : uint8_t { Clamp, Repeat };
 
 class Texture {
-public:
+  public:
     // A run-time texture, transparent black and CPU-readable; call Apply() after changing pixels.
     static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
-    static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<Color32> pixels, bool readable,
-                                               std::string name = {});
+    static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<Color32> pixels,
+                                               bool readable, std::string name = {});
     virtual ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -48,10 +48,10 @@ public:
     // Sends the changed pixels to the GPU before the next draw.
     void Apply() { ++version_; }
 
-protected:
+  protected:
     Texture(int width, int height, std::string name, bool readable);
 
-private:
+  private:
     friend struct TextureAccess;
     bool CheckReadable(const char* what) const;
     int width_, height_;
@@ -63,8 +63,9 @@ private:
 };
 
 class RenderTexture : public Texture {
-public:
-    static std::shared_ptr<RenderTexture> Create(int width, int height, int depthBits = 0, std::string name = {});
+  public:
+    static std::shared_ptr<RenderTexture> Create(int width, int height, int depthBits = 0,
+                                                 std::string name = {});
     ~RenderTexture() override;
     bool IsRenderTexture() const override { return true; }
     int DepthBits() const { return depthBits_; }
@@ -74,7 +75,7 @@ public:
     // Render textures made and not yet released.
     static int LiveCount();
 
-private:
+  private:
     friend struct TextureAccess;
     RenderTexture(int width, int height, int depthBits, std::string name);
     void MarkCreated();

@@ -16,7 +16,7 @@ namespace {
 // Real pixels through the OpenGL back end, off-screen. The window outlives the world, so the
 // renderer frees its GPU objects while the context is still there.
 class GlWorld : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kWidth = 640, kHeight = 360;
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -45,9 +45,10 @@ protected:
         o->SetLocalScale({size, size, 1});
         auto* r = o->AddBehaviour<SpriteRenderer>();
         if (!sprite) {
-            sprite = Sprite::Create(Texture::FromPixels(2, 2, std::vector<Color32>(4, Color32{255, 255, 255, 255}),
-                                                        false, "White"),
-                                    2);
+            sprite =
+                Sprite::Create(Texture::FromPixels(2, 2, std::vector<Color32>(4, Color32{255, 255, 255, 255}),
+                                                   false, "White"),
+                               2);
         }
         r->sprite = sprite;
         r->color = color;
@@ -68,14 +69,17 @@ protected:
 };
 
 MATCHER_P2(Near, expected, tolerance, "") {
-    return std::abs(int(arg.r) - int(expected.r)) <= tolerance && std::abs(int(arg.g) - int(expected.g)) <= tolerance &&
+    return std::abs(int(arg.r) - int(expected.r)) <= tolerance &&
+           std::abs(int(arg.g) - int(expected.g)) <= tolerance &&
            std::abs(int(arg.b) - int(expected.b)) <= tolerance;
 }
 
 TEST_F(GlWorld, SortedTintedSpritesInOneDrawCall) {
     AddCamera({0, 0, 0, 1});
     auto sheet = Sprite::Create(Texture::FromPixels(1, 1, {Color32{255, 255, 255, 255}}, false, "Sheet"), 1);
-    for (int i = 0; i < 500; ++i) AddSquare("Filler", {-6.0f + (i % 50) * 0.25f, -4.0f + (i / 50) * 0.2f, 0}, 0.2f, {0.2f, 0.2f, 0.8f, 1}, sheet);
+    for (int i = 0; i < 500; ++i)
+        AddSquare("Filler", {-6.0f + (i % 50) * 0.25f, -4.0f + (i / 50) * 0.2f, 0}, 0.2f,
+                  {0.2f, 0.2f, 0.8f, 1}, sheet);
     AddSquare("Back", {0, 0, 1}, 2, {1, 0, 0, 1}, sheet)->sortingOrder = 1;
     AddSquare("Front", {1, 0, 0}, 2, {0, 1, 0, 1}, sheet)->sortingOrder = 1;
     world_->Step();
@@ -213,8 +217,8 @@ TEST_F(GlWorld, CaveDarknessOpensAroundItsLightsAndFogAroundClearedCells) {
     fog->GetMaterial().SetVector("_VavoPosition", {0.4f, 0.4f, 0, 0});
     world_->Step();
 
-    EXPECT_GT(At({-5, 1}).r, 200);   // under the light
-    EXPECT_LT(At({-1, -3}).r, 60);   // far from it
+    EXPECT_GT(At({-5, 1}).r, 200);                                   // under the light
+    EXPECT_LT(At({-1, -3}).r, 60);                                   // far from it
     EXPECT_THAT(At({4, -2}), Near(Color32{255, 255, 255, 255}, 3));  // cleared: the background
     Color32 covered = At({4, 2});
     EXPECT_LT(covered.r, 235);
@@ -225,7 +229,9 @@ TEST_F(GlWorld, CaveDarknessOpensAroundItsLightsAndFogAroundClearedCells) {
 TEST_F(GlWorld, RenderSampleScreenshotProbes) {
     world_->LoadScene("RenderSample");
     world_->Step(30);
-    std::string path = (std::filesystem::temp_directory_path() / ("render-sample-" + std::to_string(getpid()) + ".png")).string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("render-sample-" + std::to_string(getpid()) + ".png"))
+            .string();
     ASSERT_TRUE(renderer_->SaveScreenshot(path));
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr);

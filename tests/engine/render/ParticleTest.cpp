@@ -29,11 +29,11 @@ TEST_F(Particles, BurstsFireOncePerCycleAndOneShotRunsEnd) {
     EXPECT_TRUE(ps->IsPlaying());
     ps->Simulate(0.05f);
     EXPECT_EQ(ps->ParticleCount(), 12);
-    ps->Simulate(0.5f);   // t 0.55: the first three of the second burst
+    ps->Simulate(0.5f);  // t 0.55: the first three of the second burst
     EXPECT_EQ(ps->ParticleCount(), 15);
-    ps->Simulate(0.1f);   // t 0.65: the rest of it, and the first burst has died
+    ps->Simulate(0.1f);  // t 0.65: the rest of it, and the first burst has died
     EXPECT_EQ(ps->ParticleCount(), 6);
-    ps->Simulate(0.5f);   // past the duration: no more emission, the last three still alive
+    ps->Simulate(0.5f);  // past the duration: no more emission, the last three still alive
     EXPECT_FALSE(ps->IsEmitting());
     EXPECT_TRUE(ps->IsPlaying());
     EXPECT_EQ(ps->ParticleCount(), 3);

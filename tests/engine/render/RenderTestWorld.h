@@ -6,7 +6,7 @@
 namespace eng::testing {
 
 class RenderTestWorld {
-public:
+  public:
     RenderTestWorld() {
         renderer = AddRenderSystem(world.GetEngine());
         renderer->SetScreenSize(800, 400);

@@ -103,7 +103,8 @@ TEST(Drawing, RecordCarriesSpriteColourAndGeometry) {
 
 TEST(Drawing, SlicedSpriteFillsItsDrawnSizeWithNinePieces) {
     RenderTestWorld w;
-    auto sprite = Sprite::Create(Texture::Create(40, 40), Rect{0, 0, 40, 40}, {0.5f, 0.5f}, 10, {10, 10, 10, 10});
+    auto sprite =
+        Sprite::Create(Texture::Create(40, 40), Rect{0, 0, 40, 40}, {0.5f, 0.5f}, 10, {10, 10, 10, 10});
     auto* r = w.AddSprite("Panel", {}, 0, sprite);
     r->drawMode = SpriteDrawMode::Sliced;
     r->size = {8, 3};

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 // A throw-away assets folder; the real one comes back afterwards.
 class SpriteFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_ = AssetRoot();
         root_ = fs::temp_directory_path() / ("sprites-" + std::to_string(::getpid()));

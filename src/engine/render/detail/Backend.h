@@ -28,7 +28,7 @@ std::vector<Batch> BuildBatches(const std::vector<const DrawItem*>& items);
 const Texture* MainTextureOf(const DrawItem& item);
 
 class RenderBackend {
-public:
+  public:
     virtual ~RenderBackend() = default;
     virtual RenderBackendKind Kind() const = 0;
     // The drawable size; false when the back end has no window of its own.

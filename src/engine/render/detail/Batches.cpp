@@ -42,7 +42,7 @@ std::vector<Batch> BuildBatches(const std::vector<const DrawItem*>& items) {
 
 namespace {
 class NullBackend final : public RenderBackend {
-public:
+  public:
     RenderBackendKind Kind() const override { return RenderBackendKind::Null; }
     int DrawPass(const CameraPass& pass) override {
         if (pass.target) TextureAccess::MarkCreated(*pass.target);
@@ -51,6 +51,8 @@ public:
 };
 }  // namespace
 
-std::unique_ptr<RenderBackend> MakeNullBackend() { return std::make_unique<NullBackend>(); }
+std::unique_ptr<RenderBackend> MakeNullBackend() {
+    return std::make_unique<NullBackend>();
+}
 
 }  // namespace eng

@@ -7,10 +7,6 @@
 #include "engine/core/Log.h"
 
 namespace eng {
-namespace {
-const int kColorId = Shader::PropertyToID("_Color");
-}  // namespace
-
 void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
     EnsureTarget(screen_, screenWidth, screenHeight);
     screenCleared_ = false;
@@ -76,87 +72,10 @@ void GlBackend::CopyToGrab(const Target& from) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, grab_.fbo);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, from.width, from.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, from.width, from.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, from.fbo);
     glEnable(GL_SCISSOR_TEST);
-}
-
-void GlBackend::SetUniforms(const Program& p, const Material& material, const Texture* mainTexture,
-                            const CameraPass& pass, const Target& target) {
-    const Rect& vp = pass.viewport;
-    for (const Uniform& u : p.uniforms) {
-        switch (u.special) {
-            case Special::MainTex: {
-                glActiveTexture(GL_TEXTURE0);
-                GLuint id = TextureFor(mainTexture);
-                glBindTexture(GL_TEXTURE_2D, id);
-                continue;
-            }
-            case Special::GrabTex:
-                glActiveTexture(GL_TEXTURE1);
-                glBindTexture(GL_TEXTURE_2D, grab_.color ? grab_.color : white_);
-                continue;
-            case Special::Sampler: {
-                const MaterialValue* v = material.Find(u.property);
-                const TextureSlot* slot = v ? std::get_if<TextureSlot>(v) : nullptr;
-                glActiveTexture(GL_TEXTURE0 + u.unit);
-                GLuint id = TextureFor(slot ? slot->texture.get() : nullptr);
-                glBindTexture(GL_TEXTURE_2D, id);
-                continue;
-            }
-            case Special::ScreenParams:
-                glUniform4f(u.location, vp.width, vp.height, 1.0f / std::max(1.0f, vp.width),
-                            1.0f / std::max(1.0f, vp.height));
-                continue;
-            case Special::TexelSize: {
-                float w = mainTexture ? float(mainTexture->Width()) : 1.0f;
-                float h = mainTexture ? float(mainTexture->Height()) : 1.0f;
-                glUniform4f(u.location, 1 / w, 1 / h, w, h);
-                continue;
-            }
-            case Special::ScaleOffset: {
-                const MaterialValue* v = material.Find(u.property);
-                const TextureSlot* slot = v ? std::get_if<TextureSlot>(v) : nullptr;
-                if (slot)
-                    glUniform4f(u.location, slot->scale.x, slot->scale.y, slot->offset.x, slot->offset.y);
-                else
-                    glUniform4f(u.location, 1, 1, 0, 0);
-                continue;
-            }
-            case Special::None:
-                break;
-        }
-        const MaterialValue* v = material.Find(u.property);
-        if (u.size > 1 || (v && std::holds_alternative<std::vector<Vec4>>(*v))) {
-            zeros_.assign(static_cast<size_t>(u.size) * 4, 0.0f);
-            if (auto* arr = v ? std::get_if<std::vector<Vec4>>(v) : nullptr) {
-                size_t n = std::min(arr->size(), static_cast<size_t>(u.size));
-                std::copy_n(reinterpret_cast<const float*>(arr->data()), n * 4, zeros_.data());
-            }
-            if (u.type == GL_FLOAT_VEC4) glUniform4fv(u.location, u.size, zeros_.data());
-            continue;
-        }
-        Vec4 value{};
-        if (v) {
-            if (auto* f = std::get_if<float>(v)) value = {*f, 0, 0, 0};
-            else if (auto* f4 = std::get_if<Vec4>(v)) value = *f4;
-        } else if (!Shader::GlobalValue(u.property, value) && u.property == kColorId) {
-            value = {1, 1, 1, 1};
-        }
-        switch (u.type) {
-            case GL_FLOAT: glUniform1f(u.location, value.x); break;
-            case GL_FLOAT_VEC2: glUniform2f(u.location, value.x, value.y); break;
-            case GL_FLOAT_VEC3: glUniform3f(u.location, value.x, value.y, value.z); break;
-            case GL_FLOAT_VEC4: glUniform4f(u.location, value.x, value.y, value.z, value.w); break;
-            case GL_INT: glUniform1i(u.location, static_cast<int>(value.x)); break;
-            default: break;
-        }
-    }
-    if (p.viewX >= 0) glUniform3f(p.viewX, pass.view[0], pass.view[1], pass.view[2]);
-    if (p.viewY >= 0) glUniform3f(p.viewY, pass.view[3], pass.view[4], pass.view[5]);
-    if (p.grabRect >= 0)
-        glUniform4f(p.grabRect, vp.x / target.width, vp.y / target.height, vp.width / target.width,
-                    vp.height / target.height);
 }
 
 int GlBackend::DrawPass(const CameraPass& pass) {
@@ -191,7 +110,8 @@ int GlBackend::DrawPass(const CameraPass& pass) {
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = *items[i];
         itemOffsets_[i] = static_cast<uint32_t>(indices_.size());
-        for (uint32_t k = 0; k < item.indexCount; ++k) indices_.push_back(src[item.firstIndex + k] + item.firstVertex);
+        for (uint32_t k = 0; k < item.indexCount; ++k)
+            indices_.push_back(src[item.firstIndex + k] + item.firstVertex);
     }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -217,8 +137,9 @@ int GlBackend::DrawPass(const CameraPass& pass) {
         if (program.alphaCutoff >= 0) glUniform1f(program.alphaCutoff, first.alphaCutoff);
         SetBlend(source.blend);
         SetStencil(first);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<uintptr_t>(itemOffsets_[b.first]) * sizeof(uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<uintptr_t>(itemOffsets_[b.first]) * sizeof(uint32_t)));
     }
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

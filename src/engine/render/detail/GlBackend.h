@@ -14,7 +14,7 @@
 namespace eng {
 
 class GlBackend final : public RenderBackend, public TextureListener {
-public:
+  public:
     explicit GlBackend(SDL_Window* window);
     ~GlBackend() override;
     bool Init(std::string& error);
@@ -28,7 +28,7 @@ public:
     bool ReadTexture(const RenderTexture& texture, std::vector<Color32>& pixels) override;
     void OnTextureGone(uint64_t textureId) override;
 
-private:
+  private:
     enum class Special : uint8_t { None, MainTex, GrabTex, TexelSize, ScreenParams, ScaleOffset, Sampler };
     struct Uniform {
         GLint location = -1;
@@ -61,7 +61,8 @@ private:
               std::string& log);
     Program& ProgramFor(const Shader& shader);
     GLuint TextureFor(const Texture* texture);
-    void ApplySampling(GLuint id, FilterMode filter, WrapMode wrap, FilterMode& lastFilter, WrapMode& lastWrap);
+    void ApplySampling(GLuint id, FilterMode filter, WrapMode wrap, FilterMode& lastFilter,
+                       WrapMode& lastWrap);
     Target& TargetFor(RenderTexture& texture);
     void EnsureTarget(Target& target, int width, int height);
     void FreeTarget(Target& target);

@@ -1,7 +1,5 @@
 #include <SDL.h>
 
-#include <cstring>
-
 #include "engine/core/Log.h"
 #include "engine/render/detail/GlBackend.h"
 #include "engine/render/detail/ShaderLibrary.h"
@@ -17,24 +15,11 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source, std::string& log) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char buf[2048] = {};
-        glGetShaderInfoLog(s, sizeof buf, nullptr, buf);
-        log = buf;
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
 }  // namespace
 
-GlBackend::GlBackend(SDL_Window* window) : window_(window) { TextureAccess::AddListener(this); }
+GlBackend::GlBackend(SDL_Window* window) : window_(window) {
+    TextureAccess::AddListener(this);
+}
 
 GlBackend::~GlBackend() {
     TextureAccess::RemoveListener(this);
@@ -65,8 +50,8 @@ bool GlBackend::Init(std::string& error) {
     }
     std::string log;
     std::string prelude = detail::FragmentPrelude();
-    if (!Link("Sprites/Default", detail::SpriteVertexSource(),
-              prelude + Shader::Default()->Source().fragment, defaultProgram_, log) ||
+    if (!Link("Sprites/Default", detail::SpriteVertexSource(), prelude + Shader::Default()->Source().fragment,
+              defaultProgram_, log) ||
         !Link("Hidden/SpriteMask", detail::SpriteVertexSource(),
               prelude + Shader::Find("Hidden/SpriteMask")->Source().fragment, maskProgram_, log) ||
         !Link("post effect", kPostVertex, detail::PostEffectFragment(), postProgram_, log)) {
@@ -97,99 +82,6 @@ bool GlBackend::Init(std::string& error) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     return true;
-}
-
-bool GlBackend::Link(const std::string& name, const char* vertex, const std::string& fragment, Program& out,
-                     std::string& log) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, log);
-    if (!vs) return false;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment.c_str(), log);
-    if (!fs) {
-        glDeleteShader(vs);
-        return false;
-    }
-    GLuint prog = glCreateProgram();
-    glAttachShader(prog, vs);
-    glAttachShader(prog, fs);
-    glBindAttribLocation(prog, 0, "a_Position");
-    glBindAttribLocation(prog, 1, "a_UV");
-    glBindAttribLocation(prog, 2, "a_Color");
-    glLinkProgram(prog);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(prog, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char buf[2048] = {};
-        glGetProgramInfoLog(prog, sizeof buf, nullptr, buf);
-        log = buf;
-        glDeleteProgram(prog);
-        return false;
-    }
-    out = {};
-    out.id = prog;
-    out.viewX = glGetUniformLocation(prog, "u_ViewX");
-    out.viewY = glGetUniformLocation(prog, "u_ViewY");
-    out.alphaCutoff = glGetUniformLocation(prog, "u_AlphaCutoff");
-    out.grabRect = glGetUniformLocation(prog, "u_GrabRect");
-    GLint count = 0;
-    glGetProgramiv(prog, GL_ACTIVE_UNIFORMS, &count);
-    int nextUnit = 2;
-    glUseProgram(prog);
-    for (GLint i = 0; i < count; ++i) {
-        char buf[256];
-        GLsizei len = 0;
-        Uniform u;
-        glGetActiveUniform(prog, static_cast<GLuint>(i), sizeof buf, &len, &u.size, &u.type, buf);
-        std::string uname(buf, len);
-        if (uname.rfind("u_", 0) == 0 || uname.rfind("gl_", 0) == 0) continue;
-        if (size_t bracket = uname.find('['); bracket != std::string::npos) uname.resize(bracket);
-        u.location = glGetUniformLocation(prog, uname.c_str());
-        auto ends = [&](const char* suffix) {
-            size_t n = std::strlen(suffix);
-            return uname.size() > n && uname.compare(uname.size() - n, n, suffix) == 0;
-        };
-        if (uname == "_MainTex") {
-            u.special = Special::MainTex;
-            u.unit = 0;
-        } else if (uname == "_GrabTex") {
-            u.special = Special::GrabTex;
-            u.unit = 1;
-        } else if (u.type == GL_SAMPLER_2D) {
-            u.special = Special::Sampler;
-            u.unit = nextUnit++;
-        } else if (uname == "_ScreenParams") {
-            u.special = Special::ScreenParams;
-        } else if (uname == "_MainTex_TexelSize") {
-            u.special = Special::TexelSize;
-        } else if (ends("_ST")) {
-            u.special = Special::ScaleOffset;
-            uname.resize(uname.size() - 3);
-        }
-        u.property = Shader::PropertyToID(uname);
-        if (u.special == Special::MainTex || u.special == Special::GrabTex || u.special == Special::Sampler)
-            glUniform1i(u.location, u.unit);
-        out.uniforms.push_back(u);
-    }
-    glUseProgram(0);
-    (void)name;
-    return true;
-}
-
-GlBackend::Program& GlBackend::ProgramFor(const Shader& shader) {
-    if (shader.Id() == Shader::Default()->Id()) return defaultProgram_;
-    auto it = programs_.find(shader.Id());
-    if (it != programs_.end()) return it->second;
-    Program p;
-    std::string log;
-    if (!Link(shader.Name(), detail::SpriteVertexSource(), detail::FragmentPrelude() + shader.Source().fragment, p,
-              log)) {
-        Log::Error(LogText("Shader \"", shader.Name(), "\" failed to compile; drawing with \"", Shader::kDefaultName,
-                           "\" instead: ", log));
-        p = defaultProgram_;
-        p.borrowed = true;
-    }
-    return programs_.emplace(shader.Id(), std::move(p)).first->second;
 }
 
 void GlBackend::ApplySampling(GLuint id, FilterMode filter, WrapMode wrap, FilterMode& lastFilter,

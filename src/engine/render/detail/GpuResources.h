@@ -8,7 +8,7 @@
 namespace eng {
 
 class TextureListener {
-public:
+  public:
     virtual ~TextureListener() = default;
     virtual void OnTextureGone(uint64_t textureId) = 0;
 };

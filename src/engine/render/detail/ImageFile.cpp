@@ -65,7 +65,8 @@ bool FromSurface(SDL_Surface* surface, LoadedImage& out, std::string& error) {
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
         Color32* dst = &out.pixels[static_cast<size_t>(rgba->h - 1 - y) * rgba->w];
-        for (int x = 0; x < rgba->w; ++x) dst[x] = {row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]};
+        for (int x = 0; x < rgba->w; ++x)
+            dst[x] = {row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]};
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);

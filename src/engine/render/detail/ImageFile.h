@@ -8,7 +8,7 @@
 namespace eng::detail {
 
 struct LoadedImage {
-    int width = 0, height = 0;  // texels
+    int width = 0, height = 0;                // texels
     float sourceWidth = 0, sourceHeight = 0;  // the file's own units (SVG user units, PNG pixels)
     std::vector<Color32> pixels;
 };

@@ -11,6 +11,7 @@ const char* SpriteVertexSource();
 const char* FragmentPrelude();
 const char* PostEffectFragment();
 void RegisterBuiltinShaders(const std::function<void(ShaderSource)>& add);
+void RegisterGameShaders(const std::function<void(ShaderSource)>& add);
 void RegisterBuiltinMaterials(const std::function<void(std::string, std::string_view)>& add);
 
 }  // namespace eng::detail

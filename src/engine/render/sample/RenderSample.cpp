@@ -7,60 +7,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Render.h"
+#include "engine/render/sample/SampleBehaviours.h"
 
 namespace eng {
 namespace {
+using namespace sample;
 constexpr int kUiLayer = 5;
 constexpr int kPortraitLayer = 8;
-
-class Orbit : public Behaviour {
-public:
-    Vec2 centre;
-    float radius = 1, degreesPerSecond = 90, angle = 0;
-    void Update() override {
-        angle += degreesPerSecond * GetEngine().GetTime().deltaTime;
-        float a = angle * kDegToRad;
-        GetObject().SetPosition({centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius * 0.6f, 0});
-    }
-};
-
-class Spin : public Behaviour {
-public:
-    float degreesPerSecond = -240;
-    void Update() override {
-        GetObject().SetLocalRotation(GetObject().LocalRotation() + degreesPerSecond * GetEngine().GetTime().deltaTime);
-    }
-};
-
-// Slides back and forth along x between two local positions.
-class Sweep : public Behaviour {
-public:
-    float from = -1, to = 1, period = 2;
-    void Update() override {
-        float t = static_cast<float>(GetEngine().GetTime().time) / period;
-        float k = 0.5f - 0.5f * std::cos(t * 2 * 3.14159265f);
-        Vec3 p = GetObject().LocalPosition();
-        GetObject().SetLocalPosition({from + (to - from) * k, p.y, p.z});
-    }
-};
-
-class HueSpin : public Behaviour {
-public:
-    float speed = 0.6f;
-    void Update() override {
-        if (auto* r = GetObject().Get<SpriteRenderer>())
-            r->GetMaterial().SetVector("_HSVAAdjust", {static_cast<float>(GetEngine().GetTime().time) * speed, 0, 0, 0});
-    }
-};
-
-class ShaderClock : public Behaviour {
-public:
-    float seconds = 0;
-    void Update() override {
-        seconds += GetEngine().GetTime().unscaledDeltaTime;
-        Shader::SetGlobalFloat("_UTime", seconds);
-    }
-};
 
 SpriteRenderer* AddSprite(Engine& e, const char* name, const char* sprite, Vec3 pos, float scale,
                           Object* parent = nullptr) {
@@ -124,7 +77,9 @@ void BuildMeadow(Engine& e) {
         const char* name;
         Vec3 pos;
         float scale;
-    } clouds[] = {{"Cloud A", {-6.5f, 3.2f, 0}, 1.3f}, {"Cloud B", {-0.8f, 3.6f, 0}, 0.9f}, {"Cloud C", {2.6f, 2.9f, 0}, 1.1f}};
+    } clouds[] = {{"Cloud A", {-6.5f, 3.2f, 0}, 1.3f},
+                  {"Cloud B", {-0.8f, 3.6f, 0}, 0.9f},
+                  {"Cloud C", {2.6f, 2.9f, 0}, 1.1f}};
     for (const auto& c : clouds) {
         SpriteRenderer* r = AddSprite(e, c.name, "Samples/Cloud", c.pos, c.scale);
         r->SetSortingLayer("Background");
@@ -184,8 +139,8 @@ void BuildEffects(Engine& e) {
     }
     line->SetPositions(points);
     line->startWidth = line->endWidth = 0.09f;
-    line->colorGradient = Gradient({{{1.0f, 0.45f, 0.6f}, 0}, {{1.0f, 0.85f, 0.3f}, 0.5f}, {{0.35f, 0.75f, 1.0f}, 1}},
-                                   {{1, 0}});
+    line->colorGradient = Gradient(
+        {{{1.0f, 0.45f, 0.6f}, 0}, {{1.0f, 0.85f, 0.3f}, 0.5f}, {{0.35f, 0.75f, 1.0f}, 1}}, {{1, 0}});
     line->sortingOrder = 2;
 
     Object* comet = e.CreateObject("Comet");
