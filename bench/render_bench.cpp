@@ -102,6 +102,7 @@ SdlSide& Sdl() {
             std::copy_n(&px[static_cast<size_t>(h - 1 - y) * w], w, &flipped[static_cast<size_t>(y) * w]);
         SDL_UpdateTexture(s.star, nullptr, flipped.data(), w * 4);
         SDL_SetTextureBlendMode(s.star, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(s.star, SDL_ScaleModeLinear);  // filtered like ours
         return s;
     }();
     return side;

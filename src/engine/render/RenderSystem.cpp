@@ -54,7 +54,8 @@ void RenderSystem::Render() {
     Renderer::SetCurrentFrame(record_.frame);
     inFrame_ = true;
     Shader::SetGlobalFloat("_Time", static_cast<float>(engine_.GetTime().time));
-    backend_->BeginFrame(screenW_, screenH_);
+    record_.post = GatherPostEffect();
+    backend_->BeginFrame(screenW_, screenH_, record_.post);
 
     std::vector<Camera*> cameras;
     for (Camera* c : Camera::AllCameras())
@@ -66,7 +67,6 @@ void RenderSystem::Render() {
     });
     for (Camera* c : cameras) RunPass(*c);
 
-    record_.post = GatherPostEffect();
     backend_->EndFrame(record_.post);
     inFrame_ = false;
 }

@@ -18,12 +18,17 @@ std::vector<Renderer*>& RendererList() {
     return list;
 }
 uint64_t g_nextSerial = 1;
+uint32_t g_layerVersion = 1;
 }  // namespace
 
 void SortingLayers::Set(std::vector<std::string> names) {
     if (std::find(names.begin(), names.end(), "Default") == names.end())
         names.insert(names.begin(), "Default");
     LayerNames() = std::move(names);
+    ++g_layerVersion;
+}
+uint32_t SortingLayers::Version() {
+    return g_layerVersion;
 }
 const std::vector<std::string>& SortingLayers::Names() {
     return LayerNames();
@@ -103,7 +108,17 @@ void DrawList::AddQuad(const Vec2 p[4], const Vec2 uv[4], uint32_t color) {
 }
 
 Renderer::Renderer()
-    : sortingLayer_(std::max(0, SortingLayers::IndexOf("Default"))), serial_(g_nextSerial++) {}
+    : sortingLayer_(std::max(0, SortingLayers::IndexOf("Default"))),
+      layerVersion_(SortingLayers::Version()),
+      serial_(g_nextSerial++) {}
+
+int Renderer::SortingLayerIndex() const {
+    if (layerVersion_ != SortingLayers::Version()) {
+        layerVersion_ = SortingLayers::Version();
+        sortingLayer_ = std::max(0, SortingLayers::IndexOf(sortingLayerName_));
+    }
+    return sortingLayer_;
+}
 
 Renderer::~Renderer() {
     Unregister();
@@ -125,10 +140,12 @@ void Renderer::SetSortingLayer(std::string_view name) {
                              ObjectPtr() ? GetObject().name : "", "\"); using \"Default\""));
         sortingLayerName_ = "Default";
         sortingLayer_ = std::max(0, SortingLayers::IndexOf("Default"));
+        layerVersion_ = SortingLayers::Version();
         return;
     }
     sortingLayerName_ = std::string(name);
     sortingLayer_ = index;
+    layerVersion_ = SortingLayers::Version();
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {

@@ -30,6 +30,8 @@ class SortingLayers {
     static const std::vector<std::string>& Names();
     // The layer's place in the list; -1 when there is no such layer.
     static int IndexOf(std::string_view name);
+    // Counts changes to the list, so cached places can be looked up again.
+    static uint32_t Version();
 };
 
 struct Bounds {
@@ -133,7 +135,7 @@ class Renderer : public Behaviour {
 
     void SetSortingLayer(std::string_view name);
     const std::string& SortingLayerName() const { return sortingLayerName_; }
-    int SortingLayerIndex() const { return sortingLayer_; }
+    int SortingLayerIndex() const;
     int sortingOrder = 0;
     MaskInteraction maskInteraction = MaskInteraction::None;
 
@@ -170,7 +172,8 @@ class Renderer : public Behaviour {
   private:
     void Unregister();
     std::string sortingLayerName_ = "Default";
-    int sortingLayer_;
+    mutable int sortingLayer_;
+    mutable uint32_t layerVersion_;
     std::shared_ptr<Material> shared_;
     std::shared_ptr<Material> own_;
     uint64_t serial_;

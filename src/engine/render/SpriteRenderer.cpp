@@ -121,19 +121,23 @@ void SpriteRenderer::Draw(DrawList& list) const {
 }
 
 void SpriteMask::SetFrontSortingLayer(std::string_view name) {
-    frontLayer_ = SortingLayers::IndexOf(name);
-    if (frontLayer_ < 0) Log::Warning(LogText("No sorting layer named \"", name, "\" for a mask's front"));
+    frontLayer_ = std::string(name);
+    if (SortingLayers::IndexOf(name) < 0)
+        Log::Warning(LogText("No sorting layer named \"", name, "\" for a mask's front"));
 }
 
 void SpriteMask::SetBackSortingLayer(std::string_view name) {
-    backLayer_ = SortingLayers::IndexOf(name);
-    if (backLayer_ < 0) Log::Warning(LogText("No sorting layer named \"", name, "\" for a mask's back"));
+    backLayer_ = std::string(name);
+    if (SortingLayers::IndexOf(name) < 0)
+        Log::Warning(LogText("No sorting layer named \"", name, "\" for a mask's back"));
 }
 
 bool SpriteMask::Affects(const SortKey& key) const {
     if (!isCustomRangeActive) return true;
     int def = std::max(0, SortingLayers::IndexOf("Default"));
-    int front = frontLayer_ < 0 ? def : frontLayer_, back = backLayer_ < 0 ? def : backLayer_;
+    int front = SortingLayers::IndexOf(frontLayer_), back = SortingLayers::IndexOf(backLayer_);
+    if (front < 0) front = def;
+    if (back < 0) back = def;
     auto after = [&](int layer, int order) {
         return key.layer > layer || (key.layer == layer && key.order > order);
     };

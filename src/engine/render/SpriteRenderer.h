@@ -45,7 +45,7 @@ class SpriteMask : public Renderer {
     void Draw(DrawList& list) const override;
 
   private:
-    int frontLayer_ = -1, backLayer_ = -1;  // -1: Default
+    std::string frontLayer_ = "Default", backLayer_ = "Default";
 };
 
 }  // namespace eng

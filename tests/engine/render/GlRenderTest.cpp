@@ -225,6 +225,24 @@ TEST_F(GlWorld, CaveDarknessOpensAroundItsLightsAndFogAroundClearedCells) {
     EXPECT_GT(covered.b, covered.r);
 }
 
+TEST_F(GlWorld, WithoutAWindowTheScreenIsAnOffScreenTarget) {
+    world_ = std::make_unique<TestWorld>();
+    renderer_ = AddRenderSystem(world_->GetEngine(), RenderBackendKind::OpenGL, nullptr);
+    renderer_->SetScreenSize(200, 100);
+    AddCamera({1, 0, 0, 1});
+    world_->Step();
+    std::vector<Color32> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(renderer_->ReadScreen(px, w, h));
+    EXPECT_EQ(w, 200);
+    EXPECT_EQ(h, 100);
+    EXPECT_THAT(px[50 * 200 + 100], Near(Color32{255, 0, 0, 255}, 2));
+    world_->Create("Post")->AddBehaviour<PostEffect>()->saturation = -100;
+    world_->Step();
+    ASSERT_TRUE(renderer_->ReadScreen(px, w, h));
+    EXPECT_NEAR(px[50 * 200 + 100].r, px[50 * 200 + 100].g, 2);
+}
+
 // The sample scene, saved as a PNG off-screen and read back at a few telling points.
 TEST_F(GlWorld, RenderSampleScreenshotProbes) {
     world_->LoadScene("RenderSample");

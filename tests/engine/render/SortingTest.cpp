@@ -56,6 +56,17 @@ TEST(Sorting, OrderChangedAtRunTimeShowsNextFrame) {
     EXPECT_EQ(w.Order(), (Names{"B", "A"}));
 }
 
+TEST(Sorting, LayerListCanBeRedefined) {
+    RenderTestWorld w;
+    w.AddSprite("Front", {})->SetSortingLayer("Foreground");
+    w.AddSprite("Back", {})->SetSortingLayer("Background");
+    EXPECT_EQ(w.Order(), (Names{"Back", "Front"}));
+    SortingLayers::Set({"Foreground", "Background"});
+    EXPECT_EQ(SortingLayers::Names(), (Names{"Default", "Foreground", "Background"}));
+    EXPECT_EQ(w.Order(), (Names{"Front", "Back"}));
+    SortingLayers::Set({"Background", "Default", "Foreground"});
+}
+
 TEST(Sorting, UnknownLayerWarnsAndUsesDefault) {
     RenderTestWorld w;
     auto* r = w.AddSprite("A", {});

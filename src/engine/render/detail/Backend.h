@@ -33,7 +33,8 @@ class RenderBackend {
     virtual RenderBackendKind Kind() const = 0;
     // The drawable size; false when the back end has no window of its own.
     virtual bool DrawableSize(int& width, int& height) { return false; }
-    virtual void BeginFrame(int screenWidth, int screenHeight) {}
+    // `post` is the frame's post effect, known before any camera draws.
+    virtual void BeginFrame(int screenWidth, int screenHeight, const PostEffectSettings& post) {}
     // Draws a pass; returns the number of draw calls.
     virtual int DrawPass(const CameraPass& pass) = 0;
     virtual void EndFrame(const PostEffectSettings& post) {}

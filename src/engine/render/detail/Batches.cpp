@@ -16,7 +16,8 @@ bool Joinable(const DrawItem& a, const DrawItem& b) {
 
 const Texture* MainTextureOf(const DrawItem& item) {
     if (item.texture) return item.texture;
-    if (const MaterialValue* v = item.material->Find(Shader::PropertyToID("_MainTex")))
+    static const int kMainTex = Shader::PropertyToID("_MainTex");
+    if (const MaterialValue* v = item.material->Find(kMainTex))
         if (auto* slot = std::get_if<TextureSlot>(v)) return slot->texture.get();
     return nullptr;
 }

@@ -7,8 +7,11 @@
 #include "engine/core/Log.h"
 
 namespace eng {
-void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
-    EnsureTarget(screen_, screenWidth, screenHeight);
+void GlBackend::BeginFrame(int screenWidth, int screenHeight, const PostEffectSettings& post) {
+    direct_ = window_ && windowHasStencil_ && !post.Active();
+    windowTarget_.width = screenWidth;
+    windowTarget_.height = screenHeight;
+    if (!direct_) EnsureTarget(screen_, screenWidth, screenHeight);
     screenCleared_ = false;
 }
 
@@ -17,7 +20,7 @@ void GlBackend::BeginFrame(int screenWidth, int screenHeight) {
 void GlBackend::ClearScreenOnce() {
     if (screenCleared_) return;
     screenCleared_ = true;
-    glBindFramebuffer(GL_FRAMEBUFFER, screen_.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, ScreenTarget().fbo);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
@@ -79,10 +82,10 @@ void GlBackend::CopyToGrab(const Target& from) {
 }
 
 int GlBackend::DrawPass(const CameraPass& pass) {
-    Target& target = pass.target ? TargetFor(*pass.target) : screen_;
+    Target& target = pass.target ? TargetFor(*pass.target) : ScreenTarget();
     const Rect& vp = pass.viewport;
     if (!pass.target) {
-        bool whole = vp.x <= 0 && vp.y <= 0 && vp.width >= screen_.width && vp.height >= screen_.height;
+        bool whole = vp.x <= 0 && vp.y <= 0 && vp.width >= target.width && vp.height >= target.height;
         if (pass.clear && whole) screenCleared_ = true;
         ClearScreenOnce();
     }
@@ -152,11 +155,14 @@ void GlBackend::EndFrame(const PostEffectSettings& post) {
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     ClearScreenOnce();
-    lastScreen_ = &screen_;
-    if (post.Active()) {
-        EnsureTarget(final_, screen_.width, screen_.height);
-        glBindFramebuffer(GL_FRAMEBUFFER, final_.fbo);
-        glViewport(0, 0, final_.width, final_.height);
+    lastScreen_ = &ScreenTarget();
+    if (direct_) {
+        // Already in the window.
+    } else if (post.Active()) {
+        Target& out = window_ ? windowTarget_ : final_;
+        if (!window_) EnsureTarget(final_, screen_.width, screen_.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, out.fbo);
+        glViewport(0, 0, out.width, out.height);
         glUseProgram(postProgram_.id);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, screen_.color);
@@ -164,20 +170,19 @@ void GlBackend::EndFrame(const PostEffectSettings& post) {
         glUniform1f(glGetUniformLocation(postProgram_.id, "_Saturation"), post.saturation);
         glUniform1f(glGetUniformLocation(postProgram_.id, "_Vignette"), post.vignette);
         glUniform1f(glGetUniformLocation(postProgram_.id, "_Fringe"), post.fringe);
-        glUniform4f(glGetUniformLocation(postProgram_.id, "_ScreenParams"), float(final_.width),
-                    float(final_.height), 1.0f / final_.width, 1.0f / final_.height);
+        glUniform4f(glGetUniformLocation(postProgram_.id, "_ScreenParams"), float(out.width),
+                    float(out.height), 1.0f / out.width, 1.0f / out.height);
         glBindVertexArray(emptyVao_);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);
-        lastScreen_ = &final_;
-    }
-    if (window_) {
-        int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(window_, &w, &h);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, lastScreen_->fbo);
+        lastScreen_ = &out;
+    } else if (window_) {
+        // A window without a stencil buffer: the picture was drawn off to the side.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, lastScreen_->width, lastScreen_->height, 0, 0, w, h, GL_COLOR_BUFFER_BIT,
-                          GL_LINEAR);
+        glBlitFramebuffer(0, 0, screen_.width, screen_.height, 0, 0, windowTarget_.width,
+                          windowTarget_.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        lastScreen_ = &windowTarget_;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glUseProgram(0);

@@ -21,7 +21,7 @@ class GlBackend final : public RenderBackend, public TextureListener {
 
     RenderBackendKind Kind() const override { return RenderBackendKind::OpenGL; }
     bool DrawableSize(int& width, int& height) override;
-    void BeginFrame(int screenWidth, int screenHeight) override;
+    void BeginFrame(int screenWidth, int screenHeight, const PostEffectSettings& post) override;
     int DrawPass(const CameraPass& pass) override;
     void EndFrame(const PostEffectSettings& post) override;
     bool ReadScreen(std::vector<Color32>& pixels, int& width, int& height) override;
@@ -72,6 +72,7 @@ class GlBackend final : public RenderBackend, public TextureListener {
     void SetBlend(BlendMode mode);
     void SetStencil(const DrawItem& item);
     void ClearScreenOnce();
+    Target& ScreenTarget() { return direct_ ? windowTarget_ : screen_; }
 
     SDL_Window* window_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, emptyVao_ = 0, white_ = 0;
@@ -79,7 +80,10 @@ class GlBackend final : public RenderBackend, public TextureListener {
     std::unordered_map<uint64_t, Program> programs_;
     std::unordered_map<uint64_t, GpuTexture> textures_;
     std::unordered_map<uint64_t, Target> targets_;
-    Target screen_, final_, grab_;
+    // Screen cameras draw straight into the window unless the post effect needs the picture first.
+    Target screen_, final_, grab_, windowTarget_;
+    bool direct_ = false;
+    bool windowHasStencil_ = false;
     const Target* lastScreen_ = nullptr;
     std::vector<uint32_t> indices_;
     std::vector<uint32_t> itemOffsets_;

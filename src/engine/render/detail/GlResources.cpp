@@ -81,6 +81,14 @@ bool GlBackend::Init(std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    if (window_) {
+        // Masks need a stencil buffer; without one in the window the screen is drawn off to the side.
+        GLint stencil = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL,
+                                              GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencil);
+        windowHasStencil_ = stencil >= 8 && glGetError() == GL_NO_ERROR;
+    }
     return true;
 }
 
@@ -192,7 +200,7 @@ void GlBackend::OnTextureGone(uint64_t id) {
 }
 
 bool GlBackend::ReadScreen(std::vector<Color32>& pixels, int& width, int& height) {
-    if (!lastScreen_ || !lastScreen_->fbo) return false;
+    if (!lastScreen_ || (!lastScreen_->fbo && !window_) || lastScreen_->width <= 0) return false;
     width = lastScreen_->width;
     height = lastScreen_->height;
     pixels.resize(static_cast<size_t>(width) * height);
