@@ -1,7 +1,6 @@
 #include "engine/app/App.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <charconv>
 #include <filesystem>
@@ -9,6 +8,8 @@
 #include "engine/app/Platform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/GlWindow.h"
+#include "engine/render/RenderSystem.h"
 
 namespace eng {
 namespace {
@@ -80,66 +81,47 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& out, std::string& error)
     return true;
 }
 
-void AddEngineSetup(EngineSetup setup) { Setups().push_back(std::move(setup)); }
+void AddEngineSetup(EngineSetup setup) {
+    Setups().push_back(std::move(setup));
+}
 
 void RunEngineSetups(Engine& engine, const AppOptions& options) {
     for (auto& s : Setups()) s(engine, options);
 }
 
-const std::string& DataDir() { return g_dataDir; }
+const std::string& DataDir() {
+    return g_dataDir;
+}
 void SetDataDir(std::string dir) {
     if (!dir.empty() && dir.back() != '/') dir += '/';
     g_dataDir = std::move(dir);
 }
 
-int RunApp(const AppOptions& options) {
-    SetDataDir(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
-    std::error_code ec;
-    std::filesystem::create_directories(DataDir(), ec);
-    if (ec) Log::Error(LogText("Cannot create the data folder ", DataDir(), ": ", ec.message()));
-    Log::OpenFile(DataDir() + "log.txt");
+namespace {
+int RunHeadless(const AppOptions& options) {
+    Engine engine;
+    if (!options.screenshot.empty())
+        Log::Warning("--screenshot needs rendering; headless runs draw nothing, so no picture is saved");
+    RunEngineSetups(engine, options);
+    if (!StartScene(engine, options)) return 2;
+    const float dt = 1.0f / 60.0f;
+    for (long frame = 0; !engine.QuitRequested(); ++frame) {
+        if (options.frames && frame >= *options.frames) break;
+        engine.Frame(dt);
+    }
+    return engine.ExitCode();
+}
 
-    Platform::Get().SetHeadless(options.headless);
+// The engine lives inside the window's lifetime: its renderer frees GPU objects while the context
+// still exists.
+int RunWindowed(const AppOptions& options, GlWindow& window) {
     Engine engine;
     RunEngineSetups(engine, options);
-
-    if (options.headless) {
-        if (!StartScene(engine, options)) return 2;
-        const float dt = 1.0f / 60.0f;
-        for (long frame = 0; !engine.QuitRequested(); ++frame) {
-            if (options.frames && frame >= *options.frames) break;
-            engine.Frame(dt);
-        }
-        Log::CloseFile();
-        return engine.ExitCode();
-    }
-
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        Log::Error(LogText("SDL could not start: ", SDL_GetError()));
-        return 1;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_Window* window = SDL_CreateWindow("Vavo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                          options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-    if (!window) {
-        Log::Error(LogText("The window could not open: ", SDL_GetError()));
-        SDL_Quit();
-        return 1;
-    }
-    SDL_GLContext gl = SDL_GL_CreateContext(window);
-    if (!gl) {
-        Log::Error(LogText("No OpenGL 3.3 context: ", SDL_GetError()));
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-        return 1;
-    }
-    SDL_GL_SetSwapInterval(1);
-    Platform::Get().SetWindow(window);
     if (!StartScene(engine, options)) return 2;
+    const bool screenshot = !options.screenshot.empty();
 
+    const long screenshotFrame = options.frames.value_or(1);
+    int exitCode = 0;
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     for (long frame = 0; !engine.QuitRequested(); ++frame) {
@@ -152,13 +134,16 @@ int RunApp(const AppOptions& options) {
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = static_cast<float>(now - last) / static_cast<float>(freq);
         last = now;
-        engine.Frame(dt);
-        int w = 0, h = 0;
-        SDL_GL_GetDrawableSize(window, &w, &h);
-        glViewport(0, 0, w, h);
-        glClearColor(0.53f, 0.81f, 0.92f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        SDL_GL_SwapWindow(window);
+        // Screenshots step fixed frames, so the same command gives the same picture.
+        engine.Frame(screenshot ? 1.0f / 60.0f : dt);
+        if (screenshot) {
+            if (frame + 1 < screenshotFrame) continue;
+            auto* renderer = engine.GetSystem<RenderSystem>();
+            exitCode = renderer && renderer->SaveScreenshot(options.screenshot) ? 0 : 1;
+            if (exitCode == 0) Log::Info(LogText("Saved frame ", frame + 1, " to ", options.screenshot));
+            break;
+        }
+        window.Swap();
         // Keep to the target frame rate when vsync is off or faster.
         int fps = engine.GetTime().targetFrameRate;
         if (fps > 0) {
@@ -167,12 +152,43 @@ int RunApp(const AppOptions& options) {
             if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
         }
     }
+    return exitCode != 0 ? exitCode : engine.ExitCode();
+}
+}  // namespace
+
+int RunApp(const AppOptions& options) {
+    SetDataDir(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(DataDir(), ec);
+    if (ec) Log::Error(LogText("Cannot create the data folder ", DataDir(), ": ", ec.message()));
+    Log::OpenFile(DataDir() + "log.txt");
+    Platform::Get().SetHeadless(options.headless);
+
+    if (options.headless) {
+        int code = RunHeadless(options);
+        Log::CloseFile();
+        return code;
+    }
+
+    // Screenshots render off-screen: no display is needed and nothing flashes up.
+    const bool screenshot = !options.screenshot.empty();
+    if (screenshot) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error(LogText("SDL could not start: ", SDL_GetError()));
+        return 1;
+    }
+    auto window = GlWindow::Open("Vavo", options.width, options.height, !screenshot, !screenshot);
+    if (!window) {
+        SDL_Quit();
+        return 1;
+    }
+    Platform::Get().SetWindow(window->Window());
+    int code = RunWindowed(options, *window);
     Platform::Get().SetWindow(nullptr);
-    SDL_GL_DeleteContext(gl);
-    SDL_DestroyWindow(window);
+    window.reset();
     SDL_Quit();
     Log::CloseFile();
-    return engine.ExitCode();
+    return code;
 }
 
 }  // namespace eng

@@ -89,3 +89,17 @@ constexpr float kDegToRad = 0.017453292519943295f;
 constexpr float kRadToDeg = 57.29577951308232f;
 
 }  // namespace eng
+
+namespace eng {
+
+// Four floats: shader vectors and vector-array entries.
+struct Vec4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    constexpr Vec4() = default;
+    constexpr Vec4(float x_, float y_, float z_ = 0, float w_ = 0) : x(x_), y(y_), z(z_), w(w_) {}
+    constexpr Vec4(Vec3 v, float w_ = 0) : x(v.x), y(v.y), z(v.z), w(w_) {}
+    constexpr Vec2 xy() const { return {x, y}; }
+    constexpr bool operator==(const Vec4&) const = default;
+};
+
+}  // namespace eng

@@ -1,0 +1,86 @@
+#pragma once
+// Textures: images loaded from assets, textures made at run time from pixels, and render textures
+// that cameras draw into. Row 0 of the pixels is the bottom row, texture coordinate (0, 0) the
+// lower-left corner. Only textures made readable let code read and write their pixels; every texture
+// keeps its pixels so a new GPU context can upload it again.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace eng {
+
+enum class FilterMode : uint8_t { Point, Bilinear };
+enum class WrapMode : uint8_t { Clamp, Repeat };
+
+class Texture {
+  public:
+    // A run-time texture, transparent black and CPU-readable; call Apply() after changing pixels.
+    static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
+    static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<Color32> pixels,
+                                               bool readable, std::string name = {});
+    virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const std::string& Name() const { return name_; }
+    uint64_t Id() const { return id_; }
+    uint32_t Version() const { return version_; }
+    bool IsReadable() const { return readable_; }
+    virtual bool IsRenderTexture() const { return false; }
+
+    FilterMode filterMode = FilterMode::Bilinear;
+    WrapMode wrapMode = WrapMode::Clamp;
+
+    // Reading and writing pixels needs a readable texture; others log and read as clear.
+    Color32 GetPixel32(int x, int y) const;
+    Color GetPixel(int x, int y) const { return ToColor(GetPixel32(x, y)); }
+    Color GetPixelBilinear(float u, float v) const;
+    void SetPixel(int x, int y, const Color& c) { SetPixel32(x, y, ToColor32(c)); }
+    void SetPixel32(int x, int y, Color32 c);
+    // Row by row from the bottom; must hold width x height colours.
+    void SetPixels32(const std::vector<Color32>& pixels);
+    const std::vector<Color32>& Pixels32() const { return pixels_; }
+    // Sends the changed pixels to the GPU before the next draw.
+    void Apply() { ++version_; }
+
+  protected:
+    Texture(int width, int height, std::string name, bool readable);
+
+  private:
+    friend struct TextureAccess;
+    bool CheckReadable(const char* what) const;
+    int width_, height_;
+    std::string name_;
+    uint64_t id_;
+    uint32_t version_ = 1;
+    bool readable_;
+    std::vector<Color32> pixels_;
+};
+
+class RenderTexture : public Texture {
+  public:
+    static std::shared_ptr<RenderTexture> Create(int width, int height, int depthBits = 0,
+                                                 std::string name = {});
+    ~RenderTexture() override;
+    bool IsRenderTexture() const override { return true; }
+    int DepthBits() const { return depthBits_; }
+    // Frees the GPU memory now; drawing into the texture again makes it anew.
+    void Release();
+    bool IsCreated() const { return created_; }
+    // Render textures made and not yet released.
+    static int LiveCount();
+
+  private:
+    friend struct TextureAccess;
+    RenderTexture(int width, int height, int depthBits, std::string name);
+    void MarkCreated();
+    int depthBits_;
+    bool created_ = false;
+};
+
+}  // namespace eng

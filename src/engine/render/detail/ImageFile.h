@@ -1,0 +1,19 @@
+#pragma once
+// Reads PNG and SVG files into pixels through SDL_image (row 0 at the bottom).
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace eng::detail {
+
+struct LoadedImage {
+    int width = 0, height = 0;                // texels
+    float sourceWidth = 0, sourceHeight = 0;  // the file's own units (SVG user units, PNG pixels)
+    std::vector<Color32> pixels;
+};
+
+// SVG files are rasterised at their own size times `svgScale`. Returns false with `error` set.
+bool LoadImageFile(const std::string& path, float svgScale, LoadedImage& out, std::string& error);
+
+}  // namespace eng::detail
