@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/data/Record.h"
 
 class NPCEvent : public eng::Behaviour {
 public:
@@ -15,7 +16,11 @@ public:
         bool started = false;
         bool completed = false;
         std::vector<int> questItems;  // ids of quest items
+        ENG_RECORD(type, id, eventName, started, completed, questItems)
     };
 
     QuestEvent npcEvent;
+
+    // Records the event in the live profile.
+    void Start() override;
 };
