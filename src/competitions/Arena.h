@@ -9,7 +9,7 @@
 #include "profile/VavoStats.h"
 
 class Arena {
-public:
+  public:
     struct VavoInfo {
         std::string id;
         std::string name;

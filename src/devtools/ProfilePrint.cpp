@@ -50,8 +50,8 @@ void PrintNewProfile() {
     std::string text = profile.ToJson();
     std::string shown;
     Print(*eng::ParseJsonText(text, "new profile"), 0, shown);
-    std::printf("A new profile (its stored JSON is %zu characters; long lists shortened here):\n%s\n\n", text.size(),
-                shown.c_str());
+    std::printf("A new profile (its stored JSON is %zu characters; long lists shortened here):\n%s\n\n",
+                text.size(), shown.c_str());
     std::printf("Completion %.0f%%, total level %d, stored form %zu characters of Base64\n\n",
                 static_cast<double>(profile.GetCompletion() * 100), profile.stats.GetTotalLevel(),
                 SaveData::EncodeProfile(profile).size());
@@ -61,16 +61,18 @@ void PrintNewProfile() {
     VavoAppearance duck;
     duck.Randomise(false);
     duck.GetWeaponName();
-    std::printf("A random duck (seed %u): %s\n  looks: %s\n  hat %d, costume %d, body colour %d, hair %d, eyes %d\n",
-                seed, duck.GetName().c_str(), duck.ToString().c_str(), duck.hatID, duck.costumeID, duck.bodyColourID,
-                duck.hairID, duck.eyeID);
+    std::printf(
+        "A random duck (seed %u): %s\n  looks: %s\n  hat %d, costume %d, body colour %d, hair %d, eyes %d\n",
+        seed, duck.GetName().c_str(), duck.ToString().c_str(), duck.hatID, duck.costumeID, duck.bodyColourID,
+        duck.hairID, duck.eyeID);
     std::printf("  the same duck as an NPC with id 7 would be called %s\n", duck.GetName(7).c_str());
     std::fflush(stdout);
 }
 
 [[maybe_unused]] const bool registered = [] {
     eng::AddEngineSetup([](eng::Engine& engine, const eng::AppOptions& options) {
-        if (std::find(options.extra.begin(), options.extra.end(), "--print-new-profile") == options.extra.end())
+        if (std::find(options.extra.begin(), options.extra.end(), "--print-new-profile") ==
+            options.extra.end())
             return;
         PrintNewProfile();
         engine.RequestQuit(0);

@@ -37,14 +37,18 @@ void Items::LogCounted(int count) {
 
 Items::OwnedItem* Items::GetFromInventory(int id, ItemType type) {
     switch (type) {
-        case ItemType::Weapon: return GetFromInventory<Weapon>(id);
-        case ItemType::Hat: return GetFromInventory<Hat>(id);
-        case ItemType::Costume: return GetFromInventory<Costume>(id);
-        case ItemType::QuestItem: return GetFromInventory<QuestItem>(id);
-        case ItemType::Consumable: return GetFromInventory<Consumable>(id);
+        case ItemType::Weapon:
+            return GetFromInventory<Weapon>(id);
+        case ItemType::Hat:
+            return GetFromInventory<Hat>(id);
+        case ItemType::Costume:
+            return GetFromInventory<Costume>(id);
+        case ItemType::QuestItem:
+            return GetFromInventory<QuestItem>(id);
+        case ItemType::Consumable:
+            return GetFromInventory<Consumable>(id);
     }
-    eng::Log::Error(
-        eng::LogText("Could not find item with id ", id, " and type ", static_cast<int>(type)));
+    eng::Log::Error(eng::LogText("Could not find item with id ", id, " and type ", static_cast<int>(type)));
     return nullptr;
 }
 

@@ -14,7 +14,8 @@ int FirstCodeUnit(const std::string& name) {
     unsigned lead = byte(0);
     unsigned cp = lead;
     if (lead >= 0xF0 && name.size() >= 4)
-        cp = ((lead & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
+        cp =
+            ((lead & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
     else if (lead >= 0xE0 && name.size() >= 3)
         cp = ((lead & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
     else if (lead >= 0xC0 && name.size() >= 2)
@@ -30,8 +31,8 @@ eng::Color PaletteColour(const Items::Armour* armour, const char* what, int armo
     }
     const auto& colours = armour->graphics.colours;
     if (colourID < 0 || colourID >= static_cast<int>(colours.size())) {
-        eng::Log::Error(eng::LogText("The ", what, " ", armourID, " has ", colours.size(), " colours, not colour ",
-                                     colourID, "; white is used"));
+        eng::Log::Error(eng::LogText("The ", what, " ", armourID, " has ", colours.size(),
+                                     " colours, not colour ", colourID, "; white is used"));
         return eng::Color::White();
     }
     return colours[static_cast<size_t>(colourID)];
@@ -104,7 +105,7 @@ void Items::SetArmourColour(const Item& selectedItem, SlotImage& mainIcon, SlotI
     auto paletteAt = [&](int index) {
         const auto& colours = armour->graphics.colours;
         return index >= 0 && index < static_cast<int>(colours.size()) ? colours[static_cast<size_t>(index)]
-                                                                       : eng::Color::White();
+                                                                      : eng::Color::White();
     };
     mainColour.SetColour(paletteAt(d));
 
@@ -136,7 +137,8 @@ void Items::ColourBorder(const Item& item, SlotImage& border, const eng::SpriteR
     if (!shopItem) return;
     int tier = shopItem->tier;
     if (tier < 1 || tier > 5) {
-        eng::Log::Warning(eng::LogText("Item \"", item.name, "\": expected a tier from 1 to 5, found ", tier));
+        eng::Log::Warning(
+            eng::LogText("Item \"", item.name, "\": expected a tier from 1 to 5, found ", tier));
         tier = std::clamp(tier, 1, 5);
     }
     border.SetColour(tierColours[static_cast<size_t>(tier - 1)]);

@@ -61,14 +61,18 @@ void Items::ForgetCatalogue() {
 
 eng::AssetPtr<Items::Item> Items::GetItem(int id, ItemType type) {
     switch (type) {
-        case ItemType::Weapon: return GetItem<Weapon>(id);
-        case ItemType::Hat: return GetItem<Hat>(id);
-        case ItemType::Costume: return GetItem<Costume>(id);
-        case ItemType::QuestItem: return GetItem<QuestItem>(id);
-        case ItemType::Consumable: return GetItem<Consumable>(id);
+        case ItemType::Weapon:
+            return GetItem<Weapon>(id);
+        case ItemType::Hat:
+            return GetItem<Hat>(id);
+        case ItemType::Costume:
+            return GetItem<Costume>(id);
+        case ItemType::QuestItem:
+            return GetItem<QuestItem>(id);
+        case ItemType::Consumable:
+            return GetItem<Consumable>(id);
     }
-    eng::Log::Error(
-        eng::LogText("Could not find item with id ", id, " and type ", static_cast<int>(type)));
+    eng::Log::Error(eng::LogText("Could not find item with id ", id, " and type ", static_cast<int>(type)));
     return nullptr;
 }
 

@@ -59,8 +59,8 @@ class Items {
         bool differentIcons = false;
         std::vector<eng::SpriteRef> colourOptions;  // one icon variant per colour id
         ItemGraphics graphics;
-        ENG_RECORD_EXTENDS(ShopItem, colourIcon, protection, resistance, weakness, differentIcons, colourOptions,
-                           graphics)
+        ENG_RECORD_EXTENDS(ShopItem, colourIcon, protection, resistance, weakness, differentIcons,
+                           colourOptions, graphics)
 
         // A blank armour outside the catalogue, for a duck that wears nothing in that slot.
         static eng::AssetPtr<Armour> EmptyElementalArmour(Element resistance, Element weakness);
@@ -140,7 +140,8 @@ class Items {
     static eng::Color GetHatColour(int armourID, int colourID);
     static eng::Color GetCostumeColour(int armourID, int colourID);
     static void SetArmourColour(const Item& selectedItem, SlotImage& mainIcon, SlotImage& mainShadow,
-                                SlotImage& mainColour, SlotImage& secondShadow, SlotImage& auxilleryIconOverlay);
+                                SlotImage& mainColour, SlotImage& secondShadow,
+                                SlotImage& auxilleryIconOverlay);
     static void ColourBorder(const Item& item, SlotImage& border, const eng::SpriteRef& rainbowBorder,
                              const eng::SpriteRef& normalBorder);
 
@@ -186,8 +187,8 @@ class Weapon : public Items::ShopItem {
     Items::Element specialElement = Items::Element::none;
     SpecialEffect normalEffect;
     SpecialEffect specialEffect;
-    ENG_RECORD_EXTENDS(Items::ShopItem, attackHitCount, specialAttackHitCount, damage, specialDamage, cooldown,
-                       specialCooldown, element, specialElement, normalEffect, specialEffect)
+    ENG_RECORD_EXTENDS(Items::ShopItem, attackHitCount, specialAttackHitCount, damage, specialDamage,
+                       cooldown, specialCooldown, element, specialElement, normalEffect, specialEffect)
 
     static eng::AssetPtr<Weapon> EmptyElementalWeapon(Items::Element element, Items::Element specialElement);
 };

@@ -68,7 +68,8 @@ void FixStats(VavoStats& stats, std::string_view field, Repairs& repairs) {
     for (Skills::Skill skill : Skills::kAll) {
         float xp = stats.GetXP(skill);
         if (std::isfinite(xp) && xp >= 0) continue;
-        repairs.Note(eng::LogText(field, ".", static_cast<int>(skill)), "XP was below 0 or not a number; set to 0");
+        repairs.Note(eng::LogText(field, ".", static_cast<int>(skill)),
+                     "XP was below 0 or not a number; set to 0");
         stats.SetXP(skill, 0);
     }
 }
@@ -108,8 +109,9 @@ void SaveData::SaveProfile::Sanitise(std::string_view what) {
     FixLength(tournamentData.eggIsland, 3, "tournamentData.eggIsland", repairs);
     FixLength(tournamentData.city, 3, "tournamentData.city", repairs);
     FixLength(tournamentData.final, 3, "tournamentData.final", repairs);
-    for (auto* scores : {&arcadeScores.endurance, &arcadeScores.flying, &arcadeScores.health, &arcadeScores.jumping,
-                         &arcadeScores.special, &arcadeScores.speed, &arcadeScores.strength, &arcadeScores.swimming}) {
+    for (auto* scores :
+         {&arcadeScores.endurance, &arcadeScores.flying, &arcadeScores.health, &arcadeScores.jumping,
+          &arcadeScores.special, &arcadeScores.speed, &arcadeScores.strength, &arcadeScores.swimming}) {
         FixLength(scores->beginner, ArcadeScores::kLevels, "arcadeScores.beginner", repairs);
         FixLength(scores->pro, ArcadeScores::kLevels, "arcadeScores.pro", repairs);
     }
@@ -117,7 +119,8 @@ void SaveData::SaveProfile::Sanitise(std::string_view what) {
     std::vector<std::string> totems;
     for (const auto& name : totemData.visitedTotems)
         if (std::find(totems.begin(), totems.end(), name) == totems.end()) totems.push_back(name);
-    if (totems.size() != totemData.visitedTotems.size()) repairs.Note("totemData.visitedTotems", "had repeats; merged");
+    if (totems.size() != totemData.visitedTotems.size())
+        repairs.Note("totemData.visitedTotems", "had repeats; merged");
     totemData.visitedTotems = std::move(totems);
 
     for (auto& event : events) ClampEnum(event.type, 0, 5, "events.type", repairs);

@@ -158,14 +158,14 @@ struct SaveData {
         bool vibrationOn = true;
         bool lowPowerMode = false;
 
-        ENG_RECORD(id, completedTutorial, reachedWaterfallTown, wentLeft, flyFirst, trainingsChosen, bridgeBroken,
-                   openedMenu, stepsPushed, stepsPushedFinal, coins, jellyCoins, currentObjectiveID,
-                   openedObjectiveID, arcadeTickets, arenaBattleWins, arenaRaceWins, arenaBattlePoints,
-                   arenaRacePoints, name, collectedCoins, modellingQuestDVavoGraphics, castleDoorsOpen,
-                   castleChestsOpen, clearedMapPixels, npcProgress, overworldPosition, appearance, stats,
-                   avatarStats, arenaVavoInfo, events, inventoryData, questData, totemData, tournamentData,
-                   timeLastPlayed, bestScores, arcadeScores, arenaWinStreakBonus, musicOn, soundOn, vibrationOn,
-                   lowPowerMode)
+        ENG_RECORD(id, completedTutorial, reachedWaterfallTown, wentLeft, flyFirst, trainingsChosen,
+                   bridgeBroken, openedMenu, stepsPushed, stepsPushedFinal, coins, jellyCoins,
+                   currentObjectiveID, openedObjectiveID, arcadeTickets, arenaBattleWins, arenaRaceWins,
+                   arenaBattlePoints, arenaRacePoints, name, collectedCoins, modellingQuestDVavoGraphics,
+                   castleDoorsOpen, castleChestsOpen, clearedMapPixels, npcProgress, overworldPosition,
+                   appearance, stats, avatarStats, arenaVavoInfo, events, inventoryData, questData, totemData,
+                   tournamentData, timeLastPlayed, bestScores, arcadeScores, arenaWinStreakBonus, musicOn,
+                   soundOn, vibrationOn, lowPowerMode)
 
         // The mean of five parts: objective, listed quests, tournaments, totems and total level.
         float GetCompletion() const;
@@ -240,7 +240,8 @@ struct SaveData {
     static void SetVector2(std::string_view key, eng::Vec2 value);
     static eng::Vec2 GetVector2(std::string_view key, eng::Vec2 defaultValue);
     static void SetStringList(std::string_view key, const std::vector<std::string>& value);
-    static std::vector<std::string> GetStringList(std::string_view key, const std::vector<std::string>& defaultValue);
+    static std::vector<std::string> GetStringList(std::string_view key,
+                                                  const std::vector<std::string>& defaultValue);
     static void SetBoolArray(std::string_view key, const std::vector<bool>& value);
     static std::vector<bool> GetBoolArray(std::string_view key, const std::vector<bool>& defaultValue);
     static void SetIntArray(std::string_view key, const std::vector<int>& value);
@@ -252,7 +253,8 @@ struct SaveData {
     static void SaveOverworldPosition();
 
   private:
-    static void LogAccess(std::string_view verb, std::string_view kind, std::string_view key, std::string_view value);
+    static void LogAccess(std::string_view verb, std::string_view kind, std::string_view key,
+                          std::string_view value);
     static void SetPlain(std::string_view key, std::string value);
     static std::optional<std::string> GetPlain(std::string_view key);
 };

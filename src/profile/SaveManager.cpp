@@ -31,7 +31,8 @@ class Reader {
     bool U32(uint32_t& v) {
         if (pos_ + 4 > bytes_.size()) return false;
         v = 0;
-        for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(bytes_[pos_ + i])) << (8 * i);
+        for (int i = 0; i < 4; ++i)
+            v |= static_cast<uint32_t>(static_cast<uint8_t>(bytes_[pos_ + i])) << (8 * i);
         pos_ += 4;
         return true;
     }
@@ -76,7 +77,8 @@ void MakeFolder() {
     if (SaveManager::dataPath.empty()) SaveManager::dataPath = eng::DataDir() + "SavesDir/";
     std::error_code ec;
     std::filesystem::create_directories(SaveManager::dataPath, ec);
-    if (ec) eng::Log::Error(eng::LogText("Cannot make the folder ", SaveManager::dataPath, ": ", ec.message()));
+    if (ec)
+        eng::Log::Error(eng::LogText("Cannot make the folder ", SaveManager::dataPath, ": ", ec.message()));
 }
 }  // namespace
 
@@ -121,7 +123,8 @@ bool SaveManager::LoadData() {
     Reader in(bytes.str());
     uint32_t ints = 0, floats = 0, strings = 0;
     if (!in.U32(ints) || !in.U32(floats) || !in.U32(strings) || !ReadEntries(in, ints, floats, strings))
-        eng::Log::Error(eng::LogText(FilePath(), ": expected ", ints, " ints, ", floats, " floats and ", strings,
+        eng::Log::Error(eng::LogText(FilePath(), ": expected ", ints, " ints, ", floats, " floats and ",
+                                     strings,
                                      " strings, the file ends early; the entries before the cut are kept"));
     return true;
 }

@@ -14,9 +14,11 @@ std::string FloatText(float value) {
 }
 }  // namespace
 
-void SaveData::LogAccess(std::string_view verb, std::string_view kind, std::string_view key, std::string_view value) {
+void SaveData::LogAccess(std::string_view verb, std::string_view kind, std::string_view key,
+                         std::string_view value) {
     if (!showDebug) return;
-    eng::Log::Debug(eng::LogText("<color=maroon>", verb, " ", kind, " <b>", key, "</b> as <b>", value, "</b></color>"));
+    eng::Log::Debug(
+        eng::LogText("<color=maroon>", verb, " ", kind, " <b>", key, "</b> as <b>", value, "</b></color>"));
 }
 
 void SaveData::SetPlain(std::string_view key, std::string value) {
@@ -82,8 +84,8 @@ void SaveData::SetVector2(std::string_view key, eng::Vec2 value) {
 
 eng::Vec2 SaveData::GetVector2(std::string_view key, eng::Vec2 defaultValue) {
     std::string x = std::string(key) + "X", y = std::string(key) + "Y";
-    eng::Vec2 value = eng::Prefs().HasKey(x) ? eng::Vec2{eng::Prefs().GetFloat(x), eng::Prefs().GetFloat(y)}
-                                             : defaultValue;
+    eng::Vec2 value =
+        eng::Prefs().HasKey(x) ? eng::Vec2{eng::Prefs().GetFloat(x), eng::Prefs().GetFloat(y)} : defaultValue;
     LogAccess("Getting", "vector2", key, FloatText(value.x) + ", " + FloatText(value.y));
     return value;
 }
@@ -96,7 +98,8 @@ void SaveData::SetStringList(std::string_view key, const std::vector<std::string
     SetString(key, joined);
 }
 
-std::vector<std::string> SaveData::GetStringList(std::string_view key, const std::vector<std::string>& defaultValue) {
+std::vector<std::string> SaveData::GetStringList(std::string_view key,
+                                                 const std::vector<std::string>& defaultValue) {
     if (!eng::Prefs().HasKey(key)) return defaultValue;
     std::string text = GetString(key, "");
     LogAccess("Getting", "stringList", key, text);
@@ -127,7 +130,8 @@ std::vector<bool> SaveData::GetBoolArray(std::string_view key, const std::vector
 void SaveData::SetIntArray(std::string_view key, const std::vector<int>& value) {
     std::string text;
     for (int v : value) {
-        if (v < 0 || v > 9) eng::Log::Warning(eng::LogText("SetIntArray ", key, ": ", v, " is not one digit; clamped"));
+        if (v < 0 || v > 9)
+            eng::Log::Warning(eng::LogText("SetIntArray ", key, ": ", v, " is not one digit; clamped"));
         text += static_cast<char>('0' + std::clamp(v, 0, 9));
     }
     LogAccess("Setting", "int array", key, text);

@@ -36,7 +36,8 @@ std::vector<Items::OwnedItem> SaveData::InventoryData::ToOwnedItems() const {
         auto item = Items::GetItem(stored.id, stored.type);
         if (!item) {
             eng::Log::Warning(eng::LogText("Stored inventory: no item with id ", stored.id, " and type ",
-                                           static_cast<int>(stored.type), " in the catalogue; the entry is left out"));
+                                           static_cast<int>(stored.type),
+                                           " in the catalogue; the entry is left out"));
             continue;
         }
         owned.push_back(Items::OwnedItem{std::move(item), stored.mastery, stored.colourID});
@@ -68,14 +69,22 @@ void SaveData::BestScores::Scores::SetPro(float value) {
 
 const SaveData::ArcadeScores::Scores* SaveData::ArcadeScores::For(Skills::Skill skill) const {
     switch (skill) {
-        case Skills::Skill::speed: return &speed;
-        case Skills::Skill::strength: return &strength;
-        case Skills::Skill::health: return &health;
-        case Skills::Skill::endurance: return &endurance;
-        case Skills::Skill::special: return &special;
-        case Skills::Skill::jumping: return &jumping;
-        case Skills::Skill::flying: return &flying;
-        case Skills::Skill::swimming: return &swimming;
+        case Skills::Skill::speed:
+            return &speed;
+        case Skills::Skill::strength:
+            return &strength;
+        case Skills::Skill::health:
+            return &health;
+        case Skills::Skill::endurance:
+            return &endurance;
+        case Skills::Skill::special:
+            return &special;
+        case Skills::Skill::jumping:
+            return &jumping;
+        case Skills::Skill::flying:
+            return &flying;
+        case Skills::Skill::swimming:
+            return &swimming;
     }
     return nullptr;
 }
@@ -120,7 +129,8 @@ std::string SaveData::SaveProfile::ToJson() const {
     return eng::ToJsonText(*this);
 }
 
-std::optional<SaveData::SaveProfile> SaveData::SaveProfile::FromJson(std::string_view text, std::string_view what) {
+std::optional<SaveData::SaveProfile> SaveData::SaveProfile::FromJson(std::string_view text,
+                                                                     std::string_view what) {
     std::optional<eng::Json> json = eng::ParseJsonText(text, what);
     if (!json) return std::nullopt;
     if (!json->is_object()) {

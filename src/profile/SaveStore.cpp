@@ -18,7 +18,8 @@ void SaveData::Save(bool forceSave) {
         eng::Log::Info("<b><color=red>Not Saving - you haven't beaten enough of the game yet!</color></b>");
         return;
     }
-    eng::Log::Info(eng::LogText("<b><color=purple>Saving to Profile ", currentSaveProfile.id, "</color></b>"));
+    eng::Log::Info(
+        eng::LogText("<b><color=purple>Saving to Profile ", currentSaveProfile.id, "</color></b>"));
     currentSaveProfile.inventoryData.UpdateData();
     SetString(SlotKey(currentSaveProfile.id), currentSaveProfile.ToJson());
     // Each save goes to the device at once, so a game killed afterwards keeps it.
@@ -72,8 +73,9 @@ std::vector<SaveData::SaveProfile> SaveData::ReadSlots() {
         eng::Log::Debug(eng::LogText("PROFILE ", slot, " ", profile->ToJson()));
         profiles.push_back(std::move(*profile));
     }
-    std::stable_sort(profiles.begin(), profiles.end(),
-                     [](const SaveProfile& a, const SaveProfile& b) { return a.timeLastPlayed > b.timeLastPlayed; });
+    std::stable_sort(profiles.begin(), profiles.end(), [](const SaveProfile& a, const SaveProfile& b) {
+        return a.timeLastPlayed > b.timeLastPlayed;
+    });
     return profiles;
 }
 

@@ -33,8 +33,9 @@ eng::crypto::Bytes SettingBytes(std::string_view key, size_t bytes, std::string_
     std::string text = eng::Settings::Get().String(key, fallback);
     if (FromHex(text, bytes, out)) return out;
     // The value itself stays out of the log.
-    eng::Log::Error(eng::LogText("Setting ", key, ": expected ", bytes * 2, " hexadecimal digits, found a value of ",
-                                 text.size(), " characters that is not; the built-in value is used"));
+    eng::Log::Error(eng::LogText("Setting ", key, ": expected ", bytes * 2,
+                                 " hexadecimal digits, found a value of ", text.size(),
+                                 " characters that is not; the built-in value is used"));
     FromHex(fallback, bytes, out);
     return out;
 }
@@ -95,8 +96,9 @@ SimpleAES::Bytes SimpleAES::StrToByteArray(std::string_view text) {
         out.push_back(static_cast<uint8_t>(value));
     }
     if (valid) return out;
-    eng::Log::Error(eng::LogText("Invalid string value in StrToByteArray (expected groups of three digits, found ",
-                                 text.size(), " characters)"));
+    eng::Log::Error(
+        eng::LogText("Invalid string value in StrToByteArray (expected groups of three digits, found ",
+                     text.size(), " characters)"));
     return {};
 }
 

@@ -36,8 +36,8 @@ struct VavoAppearance {
     // Data-editing aid: `weaponName` from the catalogue weapon `weaponID`, "Unarmed" for 0.
     void GetWeaponName();
 
-    ENG_RECORD(hairID, hatID, hatColourID, costumeID, costumeColourID, bodyColourID, eyeID, weaponID, weaponName,
-               eyeHue)
+    ENG_RECORD(hairID, hatID, hatColourID, costumeID, costumeColourID, bodyColourID, eyeID, weaponID,
+               weaponName, eyeHue)
 
     bool operator==(const VavoAppearance&) const = default;
 };

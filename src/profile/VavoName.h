@@ -13,7 +13,7 @@ class VavoName : public eng::Asset {
 
     Type type = Type::firstName;
     Reference reference = Reference::colour;
-    int id = 0;  // the hair, eye (counted from 1), hat or costume id that fits
+    int id = 0;     // the hair, eye (counted from 1), hat or costume id that fits
     int minId = 0;  // the body colours that fit, both ends included
     int maxId = 0;
     float minHue = 0;

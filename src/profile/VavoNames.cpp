@@ -47,11 +47,16 @@ bool VavoAppearance::SuitableName(const VavoName& name) const {
             int c = bodyColourID == 0 ? 25 : bodyColourID == 25 ? 0 : bodyColourID;
             return c >= name.minId && c <= name.maxId;
         }
-        case VavoName::Reference::hair: return name.id == hairID;
-        case VavoName::Reference::eyes: return name.id == eyeID + 1;
-        case VavoName::Reference::hat: return name.id == hatID;
-        case VavoName::Reference::costume: return name.id == costumeID;
-        case VavoName::Reference::eyeColour: return false;
+        case VavoName::Reference::hair:
+            return name.id == hairID;
+        case VavoName::Reference::eyes:
+            return name.id == eyeID + 1;
+        case VavoName::Reference::hat:
+            return name.id == hatID;
+        case VavoName::Reference::costume:
+            return name.id == costumeID;
+        case VavoName::Reference::eyeColour:
+            return false;
     }
     return false;
 }

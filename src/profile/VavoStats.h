@@ -40,7 +40,7 @@ struct VavoStats {
     // Only the XP is stored; levels are always worked out again.
     ENG_RECORD(speedXP, strengthXP, healthXP, enduranceXP, specialXP, jumpingXP, flyingXP, swimmingXP)
 
-private:
+  private:
     float* Field(Skills::Skill skill);
     int levels_[8] = {};
 };

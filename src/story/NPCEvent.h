@@ -7,7 +7,7 @@
 #include "engine/data/Record.h"
 
 class NPCEvent : public eng::Behaviour {
-public:
+  public:
     enum class Type : int { Collectathon = 0, Puzzle = 1, Story = 2, Boss = 3, Achievements = 4, Unique = 5 };
     struct QuestEvent {
         Type type = Type::Collectathon;

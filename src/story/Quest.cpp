@@ -5,5 +5,6 @@
 ENG_ASSET_KIND(Quest, eng::Asset, "Quest")
 
 eng::Vec3 Quest::GetPosition() const {
-    return alternatePositionIfWentLeft && SaveData::currentSaveProfile.wentLeft ? alternatePosition : position;
+    return alternatePositionIfWentLeft && SaveData::currentSaveProfile.wentLeft ? alternatePosition
+                                                                                : position;
 }

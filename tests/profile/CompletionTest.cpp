@@ -33,7 +33,8 @@ TEST_F(ProfileTest, CompletionOfTheShippedQuests) {
     // Objective quests are not counted: finishing only them adds nothing.
     SaveData::SaveProfile objectivesOnly;
     for (const auto& quest : eng::GetAssets().LoadAll<Quest>("Quests"))
-        if (quest->isAnObjective) objectivesOnly.questData.quests[quest->id].status = SaveData::QuestStatus::finished;
+        if (quest->isAnObjective)
+            objectivesOnly.questData.quests[quest->id].status = SaveData::QuestStatus::finished;
     EXPECT_EQ(objectivesOnly.GetCompletion(), 0);
 
     SaveData::SaveProfile half;

@@ -18,8 +18,10 @@ class ItemsTest : public ProfileTest {
             "colourIcon": "I/HatColour", "tier": 5})");
         WriteAsset("Items/Hat 4", R"({"kind": "Hat", "id": 4, "name": "Fez", "differentIcons": true,
             "colourOptions": ["I/F0", "I/F1", "I/F2", "I/F3", "I/F4", "I/F5"]})");
-        WriteAsset("Items/Costume 3", R"({"kind": "Costume", "id": 3, "name": "Hoodie", "colourIcon": "I/Hood"})");
-        WriteAsset("Items/Apple", R"({"kind": "Consumable", "id": 6, "name": "Apple", "inventoryStackable": true})");
+        WriteAsset("Items/Costume 3",
+                   R"({"kind": "Costume", "id": 3, "name": "Hoodie", "colourIcon": "I/Hood"})");
+        WriteAsset("Items/Apple",
+                   R"({"kind": "Consumable", "id": 6, "name": "Apple", "inventoryStackable": true})");
         WriteAsset("Items/Photo", R"({"kind": "QuestItem", "id": 7, "name": "Photo", "viewable": true})");
         WriteAsset("Items/Key", R"({"kind": "QuestItem", "id": 12, "name": "Key"})");
     }
@@ -240,7 +242,8 @@ TEST_F(ItemsTest, SlotImagesStoreTheFirstShownColourOfAnOwnedPiece) {
 
 TEST_F(ItemsTest, BordersFollowTheTier) {
     RecordingImage border;
-    Items::ColourBorder(*Items::GetItem<Weapon>(1), border, eng::SpriteRef("Rainbow"), eng::SpriteRef("Plain"));
+    Items::ColourBorder(*Items::GetItem<Weapon>(1), border, eng::SpriteRef("Rainbow"),
+                        eng::SpriteRef("Plain"));
     EXPECT_EQ(border.colour, Items::tierColours[1]);
     EXPECT_EQ(border.sprite, "Plain");
     EXPECT_EQ(border.material, "");
@@ -248,7 +251,8 @@ TEST_F(ItemsTest, BordersFollowTheTier) {
     EXPECT_EQ(border.sprite, "Rainbow");
     EXPECT_EQ(border.material, "RainbowBorder");
     RecordingImage untouched;
-    Items::ColourBorder(*Items::GetItem<QuestItem>(12), untouched, eng::SpriteRef("Rainbow"), eng::SpriteRef("Plain"));
+    Items::ColourBorder(*Items::GetItem<QuestItem>(12), untouched, eng::SpriteRef("Rainbow"),
+                        eng::SpriteRef("Plain"));
     EXPECT_EQ(untouched.sprite, "");
     EXPECT_EQ(untouched.material, "(untouched)");
     EXPECT_EQ(Items::tierColours.size(), 5u);

@@ -18,7 +18,8 @@ class CommaLocale {
             active_ = true;
             return;
         }
-        std::string command = "localedef -i de_DE -f UTF-8 '" + folder_.File("de_DE.UTF-8") + "' >/dev/null 2>&1";
+        std::string command =
+            "localedef -i de_DE -f UTF-8 '" + folder_.File("de_DE.UTF-8") + "' >/dev/null 2>&1";
         if (std::system(command.c_str()) != 0) return;
         const char* oldPath = std::getenv("LOCPATH");
         savedPath_ = oldPath ? oldPath : "";

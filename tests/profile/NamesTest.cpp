@@ -45,7 +45,8 @@ TEST_F(ProfileTest, NameRule) {
         look.hairID = c.hair;
         look.hatID = c.hat;
         look.costumeID = c.costume;
-        EXPECT_EQ(look.SuitableName(c.part), c.fits) << static_cast<int>(c.part.reference) << " body " << c.body;
+        EXPECT_EQ(look.SuitableName(c.part), c.fits)
+            << static_cast<int>(c.part.reference) << " body " << c.body;
     }
 }
 
@@ -73,7 +74,8 @@ TEST_F(ProfileTest, NameFallbacksWithoutFittingParts) {
     VavoAppearance look;
     EXPECT_EQ(look.GetName(), "Ducky");
     EXPECT_EQ(look.GetName(7), "ERROR - no first name found");
-    WriteAsset("Names/Waddles", R"({"kind": "VavoName", "type": 0, "reference": 0, "minId": 0, "maxId": 44})");
+    WriteAsset("Names/Waddles",
+               R"({"kind": "VavoName", "type": 0, "reference": 0, "minId": 0, "maxId": 44})");
     EXPECT_EQ(look.GetName(), "Vavo");
     EXPECT_EQ(look.GetName(7), "ERROR - no last name found");
     WriteAsset("Names/McQuack", R"({"kind": "VavoName", "type": 1, "reference": 1, "id": 0})");

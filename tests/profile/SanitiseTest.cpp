@@ -30,10 +30,14 @@ TEST_F(ProfileTest, FixedLengthArraysArePaddedOrCut) {
     EXPECT_EQ(p.clearedMapPixels[2], 1);
     EXPECT_EQ(p.clearedMapPixels[3], 0);
     EXPECT_EQ(Read(WithMember("npcProgress", eng::Json::array())).npcProgress.size(), 300u);
-    EXPECT_EQ(Read(WithMember("castleDoorsOpen", eng::Json::array({true, true, true, true, true}))).castleDoorsOpen,
-              (std::vector<bool>{true, true, true}));
-    EXPECT_EQ(Read(WithMember("tournamentData.final", eng::Json::array({true}))).tournamentData.final.size(), 3u);
-    EXPECT_EQ(Read(WithMember("arcadeScores.speed.pro", eng::Json::array({1, 2}))).arcadeScores.speed.pro.size(), 5u);
+    EXPECT_EQ(
+        Read(WithMember("castleDoorsOpen", eng::Json::array({true, true, true, true, true}))).castleDoorsOpen,
+        (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(Read(WithMember("tournamentData.final", eng::Json::array({true}))).tournamentData.final.size(),
+              3u);
+    EXPECT_EQ(
+        Read(WithMember("arcadeScores.speed.pro", eng::Json::array({1, 2}))).arcadeScores.speed.pro.size(),
+        5u);
     EXPECT_TRUE(eng::Log::Contains("untrusted: npcProgress had 0 entries, expected 300; padded or cut"));
 }
 
@@ -48,7 +52,8 @@ TEST_F(ProfileTest, MissingQuestStatesGetDefaults) {
 
 TEST_F(ProfileTest, EnumsIdsAndXpAreBroughtIntoRange) {
     eng::Json quests = eng::Json::array();
-    for (int i = 0; i < 26; ++i) quests.push_back({{"currentStep", -4}, {"stepStarted", false}, {"status", 9}});
+    for (int i = 0; i < 26; ++i)
+        quests.push_back({{"currentStep", -4}, {"stepStarted", false}, {"status", 9}});
     auto p = Read(WithMember("questData.quests", quests));
     EXPECT_EQ(p.questData.quests[3].status, SaveData::QuestStatus::finished);
     EXPECT_EQ(p.questData.quests[3].currentStep, 0);
@@ -96,7 +101,8 @@ TEST_F(ProfileTest, InventoryEntriesTheCatalogueLacksAreDropped) {
     EXPECT_EQ(p.inventoryData.inventory[1].id, 6);
     EXPECT_FLOAT_EQ(p.inventoryData.inventory[1].mastery, 1);
     EXPECT_EQ(p.inventoryData.inventory[1].colourID, 5);
-    EXPECT_TRUE(eng::Log::Contains("inventory entry with id 9999 and type 1 is not in the catalogue; dropped"));
+    EXPECT_TRUE(
+        eng::Log::Contains("inventory entry with id 9999 and type 1 is not in the catalogue; dropped"));
     EXPECT_TRUE(eng::Log::Contains("inventory entry with id 1 and type 7 is not in the catalogue; dropped"));
 }
 

@@ -105,10 +105,16 @@ TEST_F(ProfileTest, TextHasNoWhitespaceAndMembersInTableOrder) {
     std::string text = SaveData::SaveProfile().ToJson();
     EXPECT_EQ(text.find_first_of(" \n\t"), std::string::npos);
     EXPECT_EQ(text.rfind("{\"id\":0,\"completedTutorial\":false,", 0), 0u);
-    const char* order[] = {"\"arcadeTickets\":1000", "\"name\":\"Player\"", "\"overworldPosition\":{\"x\":-18",
-                           "\"appearance\":{\"hairID\"", "\"stats\":{\"speedXP\"", "\"arenaVavoInfo\":{\"id\":\"\"",
-                           "\"questData\":{\"quests\":[{\"currentStep\":0", "\"timeLastPlayed\":0",
-                           "\"bestScores\":{\"endurance\":{\"beginner\"", "\"arenaWinStreakBonus\":1",
+    const char* order[] = {"\"arcadeTickets\":1000",
+                           "\"name\":\"Player\"",
+                           "\"overworldPosition\":{\"x\":-18",
+                           "\"appearance\":{\"hairID\"",
+                           "\"stats\":{\"speedXP\"",
+                           "\"arenaVavoInfo\":{\"id\":\"\"",
+                           "\"questData\":{\"quests\":[{\"currentStep\":0",
+                           "\"timeLastPlayed\":0",
+                           "\"bestScores\":{\"endurance\":{\"beginner\"",
+                           "\"arenaWinStreakBonus\":1",
                            "\"lowPowerMode\":false}"};
     size_t at = 0;
     for (const char* member : order) {
@@ -138,7 +144,8 @@ TEST_F(ProfileTest, NewProfileDefaults) {
 }
 
 TEST_F(ProfileTest, MissingMembersKeepNewProfileValuesAndUnknownOnesAreIgnored) {
-    auto p = SaveData::SaveProfile::FromJson(R"({"id":2,"coins":50,"name":"Old","shinyNewThing":[1,2]})", "old");
+    auto p =
+        SaveData::SaveProfile::FromJson(R"({"id":2,"coins":50,"name":"Old","shinyNewThing":[1,2]})", "old");
     ASSERT_TRUE(p);
     EXPECT_EQ(p->coins, 50);
     EXPECT_EQ(p->name, "Old");

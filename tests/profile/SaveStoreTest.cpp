@@ -77,7 +77,10 @@ TEST_F(ProfileTest, NewProfilesTakeTheFirstFreeSlotAndNeverReplaceTheOverflowSlo
         std::vector<int> taken;
         int slot;
     };
-    for (const Case& c : {Case{{}, 0}, {{0, 1, 3}, 2}, {{0, 1, 2, 3, 4}, 5}, {{1, 2, 3, 4, 5}, 0},
+    for (const Case& c : {Case{{}, 0},
+                          {{0, 1, 3}, 2},
+                          {{0, 1, 2, 3, 4}, 5},
+                          {{1, 2, 3, 4, 5}, 0},
                           {{0, 1, 2, 3, 4, 5}, SaveData::kNoFreeSlot}}) {
         store->DeleteAll();
         for (int slot : c.taken) store->SetString(SaveData::SlotKey(slot), "x");

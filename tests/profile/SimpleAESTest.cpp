@@ -8,7 +8,8 @@ TEST(SimpleAESTest, EncryptsWholeBlocksAndDecryptsBack) {
     SimpleAES aes;
     ASSERT_EQ(aes.Key.size(), 32u);
     ASSERT_EQ(aes.Vector.size(), 16u);
-    for (std::string text : {std::string(), std::string("a"), std::string(16, 'q'), std::string("{\"name\":\"D\u00fcck\"}")}) {
+    for (std::string text :
+         {std::string(), std::string("a"), std::string(16, 'q'), std::string("{\"name\":\"D\u00fcck\"}")}) {
         auto bytes = aes.Encrypt(text);
         EXPECT_EQ(bytes.size() % 16, 0u);
         EXPECT_GT(bytes.size(), text.size());
@@ -23,7 +24,8 @@ TEST(SimpleAESTest, DecimalTextForm) {
     SimpleAES aes;
     EXPECT_EQ(aes.DecryptString(aes.EncryptToString("quack")), "quack");
     eng::Log::ClearRecent();
-    for (const char* bad : {"", "12", "999", "12a"}) EXPECT_TRUE(SimpleAES::StrToByteArray(bad).empty()) << bad;
+    for (const char* bad : {"", "12", "999", "12a"})
+        EXPECT_TRUE(SimpleAES::StrToByteArray(bad).empty()) << bad;
     EXPECT_TRUE(eng::Log::Contains("Invalid string value in StrToByteArray"));
 }
 

@@ -19,7 +19,8 @@ ResourceChecker FileChecker(std::vector<std::string> folders, std::vector<std::s
         std::error_code ec;
         for (const auto& folder : folders)
             for (const auto& ext : extensions)
-                if (std::filesystem::is_regular_file(GetAssets().Root() + "/" + folder + std::string(name) + ext, ec))
+                if (std::filesystem::is_regular_file(
+                        GetAssets().Root() + "/" + folder + std::string(name) + ext, ec))
                     return true;
         return false;
     };
