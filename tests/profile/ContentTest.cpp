@@ -61,7 +61,11 @@ TEST_F(ProfileTest, TwentySixQuestsSomeListedSomeObjectives) {
     EXPECT_GT(objectives, 0);
     EXPECT_EQ(SaveData::listedQuests().size(), 26u - objectives);
     // The rules read the first quest item of these quests.
-    for (int id : {12, 17, 19, 21, 22})
-        for (const auto& quest : quests)
-            if (quest->id == id) EXPECT_FALSE(quest->questItems.empty()) << id;
+    for (int id : {12, 17, 19, 21, 22}) {
+        for (const auto& quest : quests) {
+            if (quest->id == id) {
+                EXPECT_FALSE(quest->questItems.empty()) << id;
+            }
+        }
+    }
 }

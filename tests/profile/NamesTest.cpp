@@ -56,7 +56,9 @@ TEST_F(ProfileTest, RandomLooksStayInTheirRanges) {
         VavoAppearance look;
         look.weaponID = 4;
         look.Randomise(i % 2 == 0);
-        if (i % 2 == 0) EXPECT_EQ(look.hatID + look.costumeID, 0);
+        if (i % 2 == 0) {
+            EXPECT_EQ(look.hatID + look.costumeID, 0);
+        }
         EXPECT_LE(look.hairID, 12);
         EXPECT_LE(look.hatID, 24);
         EXPECT_LE(look.costumeID, 24);
