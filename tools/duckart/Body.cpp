@@ -32,8 +32,12 @@ Sprite FrontBody(const Anatomy& a, bool overworld, double lift) {
 }
 
 Sprite SideBody(const Anatomy& a, bool overworld, double lift) {
-    const Vec2 shoulder = overworld ? Vec2{0.15, -0.2} : Vec2{0.2, -0.3};
-    const Shape wing = lift == 0 ? a.wings : Rotate(a.wings, lift, shoulder);
+    const Vec2 shoulder = overworld ? Vec2{0.25, -0.25} : Vec2{0.35, -0.35};
+    // The wing points back from the shoulder, so raising it turns it clockwise.
+    lift = -lift;
+    // A raised wing also rises clear of the back, so a flap reads at a glance.
+    const Vec2 rise{0, lift < 0 ? -lift / 55.0 * 0.35 : 0.0};
+    const Shape wing = lift == 0 ? a.wings : Translate(Rotate(a.wings, lift, shoulder), rise);
     Sprite s;
     s.Fill(a.silhouette, kBase);
     s.Fill(a.shade, kShade);
@@ -46,7 +50,7 @@ Sprite SideBody(const Anatomy& a, bool overworld, double lift) {
     // Two feather scallops toward the wing tip.
     const Vec2 w = overworld ? Vec2{-0.62, -0.42} : Vec2{-0.55, -0.55};
     const Vec2 turn = lift == 0 ? w : Rotated(w - shoulder, lift) + shoulder;
-    const Vec2 d = lift == 0 ? Vec2{0, 0} : turn - w;
+    const Vec2 d = lift == 0 ? Vec2{0, 0} : turn - w + rise;
     s.Stroke(Translated(RotatedAll(Arc({w.x, w.y + 0.12}, 0.16, 200, 290, 12), lift, w), d), kLine, kFine);
     s.Stroke(Translated(RotatedAll(Arc({w.x - 0.22, w.y + 0.2}, 0.13, 200, 290, 12), lift, w), d), kLine,
              kFine);

@@ -77,9 +77,12 @@ const CostumeInfo& CostumeInfoFor(int id) {
 
 WearArt CostumeArt(int id, const View& view, int option) {
     const BodyFrame b(view);
-    if (id <= 11) return CostumesA(id, b, option);
-    if (id <= 22) return CostumesB(id, b, option);
-    return CostumesC(id, b, option);
+    if (id < 7) return CostumesFrom01(id, b, option);
+    if (id < 12) return CostumesFrom07(id, b, option);
+    if (id < 18) return CostumesFrom12(id, b, option);
+    if (id < 23) return CostumesFrom18(id, b, option);
+    if (id < 29) return CostumesFrom23(id, b, option);
+    return CostumesFrom29(id, b, option);
 }
 
 }  // namespace art

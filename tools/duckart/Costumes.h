@@ -38,8 +38,12 @@ void Garment(Sprite& s, const BodyFrame& b, const Shape& region, bool sleeves = 
 WearArt CostumeArt(int id, const View& view, int option = 0);
 const CostumeInfo& CostumeInfoFor(int id);
 
-WearArt CostumesA(int id, const BodyFrame& b, int option);  // 1..11
-WearArt CostumesB(int id, const BodyFrame& b, int option);  // 12..22
-WearArt CostumesC(int id, const BodyFrame& b, int option);  // 23..33
+// Costumes by group, each drawing the ids from its number to the next group's.
+WearArt CostumesFrom01(int id, const BodyFrame& b, int option);
+WearArt CostumesFrom07(int id, const BodyFrame& b, int option);
+WearArt CostumesFrom12(int id, const BodyFrame& b, int option);
+WearArt CostumesFrom18(int id, const BodyFrame& b, int option);
+WearArt CostumesFrom23(int id, const BodyFrame& b, int option);
+WearArt CostumesFrom29(int id, const BodyFrame& b, int option);
 
 }  // namespace art

@@ -63,7 +63,12 @@ Sprite Scaled(const Sprite& s, double k, Vec2 about) {
 
 WearArt HatArt(int id, const View& view) {
     const HeadFrame h(View{view.facing, Mode::Normal});
-    const WearArt art = id <= 11 ? HatsA(id, h) : id <= 22 ? HatsB(id, h) : HatsC(id, h);
+    const WearArt art = id < 7    ? HatsFrom01(id, h)
+                        : id < 12 ? HatsFrom07(id, h)
+                        : id < 18 ? HatsFrom12(id, h)
+                        : id < 23 ? HatsFrom18(id, h)
+                        : id < 29 ? HatsFrom23(id, h)
+                                  : HatsFrom29(id, h);
     // Grown about the brim line, so a hat keeps clear of the eyes.
     const double k = HatInfoFor(id).scale;
     const Vec2 about = h.P(0, 0.6);

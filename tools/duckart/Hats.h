@@ -18,9 +18,12 @@ struct HatInfo {
 WearArt HatArt(int id, const View& view);
 const HatInfo& HatInfoFor(int id);
 
-// Hats by group, each drawing ids in its range.
-WearArt HatsA(int id, const HeadFrame& h);  // 1..11
-WearArt HatsB(int id, const HeadFrame& h);  // 12..22
-WearArt HatsC(int id, const HeadFrame& h);  // 23..33
+// Hats by group, each drawing the ids from its number to the next group's.
+WearArt HatsFrom01(int id, const HeadFrame& h);
+WearArt HatsFrom07(int id, const HeadFrame& h);
+WearArt HatsFrom12(int id, const HeadFrame& h);
+WearArt HatsFrom18(int id, const HeadFrame& h);
+WearArt HatsFrom23(int id, const HeadFrame& h);
+WearArt HatsFrom29(int id, const HeadFrame& h);
 
 }  // namespace art

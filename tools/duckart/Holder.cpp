@@ -61,9 +61,9 @@ Json RigJson(AssetSet& set) {
                      {"overworldSide", limbs(top, top)}};
     Json frames{
         {"bodySideWingsUp",
-         AssetSet::Ref(set.Add(kRoot + "Body/BodySideWingsUp.svg", BodySprite(V(Facing::Side), 40)))},
+         AssetSet::Ref(set.Add(kRoot + "Body/BodySideWingsUp.svg", BodySprite(V(Facing::Side), 55)))},
         {"bodySideWingsDown",
-         AssetSet::Ref(set.Add(kRoot + "Body/BodySideWingsDown.svg", BodySprite(V(Facing::Side), -22)))},
+         AssetSet::Ref(set.Add(kRoot + "Body/BodySideWingsDown.svg", BodySprite(V(Facing::Side), -28)))},
         {"bodyFrontWingsUp",
          AssetSet::Ref(set.Add(kRoot + "Body/BodyFrontWingsUp.svg", BodySprite(V(Facing::Front), 70)))},
     };

@@ -10,6 +10,10 @@ Shape HeadFrame::Dome(double extra, double y) const {
     return Intersect(Circle(centre, r + extra), HalfPlane(centre + Vec2{0, y}, {0, -1}));
 }
 
+Shape HeadFrame::Band(const Shape& s, double y0, double y1) const {
+    return Intersect(s, Intersect(HalfPlane(P(0, y0), {0, -1}), HalfPlane(P(0, y1), {0, 1})));
+}
+
 void Fabric(Sprite& s, const Shape& shape, double shadeDrop) {
     s.Fill(shape, kBase);
     if (shadeDrop > 0) s.Fill(Subtract(shape, Translate(shape, {0, shadeDrop})), kShade);

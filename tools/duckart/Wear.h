@@ -28,6 +28,8 @@ struct HeadFrame {
     Shape Head() const { return Circle(centre, r); }
     // The part of a disc around the head above height y (head-centred).
     Shape Dome(double extra, double y) const;
+    // The part of a shape between two heights (head-centred).
+    Shape Band(const Shape& s, double y0, double y1) const;
     std::vector<Vec2> Pts(const std::vector<Vec2>& local) const { return Translated(local, centre); }
     bool Side() const { return view.Side(); }
     bool Back() const { return view.Back(); }
