@@ -49,6 +49,16 @@ Shape Cape(const BodyFrame& b) {
     return Union(Peeking(b, flow), mantle);
 }
 
+Shape Flare(const BodyFrame& b, double back, double front, double hem) {
+    const double w = b.a.waistY;
+    return Path({back * 0.8, w})
+        .To({front * 0.8, w})
+        .CubicTo({front * 0.95, w - 0.3}, {front * 0.97, hem + 0.3}, {front, hem})
+        .QuadTo({(front + back) * 0.5, hem - 0.1}, {back, hem})
+        .CubicTo({back * 0.97, hem + 0.3}, {back * 0.95, w - 0.3}, {back * 0.8, w})
+        .Fill();
+}
+
 Shape FurCollar(const BodyFrame& b, double puff) {
     const double n = b.a.neckY;
     std::vector<Shape> fur;

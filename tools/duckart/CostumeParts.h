@@ -13,6 +13,8 @@ Shape Peeking(const BodyFrame& b, const Shape& cape);
 Shape Vest(const BodyFrame& b, double bottom);
 // A cape hanging from the shoulders, shaped for the view.
 Shape Cape(const BodyFrame& b);
+// A long hem flaring from the waist out to `back` and `front` at height `hem`, with curved sides.
+Shape Flare(const BodyFrame& b, double back, double front, double hem);
 // A fluffy collar of overlapping puffs around the neck.
 Shape FurCollar(const BodyFrame& b, double puff = 0.15);
 

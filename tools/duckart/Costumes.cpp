@@ -13,6 +13,11 @@ Shape BodyFrame::Body() const {
     return Intersect(a.silhouette, HalfPlane({cut, 0}, {-1, 0.25}));
 }
 
+Shape BodyFrame::Torso(double top) const {
+    const Shape collar = Ellipse({a.headCentre.x, top + 0.7}, 0.95, 0.7);
+    return Subtract(Intersect(Body(), Below(top + 0.3)), collar);
+}
+
 double BodyFrame::Y(double normalY) const {
     if (!Overworld()) return normalY;
     // The top-down body is shorter: map the normal neck..bottom span onto this one.

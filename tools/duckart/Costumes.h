@@ -26,7 +26,8 @@ struct BodyFrame {
     Shape Body() const;
     Shape Below(double y) const { return HalfPlane({0, y}, {0, 1}); }
     Shape Above(double y) const { return HalfPlane({0, y}, {0, -1}); }
-    Shape Torso(double top) const { return Intersect(Body(), Below(top)); }
+    // The body below a neckline that dips to `top` at the middle and curves up round the head.
+    Shape Torso(double top) const;
     // Points scaled from the normal body to this view's body: x as is, y mapped by the neck,
     // waist and bottom heights.
     double Y(double normalY) const;

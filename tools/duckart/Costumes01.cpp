@@ -102,8 +102,7 @@ WearArt WizardRobe(const BodyFrame& b, int) {
     WearArt a;
     const double hem = b.a.bottomY + 0.06;
     const double back = b.Side() ? -1.55 : -1.5, front = b.Side() ? 1.4 : 1.5;
-    const Shape flare =
-        Polygon({{back * 0.8, b.a.waistY}, {front * 0.8, b.a.waistY}, {front, hem}, {back, hem}});
+    const Shape flare = Flare(b, back, front, hem);
     const Shape robe = Union({b.Torso(b.a.neckY), Intersect(flare, b.Above(hem - 0.2)),
                               Intersect(Offset(b.a.wings, 0.07), b.Below(b.a.neckY))});
     Garment(a.bottom, b, robe);

@@ -64,10 +64,7 @@ WearArt GraduationGown(const BodyFrame& b, int) {
     WearArt a;
     const double hem = b.a.bottomY + 0.08;
     const double back = b.Side() ? -1.5 : -1.45, front = b.Side() ? 1.35 : 1.45;
-    const Shape gown = Union(
-        b.Torso(b.a.neckY),
-        Intersect(Polygon({{back * 0.8, b.a.waistY}, {front * 0.8, b.a.waistY}, {front, hem}, {back, hem}}),
-                  b.Above(hem - 0.2)));
+    const Shape gown = Union(b.Torso(b.a.neckY), Intersect(Flare(b, back, front, hem), b.Above(hem - 0.2)));
     Garment(a.bottom, b, gown);
     const Shape inside = Offset(gown, -kDetail * 0.5);
     if (b.Front()) {
