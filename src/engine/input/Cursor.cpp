@@ -71,6 +71,9 @@ void Cursor::SetTexture(std::string_view name, Vec2 hotSpot) {
     SDL_Cursor* c = SDL_CreateColorCursor(image, static_cast<int>(hotSpot.x), static_cast<int>(hotSpot.y));
     SDL_FreeSurface(image);
     if (!c) {
+        static std::string warned;
+        if (warned == path) return;
+        warned = path;
         Log::Warning(LogText("Cursor: SDL could not make a cursor of \"", path, "\" (", SDL_GetError(), ")"));
         return;
     }
