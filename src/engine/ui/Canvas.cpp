@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
@@ -62,6 +63,14 @@ ENG_REGISTER(RectTransform, void, [](TypeBuilder<RectTransform>& t) {
 })
 
 Canvas::Canvas() : serial_(g_nextCanvas++) {}
+
+int Canvas::SortingLayerIndex() const {
+    if (layerVersion_ != SortingLayers::Version()) {
+        layerVersion_ = SortingLayers::Version();
+        layerIndex_ = std::max(0, SortingLayers::IndexOf(sortingLayer_));
+    }
+    return layerIndex_;
+}
 
 Camera* Canvas::GetCamera() const {
     if (Camera* c = worldCamera.Get()) return c;
@@ -154,8 +163,10 @@ void Canvas::Refresh() const {
 }
 
 const std::vector<Graphic*>& Canvas::Graphics() const {
-    refreshedFrame_ = ~0ull;  // callers outside drawing may have changed the hierarchy
+    // Callers outside drawing may have changed the hierarchy; the next draw looks again too.
+    refreshedFrame_ = ~0ull;
     Refresh();
+    refreshedFrame_ = ~0ull;
     return graphics_;
 }
 

@@ -50,7 +50,11 @@ class Canvas : public Behaviour {
     float matchWidthOrHeight = 0.5f;  // 0 matches the width, 1 the height
     float planeDistance = 10;         // in front of the camera, for screen-space canvases
     int sortingOrder = 0;             // canvases with higher orders draw over and take clicks first
-    void SetSortingLayer(std::string_view name) { sortingLayer_ = std::string(name); }
+    void SetSortingLayer(std::string_view name) {
+        sortingLayer_ = std::string(name);
+        layerVersion_ = 0;
+    }
+    int SortingLayerIndex() const;
     const std::string& SortingLayerName() const { return sortingLayer_; }
 
     Camera* GetCamera() const;
@@ -86,6 +90,8 @@ class Canvas : public Behaviour {
   private:
     void Refresh() const;
     std::string sortingLayer_ = "Default";
+    mutable int layerIndex_ = 0;
+    mutable uint32_t layerVersion_ = 0;
     uint64_t serial_;
     mutable uint64_t refreshedFrame_ = ~0ull;
     mutable std::vector<Graphic*> graphics_;

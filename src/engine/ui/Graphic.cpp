@@ -66,6 +66,9 @@ void Graphic::Draw(DrawList& list) const {
         return;
     canvas->DrawIndexOf(this);
     Painter painter{list, *this, *canvas, false, {}};
+    painter.origin = canvas->CanvasToWorld({0, 0});
+    painter.axisX = canvas->CanvasToWorld({1, 0}) - painter.origin;
+    painter.axisY = canvas->CanvasToWorld({0, 1}) - painter.origin;
     Rect clip;
     if (ClipRect(clip)) {
         if (clip.width <= 0 || clip.height <= 0) return;
@@ -76,11 +79,11 @@ void Graphic::Draw(DrawList& list) const {
 }
 
 DrawItem& Graphic::Painter::Begin(const Texture* texture, const Sprite* sprite) {
-    Rect r = graphic.CanvasRect();
-    DrawItem& it = list.Begin(graphic, graphic.DrawMaterial(), texture, canvas.CanvasToWorld(r.Center()));
+    // The whole canvas sorts as one plane; its own order decides within it.
+    DrawItem& it = list.Begin(graphic, graphic.DrawMaterial(), texture, origin);
     it.sprite = sprite;
     it.color = graphic.color;
-    it.key.layer = std::max(0, SortingLayers::IndexOf(canvas.SortingLayerName()));
+    it.key.layer = canvas.SortingLayerIndex();
     it.key.order = canvas.sortingOrder;
     if (canvas.renderMode == CanvasRenderMode::ScreenSpaceCamera) it.key.depth = 0;
     it.key.sequence =
@@ -91,16 +94,12 @@ DrawItem& Graphic::Painter::Begin(const Texture* texture, const Sprite* sprite) 
 }
 
 void Graphic::Painter::Vertex(Vec2 p, Vec2 uv, Color c) {
-    Vec3 w = canvas.CanvasToWorld(p);
-    list.AddVertex({w.x, w.y}, uv, PackedColor(c));
+    list.AddVertex(World(p), uv, PackedColor(c));
 }
 
 void Graphic::Painter::Quad(const Vec2 p[4], const Vec2 uv[4], Color c) {
     Vec2 w[4];
-    for (int i = 0; i < 4; ++i) {
-        Vec3 v = canvas.CanvasToWorld(p[i]);
-        w[i] = {v.x, v.y};
-    }
+    for (int i = 0; i < 4; ++i) w[i] = World(p[i]);
     list.AddQuad(w, uv, PackedColor(c));
 }
 

@@ -42,6 +42,11 @@ class Graphic : public Renderer {
         bool clipped;
         Rect clip;  // target pixels
         int item = 0;
+        // Canvas to world is affine: the origin and the images of the unit axes, worked out once.
+        Vec3 origin{}, axisX{}, axisY{};
+        Vec2 World(Vec2 p) const {
+            return {origin.x + axisX.x * p.x + axisY.x * p.y, origin.y + axisX.y * p.x + axisY.y * p.y};
+        }
         DrawItem& Begin(const Texture* texture, const Sprite* sprite = nullptr);
         void Quad(const Vec2 canvasCorners[4], const Vec2 uvs[4], Color color);
         void Vertex(Vec2 canvasPoint, Vec2 uv, Color color);

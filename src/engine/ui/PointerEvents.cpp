@@ -24,9 +24,8 @@ std::vector<Graphic*> PointerEvents::RaycastAll(Vec2 screen) const {
     for (Canvas* c : Canvas::All())
         if (&c->GetEngine() == &engine_) canvases.push_back(c);
     auto rank = [](const Canvas* c) {
-        return std::tuple(c->renderMode == CanvasRenderMode::ScreenSpaceCamera,
-                          std::max(0, SortingLayers::IndexOf(c->SortingLayerName())), c->sortingOrder,
-                          c->Serial());
+        return std::tuple(c->renderMode == CanvasRenderMode::ScreenSpaceCamera, c->SortingLayerIndex(),
+                          c->sortingOrder, c->Serial());
     };
     std::sort(canvases.begin(), canvases.end(), [&](Canvas* a, Canvas* b) { return rank(a) > rank(b); });
     std::vector<Graphic*> hits;

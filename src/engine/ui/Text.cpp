@@ -55,12 +55,15 @@ const Text::Layout& Text::GetLayout() const {
     Canvas* canvas = GetCanvas();
     float scale = canvas ? std::max(0.05f, canvas->ScaleFactor()) : 1;
     Rect r = CanvasRect();
-    std::string key = text + '\x1f' + font + '\x1f' + spriteAsset + '\x1f' + std::to_string(fontSize) + '|' +
-                      std::to_string(scale) + '|' + std::to_string(r.x) + '|' + std::to_string(r.y) + '|' +
-                      std::to_string(r.width) + '|' + std::to_string(r.height) + '|' +
-                      std::to_string(lineSpacing) + '|' + std::to_string(int(alignment)) + '|' +
-                      std::to_string(int(wrap) | int(richText) << 1 | int(bold) << 2) + '|' +
-                      std::to_string(PackedColor(color));
+    // Everything the layout depends on, packed as raw bytes: cheap to build and compare each frame.
+    const float numbers[] = {fontSize,    scale,   r.x,     r.y,     r.width, r.height,
+                             lineSpacing, color.r, color.g, color.b, color.a};
+    const uint8_t flags[] = {uint8_t(alignment), uint8_t(wrap), uint8_t(richText), uint8_t(bold)};
+    std::string key;
+    key.reserve(text.size() + font.size() + spriteAsset.size() + sizeof numbers + sizeof flags + 2);
+    key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    key.append(reinterpret_cast<const char*>(flags), sizeof flags);
+    key.append(font).append(1, '\0').append(spriteAsset).append(1, '\0').append(text);
     if (layout_ && layout_->key == key) return *layout_;
     if (!layout_) layout_ = std::make_unique<Layout>();
     Layout& L = *layout_;
