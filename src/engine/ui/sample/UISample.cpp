@@ -7,53 +7,15 @@
 #include "engine/input/Cursor.h"
 #include "engine/render/Render.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/sample/SampleWidgets.h"
 
 namespace eng {
 namespace {
+using namespace uisample;
 constexpr int kUiLayer = 5;
 const Color kInk{0.22f, 0.20f, 0.30f, 1};
 const Color kPanel{1.0f, 0.98f, 0.94f, 1};
 const Color kAccent{1.0f, 0.62f, 0.25f, 1};
-
-// Types its line out letter by letter; the untyped tail stays laid out but transparent.
-class TypeOut : public Behaviour {
-    ENG_BEHAVIOUR(TypeOut)
-  public:
-    std::string line;
-    float charactersPerSecond = 28;
-    void Update() override {
-        elapsed_ += GetEngine().GetTime().deltaTime;
-        size_t n = std::min(line.size(), static_cast<size_t>(elapsed_ * charactersPerSecond));
-        if (elapsed_ * charactersPerSecond > line.size() + 40) elapsed_ = 0;
-        while (n < line.size() && (static_cast<unsigned char>(line[n]) & 0xC0) == 0x80) ++n;
-        if (auto* t = GetObject().Get<Text>())
-            t->text = line.substr(0, n) + "<color=#00000000>" + line.substr(n) + "</color>";
-    }
-
-  private:
-    float elapsed_ = 0;
-};
-
-// Runs a radial fill round, as a cooldown timer would.
-class FillCycle : public Behaviour {
-    ENG_BEHAVIOUR(FillCycle)
-  public:
-    void Update() override {
-        if (auto* img = GetObject().Get<Image>())
-            img->fillAmount = static_cast<float>(std::fmod(0.55 + GetEngine().GetTime().time * 0.08, 1.0));
-    }
-};
-
-// Shows the hand cursor while the pointer is over its object.
-class HandCursor : public Behaviour, public PointerHandler {
-    ENG_BEHAVIOUR(HandCursor)
-  public:
-    bool OnPointerEvent(const PointerEvent& e) override {
-        if (e.type == PointerEventType::Enter) Cursor::SetTexture("HandPointer", {5, 2});
-        if (e.type == PointerEventType::Exit) Cursor::RestoreSystemCursor();
-        return false;
-    }
-};
 
 // A rectangle placed from its parent's top-left corner, y downwards.
 Object* Box(Engine& e, Object* parent, const char* name, float x, float y, float w, float h) {
@@ -277,9 +239,6 @@ void BuildUISample(Engine& e) {
 }
 }  // namespace
 
-ENG_REGISTER(TypeOut, void, [](TypeBuilder<TypeOut>& t) { t.Field("line", &TypeOut::line); })
-ENG_REGISTER(FillCycle, void, [](TypeBuilder<FillCycle>& t) { (void)t; })
-ENG_REGISTER(HandCursor, void, [](TypeBuilder<HandCursor>& t) { (void)t; })
 ENG_SCENE("UISample", -1, BuildUISample)
 
 }  // namespace eng
