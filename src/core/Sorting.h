@@ -14,7 +14,7 @@ class SetSortingLayer : public eng::Behaviour {
     std::string MySortingLayer;
     int MySortingOrderInLayer = 0;
 
-    void Awake() override { SetLayer(); }
+    void Start() override { SetLayer(); }
     void SetLayer();
 };
 
