@@ -98,6 +98,7 @@ TEST_F(ColourSortingTest, SortByYAxisDrawsLowerSpritesInFront) {
 }
 
 TEST_F(ColourSortingTest, SetSortingLayerAppliesWhenItStartsAndToAnotherRenderer) {
+    const std::vector<std::string> layers = eng::SortingLayers::Names();
     eng::SortingLayers::Set({"Default", "Back", "Front"});
     auto* own = AddSprite("Tree", {0, 0, 0});
     auto* set = own->GetObject().AddBehaviour<SetSortingLayer>();
@@ -113,7 +114,7 @@ TEST_F(ColourSortingTest, SetSortingLayerAppliesWhenItStartsAndToAnotherRenderer
     set->SetLayer();
     EXPECT_EQ(other->SortingLayerName(), "Front");
     EXPECT_EQ(own->SortingLayerName(), "Back");
-    eng::SortingLayers::Set({"Default"});
+    eng::SortingLayers::Set(layers);
 }
 
 TEST_F(ColourSortingTest, CopyColourTakesAnotherSpritesOrThePlayersBodyColour) {
