@@ -157,8 +157,8 @@ void BuildProps(eng::Engine& e) {
     shape->color = {0.45f, 0.75f, 0.45f, 1};
     shape->SetMaterial(eng::Material::Create("Custom/Shape"));
     auto* draw = shape->GetObject().AddBehaviour<DrawShape>();
-    // Corners around the outline: a leaning kite.
-    draw->targetPositions = {{{-0.7f, -0.8f}, {-0.8f, 0.5f}, {0.9f, 0.9f}, {0.6f, -0.6f}}};
+    // A leaning kite: lower-left, upper-left, lower-right, upper-right.
+    draw->targetPositions = {{{-0.7f, -0.8f}, {-0.8f, 0.5f}, {0.6f, -0.6f}, {0.9f, 0.9f}}};
 
     eng::SpriteRenderer* spawner = AddSprite(e, "Coin Spawner", "Samples/Coin", {5.2f, -2.5f, 0}, 0.5f);
     auto* spawn = spawner->GetObject().AddBehaviour<Spawner>();
