@@ -3,12 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputSample.h"
 #include "engine/render/Render.h"
+#include "engine/ui/ScreenSetup.h"
 #include "engine/ui/UI.h"
 
 namespace eng {
 namespace {
-constexpr int kUiLayer = 5;
-
 // Copies the view's summary into a label every frame.
 class InputStateLabel : public Behaviour {
 public:
@@ -20,22 +19,7 @@ public:
 };
 
 void BuildInputSample(Engine& e) {
-    Object* main = e.CreateObject("Main Camera");
-    main->tag = "MainCamera";
-    main->SetPosition({0, 0, -10});
-    auto* cam = main->AddBehaviour<Camera>();
-    cam->backgroundColor = {0.16f, 0.18f, 0.26f, 1};
-    cam->cullingMask = ~(1u << kUiLayer);
-    Object* uiCamObject = e.CreateObject("UI Camera", main);
-    auto* uiCam = uiCamObject->AddBehaviour<Camera>();
-    uiCam->depth = 1;
-    uiCam->clearFlags = CameraClear::Nothing;
-    uiCam->cullingMask = 1u << kUiLayer;
-
-    Object* root = e.CreateObject("Input Canvas");
-    root->layer = kUiLayer;
-    root->AddBehaviour<Canvas>()->worldCamera = uiCam;
-    root->AddBehaviour<RectTransform>();
+    Object* root = CreateScreen(e, {0.16f, 0.18f, 0.26f, 1}, "Input Canvas").canvas;
 
     Object* title = e.CreateObject("Title", root);
     title->layer = kUiLayer;

@@ -6,13 +6,13 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Cursor.h"
 #include "engine/render/Render.h"
+#include "engine/ui/ScreenSetup.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/sample/SampleWidgets.h"
 
 namespace eng {
 namespace {
 using namespace uisample;
-constexpr int kUiLayer = 5;
 const Color kInk{0.22f, 0.20f, 0.30f, 1};
 const Color kPanel{1.0f, 0.98f, 0.94f, 1};
 const Color kAccent{1.0f, 0.62f, 0.25f, 1};
@@ -207,23 +207,8 @@ void BuildWorld(Engine& e) {
 }
 
 void BuildUISample(Engine& e) {
-    Object* main = e.CreateObject("Main Camera");
-    main->tag = "MainCamera";
-    main->SetPosition({0, 0, -10});
-    auto* cam = main->AddBehaviour<Camera>();
-    cam->backgroundColor = {0.55f, 0.82f, 0.80f, 1};
-    cam->cullingMask = ~(1u << kUiLayer);
-    Object* uiCamObject = e.CreateObject("UI Camera", main);
-    auto* uiCam = uiCamObject->AddBehaviour<Camera>();
-    uiCam->depth = 1;
-    uiCam->clearFlags = CameraClear::Nothing;
-    uiCam->cullingMask = 1u << kUiLayer;
-
-    Object* root = e.CreateObject("Sample Canvas");
-    root->layer = kUiLayer;
-    auto* canvas = root->AddBehaviour<Canvas>();
-    canvas->worldCamera = uiCam;
-    root->AddBehaviour<RectTransform>();
+    ScreenSetup screen = CreateScreen(e, {0.55f, 0.82f, 0.80f, 1}, "Sample Canvas");
+    Object* root = screen.canvas;
 
     Image* header = Panel(e, root, "Header", 60, 30, 1800, 100, {0.22f, 0.20f, 0.30f, 0.92f});
     Label(e, &header->GetObject(), "Header Title", 40, 0, 1000, 100,
