@@ -1,0 +1,23 @@
+#include "core/CameraFinder.h"
+
+#include "engine/core/Engine.h"
+
+namespace {
+bool Gone(const eng::Camera* camera) {
+    return !camera || camera->IsDestroyed() || camera->GetObject().IsDestroyed() ||
+           &camera->GetEngine() != eng::Engine::CurrentOrNull();
+}
+}  // namespace
+
+eng::Camera* CameraFinder::GetCamera() {
+    if (Gone(currentCamera.Get())) currentCamera = eng::Camera::Main();
+    return currentCamera.Get();
+}
+
+eng::Camera* CameraFinder::GetUICamera() {
+    eng::Camera* mainCamera = GetCamera();
+    if (!mainCamera) return nullptr;
+    for (eng::Camera* c : mainCamera->GetObject().GetAllInChildren<eng::Camera>())
+        if (c != mainCamera) return c;
+    return mainCamera;
+}
