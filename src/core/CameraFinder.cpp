@@ -7,10 +7,17 @@ bool Gone(const eng::Camera* camera) {
     return !camera || camera->IsDestroyed() || camera->GetObject().IsDestroyed() ||
            &camera->GetEngine() != eng::Engine::CurrentOrNull();
 }
+
+// The engine's main camera, passing over one destroyed earlier in this frame.
+eng::Camera* FetchMain() {
+    for (eng::Camera* c : eng::Camera::AllCameras())
+        if (c->GetObject().tag == "MainCamera" && !Gone(c)) return c;
+    return nullptr;
+}
 }  // namespace
 
 eng::Camera* CameraFinder::GetCamera() {
-    if (Gone(currentCamera.Get())) currentCamera = eng::Camera::Main();
+    if (Gone(currentCamera.Get())) currentCamera = FetchMain();
     return currentCamera.Get();
 }
 

@@ -1,3 +1,5 @@
 #include "core/GamepadSelectionController.h"
 
-void GamepadSelectionController::Deselect() { ++deselectCount; }
+void GamepadSelectionController::Deselect() {
+    ++deselectCount;
+}
