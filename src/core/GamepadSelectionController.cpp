@@ -1,5 +1,3 @@
 #include "core/GamepadSelectionController.h"
 
-void GamepadSelectionController::Deselect() {
-    ++deselectCount;
-}
+void GamepadSelectionController::Deselect() { ++deselectCount; }

@@ -10,42 +10,31 @@
 using eng::Key;
 
 namespace {
-const eng::Input& In() {
-    return eng::Input::Get();
-}
+const eng::Input& In() { return eng::Input::Get(); }
 
 enum class Edge { Held, Down, Up };
 
 bool MouseEdge(Edge e) {
     switch (e) {
-        case Edge::Held:
-            return In().GetMouseButton(0);
-        case Edge::Down:
-            return In().GetMouseButtonDown(0);
-        case Edge::Up:
-            return In().GetMouseButtonUp(0);
+        case Edge::Held: return In().GetMouseButton(0);
+        case Edge::Down: return In().GetMouseButtonDown(0);
+        case Edge::Up: return In().GetMouseButtonUp(0);
     }
     return false;
 }
 bool KeyEdge(Key k, Edge e) {
     switch (e) {
-        case Edge::Held:
-            return In().GetKey(k);
-        case Edge::Down:
-            return In().GetKeyDown(k);
-        case Edge::Up:
-            return In().GetKeyUp(k);
+        case Edge::Held: return In().GetKey(k);
+        case Edge::Down: return In().GetKeyDown(k);
+        case Edge::Up: return In().GetKeyUp(k);
     }
     return false;
 }
 bool ButtonEdge(const char* name, Edge e) {
     switch (e) {
-        case Edge::Held:
-            return In().GetButton(name);
-        case Edge::Down:
-            return In().GetButtonDown(name);
-        case Edge::Up:
-            return In().GetButtonUp(name);
+        case Edge::Held: return In().GetButton(name);
+        case Edge::Down: return In().GetButtonDown(name);
+        case Edge::Up: return In().GetButtonUp(name);
     }
     return false;
 }
@@ -119,15 +108,9 @@ bool DpadPush(bool horizontalAxis, float sign, bool& latch, const char* xboxLog)
 }
 }  // namespace
 
-bool Input2::actionDown() {
-    return ActionFamily(Edge::Down);
-}
-bool Input2::actionUp() {
-    return ActionFamily(Edge::Up);
-}
-bool Input2::action() {
-    return ActionFamily(Edge::Held);
-}
+bool Input2::actionDown() { return ActionFamily(Edge::Down); }
+bool Input2::actionUp() { return ActionFamily(Edge::Up); }
+bool Input2::action() { return ActionFamily(Edge::Held); }
 
 bool Input2::altActionDown() {
     if (!In().GetButtonDown("Fire2")) return false;
@@ -141,9 +124,7 @@ bool Input2::altActionUp() {
     return true;
 }
 
-bool Input2::back() {
-    return In().GetKey(Key::Backspace) || In().GetButton("Fire3") || In().GetKey(Key::Escape);
-}
+bool Input2::back() { return In().GetKey(Key::Backspace) || In().GetButton("Fire3") || In().GetKey(Key::Escape); }
 
 bool Input2::backDown() {
     return In().GetKeyDown(Key::Backspace) || In().GetKeyDown(Key::Escape) || In().GetButtonDown("Fire3");
@@ -156,22 +137,12 @@ bool Input2::menuDown() {
     return down;
 }
 
-bool Input2::downUp() {
-    return In().GetKeyUp(Key::DownArrow) || In().GetKeyUp(Key::S);
-}
+bool Input2::downUp() { return In().GetKeyUp(Key::DownArrow) || In().GetKeyUp(Key::S); }
 
-bool Input2::right() {
-    return HeldDirection(true, 1, Key::RightArrow, Key::D, "Horizontal");
-}
-bool Input2::left() {
-    return HeldDirection(true, -1, Key::LeftArrow, Key::A, "Horizontal");
-}
-bool Input2::up() {
-    return HeldDirection(false, 1, Key::UpArrow, Key::W, "Vertical");
-}
-bool Input2::down() {
-    return HeldDirection(false, -1, Key::DownArrow, Key::S, "Vertical");
-}
+bool Input2::right() { return HeldDirection(true, 1, Key::RightArrow, Key::D, "Horizontal"); }
+bool Input2::left() { return HeldDirection(true, -1, Key::LeftArrow, Key::A, "Horizontal"); }
+bool Input2::up() { return HeldDirection(false, 1, Key::UpArrow, Key::W, "Vertical"); }
+bool Input2::down() { return HeldDirection(false, -1, Key::DownArrow, Key::S, "Vertical"); }
 
 float Input2::horizontal() {
     float v = In().GetAxis("Horizontal");
@@ -213,9 +184,7 @@ bool Input2::downDown() {
     return In().GetKeyDown(Key::DownArrow) || In().GetKeyDown(Key::S);
 }
 
-std::string Input2::ControllerType() {
-    return std::string(eng::ControllerKindName(In().FirstControllerKind()));
-}
+std::string Input2::ControllerType() { return std::string(eng::ControllerKindName(In().FirstControllerKind())); }
 
 bool Input2::controllerUnplugged() {
     int n = static_cast<int>(In().JoystickNames().size());

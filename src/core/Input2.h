@@ -7,16 +7,7 @@
 
 struct Input2 {
     enum class ActionType : int { click = 0, keyboard = 1, gamepad = 2 };
-    enum class VibrationType : int {
-        coinCollect,
-        selectionChange,
-        selectionPress,
-        tiny,
-        small,
-        medium,
-        strong,
-        veryStrong
-    };
+    enum class VibrationType : int { coinCollect, selectionChange, selectionPress, tiny, small, medium, strong, veryStrong };
 
     static inline bool gamepadMode = false;
     static inline eng::Vec3 lastTouchPosition{};
@@ -62,9 +53,8 @@ struct Input2 {
     static bool controllerUnplugged();
 
     // Prompts are written once per kind of input; the touch wording is the one shown.
-    static std::string GetString(const std::string& nSwitch, const std::string& mobile,
-                                 const std::string& gamepad, const std::string& keyboard,
-                                 const std::string& click) {
+    static std::string GetString(const std::string& nSwitch, const std::string& mobile, const std::string& gamepad,
+                                 const std::string& keyboard, const std::string& click) {
         return mobile;
     }
 
