@@ -1,4 +1,6 @@
+#include "core/CameraFinder.h"
 #include "core/ExtensionMethods.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -69,6 +71,38 @@ bool IsOffScreen(const eng::Camera& c, const eng::Renderer& r) {
 Vec3 ClampPosition(const eng::Camera& c, Vec3 position) {
     Vec3 lo = BottomLeft(c), hi = TopRight(c);
     return {Clamp(position.x, lo.x, hi.x), Clamp(position.y, lo.y, hi.y), position.z};
+}
+
+namespace {
+const eng::Camera* CanvasCamera() {
+    const eng::Camera* c = CameraFinder::main();
+    if (!c)
+        eng::Log::Error("A canvas conversion needs a main camera and the scene has none; using the centre");
+    return c;
+}
+}  // namespace
+
+Vec2 WorldToCanvasPosition(Vec2 canvasSize, Vec2 worldPosition) {
+    const eng::Camera* c = CanvasCamera();
+    if (!c) return {};
+    Vec3 v = c->WorldToViewportPoint({worldPosition.x, worldPosition.y, 0});
+    return {(v.x - 0.5f) * canvasSize.x, (v.y - 0.5f) * canvasSize.y};
+}
+
+Vec2 CanvasToWorldPosition(Vec2 canvasSize, Vec2 canvasPosition) {
+    const eng::Camera* c = CanvasCamera();
+    if (!c) return {};
+    Vec2 v = CanvasToViewportPosition(canvasSize, canvasPosition);
+    return c->ViewportToWorldPoint({v.x, v.y, 0}).xy();
+}
+
+Vec2 CanvasToViewportPosition(Vec2 canvasSize, Vec2 canvasPosition) {
+    Vec2 p = canvasPosition;
+    return {(p.x + canvasSize.x / 2) / canvasSize.x, (p.y + canvasSize.y / 2) / canvasSize.y};
+}
+
+Vec2 ViewportToCanvasPosition(Vec2 canvasSize, Vec2 viewportPosition) {
+    return {viewportPosition.x * canvasSize.x, viewportPosition.y * canvasSize.y};
 }
 
 eng::AnimationCurve EaseIn() {

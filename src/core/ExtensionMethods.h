@@ -198,6 +198,12 @@ Vec3 TopRight(const eng::Camera& c);
 bool IsOffScreen(const eng::Camera& c, Vec3 point);  // edges count as on screen
 bool IsOffScreen(const eng::Camera& c, const eng::Renderer& r);
 Vec3 ClampPosition(const eng::Camera& c, Vec3 position);
+// Canvas units of a canvas `canvasSize` across, from its centre, through the main camera.
+Vec2 WorldToCanvasPosition(Vec2 canvasSize, Vec2 worldPosition);
+Vec2 CanvasToWorldPosition(Vec2 canvasSize, Vec2 canvasPosition);
+Vec2 CanvasToViewportPosition(Vec2 canvasSize, Vec2 canvasPosition);
+// Measured from the canvas's lower-left corner, so not the inverse of CanvasToViewportPosition.
+Vec2 ViewportToCanvasPosition(Vec2 canvasSize, Vec2 viewportPosition);
 
 // ---- curves ----
 eng::AnimationCurve EaseIn();   // slow start, fast end

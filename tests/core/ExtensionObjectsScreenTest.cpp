@@ -81,6 +81,20 @@ TEST_F(ExtensionScreen, CornersEdgesAndClamping) {
     EXPECT_EQ(ext::GetWorldMousePosition(*camera), Vec3(-3, 3.5f, 0));
 }
 
+TEST_F(ExtensionScreen, CanvasConversionsThroughTheMainCamera) {
+    const Vec2 canvas{1600, 800};
+    EXPECT_EQ(ext::WorldToCanvasPosition(canvas, {2, 1}), Vec2(0, 0));  // the view's centre
+    EXPECT_EQ(ext::WorldToCanvasPosition(canvas, {12, -4}), Vec2(800, -400));
+    EXPECT_EQ(ext::CanvasToWorldPosition(canvas, {-800, 400}), Vec2(-8, 6));
+    EXPECT_EQ(ext::CanvasToViewportPosition(canvas, {400, 0}), Vec2(0.75f, 0.5f));
+    EXPECT_EQ(ext::ViewportToCanvasPosition(canvas, {0.5f, 0.5f}), Vec2(800, 400));
+
+    world->Destroy(&camera->GetObject());
+    eng::Log::ClearRecent();
+    EXPECT_EQ(ext::WorldToCanvasPosition(canvas, {5, 5}), Vec2(0, 0));
+    EXPECT_TRUE(eng::Log::Contains("needs a main camera"));
+}
+
 TEST_F(ExtensionScreen, ScaleSpritesToABox) {
     eng::SpriteRenderer* sr = Square({0, 0, 0});
     sr->GetObject().SetLocalScale({5, 5, 5});
