@@ -9,14 +9,6 @@
 
 namespace ExtensionMethods {
 
-template <typename Label>
-requires requires(Label& l) {
-    l.color.a;
-}
-void SetAlpha(Label& text, float t) {
-    text.color = text.color.WithAlpha(t);
-}
-
 // The steps are not clamped: the last one before the end may pass maxBlur (or 0) for a frame.
 template <typename Image>
 eng::Routine BlurAnimation(Image* image, float maxBlur, float duration, bool blurIn) {

@@ -3,24 +3,9 @@
 #include <cstdio>
 
 #include "core/ExtensionMethods.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/SpriteRenderer.h"
 
 namespace ExtensionMethods {
-
-void SetAlpha(eng::SpriteRenderer& sr, float t) {
-    sr.color = sr.color.WithAlpha(t);
-}
-
-void MoveAlpha(eng::SpriteRenderer& sr, float target, float speed) {
-    float step = eng::Time::unscaledDeltaTime() * speed;
-    float a = sr.color.a;
-    if (std::fabs(target - a) < step)
-        SetAlpha(sr, target);
-    else
-        SetAlpha(sr, a + step * Sign(target - a));
-}
 
 float Hue(Color colour) {
     return eng::RgbToHsv(colour).h;

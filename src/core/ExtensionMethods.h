@@ -3,12 +3,14 @@
 // Each takes its receiver first: ExtensionMethods::SetPosX(object, 3), Round(value, 0.5f).
 // Setters take single-precision numbers; a double argument narrows to single precision first,
 // which is all the double forms ever did. Angles are in degrees; rotations are about z only.
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Random.h"
@@ -142,9 +144,24 @@ float RoundToClosest(float value, std::span<const float> options);
 float CeilToClosest(float value, std::span<const float> options);
 
 // ---- colours ----
-void SetAlpha(eng::SpriteRenderer& sr, float t);  // alpha kept as it comes, not clamped
+// For anything drawn with a colour: sprite renderers, images, raw images and labels.
+template <typename Tinted>
+requires requires(Tinted& t) {
+    t.color.a;
+}
+void SetAlpha(Tinted& sr, float t) {  // alpha kept as it comes, not clamped
+    sr.color = sr.color.WithAlpha(t);
+}
 // One frame of a fade toward `target`, `speed` alpha per second of real time.
-void MoveAlpha(eng::SpriteRenderer& sr, float target, float speed);
+template <typename Tinted>
+requires requires(Tinted& t) {
+    t.color.a;
+}
+void MoveAlpha(Tinted& sr, float target, float speed) {
+    float step = eng::Time::unscaledDeltaTime() * speed;
+    float a = sr.color.a;
+    SetAlpha(sr, std::fabs(target - a) < step ? target : a + step * Sign(target - a));
+}
 float Hue(Color colour);
 float Saturation(Color colour);
 float Value(Color colour);
