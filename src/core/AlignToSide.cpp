@@ -4,6 +4,20 @@
 #include "core/CameraFinder.h"
 #include "core/ExtensionMethods.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+
+namespace {
+// Interface objects place themselves by their rect transform, measured from the parent's centre
+// when anchored there; anything else by its local position.
+void SetCanvasCoordinate(eng::Object& o, bool x, float value) {
+    if (auto* rt = o.Get<eng::RectTransform>())
+        (x ? rt->anchoredPosition.x : rt->anchoredPosition.y) = value;
+    else if (x)
+        ExtensionMethods::SetLocalPosX(o, value);
+    else
+        ExtensionMethods::SetLocalPosY(o, value);
+}
+}  // namespace
 
 void AlignToSide::LateUpdate() {
     if (update || eng::Time::timeScale() == 0) Align();
@@ -37,17 +51,37 @@ void AlignToSide::Align() {
         }
     }
     if (overrideXIfSuperWidescreen && Aspect::value() > Aspect::k169)
-        ExtensionMethods::SetLocalPosX(o, overrideValue);
+        SetCanvasCoordinate(o, true, overrideValue);
 }
 
-// Canvases come with the interface toolkit; until an object sits in one there is nothing to align to.
 bool AlignToSide::AlignInCanvas() {
-    if (!warnedNoCanvas_) {
-        eng::Log::Warning(eng::LogText("AlignToSide on \"", GetObject().name,
-                                       "\" expected a canvas above it, found none; aligning to the camera"));
+    eng::Canvas* c = eng::Canvas::Of(GetObject());
+    if (!c) {
+        if (!warnedNoCanvas_)
+            eng::Log::Warning(
+                eng::LogText("AlignToSide on \"", GetObject().name,
+                             "\" expected a canvas above it, found none; aligning to the camera"));
         warnedNoCanvas_ = true;
+        return false;
     }
-    return false;
+    eng::Vec2 size = c->Size();
+    switch (side) {
+        case Side::left:
+            SetCanvasCoordinate(GetObject(), true, -size.x / 2 + offset);
+            break;
+        case Side::right:
+            SetCanvasCoordinate(GetObject(), true, size.x / 2 + offset);
+            break;
+        case Side::top:
+            SetCanvasCoordinate(GetObject(), false, size.y / 2 + offset);
+            break;
+        case Side::bottom:
+            SetCanvasCoordinate(GetObject(), false, -size.y / 2 + offset);
+            break;
+        default:
+            return false;
+    }
+    return true;
 }
 
 void HugEdge::Start() {

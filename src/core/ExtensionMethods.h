@@ -22,6 +22,7 @@ class Rigidbody2D;
 class SpriteRenderer;
 class Renderer;
 class Camera;
+class Canvas;
 struct ContactPoint2D;
 }  // namespace eng
 
@@ -221,6 +222,10 @@ Vec2 CanvasToWorldPosition(Vec2 canvasSize, Vec2 canvasPosition);
 Vec2 CanvasToViewportPosition(Vec2 canvasSize, Vec2 canvasPosition);
 // Measured from the canvas's lower-left corner, so not the inverse of CanvasToViewportPosition.
 Vec2 ViewportToCanvasPosition(Vec2 canvasSize, Vec2 viewportPosition);
+Vec2 WorldToCanvasPosition(const eng::Canvas& canvas, Vec2 worldPosition);
+Vec2 CanvasToWorldPosition(const eng::Canvas& canvas, Vec2 canvasPosition);
+Vec2 CanvasToViewportPosition(const eng::Canvas& canvas, Vec2 canvasPosition);
+Vec2 ViewportToCanvasPosition(const eng::Canvas& canvas, Vec2 viewportPosition);
 
 // ---- curves ----
 eng::AnimationCurve EaseIn();   // slow start, fast end
