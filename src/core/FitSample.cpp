@@ -1,14 +1,17 @@
 // "FitSample": a meadow laid out for 16:9 that fits itself to any screen. The sky covers the view,
 // the hills sit on the bottom edge, stars mark the four corners, the duck shrinks on narrow screens,
 // the cloud drifts out with the width, the sign moves and scales by the shape, the panel takes its
-// 4:3 place on narrow screens, and an indicator hugs the right edge with its arrow showing.
+// 4:3 place on narrow screens, an indicator hugs the right edge with its arrow showing, and the
+// interface's buttons keep to the top corners of its canvas.
 #include <vector>
 
 #include "core/AlignToSide.h"
 #include "core/Aspect.h"
+#include "core/CameraFinder.h"
 #include "core/FitToScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Render.h"
+#include "engine/ui/UI.h"
 
 namespace {
 
@@ -44,6 +47,49 @@ void Align(eng::Object& o, Side side, float offset) {
     a->offset = offset;
 }
 
+constexpr int kUiLayer = 5;
+
+// A button of the interface, anchored at the canvas's centre and aligned to two of its sides.
+void AddCornerButton(eng::Engine& e, eng::Object* canvas, const char* name, const char* label, Side x,
+                     float dx) {
+    eng::Object* o = e.CreateObject(name, canvas);
+    o->layer = kUiLayer;
+    o->AddBehaviour<eng::RectTransform>()->sizeDelta = {240, 96};
+    auto* image = o->AddBehaviour<eng::Image>();
+    image->sprite = eng::Sprites::Load("Ui/Rounded");
+    image->type = eng::ImageType::Sliced;
+    image->color = {0.22f, 0.20f, 0.30f, 1};
+    Align(*o, x, dx);
+    Align(*o, Side::top, -70);
+    for (AlignToSide* a : o->GetAll<AlignToSide>()) a->canvas = true;
+
+    eng::Object* textObject = e.CreateObject("Label", o);
+    textObject->layer = kUiLayer;
+    textObject->AddBehaviour<eng::RectTransform>()->Stretch();
+    auto* text = textObject->AddBehaviour<eng::Text>();
+    text->text = label;
+    text->fontSize = 44;
+    text->bold = true;
+    text->alignment = eng::TextAnchor::MiddleCenter;
+    text->color = eng::Color::White();
+    text->raycastTarget = false;
+}
+
+void BuildInterface(eng::Engine& e, eng::Object* mainCamera) {
+    eng::Object* uiObject = e.CreateObject("UI Camera", mainCamera);
+    auto* uiCamera = uiObject->AddBehaviour<eng::Camera>();
+    uiCamera->depth = 1;
+    uiCamera->clearFlags = eng::CameraClear::Nothing;
+    uiCamera->cullingMask = 1u << kUiLayer;
+
+    eng::Object* root = e.CreateObject("Canvas");
+    root->layer = kUiLayer;
+    root->AddBehaviour<eng::Canvas>()->worldCamera = CameraFinder::ui();
+    root->AddBehaviour<eng::RectTransform>();
+    AddCornerButton(e, root, "Menu Button", "Menu", Side::right, -330);
+    AddCornerButton(e, root, "Coins Button", "1,250", Side::left, 330);
+}
+
 void BuildFitSample(eng::Engine& e) {
     eng::Object* cameraObject = e.CreateObject("Main Camera");
     cameraObject->tag = "MainCamera";
@@ -51,6 +97,8 @@ void BuildFitSample(eng::Engine& e) {
     auto* camera = cameraObject->AddBehaviour<eng::Camera>();
     camera->orthographicSize = 5;
     camera->backgroundColor = {0.1f, 0.1f, 0.12f, 1};
+    camera->cullingMask = ~(1u << kUiLayer);
+    BuildInterface(e, cameraObject);
 
     eng::Object* sky = e.CreateObject("Sky");
     auto* skyRenderer = sky->AddBehaviour<eng::SpriteRenderer>();
