@@ -24,7 +24,8 @@ void TilemapRenderer::SetMap(std::shared_ptr<const TileMap> map, std::string lay
     layerName_ = std::move(layer);
     atlases_.assign(map_ ? map_->tilesets.size() : 0, nullptr);
     reported_.assign(atlases_.size(), false);
-    if (map_ && !Layer()) Log::Error(LogText("TilemapRenderer: the map has no tile layer \"", layerName_, "\""));
+    if (map_ && !Layer())
+        Log::Error(LogText("TilemapRenderer: the map has no tile layer \"", layerName_, "\""));
 }
 
 const TileLayer* TilemapRenderer::Layer() const {
@@ -77,8 +78,9 @@ void TilemapRenderer::Draw(DrawList& list) const {
     CellRect all = layer->Bounds();
     Cell a = map_->WorldToCell(lo), b = map_->WorldToCell(hi);
     // Tiles taller or wider than a cell reach into the neighbours: look one cell further.
-    CellRect cells{{std::max(all.min.i, std::min(a.i, b.i) - 1), std::max(all.min.j, std::min(a.j, b.j) - 1)},
-                   {std::min(all.max.i, std::max(a.i, b.i) + 1), std::min(all.max.j, std::max(a.j, b.j) + 1)}};
+    CellRect cells{
+        {std::max(all.min.i, std::min(a.i, b.i) - 1), std::max(all.min.j, std::min(a.j, b.j) - 1)},
+        {std::min(all.max.i, std::max(a.i, b.i) + 1), std::min(all.max.j, std::max(a.j, b.j) + 1)}};
     if (cells.min.i > cells.max.i || cells.min.j > cells.max.j) return;
 
     Color tint = color;
@@ -106,7 +108,8 @@ void TilemapRenderer::Draw(DrawList& list) const {
                 // Half a texel in from the edges, so filtering never reaches the next tile.
                 float hu = 0.5f / std::max(1, atlas->Width()), hv = 0.5f / std::max(1, atlas->Height());
                 float u0 = px / set.imageWidth + hu, u1 = (px + set.tileWidth) / set.imageWidth - hu;
-                float v1 = 1 - py / set.imageHeight - hv, v0 = 1 - (py + set.tileHeight) / set.imageHeight + hv;
+                float v1 = 1 - py / set.imageHeight - hv,
+                      v0 = 1 - (py + set.tileHeight) / set.imageHeight + hv;
                 const Vec2 base[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
                 int order[4];
                 FlipCorners(raw, order);

@@ -48,8 +48,10 @@ void BuildBackdrop(Engine& e) {
         const char* name;
         Vec2 at;
         float scale;
-    } clouds[] = {{"Cloud A", {-8.5f, 5.2f}, 1.2f}, {"Cloud B", {1.0f, 6.0f}, 0.9f}, {"Cloud C", {8.0f, 4.6f}, 1.1f}};
-    for (const auto& c : clouds) AddSprite(e, c.name, "Samples/Cloud", c.at, c.scale)->SetSortingLayer("Background");
+    } clouds[] = {
+        {"Cloud A", {-8.5f, 5.2f}, 1.2f}, {"Cloud B", {1.0f, 6.0f}, 0.9f}, {"Cloud C", {8.0f, 4.6f}, 1.1f}};
+    for (const auto& c : clouds)
+        AddSprite(e, c.name, "Samples/Cloud", c.at, c.scale)->SetSortingLayer("Background");
     SpriteRenderer* hill = AddSprite(e, "Far Hill", "Samples/Hill", {-4, -4.2f}, 2.6f);
     hill->SetSortingLayer("Background");
     hill->sortingOrder = 1;
