@@ -1,6 +1,6 @@
 // The animated properties "sprite" and "color" write onto the object's sprite renderer (and a mesh
 // renderer's tint for "color"), replacing the headless placeholders of the animation area.
-#include <map>
+#include <set>
 #include <string>
 
 #include "engine/anim/PropertyBindings.h"
@@ -12,15 +12,16 @@ namespace eng {
 namespace {
 
 // Sprite names from clips: a path ("Samples/Duck", "Duck/Sheet:Blink") as it is, a bare name
-// ("body_walk_a") from the renderer's sprite sheet. Resolved once per name, so a missing one
-// logs once rather than every frame.
+// ("body_walk_a") from the renderer's sprite sheet. Names that failed are remembered, so a
+// missing one logs once rather than every frame.
 std::shared_ptr<Sprite> Resolve(const SpriteRenderer& r, const std::string& value) {
-    static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> resolved;
+    static std::set<std::string, std::less<>> failed;
     bool bare = value.find('/') == std::string::npos && value.find(':') == std::string::npos;
     std::string key = bare && !r.spriteSheet.empty() ? r.spriteSheet + ":" + value : value;
-    auto it = resolved.find(key);
-    if (it == resolved.end()) it = resolved.emplace(key, Sprites::Load(key)).first;
-    return it->second;
+    if (failed.count(key)) return Sprites::Missing();
+    std::shared_ptr<Sprite> s = Sprites::Load(key);
+    if (s == Sprites::Missing()) failed.insert(key);
+    return s;
 }
 
 float& Channel(Color& c, int component) {
