@@ -105,8 +105,9 @@ void TilemapRenderer::Draw(DrawList& list) const {
                 int id = static_cast<int>(gid - first);
                 float px = float(set.margin + (id % set.columns) * (set.tileWidth + set.spacing));
                 float py = float(set.margin + (id / set.columns) * (set.tileHeight + set.spacing));
-                // Half a texel in from the edges, so filtering never reaches the next tile.
-                float hu = 0.5f / std::max(1, atlas->Width()), hv = 0.5f / std::max(1, atlas->Height());
+                // A texel in from the edges: tiles rarely start on whole texels, and filtering must never
+                // reach the next tile.
+                float hu = 1.0f / std::max(1, atlas->Width()), hv = 1.0f / std::max(1, atlas->Height());
                 float u0 = px / set.imageWidth + hu, u1 = (px + set.tileWidth) / set.imageWidth - hu;
                 float v1 = 1 - py / set.imageHeight - hv,
                       v0 = 1 - (py + set.tileHeight) / set.imageHeight + hv;
