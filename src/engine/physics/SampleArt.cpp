@@ -44,6 +44,24 @@ void AddShape(Object& o, const std::vector<Vec2>& outline, Color color, int orde
     }
 }
 
+// The spring as a zigzag from its anchor to the weight, redrawn as the weight bobs.
+class SpringLine final : public Behaviour {
+  public:
+    Vec2 anchor;
+    LineRenderer* line = nullptr;
+    void LateUpdate() override {
+        Vec2 end = GetObject().Position().xy() + Vec2{0, 0.5f};
+        Vec2 d = end - anchor;
+        Vec2 side = Vec2{-d.y, d.x}.Normalized() * 0.25f;
+        std::vector<Vec3> points;
+        for (int k = 0; k <= 16; ++k) {
+            Vec2 p = anchor + d * (k / 16.0f) + (k == 0 || k == 16 ? Vec2{} : side * (k % 2 ? 1.0f : -1.0f));
+            points.push_back({p.x, p.y, 0});
+        }
+        line->SetPositions(points);
+    }
+};
+
 void AddSprite(Object& o, const char* sprite, float scale, int order) {
     Object* art = o.GetEngine().CreateObject("Art", &o);
     art->SetLocalScale({scale, scale, 1});
@@ -109,7 +127,16 @@ void DressSample(Engine& e) {
     for (Object* o : e.FindAllWithTag("Untagged")) {
         if (o->name == "Wall") AddShape(*o, RoundedBox({1, 20}, 0.2f), stone, 5);
         if (o->name == "Paddle") AddShape(*o, RoundedBox({5, 0.3f}, 0.14f), {1.0f, 0.55f, 0.7f, 1}, 12);
-        if (o->name == "Weight") AddSprite(*o, "Samples/Crate", 1.25f, 12);
+        if (o->name == "Weight") {
+            AddSprite(*o, "Samples/Crate", 1.25f, 12);
+            auto* line = e.CreateObject("Spring")->AddBehaviour<LineRenderer>();
+            line->startWidth = line->endWidth = 0.08f;
+            line->colorGradient = Gradient({{stone * 0.7f, 0}, {stone * 0.7f, 1}}, {{1, 0}, {1, 1}});
+            line->sortingOrder = 11;
+            auto* spring = o->AddBehaviour<SpringLine>();
+            spring->anchor = {-9, 12};
+            spring->line = line;
+        }
         if (o->name == "Plank") AddShape(*o, RoundedBox({4, 0.25f}, 0.12f), wood, 12);
         if (o->name == "Zone") {
             Object* glow = e.CreateObject("Glow", o);
