@@ -67,6 +67,8 @@ void TilemapCollider::OnDisable() {
 }
 
 void TilemapCollider::OnDestroy() {
+    // Removed on its own, it takes its boxes along; with its object they go anyway.
+    if (!GetObject().IsDestroyed()) Clear();
     boxes_.clear();
 }
 

@@ -80,6 +80,15 @@ TEST(TilemapCollider, FollowsTheObjectAndLogsAMissingLayer) {
     tiles->SetMap(SmallMap(), "Walls");
     EXPECT_TRUE(tiles->Boxes().empty());
     EXPECT_TRUE(world.Logged("no tile layer \"Walls\""));
+
+    // Removing the tile collider removes its boxes with it.
+    tiles->SetMap(SmallMap(), "Ground");
+    world.Step();
+    EXPECT_TRUE(physics.OverlapPoint({10.5f, 1.2f}));
+    world->Destroy(tiles);
+    world.Step();
+    EXPECT_FALSE(physics.OverlapPoint({10.5f, 1.2f}));
+    EXPECT_EQ(level->Get<BoxCollider2D>(), nullptr);
 }
 
 TEST(TilemapRenderer, OneBatchPerTilesetCoveringTheVisibleCells) {
