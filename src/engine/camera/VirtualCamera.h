@@ -3,7 +3,8 @@
 // of targets (weighted, each with a radius) by position and orthographic size, and can be kept inside
 // a confiner shape (a box or polygon collider, or a world polygon). Of the enabled virtual cameras,
 // the one with the highest priority drives the main camera (ties go to the one switched on last);
-// the view cuts between them. The CameraBrain on the main camera applies the live one in LateUpdate.
+// the view cuts between them. The CameraBrain on the main camera (added there by the first virtual
+// camera when missing) applies the live one in LateUpdate.
 //
 //   auto* vcam = world->CreateObject("Follow Cam")->AddBehaviour<eng::VirtualCamera>();
 //   vcam->AddTarget(duckA, 1, 1.5f);
