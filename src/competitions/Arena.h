@@ -3,11 +3,13 @@
 // state other scenes read.
 #include <string>
 
+#include "engine/data/Record.h"
+
 #include "profile/VavoAppearance.h"
 #include "profile/VavoStats.h"
 
 class Arena {
-public:
+  public:
     struct VavoInfo {
         std::string id;
         std::string name;
@@ -15,8 +17,12 @@ public:
         VavoAppearance appearance;
         VavoStats stats;
         bool isPlayer = false;
+        ENG_RECORD(id, name, badge, appearance, stats, isPlayer)
     };
 
     // The current race or battle was started from the arena.
     static inline bool inArena = false;
+
+    // The typed name goes into the profile and the player's arena entry, and is saved at once.
+    static void SetName(const std::string& name);
 };

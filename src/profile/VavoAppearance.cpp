@@ -26,7 +26,8 @@ T Parse(std::string_view piece) {
 
 VavoAppearance::VavoAppearance(std::string_view text) {
     auto parts = SplitSpaces(text);
-    int* ints[] = {&hairID, &hatID, &hatColourID, &costumeID, &costumeColourID, &bodyColourID, &weaponID, &eyeID};
+    int* ints[] = {&hairID,          &hatID,        &hatColourID, &costumeID,
+                   &costumeColourID, &bodyColourID, &weaponID,    &eyeID};
     for (size_t i = 0; i < 8 && i < parts.size(); ++i) *ints[i] = Parse<int>(parts[i]);
     if (parts.size() > 8) eyeHue = Parse<float>(parts[8]);
 }

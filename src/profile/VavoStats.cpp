@@ -26,14 +26,22 @@ float VavoStats::GetProgress(float xp) {
 
 float* VavoStats::Field(Skills::Skill skill) {
     switch (skill) {
-        case Skills::Skill::speed: return &speedXP;
-        case Skills::Skill::strength: return &strengthXP;
-        case Skills::Skill::health: return &healthXP;
-        case Skills::Skill::endurance: return &enduranceXP;
-        case Skills::Skill::special: return &specialXP;
-        case Skills::Skill::jumping: return &jumpingXP;
-        case Skills::Skill::flying: return &flyingXP;
-        case Skills::Skill::swimming: return &swimmingXP;
+        case Skills::Skill::speed:
+            return &speedXP;
+        case Skills::Skill::strength:
+            return &strengthXP;
+        case Skills::Skill::health:
+            return &healthXP;
+        case Skills::Skill::endurance:
+            return &enduranceXP;
+        case Skills::Skill::special:
+            return &specialXP;
+        case Skills::Skill::jumping:
+            return &jumpingXP;
+        case Skills::Skill::flying:
+            return &flyingXP;
+        case Skills::Skill::swimming:
+            return &swimmingXP;
     }
     return nullptr;
 }
@@ -88,7 +96,8 @@ VavoStats::VavoStats(std::string_view text) {
     for (Skills::Skill s : Skills::kAll) {
         if (pos > text.size()) break;
         size_t end = text.find(' ', pos);
-        std::string_view piece = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        std::string_view piece =
+            text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
         float value = 0;
         std::from_chars(piece.data(), piece.data() + piece.size(), value);  // locale-free
         SetXP(s, value);

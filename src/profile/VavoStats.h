@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/data/Record.h"
 #include "profile/Skills.h"
 
 struct VavoStats {
@@ -36,7 +37,10 @@ struct VavoStats {
     int CachedLevel(Skills::Skill skill) const;
     std::string ToString() const;
 
-private:
+    // Only the XP is stored; levels are always worked out again.
+    ENG_RECORD(speedXP, strengthXP, healthXP, enduranceXP, specialXP, jumpingXP, flyingXP, swimmingXP)
+
+  private:
     float* Field(Skills::Skill skill);
     int levels_[8] = {};
 };

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/data/Record.h"
 
 class NPCEvent : public eng::Behaviour {
-public:
+  public:
     enum class Type : int { Collectathon = 0, Puzzle = 1, Story = 2, Boss = 3, Achievements = 4, Unique = 5 };
     struct QuestEvent {
         Type type = Type::Collectathon;
@@ -15,7 +16,11 @@ public:
         bool started = false;
         bool completed = false;
         std::vector<int> questItems;  // ids of quest items
+        ENG_RECORD(type, id, eventName, started, completed, questItems)
     };
 
     QuestEvent npcEvent;
+
+    // Records the event in the live profile.
+    void Start() override;
 };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
+#include <cstdio>
+
+#include "LocaleGuard.h"
+#include "profile/SaveData.h"
 
 #include "profile/VavoAppearance.h"
 
@@ -29,12 +32,19 @@ TEST(VavoAppearanceTest, TextFormOrderAndHueFormat) {
 }
 
 TEST(VavoAppearanceTest, TextFormIgnoresTheLocale) {
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale here";
+    profile_test::CommaLocale german;
+    if (!german.Active()) GTEST_SKIP() << "no German locale here and localedef could not make one";
+    char check[16];
+    std::snprintf(check, sizeof check, "%.2f", 0.25);
+    ASSERT_STREQ(check, "0,25") << "the locale should write decimal commas";
     VavoAppearance a;
     a.eyeHue = 0.25f;
     EXPECT_EQ(a.ToString(), "0 0 0 0 0 0 0 0 0.25");
     EXPECT_FLOAT_EQ(VavoAppearance("1 2 3 4 5 6 7 8 0.75").eyeHue, 0.75f);
-    std::setlocale(LC_ALL, saved.c_str());
+    VavoStats stats("10 0 0 0 0 0 0 1554");
+    EXPECT_EQ(stats.ToString(), "10 0 0 0 0 0 0 1554");
+    SaveData::SaveProfile p;
+    p.arenaWinStreakBonus = 1.25f;
+    EXPECT_NE(p.ToJson().find("\"arenaWinStreakBonus\":1.25"), std::string::npos);
+    EXPECT_FLOAT_EQ(SaveData::SaveProfile::FromJson(p.ToJson(), "german")->arenaWinStreakBonus, 1.25f);
 }

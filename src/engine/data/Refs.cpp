@@ -8,25 +8,28 @@
 
 namespace eng {
 namespace {
-// A sprite "Sprites/Duck/body" may sit under the assets root as .svg or .png; a sound as .wav, .ogg or .mp3.
-ResourceChecker FileChecker(std::vector<std::string> extensions) {
-    return [extensions = std::move(extensions)](std::string_view name) {
+// A sprite "Items/Hat" may sit in assets/Sprites/ (where the sprite loader looks) or, named with its
+// folder, under the assets root, as .svg or .png; a sound under the root as .wav, .ogg or .mp3.
+ResourceChecker FileChecker(std::vector<std::string> folders, std::vector<std::string> extensions) {
+    return [folders = std::move(folders), extensions = std::move(extensions)](std::string_view name) {
         std::filesystem::path rel{std::string(name)};
         if (name.empty() || rel.is_absolute()) return false;
         for (const auto& part : rel)
             if (part == "..") return false;
         std::error_code ec;
-        for (const auto& ext : extensions)
-            if (std::filesystem::is_regular_file(GetAssets().Root() + "/" + std::string(name) + ext, ec))
-                return true;
+        for (const auto& folder : folders)
+            for (const auto& ext : extensions)
+                if (std::filesystem::is_regular_file(
+                        GetAssets().Root() + "/" + folder + std::string(name) + ext, ec))
+                    return true;
         return false;
     };
 }
 
 std::map<std::string, ResourceChecker, std::less<>>& Checkers() {
     static std::map<std::string, ResourceChecker, std::less<>> checkers = {
-        {"sprite", FileChecker({"", ".svg", ".png"})},
-        {"sound", FileChecker({"", ".wav", ".ogg", ".mp3"})},
+        {"sprite", FileChecker({"Sprites/", ""}, {"", ".svg", ".png"})},
+        {"sound", FileChecker({""}, {"", ".wav", ".ogg", ".mp3"})},
     };
     return checkers;
 }
