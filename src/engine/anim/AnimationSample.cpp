@@ -18,11 +18,11 @@ class RigEvents final : public Behaviour {
     int footsteps = 0, hops = 0;
     void Footstep() {
         ++footsteps;
-        Puff(0.25f, {1, 1, 1, 0.9f});
+        Puff(0.6f, {1, 1, 1, 1});
     }
     void EndOfHop() {
         ++hops;
-        Puff(0.5f, {0.75f, 0.9f, 1, 1});
+        Puff(1.1f, {0.75f, 0.9f, 1, 1});
     }
     void PlaySFX(std::string clip) { Log::Debug(LogText("AnimationSample: sound \"", clip, "\"")); }
     void Update() override {
@@ -40,7 +40,7 @@ class RigEvents final : public Behaviour {
     void Puff(float scale, Color color) {
         Object* p = GetEngine().CreateObject("Puff");
         Vec3 at = GetObject().Position();
-        p->SetPosition({at.x + 0.3f, at.y, 0});
+        p->SetPosition({at.x + 0.2f, at.y - 0.15f, 0});
         p->SetLocalScale({scale, scale, 1});
         auto* r = p->AddBehaviour<SpriteRenderer>();
         r->sprite = Sprites::Load("Samples/RigParts:splash");
@@ -99,9 +99,9 @@ void BuildAnimationSample(Engine& e) {
     mesh->mesh = Mesh::Quad(20, 2.6f);
     mesh->color = {0.62f, 0.84f, 0.5f, 1};
     mesh->SetSortingLayer("Background");
-    for (auto [name, x] : {std::pair{"Bush L", -5.2f}, std::pair{"Bush R", 5.0f}}) {
+    for (auto [name, x] : {std::pair{"Cloud L", -5.2f}, std::pair{"Cloud R", 5.0f}}) {
         Object* o = e.CreateObject(name);
-        o->SetPosition({x, 1.9f, 0});
+        o->SetPosition({x, 3.2f, 0});
         o->SetLocalScale({0.8f, 0.8f, 1});
         auto* r = o->AddBehaviour<SpriteRenderer>();
         r->sprite = Sprites::Load("Samples/Cloud");
