@@ -1,11 +1,14 @@
 // Tile map costs: reading a large overworld-sized map, the per-frame cell queries the duck makes
-// (a cell and its eight neighbours on two layers), and merging a layer into collider boxes.
+// (a cell and its eight neighbours on two layers), merging a layer into collider boxes, and a frame
+// of drawing a full screen of tiles (the CPU side: culling to the view and batching the quads).
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 #include <random>
 
-#include "engine/tilemap/TileMap.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Render.h"
+#include "engine/tilemap/TileMapBehaviours.h"
 
 using namespace eng;
 
@@ -28,6 +31,12 @@ std::string BigMap(int size) {
          {{{"firstgid", 1},
            {"name", "t"},
            {"tilecount", 4},
+           {"columns", 4},
+           {"tilewidth", 32},
+           {"tileheight", 16},
+           {"image", "Samples/SampleTiles.svg"},
+           {"imagewidth", 128},
+           {"imageheight", 16},
            {"tiles", {{{"id", 1}, {"type", "Dirt Path"}}}}}}},
         {"layers",
          {{{"type", "tilelayer"}, {"name", "Ground"}, {"width", size}, {"height", size}, {"data", data}},
@@ -73,6 +82,24 @@ void BM_MergeBoxes(benchmark::State& state) {
     state.counters["tiles"] = static_cast<double>(water->TileCount());
 }
 BENCHMARK(BM_MergeBoxes)->Unit(benchmark::kMillisecond);
+void BM_DrawVisibleTiles(benchmark::State& state) {
+    std::string error;
+    std::shared_ptr<const TileMap> map = TileMap::Parse(BigMap(256), "Maps/Bench.tmj", &error);
+    Engine engine;
+    RenderSystem* renderer = AddRenderSystem(engine);
+    renderer->SetRecording(false);
+    Object* cam = engine.CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->SetPosition({100, -40, -10});
+    cam->AddBehaviour<Camera>()->orthographicSize = 11;
+    engine.CreateObject("Ground")->AddBehaviour<TilemapRenderer>()->SetMap(map, "Ground");
+    engine.CreateObject("Water")->AddBehaviour<TilemapRenderer>()->SetMap(map, "Water");
+    engine.Frame(1 / 60.0f);
+    for (auto _ : state) engine.Frame(1 / 60.0f);
+    state.counters["vertices"] = renderer->Stats().vertices;
+    state.counters["batches"] = renderer->Stats().batches;
+}
+BENCHMARK(BM_DrawVisibleTiles)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

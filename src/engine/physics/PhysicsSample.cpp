@@ -1,12 +1,14 @@
 // "PhysicsSample": bodies of every collider kind dropped onto path terrain, with a motor-driven
 // paddle, a weight on a spring, a plank on a hinge that breaks under load and a trigger zone. It
 // logs what happened every two seconds and when it ends (run it with --headless --frames 600).
+// Sprites and shape meshes show the bodies, and the ground is drawn from its fill and edge meshes.
 #include <cmath>
 
 #include "engine/core/CameraShake.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PathTerrain.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/internal/SampleArt.h"
 
 namespace eng {
 namespace {
@@ -131,6 +133,7 @@ class Dropper final : public Behaviour {
             }
         }
         rb->SetAngularVelocity(Random() * 200 - 100);
+        physics_detail::DressBody(*o, kind);
         o->AddBehaviour<Lander>()->stats = &stats;
         stats.dropped++;
     }
@@ -171,8 +174,8 @@ void BuildPhysicsSample(Engine& engine) {
     path->SetFillDepth(4);
     path->SetPhysicsMaterial({0.6f, 0.0f, "turf"});
     TerrainMaterial look;
-    look.fillTexture = "terrain/soil";
-    look.edgeTexture = "terrain/grass";
+    look.fillTexture = "Sprites/Terrain/Soil";
+    look.edgeTexture = "Sprites/Terrain/Grass";
     path->SetMaterial(look);
 
     for (float x : {-20.5f, 20.5f}) {
@@ -224,6 +227,7 @@ void BuildPhysicsSample(Engine& engine) {
     zoneBox->SetSize({4, 2});
     zoneBox->SetTrigger(true);
     zone->AddBehaviour<Zone>()->stats = stats;
+    physics_detail::DressSample(engine);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/app/Platform.h"
+#include "engine/core/CameraShake.h"
 #include "engine/core/Log.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/SpriteRenderer.h"
@@ -65,7 +66,16 @@ void RenderSystem::Render() {
         if (ta != tb) return ta;
         return a->depth < b->depth;
     });
+    // The shake rides on top of whatever placed the main camera, for this frame's drawing only.
+    Camera* shaken = nullptr;
+    Vec3 heldOffset{};
+    if (const CameraShake* shake = CameraShake::Find(engine_); shake && shake->Shaking())
+        if ((shaken = Camera::Main()) != nullptr) {
+            heldOffset = shaken->renderOffset;
+            shaken->renderOffset = heldOffset + shake->Offset();
+        }
     for (Camera* c : cameras) RunPass(*c);
+    if (shaken) shaken->renderOffset = heldOffset;
 
     backend_->EndFrame(record_.post);
     inFrame_ = false;

@@ -18,6 +18,8 @@ class SpriteRenderer : public Renderer {
     // (local units; zero takes the sprite's own size).
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     Vec2 size{0, 0};
+    // Where animation clips' bare sprite names are looked up ("Duck/Rig" finds "Duck/Rig:body_a").
+    std::string spriteSheet;
 
     Vec2 DrawnSize() const;
     // The drawn rectangle in local units, the pivot at the origin.
