@@ -1,0 +1,70 @@
+#include "core/UIAnimationGroup.h"
+
+#include <string>
+
+#include "core/SFX.h"
+#include "engine/math/Easing.h"
+#include "engine/math/Random.h"
+
+UIAnimationGroup::Animation::Animation(eng::Object* panel, Position start, Position end)
+    : startPosition(start), endPosition(end) {
+    transform.Bind(panel);
+}
+
+eng::Vec2 UIAnimationGroup::GetTargetPosition(Position position, eng::Vec2 middle) {
+    switch (position) {
+        case Position::top:
+            return {middle.x, middle.y + 1080};
+        case Position::bottom:
+            return {middle.x, middle.y - 1080};
+        case Position::left:
+            return {middle.x - 1920, middle.y};
+        case Position::right:
+            return {middle.x + 1920, middle.y};
+    }
+    return {};
+}
+
+void UIAnimationGroup::SetMiddlePositions() {
+    if (setMiddlePositions) return;
+    setMiddlePositions = true;
+    for (auto& entry : animations)
+        if (eng::Object* panel = entry.transform.Get()) {
+            eng::Vec3 p = panel->LocalPosition();
+            entry.middlePosition = {p.x, p.y};
+        }
+}
+
+eng::Routine UIAnimationGroup::Animate(bool animateIn, std::function<void()> then, bool activate) {
+    if (activate)
+        for (auto& entry : animations)
+            if (eng::Object* panel = entry.transform.Get()) panel->SetActive(true);
+    SetMiddlePositions();
+    SFX::Play("Menu Whoosh " + std::to_string(eng::GlobalRandom().RangeInclusive(1, 6)));
+
+    // The curves come from the shared tween shapes: a fast start coming in, a slow start going out.
+    const eng::AnimationCurve in = eng::ease::EaseOutCurve();
+    const eng::AnimationCurve out = eng::ease::EaseInCurve();
+    float progress = 0;
+    while (progress < 1) {
+        for (auto& entry : animations) {
+            eng::Object* panel = entry.transform.Get();
+            if (!panel) continue;
+            eng::Vec2 middle = entry.middlePosition;
+            eng::Vec2 side = GetTargetPosition(animateIn ? entry.startPosition : entry.endPosition, middle);
+            eng::Vec2 at = animateIn ? side + (middle - side) * in.Evaluate(progress)
+                                     : middle + (side - middle) * out.Evaluate(progress);
+            panel->SetLocalPosition({at.x, at.y, 0});
+        }
+        progress += 4 * eng::Time::unscaledDeltaTime();
+        co_await eng::NextFrame{};
+    }
+
+    for (auto& entry : animations) {
+        eng::Object* panel = entry.transform.Get();
+        if (!panel) continue;
+        if (activate && !animateIn) panel->SetActive(false);
+        if (animateIn || then) panel->SetLocalPosition({entry.middlePosition.x, entry.middlePosition.y, 0});
+    }
+    if (then) then();
+}
