@@ -1,7 +1,6 @@
 #include "core/MultiAnimate.h"
 
 #include "core/SFX.h"
-#include "core/TweenAlpha.h"
 #include "engine/core/Log.h"
 
 void MultiAnimate::SoundEffect::Play() const {
@@ -20,9 +19,9 @@ MultiAnimate::State::State(eng::Vec3 position_, eng::Vec3 scale_, float rotation
 
 void MultiAnimate::Awake() {
     const eng::Object& o = GetObject();
-    startState = State(o.LocalPosition(), o.LocalScale(), o.Rotation(), tween::FirstSpriteAlpha(o),
-                       CurrentValue(Property::imageOpacity), CurrentValue(Property::textOpacity),
-                       CurrentValue(Property::textUIOpacity));
+    startState = State(o.LocalPosition(), o.LocalScale(), o.Rotation(),
+                       GetAlphaIfPossible<eng::SpriteRenderer>(), CurrentValue(Property::imageOpacity),
+                       CurrentValue(Property::textOpacity), CurrentValue(Property::textUIOpacity));
 }
 
 void MultiAnimate::Start() {
@@ -82,7 +81,7 @@ void MultiAnimate::GoToStartState() {
     o.SetLocalPosition(startState.position);
     o.SetLocalScale(startState.scale);
     o.SetRotation(startState.rotation);
-    tween::SetFirstSpriteAlpha(o, startState.spriteOpacity);
+    SetAlphaIfPossible<eng::SpriteRenderer>(startState.spriteOpacity);
 }
 
 void MultiAnimate::GetStartAndEndValues(const AnimationSequence& step, float& start, float& end,
@@ -112,7 +111,7 @@ float MultiAnimate::CurrentValue(Property property) const {
         case Property::rotation:
             return o.LocalRotation();
         case Property::spriteOpacity:
-            return tween::FirstSpriteAlpha(o);
+            return GetAlphaIfPossible<eng::SpriteRenderer>();
         default:
             return 0;  // the UI image and text kinds
     }
@@ -142,7 +141,7 @@ void MultiAnimate::Write(Property property, float value) {
             o.SetRotation(value);
             break;
         case Property::spriteOpacity:
-            tween::SetFirstSpriteAlpha(o, value);
+            SetAlphaIfPossible<eng::SpriteRenderer>(value);
             break;
         default:
             break;

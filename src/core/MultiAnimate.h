@@ -10,6 +10,7 @@
 #include "engine/data/Events.h"
 #include "engine/data/Record.h"
 #include "engine/math/Curve.h"
+#include "engine/render/SpriteRenderer.h"
 
 class MultiAnimate : public eng::Behaviour {
     ENG_BEHAVIOUR(MultiAnimate)
@@ -87,6 +88,8 @@ class MultiAnimate : public eng::Behaviour {
     void Play(bool fromBeginning);
     void Play(int animationID, bool fromStartState);
     void Play(const std::string& animationName, bool fromStartState);
+    // A lone name would otherwise turn into Play(true).
+    void Play(const char*) = delete;
     void PlayName(const std::string& animationName) { Play(animationName, true); }
     void Pause() { paused = true; }
     void Unpause() { paused = false; }
@@ -96,6 +99,17 @@ class MultiAnimate : public eng::Behaviour {
     void GetStartAndEndValues(const AnimationSequence& step, float& start, float& end, Property property,
                               float currentValue) const;
     float CurrentValue(Property property) const;
+
+    // The first component of kind T (anything with a colour) on the object or its children.
+    template <typename T>
+    float GetAlphaIfPossible() const {
+        T* target = GetObject().GetInChildren<T>();
+        return target ? target->color.a : 0.0f;
+    }
+    template <typename T>
+    void SetAlphaIfPossible(float alpha) {
+        if (T* target = GetObject().GetInChildren<T>()) target->color.a = alpha;
+    }
 
     // Every start of a step goes through here, so a variant can wrap it.
     virtual eng::Routine PlayAnimation(AnimationSequence step);

@@ -12,10 +12,6 @@ inline float FirstSpriteAlpha(const eng::Object& object) {
     return sprite ? sprite->color.a : 0.0f;
 }
 
-inline void SetFirstSpriteAlpha(const eng::Object& object, float alpha) {
-    if (auto* sprite = object.GetInChildren<eng::SpriteRenderer>()) sprite->color.a = alpha;
-}
-
 inline void SetAllSpriteAlpha(const eng::Object& object, float alpha) {
     for (auto* sprite : object.GetAllInChildren<eng::SpriteRenderer>()) sprite->color.a = alpha;
 }
