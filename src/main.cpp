@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     if (!eng::ParseAppOptions(argc, argv, options, error)) {
         std::fprintf(stderr,
                      "%s\nusage: game [--headless] [--frames N] [--scene NAME] [--data-dir DIR]"
-                     " [--screenshot FILE.png] [--input-script FILE]\n",
+                     " [--screenshot FILE.png] [--input-script FILE] [--size WxH]\n",
                      error.c_str());
         return 2;
     }

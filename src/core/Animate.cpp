@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/TweenAlpha.h"
+#include "core/TweenTargets.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 
@@ -51,18 +51,18 @@ void Animate::Start() {
         if (randomStart) i = eng::GlobalRandom().Value();
     }
     eng::Object& o = GetObject();
-    const eng::Vec3 p = o.LocalPosition();
+    const eng::Vec3 p = tween::LocalPosition(o);
     const eng::Vec3 s = o.LocalScale();
     if (animateXAxis) {
         TakeEnds(xPositionToSet, XPosition, p.x, startX, endX);
-        if (xPositionToSet == Positions::start) o.SetLocalPosition({XPosition, p.y, p.z});
+        if (xPositionToSet == Positions::start) tween::SetLocalPosition(o, {XPosition, p.y, p.z});
     }
     if (animateYAxis) {
         TakeEnds(yPositionToSet, yPosition, p.y, startY, endY);
-        eng::Vec3 now = o.LocalPosition();
+        eng::Vec3 now = tween::LocalPosition(o);
         float y =
             yPositionToSet == Positions::start ? yPosition : Lerp(startY, endY, animationCurveY.Evaluate(i));
-        o.SetLocalPosition({now.x, y, now.z});
+        tween::SetLocalPosition(o, {now.x, y, now.z});
     }
     if (animateScale) {
         TakeEnds(scaleToSet, scale, s.y, startScale, endScale);
@@ -73,11 +73,8 @@ void Animate::Start() {
         if (rotationToSet == Positions::start) o.SetLocalRotation(rotation);
     }
     if (animateAlpha) {
-        // The world-space text kind has no label to read yet and stays at 0.
-        float current = objectType == AlphaType::spriteRenderer ? tween::FirstSpriteAlpha(o) : 0.0f;
-        TakeEnds(alphaToSet, alpha, current, startAlpha, endAlpha);
-        if (alphaToSet == Positions::start && objectType == AlphaType::spriteRenderer)
-            if (auto* own = o.Get<eng::SpriteRenderer>()) own->color.a = alpha;
+        TakeEnds(alphaToSet, alpha, ReadAlpha(), startAlpha, endAlpha);
+        if (alphaToSet == Positions::start) SetStartAlpha(alpha);
     }
     if (overrideStartAlpha > 0) startAlpha = overrideStartAlpha;
 }
@@ -143,12 +140,12 @@ void Animate::Advance() {
 void Animate::Write() {
     eng::Object& o = GetObject();
     if (animateXAxis) {
-        eng::Vec3 p = o.LocalPosition();
-        o.SetLocalPosition({Lerp(startX, endX, animationCurveX.Evaluate(i)), p.y, p.z});
+        eng::Vec3 p = tween::LocalPosition(o);
+        tween::SetLocalPosition(o, {Lerp(startX, endX, animationCurveX.Evaluate(i)), p.y, p.z});
     }
     if (animateYAxis) {
-        eng::Vec3 p = o.LocalPosition();
-        o.SetLocalPosition({p.x, Lerp(startY, endY, animationCurveY.Evaluate(i)), p.z});
+        eng::Vec3 p = tween::LocalPosition(o);
+        tween::SetLocalPosition(o, {p.x, Lerp(startY, endY, animationCurveY.Evaluate(i)), p.z});
     }
     if (animateScale) {
         float v = Lerp(startScale, endScale, animationCurveScale.Evaluate(i));
@@ -156,8 +153,43 @@ void Animate::Write() {
     }
     if (animateRotation)
         o.SetLocalRotation(Lerp(startRotation, endRotation, animationCurveRotation.Evaluate(i)));
-    if (animateAlpha && objectType == AlphaType::spriteRenderer)
-        tween::SetAllSpriteAlpha(o, Lerp(startAlpha, endAlpha, animationCurveAlpha.Evaluate(i)));
+    if (animateAlpha) WriteAlpha(Lerp(startAlpha, endAlpha, animationCurveAlpha.Evaluate(i)));
+}
+
+// The world-space label kind has no label of its own: it reads 0 and takes no writes.
+float Animate::ReadAlpha() const {
+    return objectType == AlphaType::spriteRenderer ? tween::FirstAlpha<eng::SpriteRenderer>(GetObject())
+                                                   : 0.0f;
+}
+
+void Animate::SetStartAlpha(float value) {
+    if (objectType != AlphaType::spriteRenderer) return;
+    if (auto* own = GetObject().Get<eng::SpriteRenderer>()) own->color.a = value;
+}
+
+void Animate::WriteAlpha(float value) {
+    if (objectType == AlphaType::spriteRenderer) tween::SetAllAlpha<eng::SpriteRenderer>(GetObject(), value);
+}
+
+float AnimateUI::ReadAlpha() const {
+    if (objectType == AlphaType::spriteRenderer) return tween::FirstAlpha<eng::Image>(GetObject());
+    auto* label = GetObject().Get<eng::Text>();
+    return label ? label->color.a : 0.0f;
+}
+
+void AnimateUI::SetStartAlpha(float value) {
+    if (objectType == AlphaType::spriteRenderer) {
+        if (auto* own = GetObject().Get<eng::Image>()) own->color.a = value;
+    } else if (auto* label = GetObject().Get<eng::Text>()) {
+        label->color.a = value;
+    }
+}
+
+void AnimateUI::WriteAlpha(float value) {
+    if (objectType == AlphaType::spriteRenderer)
+        tween::SetAllAlpha<eng::Image>(GetObject(), value);
+    else if (auto* label = GetObject().Get<eng::Text>())
+        label->color.a = value;
 }
 
 ENG_REGISTER(Animate, void, [](eng::TypeBuilder<Animate>& t) {
@@ -217,3 +249,5 @@ ENG_REGISTER(Animate, void, [](eng::TypeBuilder<Animate>& t) {
         .Method("Rewind", &A::Rewind)
         .Method("OnMouseDown", &A::OnMouseDown);
 })
+
+ENG_REGISTER(AnimateUI, Animate, [](eng::TypeBuilder<AnimateUI>&) {})

@@ -74,8 +74,24 @@ class Animate : public eng::Behaviour {
     void Update() override;
     void LateUpdate() override;
 
+  protected:
+    // The opacity channel's targets: sprites here, interface images and labels in AnimateUI.
+    virtual float ReadAlpha() const;
+    virtual void SetStartAlpha(float value);
+    virtual void WriteAlpha(float value);
+
   private:
     void Tick();
     void Advance();
     void Write();
+};
+
+// The same tween for interface objects: its opacity channel drives interface images (kind 0) or
+// the object's interface label (kind 1).
+class AnimateUI : public Animate {
+    ENG_BEHAVIOUR(AnimateUI)
+  protected:
+    float ReadAlpha() const override;
+    void SetStartAlpha(float value) override;
+    void WriteAlpha(float value) override;
 };

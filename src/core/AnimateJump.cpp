@@ -1,14 +1,15 @@
 #include "core/AnimateJump.h"
 
 void AnimateJump::Touched() {
+    // A touch during a dip keeps the rest position, so repeated touches never sink the object.
+    if (!hit) originalPos = GetObject().Position();
     hit = true;
-    originalPos = GetObject().Position();
 }
 
 void AnimateJump::Update() {
     if (!hit) return;
     timer += 2 * eng::Time::deltaTime();
-    GetObject().SetPosition(originalPos - eng::Vec3(0, 1, 0) * bounce.Evaluate(timer));
+    GetObject().SetPosition(originalPos - eng::Vec3{0, 1, 0} * bounce.Evaluate(timer));
     if (timer > 0.5f) {
         hit = false;
         timer = 0;
@@ -16,8 +17,5 @@ void AnimateJump::Update() {
 }
 
 ENG_REGISTER(AnimateJump, void, [](eng::TypeBuilder<AnimateJump>& t) {
-    t.Field("bounce", &AnimateJump::bounce)
-        .Field("timer", &AnimateJump::timer)
-        .Field("hit", &AnimateJump::hit)
-        .Field("originalPos", &AnimateJump::originalPos);
+    t.Field("bounce", &AnimateJump::bounce).Method("Touched", &AnimateJump::Touched);
 })

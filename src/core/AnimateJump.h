@@ -1,23 +1,21 @@
 #pragma once
-// A short dip of the object whenever something touches it: down along the curve and back, over a
-// quarter of a second of game time.
+// A short dip of its object whenever something touches it (a springy platform, a bumped sign).
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Curve.h"
+#include "engine/math/Vec.h"
 #include "engine/physics/Contacts.h"
 
 class AnimateJump : public eng::Behaviour, public eng::ContactHandler {
     ENG_BEHAVIOUR(AnimateJump)
   public:
-    eng::AnimationCurve bounce;  // over 0 to 0.5
+    eng::AnimationCurve bounce;  // dip depth over 0..0.5
     float timer = 0;
     bool hit = false;
-    eng::Vec3 originalPos;  // world position when touched
+    eng::Vec3 originalPos;
 
+    void Update() override;
     void OnCollisionBegin(const eng::Collision2D&) override { Touched(); }
     void OnTriggerBegin(const eng::Collision2D&) override { Touched(); }
-    void Update() override;
-
-  private:
     void Touched();
 };

@@ -1,6 +1,7 @@
 #include "core/MultiAnimate.h"
 
 #include "core/SFX.h"
+#include "core/TweenTargets.h"
 #include "engine/core/Log.h"
 
 void MultiAnimate::SoundEffect::Play() const {
@@ -19,7 +20,7 @@ MultiAnimate::State::State(eng::Vec3 position_, eng::Vec3 scale_, float rotation
 
 void MultiAnimate::Awake() {
     const eng::Object& o = GetObject();
-    startState = State(o.LocalPosition(), o.LocalScale(), o.Rotation(),
+    startState = State(tween::LocalPosition(o), o.LocalScale(), o.Rotation(),
                        GetAlphaIfPossible<eng::SpriteRenderer>(), CurrentValue(Property::imageOpacity),
                        CurrentValue(Property::textOpacity), CurrentValue(Property::textUIOpacity));
 }
@@ -78,10 +79,12 @@ void MultiAnimate::Stop() {
 
 void MultiAnimate::GoToStartState() {
     eng::Object& o = GetObject();
-    o.SetLocalPosition(startState.position);
+    tween::SetLocalPosition(o, startState.position);
     o.SetLocalScale(startState.scale);
     o.SetRotation(startState.rotation);
     SetAlphaIfPossible<eng::SpriteRenderer>(startState.spriteOpacity);
+    SetAlphaIfPossible<eng::Image>(startState.imageOpacity);
+    SetAlphaIfPossible<eng::Text>(startState.textUIOpacity);
 }
 
 void MultiAnimate::GetStartAndEndValues(const AnimationSequence& step, float& start, float& end,
@@ -99,9 +102,9 @@ float MultiAnimate::CurrentValue(Property property) const {
     const eng::Object& o = GetObject();
     switch (property) {
         case Property::xAxis:
-            return o.LocalPosition().x;
+            return tween::LocalPosition(o).x;
         case Property::yAxis:
-            return o.LocalPosition().y;
+            return tween::LocalPosition(o).y;
         case Property::scale:
             return (o.LocalScale().x + o.LocalScale().y) / 2;
         case Property::scaleX:
@@ -112,21 +115,25 @@ float MultiAnimate::CurrentValue(Property property) const {
             return o.LocalRotation();
         case Property::spriteOpacity:
             return GetAlphaIfPossible<eng::SpriteRenderer>();
+        case Property::imageOpacity:
+            return GetAlphaIfPossible<eng::Image>();
+        case Property::textUIOpacity:
+            return GetAlphaIfPossible<eng::Text>();
         default:
-            return 0;  // the UI image and text kinds
+            return 0;  // there is no world-space label kind apart from the interface's labels
     }
 }
 
 void MultiAnimate::Write(Property property, float value) {
     eng::Object& o = GetObject();
-    eng::Vec3 p = o.LocalPosition();
+    eng::Vec3 p = tween::LocalPosition(o);
     eng::Vec3 s = o.LocalScale();
     switch (property) {
         case Property::xAxis:
-            o.SetLocalPosition({value, p.y, p.z});
+            tween::SetLocalPosition(o, {value, p.y, p.z});
             break;
         case Property::yAxis:
-            o.SetLocalPosition({p.x, value, p.z});
+            tween::SetLocalPosition(o, {p.x, value, p.z});
             break;
         case Property::scale:
             o.SetLocalScale({value, value, value});
@@ -142,6 +149,12 @@ void MultiAnimate::Write(Property property, float value) {
             break;
         case Property::spriteOpacity:
             SetAlphaIfPossible<eng::SpriteRenderer>(value);
+            break;
+        case Property::imageOpacity:
+            SetAlphaIfPossible<eng::Image>(value);
+            break;
+        case Property::textUIOpacity:
+            SetAlphaIfPossible<eng::Text>(value);
             break;
         default:
             break;

@@ -11,6 +11,7 @@
 #include "engine/data/Record.h"
 #include "engine/math/Curve.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UI.h"
 
 class MultiAnimate : public eng::Behaviour {
     ENG_BEHAVIOUR(MultiAnimate)

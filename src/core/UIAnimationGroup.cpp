@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/SFX.h"
+#include "core/TweenTargets.h"
 #include "engine/math/Easing.h"
 #include "engine/math/Random.h"
 
@@ -30,7 +31,7 @@ void UIAnimationGroup::SetMiddlePositions() {
     setMiddlePositions = true;
     for (auto& entry : animations)
         if (eng::Object* panel = entry.transform.Get()) {
-            eng::Vec3 p = panel->LocalPosition();
+            eng::Vec3 p = tween::LocalPosition(*panel);
             entry.middlePosition = {p.x, p.y};
         }
 }
@@ -54,7 +55,7 @@ eng::Routine UIAnimationGroup::Animate(bool animateIn, std::function<void()> the
             eng::Vec2 side = GetTargetPosition(animateIn ? entry.startPosition : entry.endPosition, middle);
             eng::Vec2 at = animateIn ? side + (middle - side) * in.Evaluate(progress)
                                      : middle + (side - middle) * out.Evaluate(progress);
-            panel->SetLocalPosition({at.x, at.y, 0});
+            tween::SetLocalPosition(*panel, {at.x, at.y, 0});
         }
         progress += 4 * eng::Time::unscaledDeltaTime();
         co_await eng::NextFrame{};
@@ -64,7 +65,8 @@ eng::Routine UIAnimationGroup::Animate(bool animateIn, std::function<void()> the
         eng::Object* panel = entry.transform.Get();
         if (!panel) continue;
         if (activate && !animateIn) panel->SetActive(false);
-        if (animateIn || then) panel->SetLocalPosition({entry.middlePosition.x, entry.middlePosition.y, 0});
+        if (animateIn || then)
+            tween::SetLocalPosition(*panel, {entry.middlePosition.x, entry.middlePosition.y, 0});
     }
     if (then) then();
 }

@@ -1,10 +1,15 @@
 #include "engine/core/Log.h"
+#include "overworld/Objective.h"
 #include "profile/SaveData.h"
 #include "story/Quest.h"
 
 namespace {
 std::optional<std::vector<eng::AssetPtr<Quest>>>& ListedCache() {
     static std::optional<std::vector<eng::AssetPtr<Quest>>> cache;
+    return cache;
+}
+std::optional<std::vector<eng::AssetPtr<Objective>>>& ObjectiveCache() {
+    static std::optional<std::vector<eng::AssetPtr<Objective>>> cache;
     return cache;
 }
 }  // namespace
@@ -33,6 +38,18 @@ const std::vector<eng::AssetPtr<Quest>>& SaveData::listedQuests() {
     return *cache;
 }
 
+const std::vector<eng::AssetPtr<Objective>>& SaveData::objectives() {
+    auto& cache = ObjectiveCache();
+    if (!cache) cache = eng::GetAssets().LoadAll<Objective>("Objectives");
+    return *cache;
+}
+
+eng::AssetPtr<Objective> SaveData::currentObjective() {
+    for (const auto& objective : objectives())
+        if (objective->id == currentSaveProfile.currentObjectiveID) return objective;
+    return nullptr;
+}
+
 bool SaveData::AllQuestsComplete() {
     for (const auto& quest : listedQuests())
         if (!QuestComplete(quest->id)) return false;
@@ -41,4 +58,5 @@ bool SaveData::AllQuestsComplete() {
 
 void SaveData::ForgetCaches() {
     ListedCache().reset();
+    ObjectiveCache().reset();
 }

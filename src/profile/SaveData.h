@@ -18,6 +18,7 @@
 #include "profile/VavoStats.h"
 #include "story/NPCEvent.h"
 
+class Objective;
 class Quest;
 
 struct SaveData {
@@ -222,6 +223,15 @@ struct SaveData {
     static void DeleteSlot(int slot);
 
     static QuestStatus GetQuestStatus(int id);
+    // Finishes a quest, shows its message and pays its rewards in order; a finished quest is only
+    // saved again.
+    static void CompleteQuest(int questID);
+    // Raises the story objective and shows its banner; an id not above the current one does nothing.
+    static void SetObjective(int id);
+    // Every objective asset of "Objectives", in load order; cached.
+    static const std::vector<eng::AssetPtr<Objective>>& objectives();
+    // The first objective whose id is the live currentObjectiveID; none when no asset has it.
+    static eng::AssetPtr<Objective> currentObjective();
     static bool QuestComplete(int id);
     // The quest assets that the quest log lists (not objectives), in load order; cached.
     static const std::vector<eng::AssetPtr<Quest>>& listedQuests();

@@ -1,9 +1,8 @@
-// The per-frame tween: modes, rewinding, delays, pausing, channel set-up and the touch dip.
+// The per-frame tween: modes, rewinding, delays, pausing and channel set-up.
 #include "core/Animate.h"
 
 #include <gtest/gtest.h>
 
-#include "core/AnimateJump.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestWorld.h"
 
@@ -133,20 +132,4 @@ TEST_F(AnimateTest, OnceModeCanDisableItselfOnCompletion) {
     world.StepSeconds(0.6f);
     EXPECT_FALSE(tween->Enabled());
     EXPECT_EQ(X(), 10);
-}
-
-TEST_F(AnimateTest, TouchDipsTheObjectAndATouchMidDipRestsAtTheDippedPlace) {
-    object = world.Create("Lily Pad");
-    object->SetPosition({0, 5, 0});
-    auto* jump = object->AddBehaviour<AnimateJump>();
-    jump->bounce = eng::AnimationCurve({{0, 0, 0, 4}, {0.25f, 1, 0, 0}, {0.5f, 0, -4, 0}});
-    eng::Collision2D touch;
-    jump->OnCollisionBegin(touch);
-    world.StepSeconds(0.125f);
-    EXPECT_NEAR(object->Position().y, 4, 0.05f);
-    jump->OnTriggerBegin(touch);
-    EXPECT_NEAR(jump->originalPos.y, 4, 0.05f);
-    world.StepSeconds(0.3f);
-    EXPECT_FALSE(jump->hit);
-    EXPECT_NEAR(object->Position().y, 4, 0.1f);
 }

@@ -35,6 +35,22 @@ std::string DefaultDataDir() {
     return dir;
 }
 
+// "1024x768": two whole numbers from 1 to 16384.
+bool ParseSize(std::string_view text, int& width, int& height) {
+    size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    int w = 0, h = 0;
+    auto wr = std::from_chars(text.data(), text.data() + x, w);
+    auto hr = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
+    if (wr.ec != std::errc() || wr.ptr != text.data() + x || hr.ec != std::errc() ||
+        hr.ptr != text.data() + text.size())
+        return false;
+    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 bool StartScene(Engine& engine, const AppOptions& options) {
     std::string scene = options.scene;
     if (scene.empty()) {
@@ -74,6 +90,12 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& out, std::string& error)
             if (!TakeValue(i, argc, argv, out.screenshot, error)) return false;
         } else if (arg == "--input-script") {
             if (!TakeValue(i, argc, argv, out.inputScript, error)) return false;
+        } else if (arg == "--size") {
+            if (!TakeValue(i, argc, argv, value, error)) return false;
+            if (!ParseSize(value, out.width, out.height)) {
+                error = "--size needs WIDTHxHEIGHT in pixels, like 1024x768, got \"" + value + "\"";
+                return false;
+            }
         } else {
             out.extra.push_back(arg);
         }

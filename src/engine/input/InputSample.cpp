@@ -45,16 +45,11 @@ const char* WindowEventName(WindowEvent::Type t) {
     return "";
 }
 
-void BuildInputSample(Engine& engine) {
-    engine.CreateObject("Main Camera")->tag = "MainCamera";
-    engine.CreateObject("Input Sample")->AddBehaviour<InputSampleView>();
-}
 }  // namespace
 
 ENG_REGISTER(InputSampleView, void, [](TypeBuilder<InputSampleView>& t) {
     t.Field("buttons", &InputSampleView::buttons).Field("axes", &InputSampleView::axes);
 })
-ENG_SCENE("InputSample", -1, BuildInputSample)
 
 void InputSampleView::Note(const std::string& line) {
     Log::Info("Input: " + line);

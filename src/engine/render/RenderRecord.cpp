@@ -65,6 +65,8 @@ void RenderSystem::Record(const Camera& camera, const std::vector<const DrawItem
             d.area = Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
         }
         d.text = item->text;
+        d.clipped = item->clipped;
+        d.clipRect = item->clipRect;
         d.maskInteraction = item->maskInteraction;
         d.stencilBits = item->stencilBits;
         d.isMask = item->isMask;

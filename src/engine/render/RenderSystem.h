@@ -42,6 +42,8 @@ struct DrawRecord {
     int vertices = 0;
     Rect area;  // what its vertices cover, in world units
     std::string text;
+    bool clipped = false;  // interface masks: only clipRect (target pixels) shows
+    Rect clipRect;
     MaskInteraction maskInteraction = MaskInteraction::None;
     uint8_t stencilBits = 0;
     bool isMask = false;

@@ -83,7 +83,8 @@ void main() {
 )"});
 
     // A four-cornered shape: "_P0".."_P3" are the corners in the sprite's own units, with the
-    // sprite's centre at the origin and its sides one unit long.
+    // sprite's centre at the origin and its sides one unit long. They come lower-left, upper-left,
+    // lower-right, upper-right (the shape behaviour's order), so the outline runs 0, 1, 3, 2.
     add({"Custom/Shape", R"(
 uniform vec4 _P0;
 uniform vec4 _P1;
@@ -96,7 +97,7 @@ float SegmentDistance(vec2 p, vec2 a, vec2 b) {
 }
 void main() {
     vec2 p = vRawUV - 0.5;
-    vec2 c[4] = vec2[4](_P0.xy, _P1.xy, _P2.xy, _P3.xy);
+    vec2 c[4] = vec2[4](_P0.xy, _P1.xy, _P3.xy, _P2.xy);
     bool inside = false;
     float d = 1e9;
     for (int i = 0; i < 4; ++i) {

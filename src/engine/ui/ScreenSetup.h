@@ -1,0 +1,22 @@
+#pragma once
+// The camera pair most screens start from: a main camera tagged "MainCamera" that draws the world,
+// with a UI camera below it that draws only the UI layer, and a screen canvas drawn by that camera.
+#include "engine/math/Color.h"
+
+namespace eng {
+
+class Camera;
+class Engine;
+class Object;
+
+constexpr int kUiLayer = 5;
+
+struct ScreenSetup {
+    Camera* mainCamera = nullptr;
+    Camera* uiCamera = nullptr;
+    Object* canvas = nullptr;  // a screen canvas root on the UI layer
+};
+
+ScreenSetup CreateScreen(Engine& engine, Color background, const char* canvasName = "Canvas");
+
+}  // namespace eng
