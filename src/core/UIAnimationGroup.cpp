@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/ExtensionMethods.h"
 #include "core/SFX.h"
 #include "core/TweenTargets.h"
-#include "engine/math/Easing.h"
 #include "engine/math/Random.h"
 
 UIAnimationGroup::Animation::Animation(eng::Object* panel, Position start, Position end)
@@ -39,13 +39,13 @@ void UIAnimationGroup::SetMiddlePositions() {
 eng::Routine UIAnimationGroup::Animate(bool animateIn, std::function<void()> then, bool activate) {
     if (activate)
         for (auto& entry : animations)
-            if (eng::Object* panel = entry.transform.Get()) panel->SetActive(true);
+            if (eng::Object* panel = entry.transform.Get()) ExtensionMethods::Activate(*panel);
     SetMiddlePositions();
     SFX::Play("Menu Whoosh " + std::to_string(eng::GlobalRandom().RangeInclusive(1, 6)));
 
-    // The curves come from the shared tween shapes: a fast start coming in, a slow start going out.
-    const eng::AnimationCurve in = eng::ease::EaseOutCurve();
-    const eng::AnimationCurve out = eng::ease::EaseInCurve();
+    // A fast start coming in, a slow start going out.
+    const eng::AnimationCurve in = ExtensionMethods::EaseOut();
+    const eng::AnimationCurve out = ExtensionMethods::EaseIn();
     float progress = 0;
     while (progress < 1) {
         for (auto& entry : animations) {
@@ -64,7 +64,7 @@ eng::Routine UIAnimationGroup::Animate(bool animateIn, std::function<void()> the
     for (auto& entry : animations) {
         eng::Object* panel = entry.transform.Get();
         if (!panel) continue;
-        if (activate && !animateIn) panel->SetActive(false);
+        if (activate && !animateIn) ExtensionMethods::Deactivate(*panel);
         if (animateIn || then)
             tween::SetLocalPosition(*panel, {entry.middlePosition.x, entry.middlePosition.y, 0});
     }
