@@ -77,7 +77,10 @@ void ReadRig(const Json& rig, VavoGraphicsHolder& h) {
     for (const Json& p : rig.value("parts", Json::array()))
         h.parts.push_back({p.value("name", ""), p.value("parent", ""), ReadVec3(p.at("position")),
                            p.value("sortingOrder", 0), p.value("visible", true)});
-    for (const auto& [pose, entries] : rig.value("poses", Json::object()).items())
+    const Json poses = rig.value("poses", Json::object());
+    const Json limbSprites = rig.value("limbSprites", Json::object());
+    const Json animationSprites = rig.value("animationSprites", Json::object());
+    for (const auto& [pose, entries] : poses.items())
         for (const Json& e : entries) {
             VavoGraphicsHolder::PoseEntry pe{e.value("part", "")};
             if (e.contains("position")) pe.position = ReadVec3(e["position"]);
@@ -85,10 +88,9 @@ void ReadRig(const Json& rig, VavoGraphicsHolder& h) {
             if (e.contains("visible")) pe.visible = e["visible"].get<bool>();
             h.poses[pose].push_back(pe);
         }
-    for (const auto& [pose, limbs] : rig.value("limbSprites", Json::object()).items())
+    for (const auto& [pose, limbs] : limbSprites.items())
         for (const auto& [part, sprite] : limbs.items()) h.limbSprites[pose][part] = ReadSprite(sprite);
-    for (const auto& [name, sprite] : rig.value("animationSprites", Json::object()).items())
-        h.animationSprites[name] = ReadSprite(sprite);
+    for (const auto& [name, sprite] : animationSprites.items()) h.animationSprites[name] = ReadSprite(sprite);
 }
 
 std::string ReadText(const std::string& relative) {

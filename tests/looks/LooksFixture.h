@@ -2,6 +2,7 @@
 // A clean live profile and catalogue for each test, and a duck rig built from the game's art set.
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestWorld.h"
@@ -15,6 +16,7 @@ class LooksTest : public ::testing::Test {
     LooksTest() {
         Items::ForgetCatalogue();
         SaveData::currentSaveProfile = SaveData::SaveProfile();
+        eng::AnimationSystem::Install(world.GetEngine());
     }
     ~LooksTest() override { SaveData::currentSaveProfile = SaveData::SaveProfile(); }
 

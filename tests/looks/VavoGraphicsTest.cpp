@@ -41,7 +41,9 @@ TEST_F(LooksTest, OnlySomeHatsShowTheHairUnderThem) {
         look.hairID = 4;
         rig->SetAppearance(look);
         EXPECT_EQ(SpriteOf(rig->hair) != nullptr, c.hair);
-        if (c.hair) EXPECT_EQ(SpriteOf(rig->hair), Art().hairFront[4].Get());
+        if (c.hair) {
+            EXPECT_EQ(SpriteOf(rig->hair), Art().hairFront[4].Get());
+        }
         EXPECT_EQ(SpriteOf(rig->hatTop) != nullptr, c.hat);
         EXPECT_EQ(SpriteOf(rig->hatBottom) != nullptr, c.hat);
     }
