@@ -104,3 +104,24 @@ TEST_F(LooksTest, HurtEventPutsTheHurtFaceOnTheRig) {
 }
 }  // namespace
 }  // namespace looks_test
+
+namespace looks_test {
+namespace {
+TEST_F(LooksTest, EveryDuckStatePlaysAndItsCurvesFindTheirParts) {
+    VavoGraphics* rig = Rig(VavoGraphics::Direction::east);
+    for (const char* state : {"StandFront", "CelebrationHopFront", "JumpOffStool"})
+        EXPECT_TRUE(rig->animator->HasState(state)) << state;
+    eng::Log::ClearRecent();
+    for (int a = 0; a < 8; ++a) {
+        rig->currentAnimation = static_cast<VavoGraphics::AnimationName>(a);
+        world.StepSeconds(0.7f);
+    }
+    for (const char* state : {"StandFront", "CelebrationHopFront", "JumpOffStool"}) {
+        rig->animator->Play(state);
+        world.StepSeconds(0.9f);
+    }
+    for (const auto& line : eng::Log::Recent())
+        EXPECT_EQ(line.text.find("no child"), std::string::npos) << line.text;
+}
+}  // namespace
+}  // namespace looks_test
