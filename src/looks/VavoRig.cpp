@@ -5,6 +5,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "looks/VavoAnimation.h"
+#include "looks/VavoEffects.h"
 
 namespace vavo {
 namespace {
@@ -24,7 +25,10 @@ VavoGraphics* CreateRig(eng::Engine& engine, eng::Object* parent, const RigOptio
         animator->SetController(eng::AnimatorController::Load(kControllerPath));
         g->animator = animator;
     }
-    rig->AddBehaviour<VavoAnimation>();
+    auto* events = rig->AddBehaviour<VavoAnimation>();
+    events->smokePoof = eng::TemplateRef(kSmokePoofTemplate);
+    events->waterSplash = eng::TemplateRef(kWaterSplashTemplate);
+    events->waterRipples = AddRipples(engine, rig);
 
     std::map<std::string, eng::Object*> made;
     for (const VavoGraphicsHolder::RigPart& p : holder.parts) {

@@ -3,6 +3,7 @@
 #include "LooksFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "looks/VavoAnimation.h"
 
 namespace looks_test {
@@ -122,6 +123,30 @@ TEST_F(LooksTest, EveryDuckStatePlaysAndItsCurvesFindTheirParts) {
     }
     for (const auto& line : eng::Log::Recent())
         EXPECT_EQ(line.text.find("no child"), std::string::npos) << line.text;
+}
+}  // namespace
+}  // namespace looks_test
+
+namespace looks_test {
+namespace {
+TEST_F(LooksTest, SplashAndPoofLeaveTheirEffectsBesideTheDuck) {
+    VavoGraphics* rig = Rig();
+    rig->GetObject().SetPosition({3, 1, 0});
+    auto* events = rig->GetObject().FindChild("Graphics")->Get<VavoAnimation>();
+    ASSERT_NE(events->waterRipples, nullptr);
+    EXPECT_FALSE(events->waterRipples->IsPlaying());
+    events->Splash();
+    events->Poof();
+    EXPECT_TRUE(events->waterRipples->IsPlaying());
+    eng::Object* splash = world->Find("Water Splash");
+    eng::Object* poof = world->Find("Smoke Poof");
+    ASSERT_TRUE(splash && poof);
+    EXPECT_NEAR(splash->Position().y, 0.6f, 1e-5f);
+    EXPECT_NEAR(poof->Position().x, 3.5f, 1e-5f);
+    events->TurnOffRipples();
+    EXPECT_FALSE(events->waterRipples->IsEmitting());
+    world.StepSeconds(1.2f);
+    EXPECT_EQ(world->Find("Water Splash"), nullptr);
 }
 }  // namespace
 }  // namespace looks_test
