@@ -18,4 +18,9 @@ Shape Flare(const BodyFrame& b, double back, double front, double hem);
 // A fluffy collar of overlapping puffs around the neck.
 Shape FurCollar(const BodyFrame& b, double puff = 0.15);
 
+// Dungarees with straps and a bib, down to `legEnd`; `shorts` gives white buttons and a heart patch.
+WearArt Overalls(const BodyFrame& b, double legEnd, bool shorts);
+// A vest with pockets and a badge on the front: a float when `fishing`, else a gold badge.
+WearArt PocketVest(const BodyFrame& b, bool fishing);
+
 }  // namespace art

@@ -106,35 +106,6 @@ WearArt HolidayShirt(const BodyFrame& b, int) {
     return a;
 }
 
-Shape Straps(const BodyFrame& b, double bibTop) {
-    const double n = b.a.neckY;
-    if (b.Side()) return Capsule({0.55, bibTop}, {0.15, n + 0.02}, 0.06, 0.06);
-    return Union(Capsule({-0.42, bibTop}, {-0.62, n + 0.04}, 0.06, 0.06),
-                 Capsule({0.42, bibTop}, {0.62, n + 0.04}, 0.06, 0.06));
-}
-
-WearArt Overalls(const BodyFrame& b, double legEnd, bool shorts) {
-    WearArt a;
-    const double bibTop = b.Y(-0.18);
-    const Shape bib =
-        b.Side() ? Intersect(HalfPlane({0.45, 0}, {-1, 0}), b.Below(bibTop))
-                 : RoundBox({0, (bibTop + b.Y(-1.0)) * 0.5}, {0.55, (bibTop - b.Y(-1.0)) * 0.5}, 0.08);
-    const Shape lower = Intersect(b.Below(b.Y(-0.95)), b.Above(b.Y(legEnd)));
-    const Shape region = Intersect(b.Torso(b.a.neckY), Union(Intersect(bib, b.Above(b.Y(-1.0))), lower));
-    Fabric(a.bottom, Straps(b, bibTop), 0);
-    Garment(a.bottom, b, Subtract(region, Offset(b.a.wings, 0.02)), false);
-    if (!b.Back()) {
-        const double sx = b.Side() ? 0.55 : 0.42;
-        for (double s : b.Side() ? std::vector<double>{1.0} : std::vector<double>{-1.0, 1.0})
-            Solid(a.top, Circle({sx * s, bibTop - 0.05}, shorts ? 0.08 : 0.06), shorts ? kWhite : kGold, "",
-                  0, kFine);
-        if (b.Front())
-            a.top.Fill(RoundBox({0, b.Y(-0.55)}, {0.22, 0.14}, 0.04), "none", "#000000", kFine, 0.3);
-        if (b.Front() && shorts) Solid(a.top, Heart({-0.6, b.Y(-1.2)}, 0.13), kRed, "", 0, kFine);
-    }
-    return a;
-}
-
 WearArt NinjaSuit(const BodyFrame& b, int) {
     WearArt a;
     const Shape suit = b.Torso(b.a.neckY);

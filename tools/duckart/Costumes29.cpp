@@ -10,37 +10,6 @@ using namespace mat;
 
 namespace {
 
-WearArt PocketVest(const BodyFrame& b, bool fishing) {
-    WearArt a;
-    const Shape vest = Vest(b, -1.3);
-    Garment(a.bottom, b, vest, false);
-    const Shape inside = Offset(vest, -kDetail * 0.5);
-    if (!b.Back()) {
-        std::vector<Vec2> pockets =
-            b.Front() ? std::vector<Vec2>{{-0.6, -0.45}, {0.6, -0.45}, {-0.65, -0.95}, {0.65, -0.95}}
-                      : std::vector<Vec2>{{0.65, -0.5}, {0.6, -1.0}};
-        for (Vec2 p : pockets) {
-            const Shape pocket = Intersect(RoundBox({p.x, b.Y(p.y)}, {0.2, 0.16}, 0.04), inside);
-            a.bottom.Fill(pocket, kShade, kLine, kFine);
-            a.bottom.Fill(Intersect(RoundBox({p.x, b.Y(p.y) + 0.12}, {0.21, 0.06}, 0.03), inside), kBase,
-                          kLine, kFine);
-        }
-    }
-    if (b.Front()) {
-        if (fishing) {
-            const Vec2 c{-0.62, b.Y(-0.2)};
-            Solid(a.top, Circle(c, 0.1), kRed, "", 0, kFine);
-            a.top.Fill(Intersect(Circle(c, 0.1), b.Below(c.y)), kWhite);
-            a.top.Fill(Circle(c, 0.1), "none", kInk, kFine);
-            a.top.Stroke(Arc(c + Vec2{0, -0.2}, 0.07, 180, 360, 8), kSteelShade, 0.025);
-        } else {
-            Solid(a.top, Circle({0.62, b.Y(-0.18)}, 0.11), kGold, kGoldShade, 0.03, kFine);
-            a.top.Stroke({{0.62, b.Y(-0.18) + 0.07}, {0.62, b.Y(-0.18) - 0.07}}, kRed, 0.03);
-        }
-    }
-    return a;
-}
-
 WearArt JesterSuit(const BodyFrame& b, int) {
     WearArt a;
     const Shape suit = Intersect(b.Torso(b.a.neckY), b.Above(b.Y(-1.45)));
