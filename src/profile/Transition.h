@@ -1,8 +1,32 @@
 #pragma once
-// What the rest of the game reads of a running scene change.
+// The one way the game changes scenes, and the screen wipes it plays on the way. Everything is
+// static: only one transition runs at a time.
+#include <functional>
 #include <string>
+#include <string_view>
+
+#include "engine/core/Routine.h"
+#include "engine/math/Vec.h"
 
 struct Transition {
-    static inline bool isTransitioning = false;
+    enum class Type : int { slider = 0, spotlight = 1, shiftRight = 2, shiftLeft = 3 };
+
+    static inline Type type = Type::slider;
+    static inline float speed = 4;
     static inline std::string targetScene;  // "" for a wipe that loads nothing
+    static inline eng::Vec2 spotlightPositionIn;
+    static inline eng::Vec2 spotlightPositionOut;
+    static inline bool toOverworldPosition = false;
+    static inline eng::Vec2 overworldPosition;
+    static inline std::function<void()> overworldAction;
+    static inline bool blockAllTransitions = false;
+    // True from an accepted request until the overlay's last step.
+    static inline bool isTransitioning = false;
+
+    static void ToScene(std::string_view sceneName, Type type = Type::slider, float speed = 4,
+                        eng::Vec2 spotlightPositionIn = {}, eng::Vec2 spotlightPositionOut = {});
+    // Waits `delay` seconds of real time, then a slider wipe at speed 4. Run it on a behaviour.
+    static eng::Routine ToScene(std::string sceneName, float delay);
+    static void ToOverworldPosition(eng::Vec2 position, std::function<void()> actionToPerform);
+    static bool IsTraining(std::string_view sceneName);
 };
