@@ -67,7 +67,7 @@ void AddSettings(eng::Object& canvas, const Status& status) {
     eng::Object* card = Card(canvas, 0, "Settings");
     const std::array<const char*, 2> names{"Music", "Sounds"};
     for (size_t i = 0; i < names.size(); ++i) {
-        float y = 190 - 190.0f * i;
+        float y = 200 - 160.0f * i;
         std::string name = names[i];
         menu::Label(*card, name, {-90, y + 20}, {300, 60}, 44, ink, eng::TextAnchor::MiddleLeft);
         eng::Text* value =

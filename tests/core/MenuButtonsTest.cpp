@@ -62,6 +62,7 @@ TEST_F(MenuButtonsTest, SetColoursSeedsTheRestAndHoveredLooksIncludingExtraImage
     auto* bg = o->AddBehaviour<eng::Image>();
     auto* text = world.Create("Label", o)->AddBehaviour<eng::Text>();
     auto* extra = world.Create("Icon", o)->AddBehaviour<eng::Image>();
+    text->raycastTarget = extra->raycastTarget = false;  // without rectangles they would cover the canvas
     auto* hover = o->AddBehaviour<HoverEffects>();
     hover->extraColourChanges = {extra};
     Frame();
@@ -120,8 +121,8 @@ TEST_F(MenuButtonsTest, PressingByPointerOrFromCodeClicksWithTheSoundUnlessSilen
     pointer->Press(loud->GetObject());
     EXPECT_EQ(clicks, 3);
     EXPECT_EQ(Clicks(), 2u);
-    // The toolkit's own pressed and highlighted tints never show.
-    EXPECT_EQ(loud->CurrentState(), eng::Selectable::State::Normal);
+    // The toolkit's own pressed and selected tints never show over the hover look.
+    EXPECT_EQ(loud->GetObject().Get<eng::Image>()->color, menu::colours::orange);
 }
 
 TEST_F(MenuButtonsTest, APressButtonFiresOnTheWayDownEvenWhenReleasedElsewhere) {

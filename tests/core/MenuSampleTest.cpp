@@ -38,7 +38,9 @@ TEST_F(MenuSampleTest, TheKeyboardWalksFromTheDefaultButtonAndSpacePresses) {
     EXPECT_EQ(SelectedName(), "Button Wardrobe");
     Tap(eng::Key::Space);
     EXPECT_EQ(StatusLine(), "Wardrobe pressed");
-    Tap(eng::Key::RightArrow);  // the settings card has no button level with it
+    Tap(eng::Key::RightArrow);  // nothing on the settings card is level with it: the list's row is
+    EXPECT_EQ(SelectedName(), "Button Egg");
+    Tap(eng::Key::LeftArrow);
     EXPECT_EQ(SelectedName(), "Button Wardrobe");
     Tap(eng::Key::DownArrow);
     Tap(eng::Key::RightArrow);
