@@ -159,10 +159,10 @@ eng::Routine GamepadSelectionController::ResetToAverageIfNecessaryAfterDelay(flo
     checking = false;
 }
 
-bool GamepadSelectionController::Usable(const GamepadSelectable& s) const {
+bool GamepadSelectionController::Usable(const GamepadSelectable& s, eng::Vec2 point) const {
     if (&s == currentSelection.Get() || !InScene(s) || !s.active) return false;
     if (s.disableOnPause && Paused()) return false;
-    return !OffScreen(s.Point());
+    return !OffScreen(point);
 }
 
 void GamepadSelectionController::Update() {
@@ -213,13 +213,16 @@ void GamepadSelectionController::Update() {
     std::vector<Candidate> candidates;
     for (const auto& ref : selectionOptions) {
         GamepadSelectable* s = ref.Get();
-        if (!s || !Usable(*s)) continue;
-        float distance = Distance(currentPosition, s->WorldPosition());
+        if (!s) continue;
+        eng::Vec2 at = s->WorldPosition();  // the canvas layout is worked out once per control
+        eng::Vec2 point = at + s->offset;
+        if (!Usable(*s, point)) continue;
+        float distance = Distance(currentPosition, at);
         if (s->multipleCircles)
             for (const auto& circle : s->circles)
-                if (IsIntersectingCircle(vector, s->WorldPosition() + circle.offset, circle.radius))
+                if (IsIntersectingCircle(vector, at + circle.offset, circle.radius))
                     candidates.push_back({s, distance});
-        if (IsIntersectingCircle(vector, s->Point(), s->radius)) candidates.push_back({s, distance});
+        if (IsIntersectingCircle(vector, point, s->radius)) candidates.push_back({s, distance});
     }
     if (candidates.empty()) return;
     std::stable_sort(candidates.begin(), candidates.end(),

@@ -47,6 +47,6 @@ class GamepadSelectionController : public eng::Behaviour {
     void OnDestroy() override;
 
   private:
-    bool Usable(const GamepadSelectable& s) const;
+    bool Usable(const GamepadSelectable& s, eng::Vec2 point) const;
     int sceneLoadedHandler_ = 0;
 };
