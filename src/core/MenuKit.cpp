@@ -39,6 +39,16 @@ eng::Rect WorldRect(const eng::Object& o) {
 
 }  // namespace
 
+void FitMenuCanvas::Fit() {
+    auto* canvas = GetObject().Get<eng::Canvas>();
+    eng::Camera* camera = canvas ? canvas->GetCamera() : nullptr;
+    if (!camera) return;
+    eng::Rect px = camera->PixelRect();
+    float aspect = px.height > 0 ? px.width / px.height : 16.0f / 9.0f;
+    canvas->matchWidthOrHeight =
+        aspect < canvas->referenceResolution.x / canvas->referenceResolution.y ? 0 : 1;
+}
+
 eng::Object* Panel(eng::Object& parent, eng::Vec2 position, eng::Vec2 size, eng::Color colour) {
     eng::Object* o = Box(parent, "Panel", position, size);
     Picture(*o, "Ui/Panel", colour, true, true);
@@ -169,5 +179,7 @@ ScrollbarDL* Scrollbar(eng::Object& parent, ScrollList& list, eng::Vec2 position
     scrollbar->bottomPos = {0, -height / 2 + 55, 0};
     return scrollbar;
 }
+
+ENG_REGISTER(FitMenuCanvas, void, nullptr)
 
 }  // namespace menu

@@ -42,6 +42,18 @@ struct ButtonLook {
     std::shared_ptr<eng::Sprite> icon;  // drawn left of the label
 };
 
+// Keeps a whole 1920 x 1080 layout on screen: a canvas matches the width on screens narrower than
+// 16:9 and the height on wider ones. Add it to the screen canvas of a menu laid out edge to edge.
+class FitMenuCanvas : public eng::Behaviour {
+    ENG_BEHAVIOUR(FitMenuCanvas)
+  public:
+    void Awake() override { Fit(); }
+    void Update() override { Fit(); }
+
+  private:
+    void Fit();
+};
+
 // A card behind a group of controls.
 eng::Object* Panel(eng::Object& parent, eng::Vec2 position, eng::Vec2 size,
                    eng::Color colour = colours::cream);

@@ -109,6 +109,7 @@ void AddHatList(eng::Object& canvas, const Status& status) {
 void BuildMenuSample(eng::Engine& e) {
     eng::ScreenSetup screen = eng::CreateScreen(e, {0.55f, 0.82f, 0.88f, 1});
     eng::Object& canvas = *screen.canvas;
+    canvas.AddBehaviour<menu::FitMenuCanvas>();
     AddBubbles(canvas);
 
     eng::Object* bar = menu::Panel(canvas, {0, -478}, {1500, 96}, {0.23f, 0.16f, 0.14f, 0.9f});
