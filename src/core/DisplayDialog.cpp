@@ -17,6 +17,11 @@ void DisplayDialog::Start() {
     dropdown->ClearOptions();
     int belowDefault = 0;
     for (const eng::Resolution& r : eng::Service<eng::ScreenModes>().Resolutions()) {
+        if (r.width <= 0 || r.height <= 0) {
+            eng::Log::Warning(eng::LogText("DisplayDialog: expected a screen mode with a size, found ",
+                                           r.width, "x", r.height, "; left out of the list"));
+            continue;
+        }
         if (r.height >= 2000) continue;  // the list stops short of the very largest screens
         dropdown->options.push_back(std::to_string(r.width) + "x" + std::to_string(r.height));
         if (r.height < 1500) ++belowDefault;

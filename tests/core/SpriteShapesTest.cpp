@@ -150,6 +150,7 @@ TEST_F(DisplayDialogTest, ListsModesUnder2000LinesAndPicksTheLargestUnder1500) {
         {{{1280, 720}, {1920, 1080}, {2560, 1600}, {3840, 2160}}, {"1280x720", "1920x1080", "2560x1600"}, 1},
         {{{1024, 768}}, {"1024x768"}, 0},
         {{{2560, 1600}, {2880, 1800}}, {"2560x1600", "2880x1800"}, 0},  // none under 1500: the first
+        {{{0, 0}, {1280, 720}}, {"1280x720"}, 0},                       // a mode without a size is left out
     };
     for (const auto& c : cases) {
         fakes.screen->resolutions = c.modes;
@@ -162,6 +163,7 @@ TEST_F(DisplayDialogTest, ListsModesUnder2000LinesAndPicksTheLargestUnder1500) {
     for (eng::Text* label : dropdown->GetObject().GetAllInChildren<eng::Text>(true))
         EXPECT_EQ(label->fontSize, 25);
     EXPECT_TRUE(world.Logged("loop count: 2"));
+    EXPECT_TRUE(world.Logged("found 0x0; left out of the list"));
 }
 
 TEST_F(DisplayDialogTest, OkayAppliesTheChosenModeWithTheFullScreenSwitch) {
