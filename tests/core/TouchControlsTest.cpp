@@ -7,6 +7,7 @@
 #include "core/Input2.h"
 #include "core/InputSystem.h"
 #include "core/MobileControls.h"
+#include "engine/data/JsonTemplate.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
 
@@ -221,4 +222,28 @@ TEST_F(InputSystemTest, HoldingTheActionPressesTheChosenOptionEveryFrame) {
     input->Push(eng::InputEvent::KeyDown(eng::Key::Space));
     world.Step(3);
     EXPECT_EQ(clicks, (std::vector<std::string>{"Continue", "Continue", "Continue"}));
+}
+
+TEST_F(InputSystemTest, ADataTemplateLinksTheOptionsAndColours) {
+    const eng::Json tree = eng::Json::parse(R"({
+        "name": "Results",
+        "behaviours": [{"type": "InputSystem", "fields": {
+            "options": ["Retry", "Continue"], "selected": {"r": 1, "g": 0.5, "b": 0, "a": 1}}}],
+        "children": [
+            {"name": "Retry", "position": {"x": -3, "y": 0, "z": 0}},
+            {"name": "Continue", "position": {"x": 3, "y": 0, "z": 0},
+             "children": [{"name": "Label", "behaviours": [{"type": "Text"}]}]}
+        ]
+    })");
+    eng::TemplateAsset asset;
+    eng::JsonReader reader("results");
+    eng::ReadJson(tree, asset, reader);
+    ASSERT_TRUE(reader.Clean()) << reader.Problems().front();
+    eng::Object* results = eng::InstantiateTemplate(asset, world.GetEngine());
+    ASSERT_NE(results, nullptr);
+    world.Step();
+    Press(eng::Key::RightArrow);
+    auto* chooser = results->Get<InputSystem>();
+    EXPECT_EQ(chooser->selectedOption.Get(), results->FindChild("Continue"));
+    EXPECT_EQ(LabelColour(results->FindChild("Continue")), (eng::Color{1, 0.5f, 0, 1}));
 }
