@@ -127,9 +127,9 @@ void TextSlideAnimation::Start() {
 }
 
 eng::Routine TextSlideAnimation::Slide() {
-    auto* rt = GetObject().Get<eng::RectTransform>();
-    const float startX = -rt->Size().x;
-    rt->anchoredPosition.x = startX;
+    eng::Handle<eng::RectTransform> rect = GetObject().Get<eng::RectTransform>();
+    const float startX = -rect.Get()->Size().x;
+    rect.Get()->anchoredPosition.x = startX;
     const eng::AnimationCurve ease = eng::AnimationCurve::EaseInOut(0, 0, 1, 1);
     float p = 0;
     while (true) {
@@ -144,6 +144,8 @@ eng::Routine TextSlideAnimation::Slide() {
         }
         const float dt = eng::Time::unscaledDeltaTime();
         if (dt < 0.1f) p += 2 * dt;  // a long hitch does not jump the slide
+        eng::RectTransform* rt = rect.Get();
+        if (!rt) co_return;
         rt->anchoredPosition.x = startX + (0 - startX) * ease.Evaluate(std::min(p, 1.0f));
         co_await eng::NextFrame();
     }
