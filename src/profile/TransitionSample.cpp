@@ -8,6 +8,7 @@
 #include "engine/render/Render.h"
 #include "engine/ui/ScreenSetup.h"
 #include "engine/ui/UI.h"
+#include "profile/SaveData.h"
 #include "profile/Transition.h"
 
 namespace {
@@ -71,7 +72,14 @@ void AddDriver(eng::Engine& e, const char* next, eng::Vec2 here, eng::Vec2 there
     driver->duckThere = there;
 }
 
+// The samples show the phone: a profile past the tutorial, as a loaded game would have.
+void MarkTutorialDone() {
+    SaveData::currentSaveProfile.completedTutorial = true;
+    if (SaveData::currentSaveProfile.currentObjectiveID < 0) SaveData::currentSaveProfile.currentObjectiveID = 0;
+}
+
 void BuildSampleA(eng::Engine& e) {
+    MarkTutorialDone();
     eng::ScreenSetup screen = eng::CreateScreen(e, {0.55f, 0.8f, 0.98f, 1});
     for (float x : {-6.8f, 0.0f, 6.8f}) AddSprite(e, "Samples/Hill", {x, -5.2f, 0}, 1.4f, -5);
     AddSprite(e, "Samples/Cloud", {-4.5f, 3, 0}, 1.2f, -8);

@@ -151,7 +151,7 @@ Phone* BuildPhone(eng::Engine& e, Object* root) {
         {{1, 0}, {1, 1}});
 
     Object* sender = Part(e, "Sender", body);
-    Place(sender, {0, 1}, {1, 1}, {0.5f, 1}, {-60, 40}, {0, -158});
+    Place(sender, {0, 1}, {1, 1}, {0.5f, 1}, {-60, 40}, {0, -128});
     phone->nameText = AddLabel(sender, "Mum", 28, ink, eng::TextAnchor::MiddleCenter);
     phone->nameText->bold = true;
 

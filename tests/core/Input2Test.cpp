@@ -156,23 +156,25 @@ struct ScriptCase {
 };
 
 const ScriptCase kScriptCases[] = {
-    {"mouse", "0 mouse move 100 100\n1 mouse down 0\n", 2, true, false, false, Input2::ActionType::click, false,
-     "UNKNOWN"},
+    {"mouse", "0 mouse move 100 100\n1 mouse down 0\n", 2, true, false, false, Input2::ActionType::click,
+     false, "UNKNOWN"},
     {"touch", "1 touch down 1 300 200\n", 2, true, false, false, Input2::ActionType::click, false, "UNKNOWN"},
-    {"keyboard space", "1 key down Space\n", 2, true, false, false, Input2::ActionType::keyboard, false, "UNKNOWN"},
+    {"keyboard space", "1 key down Space\n", 2, true, false, false, Input2::ActionType::keyboard, false,
+     "UNKNOWN"},
     {"keyboard arrow", "1 key down RightArrow\n", 2, false, true, false, Input2::ActionType::keyboard, false,
      "UNKNOWN"},
-    {"xbox pad", "0 pad connect 0 XBOX \"Pad\"\n1 pad button 0 a down\n2 pad button 0 dpright down\n", 3, false,
-     true, true, Input2::ActionType::gamepad, true, "XBOX"},
-    {"ps pad", "0 pad connect 0 PS \"Pad\"\n1 pad button 0 a down\n2 pad button 0 dpright down\n", 3, false, true,
-     true, Input2::ActionType::gamepad, true, "PS"},
+    {"xbox pad", "0 pad connect 0 XBOX \"Pad\"\n1 pad button 0 a down\n2 pad button 0 dpright down\n", 3,
+     false, true, true, Input2::ActionType::gamepad, true, "XBOX"},
+    {"ps pad", "0 pad connect 0 PS \"Pad\"\n1 pad button 0 a down\n2 pad button 0 dpright down\n", 3, false,
+     true, true, Input2::ActionType::gamepad, true, "PS"},
     // A pad of neither kind has no d-pad for the layer; its stick still works.
-    {"other pad d-pad", "0 pad connect 0 UNKNOWN \"Pad\"\n1 pad button 0 a down\n2 pad button 0 dpright down\n", 3,
-     false, false, true, Input2::ActionType::gamepad, true, "UNKNOWN"},
-    {"other pad stick", "0 pad connect 0 UNKNOWN \"Pad\"\n1 pad button 0 a down\n2 pad axis 0 leftx 0.9\n", 3, false,
-     true, true, Input2::ActionType::gamepad, true, "UNKNOWN"},
-    {"pad then mouse", "0 pad connect 0 XBOX \"Pad\"\n1 pad button 0 a down\n2 mouse down 0\n", 3, true, false, false,
-     Input2::ActionType::click, false, "XBOX"},
+    {"other pad d-pad",
+     "0 pad connect 0 UNKNOWN \"Pad\"\n1 pad button 0 a down\n2 pad button 0 dpright down\n", 3, false, false,
+     true, Input2::ActionType::gamepad, true, "UNKNOWN"},
+    {"other pad stick", "0 pad connect 0 UNKNOWN \"Pad\"\n1 pad button 0 a down\n2 pad axis 0 leftx 0.9\n", 3,
+     false, true, true, Input2::ActionType::gamepad, true, "UNKNOWN"},
+    {"pad then mouse", "0 pad connect 0 XBOX \"Pad\"\n1 pad button 0 a down\n2 mouse down 0\n", 3, true,
+     false, false, Input2::ActionType::click, false, "XBOX"},
 };
 }  // namespace
 
@@ -228,7 +230,7 @@ TEST_F(PointerTest, Swipes) {
         {{c.x - 80, c.y + 10}, Input2::swipeLeft, true, true},
         {{c.x + 5, c.y + 90}, Input2::swipeUp, true, true},
         {{c.x, c.y - 90}, Input2::swipeDown, true, true},
-        {{c.x - 80, c.y}, Input2::swipeRight, false, true},  // a left swipe polled as right still stamps
+        {{c.x - 80, c.y}, Input2::swipeRight, false, true},   // a left swipe polled as right still stamps
         {{c.x + 70, c.y}, Input2::swipeRight, false, false},  // under one world unit
         {{c.x + 80, c.y + 80}, Input2::swipeRight, false, false},  // exactly diagonal: neither
         {{c.x + 80, c.y + 80}, Input2::swipeUp, false, false},

@@ -201,12 +201,18 @@ TEST_F(PhoneTest, Conditions) {
         const char* name;
         bool holds;
     } cases[] = {
-        {Type::targetScene, "Beginner", true}, {Type::targetScene, "beginner", false},
-        {Type::targetScene, "", true},         {Type::objectiveCompleted, "6", true},
-        {Type::objectiveCompleted, "7", false}, {Type::jellyCoinCount, "3", true},
-        {Type::jellyCoinCount, "4", false},    {Type::weaponCount, "0", true},
-        {Type::weaponCount, "1", false},       {Type::armourCount, "1", false},
-        {Type::objectiveCompleted, "six", false}, {Type::jellyCoinCount, "2x", false},
+        {Type::targetScene, "Beginner", true},
+        {Type::targetScene, "beginner", false},
+        {Type::targetScene, "", true},
+        {Type::objectiveCompleted, "6", true},
+        {Type::objectiveCompleted, "7", false},
+        {Type::jellyCoinCount, "3", true},
+        {Type::jellyCoinCount, "4", false},
+        {Type::weaponCount, "0", true},
+        {Type::weaponCount, "1", false},
+        {Type::armourCount, "1", false},
+        {Type::objectiveCompleted, "six", false},
+        {Type::jellyCoinCount, "2x", false},
     };
     for (const auto& c : cases) {
         PhoneTip tip;
@@ -297,8 +303,9 @@ TEST(PhoneTips, EveryLoadableSceneHasASuitableTip) {
     ASSERT_GE(tips.size(), 20u);
     SaveData::currentSaveProfile = SaveData::SaveProfile();
     Items::inventory.clear();
-    const char* scenes[] = {"Title Screen", "Overworld", "Speed Beginner", "Flying Pro", "Race", "Battle",
-                            "Tournament", "Tournament Results", "Arena", "Arcade", "Create Your Vavo", ""};
+    const char* scenes[] = {"Title Screen", "Overworld", "Speed Beginner",   "Flying Pro",
+                            "Race",         "Battle",    "Tournament",       "Tournament Results",
+                            "Arena",        "Arcade",    "Create Your Vavo", ""};
     for (const char* scene : scenes) {
         Transition::targetScene = scene;
         int specific = 0, suitable = 0;

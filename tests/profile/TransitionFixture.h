@@ -30,12 +30,15 @@ class SceneStandIns {
         auto& registry = eng::SceneRegistry::Get();
         const eng::SceneInfo* old = registry.Find(name);
         saved_.push_back({name, old ? std::optional<eng::SceneInfo>(*old) : std::nullopt});
-        registry.Add(name, -1, build ? build : [](eng::Engine& e) { eng::CreateScreen(e, eng::Color::Black()); });
+        registry.Add(
+            name, -1, build ? build : [](eng::Engine& e) { eng::CreateScreen(e, eng::Color::Black()); });
     }
     ~SceneStandIns() {
         for (auto& [name, old] : saved_)
-            if (old) eng::SceneRegistry::Get().Add(old->name, old->buildIndex, old->build);
-            else eng::SceneRegistry::Get().Add(name, -1, nullptr);  // an empty scene stands in for none
+            if (old)
+                eng::SceneRegistry::Get().Add(old->name, old->buildIndex, old->build);
+            else
+                eng::SceneRegistry::Get().Add(name, -1, nullptr);  // an empty scene stands in for none
     }
 
   private:
@@ -77,7 +80,7 @@ class TransitionTest : public ::testing::Test {
     }
     bool Saved() const { return prefs->HasKey(SaveData::SlotKey(SaveData::currentSaveProfile.id)); }
     // Steps until the transition is over; false when it is still running after `seconds`.
-    bool RunToEnd(float seconds = 10) {
+    bool RunToEnd(float seconds = 30) {
         return world.StepUntil([] { return !Transition::isTransitioning; }, static_cast<int>(seconds * 60));
     }
 

@@ -20,10 +20,18 @@ using Type = Transition::Type;
 constexpr int kWidth = 960, kHeight = 540;
 const eng::Color kGreen{0.1f, 0.8f, 0.2f, 1}, kBlue{0.1f, 0.3f, 0.9f, 1};
 
-bool IsGreen(Color32 c) { return c.g > 150 && c.r < 90 && c.b < 110; }
-bool IsBlue(Color32 c) { return c.b > 170 && c.r < 90 && c.g < 130; }
-bool IsNight(Color32 c) { return c.r < 45 && c.g < 40 && c.b < 70; }
-bool IsOrange(Color32 c) { return c.r > 230 && c.g > 130 && c.b < 120; }
+bool IsGreen(Color32 c) {
+    return c.g > 150 && c.r < 90 && c.b < 110;
+}
+bool IsBlue(Color32 c) {
+    return c.b > 170 && c.r < 90 && c.g < 130;
+}
+bool IsNight(Color32 c) {
+    return c.r < 45 && c.g < 40 && c.b < 70;
+}
+bool IsOrange(Color32 c) {
+    return c.r > 230 && c.g > 130 && c.b < 120;
+}
 
 class TransitionGl : public ::testing::Test {
   protected:
@@ -90,6 +98,7 @@ TEST_F(TransitionGl, SpotlightHoleIsRoundAndTheHeartIsAHeart) {
     for (bool heart : {false, true}) {
         Transition::ToScene(heart ? "Credits" : "", Type::spotlight, 0.5f);
         TransitionOverlay* overlay = Transition::transitionObject->Get<TransitionOverlay>();
+        world->Step(2);  // the overlay opens the hole wide on its first frame
         // Step until the hole is about three times its own size: 840 of the 1080 canvas units.
         ASSERT_TRUE(world->StepUntil([&] { return overlay->spotlight->LocalScale().x <= 3; }, 300));
         Shoot(heart ? "heart" : "spotlight");
@@ -116,8 +125,11 @@ TEST_F(TransitionGl, ShiftSlidesTheOldPictureOutAndTheNewOneIn) {
     EXPECT_TRUE(IsGreen(At(0.05f, 0.5f))) << "the old picture, sliding left";
     EXPECT_TRUE(IsOrange(At(0.95f, 0.5f))) << "the cover following it";
     ASSERT_TRUE(world->StepUntil([&] { return world->GetEngine().ActiveSceneName() == "Credits"; }, 300));
-    ASSERT_TRUE(world->StepUntil([&] { return overlay->shift->Get<eng::RectTransform>()->anchoredPosition.x <
-                                              -1.5f * overlay->Width(); }, 300));
+    ASSERT_TRUE(world->StepUntil(
+        [&] {
+            return overlay->shift->Get<eng::RectTransform>()->anchoredPosition.x < -1.5f * overlay->Width();
+        },
+        300));
     Shoot("shift-in");
     EXPECT_TRUE(IsOrange(At(0.05f, 0.5f))) << "the cover, leaving";
     EXPECT_TRUE(IsBlue(At(0.95f, 0.5f))) << "the new picture, coming in";

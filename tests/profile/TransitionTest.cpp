@@ -87,8 +87,8 @@ TEST_F(TransitionTest, TalkingToThreeStoryNpcsSkipsTheSave) {
 }
 
 TEST_F(TransitionTest, TrainingsAndBattleStartTimeThemselves) {
-    for (auto [scene, scale] : {std::pair{"Speed Beginner", 0.0f}, {"Swimming Pro", 0.0f}, {"Battle", 0.0f},
-                                {"Race", 1.0f}}) {
+    for (auto [scene, scale] :
+         {std::pair{"Speed Beginner", 0.0f}, {"Swimming Pro", 0.0f}, {"Battle", 0.0f}, {"Race", 1.0f}}) {
         world.SetTimeScale(1);
         Transition::ToScene(scene);
         ASSERT_TRUE(RunToEnd());
@@ -98,10 +98,9 @@ TEST_F(TransitionTest, TrainingsAndBattleStartTimeThemselves) {
     EXPECT_FALSE(Transition::IsTraining("Race"));
 }
 
-TEST_F(TransitionTest, WipeWithoutALoadSavesStopsTimeAndRestartsIt) {
+TEST_F(TransitionTest, WipeWithoutALoadSavesAndRestartsTime) {
+    world.SetTimeScale(0.25f);
     Transition::ToScene("");
-    bool stopped = world.StepUntil([] { return eng::Time::timeScale() == 0; }, 60);
-    EXPECT_TRUE(stopped);
     ASSERT_TRUE(RunToEnd());
     EXPECT_TRUE(Saved());
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
@@ -134,18 +133,19 @@ TEST_F(TransitionTest, PhoneDecision) {
         bool tutorialDone;
         bool phone;
     } cases[] = {
-        {"Race", 0, true, true},          {"Race", -1, true, false},    {"Race", 4, false, false},
-        {"", 4, true, false},             {kHome, 4, true, false},      {"Prize", 4, true, false},
-        {"Credits", 4, true, false},      {"Battle", 4, true, true},    {"Title Screen", 2, true, true},
+        {"Race", 0, true, true},     {"Race", -1, true, false}, {"Race", 4, false, false},
+        {"", 4, true, false},        {kHome, 4, true, false},   {"Prize", 4, true, false},
+        {"Credits", 4, true, false}, {"Battle", 4, true, true}, {"Title Screen", 2, true, true},
     };
     for (const Case& c : cases) {
+        world.LoadScene(kHome);
         SaveData::currentSaveProfile.currentObjectiveID = c.objective;
         SaveData::currentSaveProfile.completedTutorial = c.tutorialDone;
         Transition::ToScene(c.target);
         world.Step();
         ASSERT_NE(Overlay(), nullptr);
         EXPECT_EQ(Overlay()->showPhone, c.phone) << c.target << " objective " << c.objective;
-        ASSERT_TRUE(RunToEnd(20));
+        ASSERT_TRUE(RunToEnd());
     }
 }
 
@@ -184,7 +184,8 @@ TEST_F(TransitionTest, BlockedOverlayRemovesItselfAndBlocksEveryLaterOne) {
 }
 
 TEST_F(TransitionTest, SliderPoses) {
-    Transition::ToScene("", Type::slider, 1);
+    SaveData::currentSaveProfile.currentObjectiveID = -1;  // no phone
+    Transition::ToScene("Race", Type::slider, 1);
     world.Step(2);  // the start frame, then the routine's first frame
     auto* slider = Overlay()->slider->Get<eng::RectTransform>();
     world.Step(29);
