@@ -212,7 +212,7 @@ eng::Routine Phone::ShowTip(TipPtr tip) {
 }
 
 void Phone::Update() {
-    constexpr float kMaxBubbleText = 560;
+    constexpr float kMaxBubbleText = 290;  // the phone's screen is 426 units wide
     if (blueText && blueBubble) {
         eng::Vec2 size = FitLabel(*blueText, kMaxBubbleText);
         if (auto* rt = blueText->GetRectTransform()) rt->anchoredPosition.x = x;

@@ -14,9 +14,9 @@
 namespace {
 constexpr const char* kSceneA = "Transition Sample A";
 constexpr const char* kSceneB = "Transition Sample B";
-constexpr eng::Vec2 kDuckA{-3, -1.5f}, kDuckB{3.5f, -1};
+constexpr eng::Vec2 kDuckA{-3, -1.5f}, kDuckB{3.5f, -2.2f};
 
-// Waits a moment, then wipes to the other sample scene with the next wipe of the cycle.
+// Waits for the screen to uncover and a moment more, then wipes to the other sample scene with the next wipe of the cycle.
 class TransitionSampleDriver : public eng::Behaviour {
     ENG_BEHAVIOUR(TransitionSampleDriver)
   public:
@@ -29,6 +29,9 @@ class TransitionSampleDriver : public eng::Behaviour {
 
   private:
     eng::Routine Run() {
+        // The wipe that brought us here is still uncovering; a request now would be dropped.
+        eng::WaitUntil settled{[] { return !Transition::isTransitioning; }};
+        co_await settled;
         eng::WaitRealSeconds pause{wait};
         co_await pause;
         constexpr std::array<Transition::Type, 3> kCycle{
@@ -72,14 +75,15 @@ void AddDriver(eng::Engine& e, const char* next, eng::Vec2 here, eng::Vec2 there
     driver->duckThere = there;
 }
 
-// The samples show the phone: a profile past the tutorial, as a loaded game would have.
-void MarkTutorialDone() {
+// A profile past the tutorial, as a loaded game would have, so the changes into the pond show the
+// phone; the pond's objective below 0 keeps the way back short.
+void SetSampleProfile(bool showPhone) {
     SaveData::currentSaveProfile.completedTutorial = true;
-    if (SaveData::currentSaveProfile.currentObjectiveID < 0) SaveData::currentSaveProfile.currentObjectiveID = 0;
+    SaveData::currentSaveProfile.currentObjectiveID = showPhone ? 0 : -1;
 }
 
 void BuildSampleA(eng::Engine& e) {
-    MarkTutorialDone();
+    SetSampleProfile(true);
     eng::ScreenSetup screen = eng::CreateScreen(e, {0.55f, 0.8f, 0.98f, 1});
     for (float x : {-6.8f, 0.0f, 6.8f}) AddSprite(e, "Samples/Hill", {x, -5.2f, 0}, 1.4f, -5);
     AddSprite(e, "Samples/Cloud", {-4.5f, 3, 0}, 1.2f, -8);
@@ -90,12 +94,14 @@ void BuildSampleA(eng::Engine& e) {
 }
 
 void BuildSampleB(eng::Engine& e) {
+    SetSampleProfile(false);
     eng::ScreenSetup screen = eng::CreateScreen(e, {0.1f, 0.12f, 0.3f, 1});
     for (auto [x, y, s] :
-         {std::array{-6.0f, 3.5f, 0.5f}, {-2.0f, 2.5f, 0.35f}, {1.5f, 3.8f, 0.45f}, {5.5f, 2.8f, 0.4f}})
+         {std::array{-6.0f, 3.5f, 0.5f}, {-2.0f, 2.5f, 0.35f}, {2.5f, 2.0f, 0.45f}, {5.5f, 2.8f, 0.4f}})
         AddSprite(e, "Samples/Star", {x, y, 0}, s, -8);
-    AddSprite(e, "Samples/Shine", {0, -3.5f, 0}, 3.5f, -6)->color = {0.3f, 0.55f, 0.9f, 0.8f};
-    AddSprite(e, "Samples/Crate", {-4, -2.2f, 0}, 0.8f, 0);
+    for (float x : {-6.8f, 0.0f, 6.8f})
+        AddSprite(e, "Samples/Hill", {x, -5.4f, 0}, 1.4f, -5)->color = {0.25f, 0.3f, 0.55f, 1};
+    AddSprite(e, "Samples/Crate", {-4, -3.2f, 0}, 0.8f, 0);
     AddSprite(e, "Samples/Duck", {kDuckB.x, kDuckB.y - 0.8f, 0}, 0.8f, 2);
     AddTitle(e, screen.canvas, "Night Pond", {1, 0.9f, 0.55f, 1});
     AddDriver(e, kSceneA, kDuckB, kDuckA);

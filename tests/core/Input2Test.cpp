@@ -190,6 +190,7 @@ TEST_F(Input2Test, ScriptedInputForEachDeviceKind) {
             caseWorld.Step();
             actionDown = Input2::actionDown();
             rightDown = Input2::rightDown();
+            Input2::horizontal();
         }
         EXPECT_EQ(actionDown, c.actionDown) << c.device;
         EXPECT_EQ(rightDown, c.rightDown) << c.device;
@@ -201,12 +202,14 @@ TEST_F(Input2Test, ScriptedInputForEachDeviceKind) {
 }
 
 namespace {
-// A main camera 10 world units tall over a 1280 x 720 screen: 72 pixels to the unit.
+// A main camera 8 world units tall over a 1024 x 512 screen: 64 pixels to the unit, so pixel
+// drags turn into world drags without rounding.
 struct PointerTest : Input2Test {
     void SetUp() override {
         Input2Test::SetUp();
-        AddRenderSystem(world.GetEngine());
-        CreateScreen(world.GetEngine(), Color::Black());
+        AddRenderSystem(world.GetEngine())->SetScreenSize(1024, 512);
+        input->SetScreenSize(1024, 512);
+        CreateScreen(world.GetEngine(), Color::Black()).mainCamera->orthographicSize = 4;
     }
     // Presses at `from` and releases at `to` (pixels), polling `swipe` on both frames.
     bool Drag(Vec2 from, Vec2 to, bool (*swipe)()) {
@@ -219,7 +222,7 @@ struct PointerTest : Input2Test {
 }  // namespace
 
 TEST_F(PointerTest, Swipes) {
-    const Vec2 c{640, 360};
+    const Vec2 c{512, 256};
     const struct {
         Vec2 to;
         bool (*swipe)();
@@ -231,7 +234,8 @@ TEST_F(PointerTest, Swipes) {
         {{c.x + 5, c.y + 90}, Input2::swipeUp, true, true},
         {{c.x, c.y - 90}, Input2::swipeDown, true, true},
         {{c.x - 80, c.y}, Input2::swipeRight, false, true},   // a left swipe polled as right still stamps
-        {{c.x + 70, c.y}, Input2::swipeRight, false, false},  // under one world unit
+        {{c.x + 64, c.y}, Input2::swipeRight, false, false},  // exactly one world unit
+        {{c.x + 65, c.y}, Input2::swipeRight, true, true},
         {{c.x + 80, c.y + 80}, Input2::swipeRight, false, false},  // exactly diagonal: neither
         {{c.x + 80, c.y + 80}, Input2::swipeUp, false, false},
     };
@@ -243,7 +247,7 @@ TEST_F(PointerTest, Swipes) {
 }
 
 TEST_F(PointerTest, ScreenBands) {
-    Frame({InputEvent::MouseMove({640, 100}), InputEvent::MouseDown(0)});
+    Frame({InputEvent::MouseMove({512, 60}), InputEvent::MouseDown(0)});
     EXPECT_TRUE(Input2::screenLeft());
     EXPECT_TRUE(Input2::screenRight()) << "the middle counts for both halves";
     EXPECT_TRUE(Input2::ScreenSegmentDown(0.4f, 0.6f));

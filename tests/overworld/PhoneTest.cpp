@@ -168,9 +168,12 @@ TEST_F(PhoneTest, WebTipOrLocalFallback) {
         phone->nameText->text = "Mum";
         Phone::TipPtr got;
         bool called = false;
-        for (int tries = 0; tries < 200 && fakes.http->Waiting() == 0 && !called; ++tries)
+        for (int tries = 0; tries < 200 && fakes.http->Waiting() == 0; ++tries) {
+            called = false;
             phone->GetTip([&](Phone::TipPtr t) { got = t, called = true; });
-        ASSERT_FALSE(called) << "no web roll in 200 tries";
+        }
+        ASSERT_EQ(fakes.http->Waiting(), 1u) << "no web roll in 200 tries";
+        ASSERT_FALSE(called) << "a web tip waits for its reply";
         ASSERT_TRUE(fakes.http->AnswerNext(c.reply));
         world.Step();
         ASSERT_TRUE(called) << "the reply, whatever it is, hands a tip over at once";
