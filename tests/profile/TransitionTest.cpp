@@ -2,6 +2,7 @@
 
 #include "TransitionFixture.h"
 #include "core/CameraFinder.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
 
 using namespace transition_test;
@@ -245,4 +246,22 @@ TEST_F(TransitionTest, DelayedRequestWaitsRealTime) {
     EXPECT_TRUE(Transition::isTransitioning);
     EXPECT_EQ(Transition::type, Type::slider);
     EXPECT_FLOAT_EQ(Transition::speed, 4);
+}
+
+TEST_F(TransitionTest, PortalAdvertHoldsTheLoadWithTheSoundOff) {
+    auto& audio = eng::AudioSystem::AddTo(world.GetEngine());
+    WebPortal::portalVersion = true;
+    fakes.portal->adsBlocked = false;
+    SaveData::currentSaveProfile.currentObjectiveID = -1;  // no phone
+    Transition::ToScene("Race");
+    ASSERT_TRUE(world.StepUntil([] { return WebPortal::musicBlock; }, 120));
+    world.Step(30);
+    EXPECT_EQ(world->ActiveSceneName(), kHome) << "no load while the advert runs";
+    EXPECT_FLOAT_EQ(audio.MasterVolume(), 0);
+    fakes.portal->EndBreak();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(world->ActiveSceneName(), "Race");
+    EXPECT_FLOAT_EQ(audio.MasterVolume(), 1);
+    EXPECT_EQ(std::count(fakes.portal->calls.begin(), fakes.portal->calls.end(), "GameplayStop"), 0)
+        << "play was never reported started";
 }
