@@ -16,7 +16,8 @@ constexpr const char* kSceneA = "Transition Sample A";
 constexpr const char* kSceneB = "Transition Sample B";
 constexpr eng::Vec2 kDuckA{-3, -1.5f}, kDuckB{3.5f, -2.2f};
 
-// Waits for the screen to uncover and a moment more, then wipes to the other sample scene with the next wipe of the cycle.
+// Waits for the screen to uncover and a moment more, then wipes to the other sample scene with the next wipe
+// of the cycle.
 class TransitionSampleDriver : public eng::Behaviour {
     ENG_BEHAVIOUR(TransitionSampleDriver)
   public:
