@@ -261,3 +261,23 @@ TEST_F(PointerTest, ScreenBands) {
     EXPECT_TRUE(Input2::ScreenSegmentVerticalUp(0.1f, 0.2f));
     EXPECT_FALSE(Input2::screenLeft());
 }
+
+TEST_F(Input2Test, FirstPadOfAKnownKindDecides) {
+    const struct {
+        std::vector<ControllerKind> pads;
+        const char* kind;
+    } cases[] = {
+        {{}, "UNKNOWN"},
+        {{ControllerKind::Other, ControllerKind::PS}, "PS"},
+        {{ControllerKind::XBOX, ControllerKind::PS}, "XBOX"},
+        {{ControllerKind::Other, ControllerKind::Other}, "UNKNOWN"},
+    };
+    for (const auto& c : cases) {
+        TestWorld caseWorld;
+        Input* caseInput = Input::AddTo(caseWorld.GetEngine());
+        int id = 1;
+        for (ControllerKind kind : c.pads) caseInput->Push(InputEvent::PadConnect(id++, "Pad", kind));
+        caseWorld.Step();
+        EXPECT_EQ(Input2::ControllerType(), c.kind) << c.pads.size() << " pads";
+    }
+}
