@@ -160,8 +160,12 @@ TEST_F(TransitionTest, PhoneHoldsTheLoadUntilTheAnswerShowsAndTheUncoverUntilItI
     ASSERT_TRUE(world.StepUntil([&] { return world->ActiveSceneName() == "Race"; }, 600));
     EXPECT_TRUE(phone->readyToLoadScene);
     EXPECT_FALSE(phone->finished);
-    ASSERT_TRUE(RunToEnd(30));
-    EXPECT_TRUE(phone->IsDestroyed() || phone->finished);
+    eng::Ref<Phone> shown = phone;
+    ASSERT_TRUE(world.StepUntil([&] { return phone->finished; }, 1800));
+    EXPECT_TRUE(Transition::isTransitioning) << "the uncover waits for the phone";
+    ASSERT_TRUE(RunToEnd());
+    world.Step();
+    EXPECT_FALSE(shown) << "the phone goes with the overlay";
 }
 
 TEST_F(TransitionTest, UnregisteredSceneLogsUncoversAndRestoresTime) {
