@@ -157,7 +157,8 @@ void BuildName(eng::Engine& e, VavoCreate& d, eng::Object* panel, float y) {
     auto* input = field->AddBehaviour<eng::InputField>();
     input->characterLimit = VavoCreate::kNameLimit;
     eng::Text* typed =
-        Label(Box(e, field, "Text", 18, 0, 270, 72), "", 40, eng::TextAnchor::MiddleLeft, kInk);
+        Label(Box(e, field, "Text", 18, 0, 270, 72), "", 36, eng::TextAnchor::MiddleLeft, kInk);
+    typed->wrap = false;
     eng::Text* hint = Label(Box(e, field, "Placeholder", 18, 0, 270, 72), "Type a name", 36,
                             eng::TextAnchor::MiddleLeft, {0.55f, 0.5f, 0.48f, 1});
     input->textComponent = typed;

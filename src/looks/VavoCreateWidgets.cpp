@@ -69,19 +69,19 @@ eng::ParticleSystem* ConfettiCannon(eng::Engine& e, const char* name, eng::Vec3 
     p->playOnAwake = false;
     p->duration = 1;
     p->rateOverTime = 0;
-    p->bursts = {{0, 70, 1, 0}, {0.15f, 40, 1, 0}};
+    p->bursts = {{0, 90, 1, 0}, {0.15f, 60, 1, 0}};
     p->shape = eng::ParticleShape::Circle;
     p->radius = 0.2f;
     p->arc = 50;
     p->shapeRotation = angle - 25;
-    p->startSpeed = {7, 13};
+    p->startSpeed = {8, 15};
     p->startLifetime = {2.2f, 3.2f};
-    p->startSize = {0.6f, 1.1f};
+    p->startSize = {0.16f, 0.3f};
     p->startRotation = {0, 360};
     p->angularVelocity = {-400, 400};
     p->startColor = {a, b};
     p->gravityModifier = 0.22f;
-    p->drag = 0.9f;
+    p->drag = 0.45f;
     p->simulationSpace = eng::SimulationSpace::World;
     p->sortingOrder = 200;
 
@@ -98,11 +98,11 @@ eng::ParticleSystem* ConfettiCannon(eng::Engine& e, const char* name, eng::Vec3 
     s->shapeRotation = angle - 20;
     s->startSpeed = {6, 10};
     s->startLifetime = {1.6f, 2.4f};
-    s->startSize = {0.35f, 0.6f};
+    s->startSize = {0.2f, 0.34f};
     s->angularVelocity = {-200, 200};
     s->startColor = {{1, 0.86f, 0.3f, 1}, {1, 1, 1, 1}};
     s->gravityModifier = 0.15f;
-    s->drag = 1.2f;
+    s->drag = 0.6f;
     s->simulationSpace = eng::SimulationSpace::World;
     s->sortingOrder = 201;
     p->Stop(true, true);
