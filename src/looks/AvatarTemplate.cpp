@@ -11,8 +11,8 @@ namespace {
 // The rig stands with its feet just above the template's origin, so the full-body framing
 // (size 3.3 at height 2.5) holds the whole duck and a hat.
 constexpr eng::Vec3 kRigPosition{0, 2.2f, 0};
-constexpr eng::Vec3 kCameraPosition{0, 3.5f, -10};
-constexpr float kHeadAndShoulders = 2.0f;
+constexpr eng::Vec3 kCameraPosition{0, 3.6f, -10};
+constexpr float kHeadAndShoulders = 2.1f;
 
 void SetLayerDeep(eng::Object& o, int layer) {
     o.layer = layer;

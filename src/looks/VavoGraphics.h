@@ -79,14 +79,5 @@ class VavoGraphics : public eng::Behaviour {
     const VavoGraphicsHolder& Art() const;
     eng::Routine Recover(float delay);
     void StartRecovery(float delay);
-    void DrawBodyAndBeak(eng::Color bodyColour);
-    void DrawHatAndHair(eng::Color bodyColour);
-    void DrawHair(eng::Color bodyColour);
-    void DrawEyes();
-    void DrawCostume();
-    void ApplyPose(const std::string& pose);
     void SetFace(const VavoSprite& top);
-    void SetLayer(eng::Object* part, const char* partName, const VavoSprite* sprite);
-    void SetLayerViews(eng::Object* part, const char* partName, const VavoGraphicsHolder::Views& views);
-    void Tint(eng::Object* part, eng::Color colour);
 };

@@ -1,45 +1,13 @@
-// The rig's poses per view, and what the duck does on creation and every frame.
+// What the duck does on creation and every frame, and the undressing of its worn layers.
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "looks/VavoDressing.h"
 #include "looks/VavoGraphics.h"
 #include "profile/SaveData.h"
 
-namespace {
-eng::SpriteRenderer* LayerOf(eng::Object* part) {
-    return part ? part->Get<eng::SpriteRenderer>() : nullptr;
-}
-}  // namespace
-
-void VavoGraphics::ApplyPose(const std::string& pose) {
-    const VavoGraphicsHolder& g = Art();
-    eng::Object* const parts[] = {body,          head,     hair,      hat,       hatTop,  hatBottom,
-                                  beak,          eye,      eyeTop,    eyeBottom, costume, costumeTop,
-                                  costumeBottom, frontLeg, frontFoot, backLeg,   backFoot};
-    static constexpr const char* kNames[] = {
-        "body",          "head",     "hair",      "hat",       "hatTop",  "hatBottom",
-        "beak",          "eye",      "eyeTop",    "eyeBottom", "costume", "costumeTop",
-        "costumeBottom", "frontLeg", "frontFoot", "backLeg",   "backFoot"};
-    auto find = [&](const std::string& name) -> eng::Object* {
-        for (size_t i = 0; i < std::size(kNames); ++i)
-            if (name == kNames[i]) return parts[i];
-        return nullptr;
-    };
-    if (auto it = g.poses.find(pose); it != g.poses.end())
-        for (const VavoGraphicsHolder::PoseEntry& e : it->second) {
-            eng::Object* part = find(e.part);
-            if (!part) continue;
-            if (e.position) part->SetLocalPosition(*e.position);
-            if (e.rotation) part->SetLocalRotation(*e.rotation);
-            if (e.visible) part->SetActive(*e.visible);
-        }
-    if (auto it = g.limbSprites.find(pose); it != g.limbSprites.end())
-        for (const auto& [name, sprite] : it->second)
-            if (eng::SpriteRenderer* r = LayerOf(find(name))) r->sprite = sprite.Get();
-}
-
 void VavoGraphics::Naked() {
     for (eng::Object* part : {hatTop, hatBottom, costumeBottom, costumeTop})
-        if (eng::SpriteRenderer* r = LayerOf(part)) r->sprite = nullptr;
+        if (eng::SpriteRenderer* r = vavo::dress::LayerOf(part)) r->sprite = nullptr;
 }
 
 void VavoGraphics::Start() {

@@ -68,7 +68,7 @@ TEST_F(AvatarTest, SmallAndLargeSizesAndFraming) {
         bool small, fullBody;
         int size;
         float orthographicSize;
-    } cases[] = {{true, false, 128, 2.0f}, {false, false, 512, 2.0f}, {true, true, 128, 3.3f}};
+    } cases[] = {{true, false, 128, 2.1f}, {false, false, 512, 2.1f}, {true, true, 128, 3.3f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         AvatarGenerator* g = Element(c.small);

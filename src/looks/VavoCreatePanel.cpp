@@ -1,0 +1,140 @@
+// The designer panel's option cards, eye-colour slider and name row.
+#include <algorithm>
+
+#include "looks/EyeColourSlider.h"
+#include "looks/LooksUi.h"
+#include "looks/VavoCreateLayout.h"
+#include "looks/VavoCreateWidgets.h"
+
+namespace designer {
+using namespace looksui;
+
+namespace {
+constexpr int kHairOptions = 13, kEyeOptions = 20;
+
+// Two sprites that share an origin (an eye's whites and iris) fitted together into a square.
+void FitTogether(eng::Engine& e, eng::Object* card, float size, const std::shared_ptr<eng::Sprite>& back,
+                 const std::shared_ptr<eng::Sprite>& front, eng::Image*& frontImage) {
+    auto extent = [](const eng::Sprite& s, eng::Vec2& lo, eng::Vec2& hi) {
+        const eng::Vec2 sz{s.rect.width, s.rect.height};
+        const eng::Vec2 origin{s.pivot.x * sz.x, s.pivot.y * sz.y};
+        lo = {std::min(lo.x, -origin.x), std::min(lo.y, -origin.y)};
+        hi = {std::max(hi.x, sz.x - origin.x), std::max(hi.y, sz.y - origin.y)};
+    };
+    eng::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const auto& s : {back, front})
+        if (s) extent(*s, lo, hi);
+    const float k = (size * 0.72f) / std::max({hi.x - lo.x, hi.y - lo.y, 1.0f});
+    const eng::Vec2 centre = (lo + hi) * 0.5f;
+    auto place = [&](const std::shared_ptr<eng::Sprite>& s, const char* name) -> eng::Image* {
+        eng::Object* o = e.CreateObject(name, card);
+        o->layer = eng::kUiLayer;
+        auto* rt = o->AddBehaviour<eng::RectTransform>();
+        const eng::Vec2 sz = s ? eng::Vec2{s->rect.width, s->rect.height} : eng::Vec2{1, 1};
+        const eng::Vec2 origin = s ? eng::Vec2{s->pivot.x * sz.x, s->pivot.y * sz.y} : eng::Vec2{};
+        rt->sizeDelta = sz * k;
+        rt->anchoredPosition = (sz * 0.5f - origin - centre) * k;
+        auto* img = o->AddBehaviour<eng::Image>();
+        img->sprite = s;
+        img->raycastTarget = false;
+        return img;
+    };
+    place(back, "Whites");
+    frontImage = place(front, "Eye");
+}
+
+}  // namespace
+
+eng::Text* Header(eng::Engine& e, eng::Object* panel, const char* icon, const char* caption, float y) {
+    Picture(Box(e, panel, "Icon", 24, y, 56, 56), icon)->raycastTarget = false;
+    // Captions take the body colour, which can be pale: an ink shadow keeps them readable.
+    Label(Box(e, panel, "Shadow", 95, y + 3, 200, 60), caption, 46, eng::TextAnchor::MiddleLeft, kInk)->bold =
+        true;
+    eng::Text* t =
+        Label(Box(e, panel, caption, 92, y, 200, 60), caption, 46, eng::TextAnchor::MiddleLeft, kInk);
+    t->bold = true;
+    return t;
+}
+
+void BuildOptions(eng::Engine& e, VavoCreate& d, eng::Object* panel, float hairY, float eyeY) {
+    const VavoGraphicsHolder& art = VavoGraphicsHolder::Shared();
+    for (int i = 0; i < kHairOptions; ++i) {
+        eng::Object* card = nullptr;
+        eng::Button* b = designer::OptionCard(e, panel, "Hair Option", 26 + (i % 7) * 96.0f,
+                                              hairY + (i / 7) * 96.0f, 88, card);
+        eng::Object* icon = Box(e, card, "Hair", 12, 12, 64, 64);
+        eng::Image* image = Picture(icon, "");
+        image->raycastTarget = false;
+        if (i == 0 && !art.hairSide.empty()) image->sprite = art.hairSide[0].Get();
+        d.vavoHairs.push_back(image);
+        eng::Ref<VavoCreate> self(&d);
+        designer::OnClick(b, [self, i] {
+            if (VavoCreate* v = self.Get()) v->SetHair(i);
+        });
+    }
+    for (int i = 0; i < kEyeOptions; ++i) {
+        eng::Object* card = nullptr;
+        eng::Button* b = designer::OptionCard(e, panel, "Eye Option", 24 + (i % 10) * 68.0f,
+                                              eyeY + (i / 10) * 68.0f, 62, card);
+        const size_t id = static_cast<size_t>(i);
+        eng::Image* eye = nullptr;
+        FitTogether(e, card, 62, id < art.eyeBottomSide.size() ? art.eyeBottomSide[id].Get() : nullptr,
+                    id < art.eyeTopSide.size() ? art.eyeTopSide[id].Get() : nullptr, eye);
+        d.vavoEyes.push_back(eye);
+        eng::Ref<VavoCreate> self(&d);
+        designer::OnClick(b, [self, i] {
+            if (VavoCreate* v = self.Get()) v->SetEyes(i);
+        });
+    }
+}
+
+void BuildSlider(eng::Engine& e, VavoCreate& d, eng::Object* panel, float y) {
+    eng::Object* swatch = Box(e, panel, "Swatch", 236, y + 4, 56, 56);
+    eng::Image* dot = Picture(swatch, "Designer/Dot");
+    dot->raycastTarget = false;
+    eng::Object* bar = Box(e, panel, "Eye Colour Slider", 306, y + 8, 390, 48);
+    Picture(bar, "Designer/HueBar")->preserveAspect = false;
+    auto* slider = bar->AddBehaviour<EyeColourSlider>();
+    slider->minPosition = {-170, 0};
+    slider->maxPosition = {170, 0};
+    slider->minScale = 0.95f;
+    slider->maxScale = 1.15f;
+    slider->colour = dot;
+    slider->vavoGraphics = d.vavoGraphics;
+    eng::Object* knob = Centred(e, bar, "Knob", 0, 0, 62, 62);
+    Picture(knob, "Designer/Knob");
+    slider->knob = knob;
+    d.eyeColourSlider = slider;
+}
+
+void BuildName(eng::Engine& e, VavoCreate& d, eng::Object* panel, float y) {
+    d.nameText = Header(e, panel, "Designer/NameTag", "Name", y);
+    eng::Object* field = Box(e, panel, "Name Field", 236, y - 4, 300, 72);
+    Panel(field, eng::Color::White());
+    auto* input = field->AddBehaviour<eng::InputField>();
+    input->characterLimit = VavoCreate::kNameLimit;
+    eng::Text* typed =
+        Label(Box(e, field, "Text", 18, 0, 270, 72), "", 36, eng::TextAnchor::MiddleLeft, kInk);
+    typed->wrap = false;
+    eng::Text* hint = Label(Box(e, field, "Placeholder", 18, 0, 270, 72), "Type a name", 36,
+                            eng::TextAnchor::MiddleLeft, {0.55f, 0.5f, 0.48f, 1});
+    input->textComponent = typed;
+    input->placeholder = hint;
+    d.vavoName = input;
+    d.characterCount =
+        Label(Box(e, panel, "Count", 540, y, 86, 64), "0/14", 32, eng::TextAnchor::MiddleCenter, kInk);
+    eng::Object* dice = Box(e, panel, "Random Name", 630, y - 4, 72, 72);
+    Picture(dice, "Designer/Dice");
+    auto* roll = dice->AddBehaviour<eng::Button>();
+    dice->AddBehaviour<designer::HoverGrow>()->grownScale = 1.12f;
+    eng::Ref<VavoCreate> self(&d);
+    designer::OnClick(roll, [self] {
+        if (VavoCreate* v = self.Get()) v->RandomiseName();
+    });
+    input->onValueChanged.AddListener([self](const std::string&) {
+        if (VavoCreate* v = self.Get()) v->SetName();
+    });
+    d.buttons.push_back(eng::Ref<eng::Object>(dice));
+}
+
+}  // namespace designer
