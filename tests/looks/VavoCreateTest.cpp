@@ -58,7 +58,10 @@ class DesignerTest : public LooksTest {
         d.SetEyes(11);
         d.vavoName->SetText("Glam");
     }
-    bool InScene(const char* name) { return world->ActiveSceneName() == name; }
+    // Whether the named scene is loaded, giving a scene change under way up to ten seconds to finish.
+    bool InScene(const char* name) {
+        return world.StepUntil([&] { return world->ActiveSceneName() == name; }, 600);
+    }
     void ExpectOldLook() {
         const SaveData::SaveProfile& p = SaveData::currentSaveProfile;
         EXPECT_EQ(p.appearance.bodyColourID, 5);
@@ -224,6 +227,7 @@ TEST_F(DesignerTest, EitherCloseRestoresTheLookTheSalonOpenedWith) {
         EXPECT_TRUE(InScene("Overworld"));
         EXPECT_EQ(SaveData::currentSaveProfile.coins, 30);
         ExpectOldLook();
+        world.StepUntil([] { return !Transition::isTransitioning; }, 600);  // the wipe uncovers
     }
 }
 
