@@ -17,7 +17,7 @@ float XPRateModifier::Skill::GetModifier(bool proTraining, int stage) const {
 }
 
 float XPRateModifier::Skill::GetModifier() const {
-    bool proTraining = eng::Engine::Current().ActiveSceneName().find("Pro") != std::string::npos;
+    bool proTraining = TrainingGame::RulesScene().find("Pro") != std::string::npos;
     return GetModifier(proTraining, TrainingGame::GetLevel());
 }
 
