@@ -29,7 +29,8 @@ eng::Object* BuildPauseButton(eng::Object* canvas, eng::Ref<TrainingGame> game) 
 
 // The coin message hangs above the top edge and drops in while a coin is fresh.
 void BuildCoinMessage(eng::Object* canvas, TrainingGame& game) {
-    eng::Object* card = Card(canvas, "Coin Message", {0.5f, 1}, {0, 150}, {320, 104});
+    // A dark card, so the gold, silver and bronze of the coin text stand out.
+    eng::Object* card = Card(canvas, "Coin Message", {0.5f, 1}, {0, 150}, {320, 104}, WithAlpha(kInk, 0.88f));
     auto* label = AddLabel(Fill(card, "Coins"), "+1", 54, kInk);
     label->spriteAsset = "Ui/Coins";
     label->wrap = false;

@@ -107,6 +107,7 @@ class TrainingGame : public eng::Behaviour {
     std::string coinCollectFX = "CoinCollectFX";
     std::string gameOverAvatar = "GameOverVavo";
     static constexpr const char* kUpgradeVavoTemplate = "GameUpgradeVavo";
+    static constexpr const char* kSharedTrack = "Mini Game";
     eng::Ref<eng::Object> trainingOver, instructions, trainingOverCoins, trainingOverArcade;
     eng::Ref<eng::Button> retryButton, menuButton;
     eng::Ref<eng::RawImage> trainingOverPortrait;  // shows the results duck's camera

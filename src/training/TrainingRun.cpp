@@ -75,7 +75,9 @@ void TrainingGame::SetUp() {
     bool beginner = scene.find("Beginner") != std::string::npos;
     type = beginner ? TrainingInfo::Type::beginner : TrainingInfo::Type::pro;
     maxLevel = beginner ? 50 : 100;
-    Music::CrossFade(scene.substr(0, scene.find(' ')), 1);
+    // Each skill may have a track of its own; until it does, the trainings share one.
+    std::string track = scene.substr(0, scene.find(' '));
+    Music::CrossFade(Music::instance().musicData.Has(track) ? track : std::string(kSharedTrack), 1);
 
     startXP = Stats().GetXP(skill);
     startLevel = VavoStats::GetLevel(startXP);
