@@ -129,6 +129,53 @@ TEST_F(TrainingTest, PauseOpensOnlyWhileTheRunGoesOn) {
     EXPECT_EQ(pauseMenusMade, 1) << "nothing after the end";
 }
 
+TEST_F(TrainingTest, ThePauseKeyWaitsForASecondOfPlay) {
+    pauseMenusMade = 0;
+    Frame("Speed Beginner");
+    StartRun();
+    auto pressP = [&] {
+        input->Push(eng::InputEvent::KeyDown(eng::Key::P));
+        world.Step();
+        input->Push(eng::InputEvent::KeyUp(eng::Key::P));
+        world.Step();
+    };
+    pressP();
+    EXPECT_EQ(pauseMenusMade, 0);
+    world.StepSeconds(1.1f);
+    pressP();
+    EXPECT_EQ(pauseMenusMade, 1);
+}
+
+TEST_F(TrainingTest, SpaceRetriesOnceTheBlurIsFull) {
+    world.LoadScene("Retry Test Strength Beginner");
+    StartRun();
+    world.StepSeconds(0.5f);
+    TrainingGame::EndGame();
+    input->Push(eng::InputEvent::KeyDown(eng::Key::Space));
+    world.Step();
+    EXPECT_TRUE(TrainingGame::IsDead()) << "no retry while the blur is still rising";
+    input->Push(eng::InputEvent::KeyUp(eng::Key::Space));
+    world.StepSeconds(0.5f);
+    input->Push(eng::InputEvent::KeyDown(eng::Key::Space));
+    world.Step();
+    ASSERT_TRUE(TrainingGame::instance);
+    EXPECT_FALSE(TrainingGame::instance->dead) << "the scene was loaded again";
+}
+
+TEST_F(TrainingTest, ClosingTheSceneCreatesNothing) {
+    world.LoadScene("Retry Test Strength Beginner");
+    StartRun();
+    TrainingGame::CollectCoin(3, {0, 0, 0});
+    TrainingGame::EndGame();
+    world.Step();
+    size_t persistent = world->PersistentRoots().size();
+    world.LoadScene("Arcade");
+    world.Step();
+    EXPECT_TRUE(world->SceneRoots().empty());
+    EXPECT_EQ(world->PersistentRoots().size(), persistent);
+    EXPECT_FALSE(TrainingGame::instance);
+}
+
 TEST_F(TrainingTest, RetryChargesTicketsOnceAndRefusesWhenShort) {
     TrainingGame::arcadeMode = true;
     Arcade::level = 2;
