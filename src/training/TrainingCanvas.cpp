@@ -97,6 +97,10 @@ TrainingGame* CreateTrainingFrame(eng::Engine& engine, std::string rulesSceneNam
         game->trainingOverXPMeter->levelUpMessage =
             BuildLevelUp(game->trainingOver ? game->trainingOver.Get() : canvas, {0.5f, 1}, {0, 10}, 90);
     training_screens::BuildUpgradeScreen(canvas, *game, ref);
+    game->trainingCompleteMessage.midTitle = "Training Complete!";
+    game->trainingCompleteMessage.midSubtitle =
+        "Every stage of this training is yours. Come back any time to collect coins.";
+    game->trainingCompleteMessage.icon = eng::SpriteRef("Training/Complete");
 
     canvas->SetActive(true);
     return game;

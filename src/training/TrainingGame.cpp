@@ -158,7 +158,9 @@ void TrainingGame::GainXP(float amount) {
     if (!SaveData::currentSaveProfile.soundOn && levelUpMessage)
         if (auto* audio = levelUpMessage->Audio()) audio->volume = 0;
     if (!stats.AddXP(skill, xp, arcadeMode ? 500 : maxLevel)) {
-        eng::Log::Info("You've reached max level for this training");
+        // Minigames pay every step; once a run is enough for the log.
+        if (!maxLevelLogged_) eng::Log::Info("You've reached max level for this training");
+        maxLevelLogged_ = true;
         return;
     }
     if (auto* meter = xpMeter.Get()) meter->AddXP(xp);

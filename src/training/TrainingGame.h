@@ -175,5 +175,6 @@ class TrainingGame : public eng::Behaviour {
 
     bool retryPressed_ = false;
     bool tooLowLogged_ = false;
+    bool maxLevelLogged_ = false;
     std::vector<std::shared_ptr<eng::RenderTexture>> screenshots_;
 };

@@ -36,7 +36,6 @@ eng::Object* BuildCoin(eng::Engine& engine) {
     auto* renderer = root->AddBehaviour<eng::SpriteRenderer>();
     renderer->sprite = coin->coinSprites[0];
     renderer->sortingOrder = 20;
-    root->AddBehaviour<eng::SpriteMask>()->sprite = coin->coinSprites[0];
     auto* collider = root->AddBehaviour<eng::CircleCollider2D>();
     collider->SetRadius(0.3f);
     collider->SetTrigger(true);
