@@ -1,0 +1,87 @@
+#pragma once
+// A headless world for the training frame: null renderer at 1920 x 1080, input, pointer events,
+// memory preferences, a fresh live profile, and the frame's statics reset before and after.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/Render.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/ScreenSetup.h"
+#include "engine/ui/UI.h"
+#include "profile/SaveData.h"
+#include "profile/Transition.h"
+#include "training/TrainingCanvas.h"
+#include "training/TrainingGame.h"
+#include "training/arcade/Arcade.h"
+
+namespace training_test {
+
+inline void ResetStatics() {
+    TrainingGame::arcadeMode = false;
+    TrainingGame::JustQuitTraining = false;
+    TrainingGame::instance = {};
+    TrainingGame::closeOpenNotice = nullptr;
+    TrainingGame::showMobileControls = nullptr;
+    TrainingGame::onLevelUp = nullptr;
+    TrainingGame::UseRateTable(nullptr);
+    Transition::isTransitioning = false;
+    Arcade::level = 0;
+    Arcade::currentGame = Arcade::Game{};
+    Arcade::goldScore = Arcade::silverScore = Arcade::bronzeScore = 0;
+    SaveData::currentSaveProfile = SaveData::SaveProfile();
+}
+
+class TrainingTest : public ::testing::Test {
+  protected:
+    TrainingTest() {
+        ResetStatics();
+        renderer = eng::AddRenderSystem(world.GetEngine());
+        renderer->SetScreenSize(1920, 1080);
+        input = eng::Input::AddTo(world.GetEngine());
+        eng::PointerEvents::AddTo(world.GetEngine());
+        eng::AddMemoryPreferences(world.GetEngine());
+        eng::Log::ClearRecent();
+    }
+    ~TrainingTest() override { ResetStatics(); }
+
+    void SetLevel(Skills::Skill skill, int level, bool arena = false) {
+        VavoStats& stats =
+            arena ? SaveData::currentSaveProfile.avatarStats : SaveData::currentSaveProfile.stats;
+        stats.SetXP(skill, VavoStats::GetXP(static_cast<float>(level)) + 0.01f);
+    }
+
+    // The framework with no screens at all: every part it would drive is absent.
+    TrainingGame* Bare(const std::string& scene) {
+        eng::Object* o = world.Create("Training");
+        o->SetActive(false);
+        auto* game = o->AddBehaviour<TrainingGame>();
+        game->rulesSceneName = scene;
+        o->SetActive(true);
+        return game;
+    }
+
+    // The whole frame on a screen of its own, as a training scene builds it.
+    TrainingGame* Frame(const std::string& scene) {
+        eng::CreateScreen(world.GetEngine(), eng::Color::White());
+        return CreateTrainingFrame(world.GetEngine(), scene);
+    }
+
+    // Waits out the start's half second and presses the action key once.
+    void StartRun() {
+        world.StepSeconds(0.6f);
+        input->Push(eng::InputEvent::KeyDown(eng::Key::Space));
+        world.Step();
+        input->Push(eng::InputEvent::KeyUp(eng::Key::Space));
+        world.Step();
+    }
+
+    eng::TestWorld world;
+    eng::RenderSystem* renderer = nullptr;
+    eng::Input* input = nullptr;
+};
+
+}  // namespace training_test
