@@ -54,6 +54,12 @@ class TrainingTest : public ::testing::Test {
         stats.SetXP(skill, VavoStats::GetXP(static_cast<float>(level)) + 0.01f);
     }
 
+    // Steps until the named scene is loaded and its wipe has uncovered it (up to ten seconds).
+    bool Arrives(const std::string& scene) {
+        return world.StepUntil(
+            [&] { return world->ActiveSceneName() == scene && !Transition::isTransitioning; }, 600);
+    }
+
     // The framework with no screens at all: every part it would drive is absent.
     TrainingGame* Bare(const std::string& scene) {
         eng::Object* o = world.Create("Training");

@@ -157,9 +157,8 @@ TEST_F(TrainingTest, SpaceRetriesOnceTheBlurIsFull) {
     input->Push(eng::InputEvent::KeyUp(eng::Key::Space));
     world.StepSeconds(0.5f);
     input->Push(eng::InputEvent::KeyDown(eng::Key::Space));
-    world.Step();
-    ASSERT_TRUE(TrainingGame::instance);
-    EXPECT_FALSE(TrainingGame::instance->dead) << "the scene was loaded again";
+    EXPECT_TRUE(world.StepUntil([] { return TrainingGame::instance && !TrainingGame::instance->dead; }))
+        << "the scene was loaded again";
 }
 
 TEST_F(TrainingTest, ClosingTheSceneCreatesNothing) {
@@ -209,22 +208,20 @@ TEST_F(TrainingTest, LeavingAnArcadeRunGoesBackToTheArcade) {
     TrainingGame::arcadeMode = true;
     Bare("Flying Pro");
     TrainingGame::QuitTraining();
-    world.Step();
-    EXPECT_EQ(world->ActiveSceneName(), "Arcade");
+    EXPECT_TRUE(Arrives("Arcade"));
     EXPECT_FALSE(TrainingGame::JustQuitTraining);
 
     TrainingGame::arcadeMode = false;
     Bare("Flying Pro");
     TrainingGame::QuitTraining();
-    world.Step();
-    EXPECT_EQ(world->ActiveSceneName(), "Overworld");
+    EXPECT_TRUE(Arrives("Overworld"));
     EXPECT_TRUE(TrainingGame::JustQuitTraining);
 }
 
 TEST_F(TrainingTest, AStoryEntryClearsTheArcadeFlag) {
     TrainingGame::arcadeMode = true;
     TrainingGame::EnterFromStory("Retry Test Strength Beginner");
-    world.Step();
+    EXPECT_TRUE(Arrives("Retry Test Strength Beginner"));
     EXPECT_FALSE(TrainingGame::arcadeMode);
     ASSERT_TRUE(TrainingGame::instance);
     SetLevel(Skills::Skill::strength, 20);
@@ -236,8 +233,7 @@ TEST_F(TrainingTest, MenuSavesThePlaceAndLeavesOnce) {
     TrainingGame* game = Bare("Speed Pro");
     game->Menu();
     game->Menu();
-    world.Step();
-    EXPECT_EQ(world->ActiveSceneName(), "Overworld");
+    EXPECT_TRUE(Arrives("Overworld"));
     EXPECT_TRUE(TrainingGame::JustQuitTraining);
     EXPECT_EQ(SaveData::currentSaveProfile.overworldPosition.x, 3);
 }
