@@ -7,6 +7,7 @@ namespace {
 using uibuild::kInk;
 constexpr int kPopupOrder = 200;
 constexpr eng::Color kShadow{0.1f, 0.06f, 0.05f, 0.28f};
+constexpr eng::Color kNight{0.27f, 0.2f, 0.19f, 1};
 
 eng::Object* CardWithShadow(eng::Object* parent, const char* name, eng::Vec2 at, eng::Vec2 size,
                             eng::Color colour) {
@@ -56,9 +57,10 @@ eng::Object* BuildNotice(eng::Engine&) {
     MessageObject* m = nullptr;
     eng::Object* root = PopupRoot("Message", m);
 
-    eng::Object* top = CardWithShadow(root, "Top", {0, 330}, {1160, 250}, uibuild::kCream);
+    // Dark cards under the tinted lines, so any notice colour reads.
+    eng::Object* top = CardWithShadow(root, "Top", {0, 330}, {1160, 250}, kNight);
     m->topIcon = Icon(top, "Top Icon", {-450, 0}, 160);
-    m->topTitle = uibuild::Label(top, "Top Title", "", 76, {70, 38}, {900, 100}, kInk);
+    m->topTitle = uibuild::Label(top, "Top Title", "", 76, {70, 38}, {900, 100}, uibuild::kCream);
     m->topSubtitle = uibuild::Label(top, "Top Subtitle", "", 46, {70, -52}, {900, 70}, kInk);
 
     eng::Object* middle = CardWithShadow(root, "Middle", {0, -95}, {1160, 470}, {1, 1, 1, 1});
@@ -77,10 +79,12 @@ eng::Object* BuildNotice(eng::Engine&) {
     m->midRIcon = right.icon;
     m->rColourIcon = right.colourIcon;
     m->midRTitle = right.title;
-    m->midSubtitle = uibuild::Label(middle, "Mid Subtitle", "", 38, {0, -180}, {1060, 100}, kInk,
+    eng::Object* strip = uibuild::Node(middle, "Subtitle Strip", {0, -172}, {1100, 100});
+    uibuild::Card(strip, kNight)->raycastTarget = false;
+    m->midSubtitle = uibuild::Label(strip, "Mid Subtitle", "", 38, {0, 0}, {1060, 100}, kInk,
                                     eng::TextAnchor::MiddleCenter, false);
 
-    eng::Object* prompt = CardWithShadow(root, "Prompt", {0, -430}, {620, 96}, kInk);
+    eng::Object* prompt = CardWithShadow(root, "Prompt", {0, -430}, {620, 96}, kNight);
     m->callToAction = uibuild::Label(prompt, "Call To Action", "", 40, {0, 0}, {600, 90}, uibuild::kCream);
 
     using P = UIAnimationGroup::Position;
@@ -95,7 +99,7 @@ eng::Object* BuildBanner(const char* name, const char* heading, const char* icon
     m->questMessage = true;
     eng::Object* banner = uibuild::Node(root, "Banner", {0, 300}, {1400, 300});
     uibuild::AddImage(banner, "Ui/Banner", ribbon)->raycastTarget = false;
-    eng::Image* badge = Icon(banner, "Icon", {-520, 20}, 150);
+    eng::Image* badge = Icon(banner, "Icon", {-470, 20}, 130);
     badge->sprite = eng::Sprites::Load(icon);
     uibuild::Label(banner, "Heading", heading, 44, {60, 62}, {900, 60}, {1, 1, 1, 0.92f});
     m->midTitle = uibuild::Label(banner, "Title", "", 64, {60, -8}, {960, 90}, uibuild::kCream);

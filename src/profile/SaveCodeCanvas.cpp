@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "competitions/Encode.h"
+#include "core/CameraFinder.h"
 #include "core/Input2.h"
 #include "core/TweenTargets.h"
 #include "engine/core/Log.h"
@@ -47,6 +48,8 @@ void SaveCodeCanvas::Awake() {
 }
 
 void SaveCodeCanvas::OnEnable() {
+    // Drawn by the UI camera of whichever scene holds the panel.
+    if (eng::Canvas* canvas = eng::Canvas::Of(GetObject())) canvas->worldCamera = CameraFinder::ui();
     closing_ = false;
     StartRoutine(animationGroup.Animate(true, nullptr, false));
     if (eng::Text* label = instructions.Get()) label->text = kInstructions;

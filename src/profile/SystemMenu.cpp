@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CameraFinder.h"
 #include "core/Input2.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
@@ -55,6 +56,8 @@ std::vector<eng::Resolution> SystemMenu::Listed() const {
 }
 
 void SystemMenu::OnEnable() {
+    // Drawn by the UI camera of whichever scene holds the panel.
+    if (eng::Canvas* canvas = eng::Canvas::Of(GetObject())) canvas->worldCamera = CameraFinder::ui();
     eng::Log::Info("onenable called");
     timer = 0;
     open = true;
