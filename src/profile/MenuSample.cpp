@@ -110,11 +110,11 @@ void BuildMenuSample(eng::Engine& e) {
         {"ITEM", [] { MenuSampleKeys::ItemNotice(); }},
         {"BANNER", [] { Message::ShowQuestMessage("The Lost Kite"); }},
     };
-    float x = -775;
+    float x = -550;
     for (const Entry& entry : entries) {
-        uibuild::MakeButton(hud, entry.caption, entry.caption, {x, 470}, {280, 90}, uibuild::kCream,
+        uibuild::MakeButton(hud, entry.caption, entry.caption, {x, 470}, {205, 80}, uibuild::kCream,
                             entry.run);
-        x += 310;
+        x += 220;
     }
 }
 
