@@ -222,9 +222,10 @@ TEST_F(SaveTransferTest, AnExportWithoutAStoredReplyOpensNoPageAndTellsThePlayer
         transfer.AnswerWith(reply);
         TabOpener::ExportSave();
         ASSERT_TRUE(PumpUntil([&] { return transfer.server.Received().size() == before + 1; }));
-        world.Step(30);
+        // The reply reaches the game a few frames after the server saw the request.
+        EXPECT_TRUE(PumpUntil([] { return eng::Log::Contains("ERROR: save export"); })) << reply.body;
+        world.Step(2);
         EXPECT_TRUE(browser->opened.empty()) << reply.body;
-        EXPECT_TRUE(eng::Log::Contains("ERROR: save export")) << reply.body;
         auto shown = world->FindAll<MessageObject>();
         ASSERT_EQ(shown.size(), 1u) << reply.body;
         EXPECT_EQ(shown[0]->messageInfo->topTitle, SaveTransfer::kExportFailedTitle);
