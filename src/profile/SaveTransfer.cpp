@@ -1,5 +1,6 @@
 #include "profile/SaveTransfer.h"
 
+#include "core/Message.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/math/Random.h"
@@ -16,6 +17,11 @@ constexpr size_t kSigningKeyLength = 9;
 
 bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Failures the player must hear of go on a notice as well as into the log.
+void TellPlayer(const std::string& title, const std::string& body) {
+    Message::ShowMessage(title, body);
 }
 
 void LogReply(const std::string& body) {
@@ -83,6 +89,10 @@ std::optional<eng::FormFields> SaveTransfer::ImportForm(std::string_view code) {
     return Form(code, "1");
 }
 
+bool SaveTransfer::IsExportSuccess(std::string_view reply) {
+    return reply.find(kSavedReply) != std::string_view::npos;
+}
+
 std::string SaveTransfer::EndpointUrl() {
     return eng::Settings::Get().Url("transfer", kEndpointPath);
 }
@@ -119,13 +129,37 @@ void TabOpener::OpenTab(const std::string& url) {
 }
 
 eng::Routine TabOpener::ExportToServer(std::function<void()> then, std::string id) {
-    auto form = SaveTransfer::ExportForm(id, SaveData::GetCurrentSerialisedSaveData());
+    std::string saveData = SaveData::GetCurrentSerialisedSaveData();
+    if (saveData.empty()) {
+        // Nothing stored yet (the menu tutorial has not run): store the live profile first.
+        SaveData::Save(true);
+        saveData = SaveData::GetCurrentSerialisedSaveData();
+    }
+    if (saveData.empty()) {
+        eng::Log::Error("ERROR: save export: expected a stored profile to send, found none; nothing is sent");
+        TellPlayer(std::string(SaveTransfer::kExportFailedTitle), "There is no saved game to send yet.");
+        co_return;
+    }
+    auto form = SaveTransfer::ExportForm(id, saveData);
     std::string url = SaveTransfer::EndpointUrl();
-    if (!form || url.empty()) co_return;
+    if (!form || url.empty()) {
+        TellPlayer(std::string(SaveTransfer::kExportFailedTitle), "The save code service is not set up.");
+        co_return;
+    }
     eng::HttpCall call = eng::Http().PostForm(url, std::move(*form), this, SaveTransfer::TimeoutSeconds());
     eng::HttpResult reply = co_await call;
-    if (Failed(reply, "save export")) co_return;
+    if (Failed(reply, "save export")) {
+        TellPlayer(std::string(SaveTransfer::kExportFailedTitle), "Could not reach the save code service.");
+        co_return;
+    }
     LogReply(reply.body);
+    if (!SaveTransfer::IsExportSuccess(reply.body)) {
+        eng::Log::Error(eng::LogText("ERROR: save export: expected a reply containing \"",
+                                     SaveTransfer::kSavedReply, "\", found \"", reply.body, "\""));
+        TellPlayer(std::string(SaveTransfer::kExportFailedTitle),
+                   "The save code service did not keep your save.");
+        co_return;
+    }
     if (then) then();
 }
 
@@ -152,6 +186,9 @@ eng::Routine SaveCodeImport::GetSaveData(std::string id) {
     eng::HttpCall call = eng::Http().PostForm(url, std::move(*form), this, SaveTransfer::TimeoutSeconds());
     eng::HttpResult reply = co_await call;
     if (Failed(reply, "save import")) {
+        // Armed again for the same code, so the screen retries after its pause.
+        readyToSearch = true;
+        lastCodeInput.clear();
         Report(Result::failed);
         co_return;
     }
@@ -166,9 +203,20 @@ SaveCodeImport::Result SaveCodeImport::GetDataCallback(const std::string& data) 
     }
     // The reply is outside input: it goes through the same decoding and range checks as a slot.
     auto profile = SaveData::DecodeProfile(data, "Imported save");
-    if (!profile) return Result::undecodable;
+    if (!profile) {
+        readyToSearch = true;
+        return Result::undecodable;
+    }
     profile->id = GetNextEmptySaveId();
+    if (eng::Prefs().HasKey(SaveData::SlotKey(profile->id))) {
+        // Every slot holds a duck: the player must free one first, nothing is replaced.
+        eng::Log::Error("Save import: expected a free slot, found all six taken; nothing imported");
+        readyToSearch = true;
+        return Result::noFreeSlot;
+    }
     SaveData::LoadProfile(*profile);
+    // Written at once, so the import survives even if the player never saves again.
+    SaveData::Save(true);
     return Result::imported;
 }
 

@@ -26,6 +26,11 @@ constexpr std::string_view kEndpointPath = "/BrackwellSaveTransfer.php";
 constexpr std::string_view kPagePath = "/savetransferbrackwellandroid.php";
 constexpr std::string_view kNotFoundReply = "No save data found";
 constexpr size_t kCodeLength = 4;
+// Only a reply holding this counts as a stored export.
+constexpr std::string_view kSavedReply = "Saved";
+constexpr std::string_view kExportFailedTitle = "Save Not Sent";
+
+bool IsExportSuccess(std::string_view reply);
 
 // Exactly four letters a-z or A-Z; anything else never reaches a request or an address.
 bool IsSaveCode(std::string_view code);
@@ -68,8 +73,9 @@ class SaveCodeImport : public eng::Behaviour {
         waiting = 1,      // a lookup is out; the spinner shows
         imported = 2,     // the profile is live
         notFound = 3,     // the server holds nothing under the code
-        failed = 4,       // network or HTTP error; no further lookup until the code changes
+        failed = 4,       // network or HTTP error; armed again for the same code
         undecodable = 5,  // the reply was not a stored profile; nothing changed
+        noFreeSlot = 6,   // every slot holds a duck; nothing changed
     };
 
     bool readyToSearch = true;

@@ -7,6 +7,7 @@
 
 #include "ProfileFixture.h"
 #include "TransferServer.h"
+#include "core/Message.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/FakeServices.h"
@@ -26,6 +27,7 @@ class SaveTransferTest : public ProfileTest {
         importer = world.Create("Save Code")->AddBehaviour<SaveCodeImport>();
         importer->onResult = [this](Result r) { reported.push_back(r); };
     }
+    ~SaveTransferTest() override { Message::Reset(); }
 
     // Steps frames until `done` holds or five seconds of wall time pass.
     bool PumpUntil(const std::function<bool()>& done) {
@@ -171,7 +173,7 @@ TEST_F(SaveTransferTest, AnImportedProfileIsBroughtIntoRange) {
     EXPECT_EQ(SaveData::currentSaveProfile.clearedMapPixels.size(), 2500u);
 }
 
-TEST_F(SaveTransferTest, FailedRequestsOnlyLogAndBlockFurtherLookups) {
+TEST_F(SaveTransferTest, FailedLookupsAreLoggedAndArmedAgainForTheSameCode) {
     struct Case {
         const char* what;
         std::function<void()> arrange;
@@ -204,21 +206,59 @@ TEST_F(SaveTransferTest, FailedRequestsOnlyLogAndBlockFurtherLookups) {
         importer->readyToSearch = true;
         eng::Log::ClearRecent();
         EXPECT_EQ(Lookup("abcd"), Result::failed) << c.what;
-        EXPECT_FALSE(importer->readyToSearch) << c.what;
+        EXPECT_TRUE(importer->readyToSearch) << c.what;
+        EXPECT_EQ(importer->lastCodeInput, "") << c.what;
         EXPECT_TRUE(eng::Log::Contains("ERROR")) << c.what;
         EXPECT_TRUE(eng::Log::Contains(c.logged)) << c.what;
-        EXPECT_FALSE(importer->SearchForCode("abce")) << c.what;
     }
 }
 
-TEST_F(SaveTransferTest, AFailedExportOpensNoPage) {
-    transfer.AnswerWith({500, "full"});
+TEST_F(SaveTransferTest, AnExportWithoutAStoredReplyOpensNoPageAndTellsThePlayer) {
+    for (eng::LoopbackServer::Response reply : {eng::LoopbackServer::Response{500, "full"},
+                                                eng::LoopbackServer::Response{200, "Error: database busy"}}) {
+        Message::Reset();
+        eng::Log::ClearRecent();
+        size_t before = transfer.server.Received().size();
+        transfer.AnswerWith(reply);
+        TabOpener::ExportSave();
+        ASSERT_TRUE(PumpUntil([&] { return transfer.server.Received().size() == before + 1; }));
+        // The reply reaches the game a few frames after the server saw the request.
+        EXPECT_TRUE(PumpUntil([] { return eng::Log::Contains("ERROR: save export"); })) << reply.body;
+        world.Step(2);
+        EXPECT_TRUE(browser->opened.empty()) << reply.body;
+        auto shown = world->FindAll<MessageObject>();
+        ASSERT_EQ(shown.size(), 1u) << reply.body;
+        EXPECT_EQ(shown[0]->messageInfo->topTitle, SaveTransfer::kExportFailedTitle);
+        world->Destroy(shown[0]->ObjectPtr());
+    }
+    Message::Reset();
+}
+
+TEST_F(SaveTransferTest, AnExportOfANeverSavedProfileStoresItFirst) {
+    SaveData::currentSaveProfile.coins = 55;  // the menu tutorial has not run: unforced saves skip it
+    ASSERT_EQ(SaveData::GetCurrentSerialisedSaveData(), "");
     TabOpener::ExportSave();
-    ASSERT_TRUE(PumpUntil([&] { return transfer.server.Received().size() == 1; }));
-    world.Step(30);
-    EXPECT_TRUE(browser->opened.empty());
-    EXPECT_NE(world->Find("Save Export"), nullptr);
-    EXPECT_TRUE(eng::Log::Contains("ERROR: save export"));
+    ASSERT_TRUE(PumpUntil([&] { return !browser->opened.empty(); }));
+    auto received = transfer.server.Received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_FALSE(received[0].Form("saveData").empty());
+    EXPECT_EQ(received[0].Form("saveData"), SaveData::GetCurrentSerialisedSaveData());
+}
+
+TEST_F(SaveTransferTest, AnImportIsStoredAtOnceAndNeverReplacesADuck) {
+    SaveData::SaveProfile moved;
+    moved.coins = 99;  // openedMenu clear: only a forced save would store it
+    transfer.Store("abcd", SaveData::EncodeProfile(moved));
+    EXPECT_EQ(Lookup("abcd"), Result::imported);
+    EXPECT_EQ(SaveData::DecodeProfile(store->GetString(SaveData::SlotKey(0)), "test")->coins, 99);
+
+    for (int slot = 0; slot <= SaveData::kOverflowSlot; ++slot)
+        store->SetString(SaveData::SlotKey(slot), "x");
+    SaveData::currentSaveProfile = SaveData::SaveProfile();
+    importer->readyToSearch = true;
+    EXPECT_EQ(Lookup("abcd"), Result::noFreeSlot);
+    EXPECT_EQ(SaveData::currentSaveProfile.coins, 0);
+    EXPECT_EQ(store->GetString(SaveData::SlotKey(5)), "x");
 }
 
 TEST_F(ProfileTest, ImportsGoToTheFirstFreeRegularSlotElseTheOverflowSlot) {

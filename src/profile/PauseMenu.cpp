@@ -1,0 +1,120 @@
+#include "profile/PauseMenu.h"
+
+#include "competitions/Arena.h"
+#include "competitions/Battle.h"
+#include "competitions/Race.h"
+#include "competitions/Tournament.h"
+#include "core/Aspect.h"
+#include "core/BlurFade.h"
+#include "core/CameraFinder.h"
+#include "core/Input2.h"
+#include "core/Message.h"
+#include "engine/core/Log.h"
+#include "overworld/Door.h"
+#include "overworld/OverworldVavo.h"
+#include "profile/SaveData.h"
+#include "profile/Transition.h"
+#include "training/TrainingGame.h"
+
+ENG_REGISTER(PauseMenu, void, [](eng::TypeBuilder<PauseMenu>& t) {
+    t.Method("Continue", &PauseMenu::Continue).Method("Quit", &PauseMenu::Quit);
+})
+ENG_REGISTER(PauseUI, void, nullptr)
+
+PauseMenu* PauseMenu::Create() {
+    eng::Object* object = eng::Templates::Instantiate(kTemplate);
+    PauseMenu* menu = object ? object->Get<PauseMenu>() : nullptr;
+    if (!menu) {
+        eng::Log::Error(eng::LogText("Pause: expected the template \"", kTemplate,
+                                     "\" with a pause menu on it, found none; not paused"));
+        if (object) eng::Destroy(object);
+        return nullptr;
+    }
+    eng::Time::SetTimeScale(0);
+    return menu;
+}
+
+void PauseMenu::Start() {
+    eng::Time::SetTimeScale(0);
+    if (eng::Image* b = blur.Get()) ExtensionMethods::BlurIn(*b, 3, 0.2f);
+    if (eng::Canvas* c = canvas.Get()) c->worldCamera = CameraFinder::ui();
+    const std::string& scene = GetEngine().ActiveSceneName();
+    if (IsSideGame(scene))
+        if (eng::Text* label = bottomButtonLabel.Get()) label->text = "RETRY";
+    for (auto& animation : animations)
+        if (MultiAnimate* a = animation.Get()) a->Play(std::string("in"), false);
+    if (eng::Object* first = GetObject().Child(0)) {
+        float s = Aspect::Lerp(1, 1.1f, true);
+        first->SetLocalScale({s, s, s});
+    }
+}
+
+void PauseMenu::Continue() {
+    if (closing_) return;
+    closing_ = true;
+    for (auto& animation : animations)
+        if (MultiAnimate* a = animation.Get()) a->Play(std::string("out"), true);
+    if (eng::Image* b = blur.Get()) ExtensionMethods::BlurOut(*b, 3, 0.2f);
+    StartRoutine(CloseAfterDelay());
+}
+
+eng::Routine PauseMenu::CloseAfterDelay() {
+    eng::WaitRealSeconds wait{kCloseSeconds};
+    co_await wait;
+    eng::Time::SetTimeScale(1);
+    GetEngine().Destroy(ObjectPtr());
+}
+
+std::string PauseMenu::QuitDestination(const std::string& loadedScene) {
+    if (Arena::inArena) return "Arena";
+    const bool training =
+        loadedScene.find("Beginner") != std::string::npos || loadedScene.find("Pro") != std::string::npos;
+    if (training) {
+        TrainingGame::SaveXP();
+        eng::Log::Info(eng::LogText("Returning to the door at ", Door::sceneChangeSaveFixPos.x, ", ",
+                                    Door::sceneChangeSaveFixPos.y));
+        TrainingGame::JustQuitTraining = true;
+    }
+    if (IsSideGame(loadedScene)) return loadedScene;
+    if (OverworldVavo::halfwayThroughBossFight) {
+        OverworldVavo::halfwayThroughBossFight = false;
+        auto& progress = SaveData::currentSaveProfile.npcProgress;
+        if (Race::mainNPCID >= 0 && Race::mainNPCID < static_cast<int>(progress.size()))
+            progress[static_cast<size_t>(Race::mainNPCID)] = 1;
+        else
+            eng::Log::Error(eng::LogText("Pause: expected a boss id of 0 to ", progress.size() - 1,
+                                         ", found ", Race::mainNPCID, "; no progress reset"));
+        if (Tournament::inTournament) Tournament::currentRound -= 1;
+        return "Overworld";
+    }
+    if (Tournament::inTournament) {
+        Tournament::currentRound -= 1;
+        return "Tournament";
+    }
+    if (TrainingGame::arcadeMode) return "Arcade";
+    return "Overworld";
+}
+
+void PauseMenu::Quit() {
+    if (closing_) return;
+    Continue();
+    Battle::inMotherFight = false;
+    Battle::beatenMother = false;
+    Transition::ToScene(QuitDestination(GetEngine().ActiveSceneName()), Transition::Type::slider, 4);
+}
+
+void PauseUI::Pause() {
+    if (Message::showing) {
+        Message::CloseMessage();
+        return;
+    }
+    if (!eng::Time::Paused()) PauseMenu::Create();
+}
+
+void PauseUI::Update() {
+    if (eng::Time::Paused()) return;
+    if (Input2::menuDown() || Input2::controllerUnplugged()) {
+        eng::Log::Info("attempting pause");
+        Pause();
+    }
+}
