@@ -146,8 +146,8 @@ TEST_F(SystemMenuTest, LeavingForTheTitleScreenOrQuittingSavesFirst) {
     Open("Menu Test Town");
     menu->TitleScreen();
     EXPECT_TRUE(store->HasKey("profile 0"));
-    world.Step();
-    EXPECT_EQ(world->ActiveSceneName(), "Title Screen");
+    EXPECT_TRUE(world.StepUntil(
+        [&] { return world->ActiveSceneName() == "Title Screen" && !Transition::isTransitioning; }, 600));
 
     store->DeleteKey("profile 0");
     Open("Title Screen");

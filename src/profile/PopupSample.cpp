@@ -1,4 +1,4 @@
-// "MenuSample": a small landscape with every pop-up and menu of the game's flow one key or button
+// "PopupSample": a small landscape with every pop-up and menu of the game's flow one key or button
 // away. P or M pauses (the pause menu), O opens the options, I the save-code import, N queues a
 // quest-complete notice, H an item notice, Q a quest banner, B an objective banner; Escape asks
 // before quitting.
@@ -120,4 +120,4 @@ void BuildMenuSample(eng::Engine& e) {
 
 }  // namespace
 
-ENG_SCENE("MenuSample", -1, BuildMenuSample)
+ENG_SCENE("PopupSample", -1, BuildMenuSample)
