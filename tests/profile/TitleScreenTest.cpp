@@ -1,7 +1,10 @@
 #include <cmath>
 
 #include "TitleFixture.h"
+#include "core/CameraFinder.h"
 #include "core/TweenTargets.h"
+#include "engine/render/Camera.h"
+#include "profile/MenuHooks.h"
 #include "profile/TitleScreen.h"
 
 using title_test::TitleTest;
@@ -238,5 +241,42 @@ TEST_F(TitleScreenTest, TheTitleClearsTheSalonFlagAndTheSystemButtonIsSafeWithou
     EXPECT_FALSE(Door::salonScene);
     title->SystemButton();
     EXPECT_EQ(world->GetTime().timeScale, 1);
+}
+class TitleMenusTest : public TitleScreenTest {
+  protected:
+    ~TitleMenusTest() override {
+        MenuHooks::selectDefault = nullptr;
+        MenuHooks::makeSystemMenu = nullptr;
+    }
+};
+
+TEST_F(TitleMenusTest, TheFirstGamepadUseSelectsTheDefaultButtonOnce) {
+    int selections = 0;
+    MenuHooks::selectDefault = [&selections] { ++selections; };
+    TitleScreen* title = Open();
+    world.Step(5);
+    EXPECT_EQ(selections, 0);
+    Input2::gamepadMode = true;
+    world.Step(5);
+    EXPECT_EQ(selections, 1);
+    EXPECT_TRUE(title->gamepadInitialised);
+}
+
+TEST_F(TitleMenusTest, TheSystemButtonPausesAndOpensTheMenuAndTheUiCameraZoomsWhileItShows) {
+    int selections = 0;
+    MenuHooks::selectDefault = [&selections] { ++selections; };
+    MenuHooks::makeSystemMenu = [](eng::Object* canvas) {
+        return eng::Engine::Current().CreateObject("System Menu", canvas);
+    };
+    TitleScreen* title = Open();
+    ASSERT_TRUE(title->systemMenu.Get());
+    EXPECT_FALSE(title->systemMenu.Get()->ActiveSelf());
+    EXPECT_EQ(CameraFinder::ui()->orthographicSize, 8);
+    Press(world.Find("System Button"));
+    world.Step();
+    EXPECT_TRUE(title->systemMenu.Get()->ActiveSelf());
+    EXPECT_EQ(world->GetTime().timeScale, 0);
+    EXPECT_EQ(selections, 1);
+    EXPECT_EQ(CameraFinder::ui()->orthographicSize, 4);
 }
 }  // namespace
