@@ -1,5 +1,8 @@
 // "Title Screen": the pond at dawn under the game's name, the champion duck beside the Play button,
 // and, once Play is pressed, the row of saved ducks with a card for a new one.
+#include <cmath>
+
+#include "engine/core/TypeRegistry.h"
 #include "profile/MenuHooks.h"
 #include "profile/TitleCard.h"
 #include "profile/TitleScreen.h"
@@ -9,6 +12,24 @@ using namespace titleui;
 
 namespace {
 constexpr float kRowY = -110;
+
+// A slow squash and stretch on real time, so the screen feels alive while the game is paused.
+class Breathe : public eng::Behaviour {
+    ENG_BEHAVIOUR(Breathe)
+  public:
+    float amount = 0.02f;
+    float speed = 2.5f;
+    float widthShare = -0.5f;  // how much of the stretch the width takes (negative: squashes)
+
+    void Update() override {
+        time_ += eng::Time::unscaledDeltaTime();
+        const float wave = amount * std::sin(time_ * speed);
+        GetObject().SetLocalScale({1 + wave * widthShare, 1 + wave, 1});
+    }
+
+  private:
+    float time_ = 0;
+};
 
 eng::Object* Confirmation(eng::Engine& e, eng::Object* canvas, std::string name, std::string question,
                           TitleScreen& title, void (TitleScreen::*yes)(), void (TitleScreen::*no)(),
@@ -40,12 +61,19 @@ void BuildTitleScreen(eng::Engine& e) {
     Picture(e, canvas, "Logo", "Title/Logo", 0, 345, 1020, 392);
 
     eng::Object* playPanel = Box(e, canvas, "Play Panel", 0, 0, 1920, 1080);
-    eng::Object* hero = Picture(e, playPanel, "Vozez", "Title/Vozez", 590, -150, 560, 640)->ObjectPtr();
+    // Standing on its feet, so it breathes from the ground up.
+    eng::Object* hero = Picture(e, playPanel, "Vozez", "Title/Vozez", 590, -470, 560, 640)->ObjectPtr();
+    hero->Get<eng::RectTransform>()->pivot = {0.5f, 0};
+    hero->AddBehaviour<Breathe>()->amount = 0.018f;
     eng::Object* blink = Picture(e, hero, "Vozez Blink", "Title/VozezBlink", 0, 0, 560, 640)->ObjectPtr();
     blink->SetActive(false);
     title->vozezBlink = blink;
-    ChunkyButton(e, playPanel, "Play Button", 0, -250, 460, 160, "PLAY", 84, kOrange)
-        ->onClick.AddListener([title] { title->StartGame(); });
+    eng::Button* play = ChunkyButton(e, playPanel, "Play Button", 0, -250, 460, 160, "PLAY", 84, kOrange);
+    play->onClick.AddListener([title] { title->StartGame(); });
+    auto* pulse = play->GetObject().AddBehaviour<Breathe>();
+    pulse->amount = 0.025f;
+    pulse->speed = 3.4f;
+    pulse->widthShare = 1;
     ShadowLabel(e, playPanel, "Hint", 0, -395, 900, 50, "Raise a champion", 34, eng::Color::White());
     title->playButton.animations.emplace_back(playPanel, UIAnimationGroup::Position::bottom,
                                               UIAnimationGroup::Position::bottom);
@@ -100,4 +128,9 @@ void BuildTitleScreen(eng::Engine& e) {
 }
 }  // namespace
 
+ENG_REGISTER(Breathe, void, [](eng::TypeBuilder<Breathe>& t) {
+    t.Field("amount", &Breathe::amount)
+        .Field("speed", &Breathe::speed)
+        .Field("widthShare", &Breathe::widthShare);
+})
 ENG_SCENE("Title Screen", 2, BuildTitleScreen)
