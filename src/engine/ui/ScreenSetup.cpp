@@ -13,7 +13,7 @@ ScreenSetup CreateScreen(Engine& e, Color background, const char* canvasName) {
     main->SetPosition({0, 0, -10});
     s.mainCamera = main->AddBehaviour<Camera>();
     s.mainCamera->backgroundColor = background;
-    s.mainCamera->cullingMask = ~(1u << kUiLayer);
+    s.mainCamera->cullingMask = ~((1u << kUiLayer) | (1u << kOffscreenLayer));
     s.uiCamera = e.CreateObject("UI Camera", main)->AddBehaviour<Camera>();
     s.uiCamera->depth = 1;
     s.uiCamera->clearFlags = CameraClear::Nothing;
