@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "looks/VavoGraphicsHolder.h"
+#include "looks/AvatarGenerator.h"
 #include "profile/TitleUi.h"
 
 using namespace titleui;
@@ -30,7 +30,9 @@ eng::Object* BuildSaveProfileCard(eng::Engine& e) {
     eng::Image* back = Panel(e, card, "Card Back", 0, 0, kCardWidth, kCardHeight, kCream);
     Picture(e, card, "Card Art", "Title/CardTop", 0, 120, kCardWidth - 24, 336);
 
-    Box(e, card, "Portrait", 0, 112, 300, 300);
+    eng::Object* portrait = Box(e, card, "Portrait", 0, 112, 300, 300);
+    portrait->AddBehaviour<eng::RawImage>()->raycastTarget = false;
+    portrait->AddBehaviour<AvatarGenerator>();
 
     Picture(e, card, "Ribbon", "Title/Ribbon", 0, -88, 360, 78);
     ShadowLabel(e, card, "Completion", 0, -84, 320, 60, "0% COMPLETE", 30, eng::Color::White());
@@ -61,18 +63,13 @@ void FillProfileCard(eng::Object& card, const SaveData::SaveProfile& profile) {
 }
 
 void ShowPortrait(eng::Object& card, const VavoAppearance& appearance) {
-    eng::Object* slot = card.FindChild("Portrait");
-    if (!slot) {
-        eng::Log::Error("Profile card: expected a \"Portrait\" child, found none; no portrait shown");
+    auto* portrait = card.GetInChildren<AvatarGenerator>(true);
+    if (!portrait) {
+        eng::Log::Error(
+            "Profile card: expected a portrait renderer on the card, found none; no portrait shown");
         return;
     }
-    for (eng::Object* child : std::vector<eng::Object*>(slot->Children()))
-        eng::Engine::Current().DestroyImmediate(child);
-    // A drawn stand-in coloured like the duck, until the live portrait renderer is part of the game.
-    eng::Engine& e = eng::Engine::Current();
-    eng::Image* body = Picture(e, slot, "Body", "Title/PortraitBody", 0, 0, 300, 300);
-    body->color = VavoGraphicsHolder::Shared().BodyColourAt(appearance.bodyColourID).colour;
-    Picture(e, slot, "Face", "Title/PortraitFace", 0, 0, 300, 300);
+    portrait->Generate(appearance, false, false);
 }
 
 eng::Object* BuildNewVavoCard(eng::Engine& e, eng::Object* parent) {

@@ -6,6 +6,6 @@
 
 // The card's labels: "Completion", "Player name" and "Level".
 void FillProfileCard(eng::Object& card, const SaveData::SaveProfile& profile);
-// Puts a picture of the duck on the card's "Portrait" child, replacing what was there.
+// Draws the duck's live portrait on the card, replacing the one before.
 void ShowPortrait(eng::Object& card, const VavoAppearance& appearance);
 eng::Object* BuildNewVavoCard(eng::Engine& engine, eng::Object* parent);
