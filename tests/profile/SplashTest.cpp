@@ -146,9 +146,10 @@ TEST_F(SplashTest, TheWebSplashFadesEachLogoInAndOut) {
     EXPECT_LT(makerSprite->color.a, 0.1f);
     EXPECT_FALSE(maker->ActiveSelf());
     EXPECT_TRUE(partner->ActiveSelf());
-    EXPECT_TRUE(loads.size() == 1);  // only the stand-in scene so far
-    world.StepSeconds(3);
-    EXPECT_LT(partnerSprite->color.a, 0.1f);
+    world.StepSeconds(2.7f);  // near the end of the partner's fade out
+    EXPECT_LT(partnerSprite->color.a, 0.25f);
+    EXPECT_EQ(LoadsOf("Title Screen"), 0);
+    world.StepSeconds(0.3f);  // the load took the test's objects with it
     EXPECT_EQ(LoadsOf("Title Screen"), 1);
 }
 }  // namespace
