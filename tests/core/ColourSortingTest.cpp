@@ -7,7 +7,9 @@
 #include "core/FadeBehaviours.h"
 #include "core/Parallax.h"
 #include "core/Sorting.h"
+#include "core/UiImages.h"
 #include "core/UtilGradient.h"
+#include "engine/ui/UI.h"
 
 namespace {
 class ColourSortingTest : public BehaviourWorld {};
@@ -179,4 +181,25 @@ TEST(UtilGradientTest, LerpSamplesAtTheKeysOfBoth) {
     EXPECT_NEAR(half.b, 0.25f, 1e-5);
     EXPECT_NEAR(half.a, 0.75f, 1e-5);
     EXPECT_EQ(Util::Gradient::Lerp(a, mid, 0.5f, true, false).ColorKeys().size(), 3u);
+}
+
+TEST_F(ColourSortingTest, CustomImageShiftsItsHueOncePerSecondOfGameTimeWhenDrawn) {
+    eng::Object* canvas = world.Create("Canvas");
+    canvas->AddBehaviour<eng::Canvas>();
+    eng::Object* o = world.Create("Rainbow", canvas);
+    o->AddBehaviour<eng::RectTransform>();
+    auto* image = o->AddBehaviour<CustomImage>();
+    image->SetSharedMaterial(eng::Material::Create("Custom/HueShift"));
+    const struct {
+        int frames;
+        float timeScale;
+    } steps[] = {{45, 1}, {30, 1}, {30, 0}, {20, 1}};
+    for (const auto& s : steps) {
+        world.SetTimeScale(s.timeScale);
+        world.Step(s.frames);
+        const float t = eng::Time::timeSinceLevelLoad();
+        EXPECT_NEAR(image->GetMaterial().GetFloat("_HueShift"), std::fmod(t, 1.0f), 1e-4) << t;
+    }
+    EXPECT_GT(eng::Time::timeSinceLevelLoad(), 1.5f);
+    EXPECT_FALSE(image->SharedMaterial()->HasProperty("_HueShift"));
 }

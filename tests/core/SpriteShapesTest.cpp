@@ -1,7 +1,13 @@
-// Sprites spanning points, shader-drawn shapes, the quad mapping and sprites loaded while on screen.
+// Sprites spanning points, shader-drawn shapes, the quad mapping, sprites loaded while on screen or
+// by path, and the screen settings dialog.
 #include "BehaviourWorld.h"
+#include "core/DisplayDialog.h"
 #include "core/ResourcesSprite.h"
 #include "core/SpriteShapes.h"
+#include "core/UiImages.h"
+#include "engine/platform/FakeServices.h"
+#include "engine/platform/PlatformSetup.h"
+#include "engine/ui/UI.h"
 
 namespace {
 class SpriteShapesTest : public BehaviourWorld {};
@@ -85,4 +91,89 @@ TEST_F(SpriteShapesTest, ResourcesSpriteKeepsWhatGetSpriteLoadsButNotGetSpriteOn
     ResourcesSprite once{"Samples/Duck"};
     once.GetSpriteOnce();
     EXPECT_EQ(once.storedSprite, nullptr);
+}
+
+TEST_F(SpriteShapesTest, ImageOnDemandLoadsItsSpriteByPathWhenItStarts) {
+    eng::Object* canvas = world.Create("Canvas");
+    canvas->AddBehaviour<eng::Canvas>();
+    const struct {
+        const char* path;
+        bool shows;
+    } cases[] = {{"Samples/Duck", true}, {"Samples/No Such Picture", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        eng::Object* o = world.Create("Picture", canvas);
+        o->AddBehaviour<eng::RectTransform>();
+        auto* image = o->AddBehaviour<ImageOnDemand>();
+        image->spritePath = c.path;
+        world.Step();
+        EXPECT_EQ(image->sprite, c.shows ? eng::Sprites::Load(c.path) : nullptr);
+    }
+    EXPECT_TRUE(world.Logged("\"Samples/No Such Picture\" names no sprite"));
+}
+
+namespace {
+class DisplayDialogTest : public SpriteShapesTest {
+  protected:
+    void SetUp() override {
+        fakes = eng::InstallPlatformFakes(world.GetEngine());
+        eng::Object* canvas = world.Create("Canvas");
+        canvas->AddBehaviour<eng::Canvas>();
+        eng::Object* list = world.Create("Resolution Select", canvas);
+        list->AddBehaviour<eng::RectTransform>();
+        list->AddBehaviour<eng::Image>();
+        dropdown = list->AddBehaviour<eng::Dropdown>();
+        eng::Object* caption = world.Create("Caption", list);
+        caption->AddBehaviour<eng::RectTransform>();
+        dropdown->captionText = caption->AddBehaviour<eng::Text>();
+        world.Create("Arrow", list)->AddBehaviour<eng::Text>()->fontSize = 60;
+        eng::Object* box = world.Create("Fullscreen", canvas);
+        box->AddBehaviour<eng::RectTransform>();
+        toggle = box->AddBehaviour<eng::Toggle>();
+        dialog = world.Create("Dialog", canvas)->AddBehaviour<DisplayDialog>();
+        dialog->resolutionSelect.Bind(list);
+        dialog->fullscreenToggle.Bind(box);
+    }
+    eng::PlatformFakes fakes{};
+    eng::Dropdown* dropdown = nullptr;
+    eng::Toggle* toggle = nullptr;
+    DisplayDialog* dialog = nullptr;
+};
+}  // namespace
+
+TEST_F(DisplayDialogTest, ListsModesUnder2000LinesAndPicksTheLargestUnder1500) {
+    const struct {
+        std::vector<eng::Resolution> modes;
+        std::vector<std::string> options;
+        int chosen;
+    } cases[] = {
+        {{{1280, 720}, {1920, 1080}, {2560, 1600}, {3840, 2160}}, {"1280x720", "1920x1080", "2560x1600"}, 1},
+        {{{1024, 768}}, {"1024x768"}, 0},
+        {{{2560, 1600}, {2880, 1800}}, {"2560x1600", "2880x1800"}, 0},  // none under 1500: the first
+        {{{0, 0}, {1280, 720}}, {"1280x720"}, 0},                       // a mode without a size is left out
+    };
+    for (const auto& c : cases) {
+        fakes.screen->resolutions = c.modes;
+        dropdown->AddOptions({"left over"});
+        dialog->Start();
+        EXPECT_EQ(dropdown->options, c.options);
+        EXPECT_EQ(dropdown->Value(), c.chosen);
+        EXPECT_EQ(dropdown->captionText.Get()->text, c.options[static_cast<size_t>(c.chosen)]);
+    }
+    for (eng::Text* label : dropdown->GetObject().GetAllInChildren<eng::Text>(true))
+        EXPECT_EQ(label->fontSize, 25);
+    EXPECT_TRUE(world.Logged("loop count: 2"));
+    EXPECT_TRUE(world.Logged("found 0x0; left out of the list"));
+}
+
+TEST_F(DisplayDialogTest, OkayAppliesTheChosenModeWithTheFullScreenSwitch) {
+    fakes.screen->resolutions = {{1280, 720}, {1920, 1080}, {2560, 1600}, {3840, 2160}};
+    world.Step();
+    dropdown->SetValue(2);
+    dialog->Okay();
+    toggle->SetIsOn(true);
+    dropdown->SetValue(0);
+    dialog->Okay();
+    EXPECT_EQ(fakes.screen->calls, (std::vector<std::string>{"SetResolution 2560x1600 windowed",
+                                                             "SetResolution 1280x720 fullscreen"}));
 }

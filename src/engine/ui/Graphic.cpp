@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
@@ -69,6 +70,17 @@ void Graphic::Draw(DrawList& list) const {
     painter.origin = canvas->CanvasToWorld({0, 0});
     painter.axisX = canvas->CanvasToWorld({1, 0}) - painter.origin;
     painter.axisY = canvas->CanvasToWorld({0, 1}) - painter.origin;
+    const Object& o = GetObject();
+    if (o.LocalRotation() != 0 || o.LocalScale().x < 0 || o.LocalScale().y < 0) {
+        Rect r = CanvasRect();
+        Vec2 pv = o.Get<RectTransform>() ? o.Get<RectTransform>()->pivot : Vec2{0.5f, 0.5f};
+        float a = o.LocalRotation() * 3.14159265f / 180.0f;
+        painter.turned = true;
+        painter.pivot = {r.xMin() + std::fabs(r.width) * pv.x, r.yMin() + std::fabs(r.height) * pv.y};
+        painter.cosA = std::cos(a), painter.sinA = std::sin(a);
+        painter.mirrorX = o.LocalScale().x < 0 ? -1.0f : 1.0f;
+        painter.mirrorY = o.LocalScale().y < 0 ? -1.0f : 1.0f;
+    }
     Rect clip;
     if (ClipRect(clip)) {
         if (clip.width <= 0 || clip.height <= 0) return;

@@ -44,7 +44,16 @@ class Graphic : public Renderer {
         int item = 0;
         // Canvas to world is affine: the origin and the images of the unit axes, worked out once.
         Vec3 origin{}, axisX{}, axisY{};
+        // The graphic's own turn and mirroring (its object's local z angle and negative scale),
+        // about the pivot of its rectangle, in canvas units.
+        bool turned = false;
+        Vec2 pivot{};
+        float cosA = 1, sinA = 0, mirrorX = 1, mirrorY = 1;
         Vec2 World(Vec2 p) const {
+            if (turned) {
+                float x = (p.x - pivot.x) * mirrorX, y = (p.y - pivot.y) * mirrorY;
+                p = {pivot.x + x * cosA - y * sinA, pivot.y + x * sinA + y * cosA};
+            }
             return {origin.x + axisX.x * p.x + axisY.x * p.y, origin.y + axisX.y * p.x + axisY.y * p.y};
         }
         DrawItem& Begin(const Texture* texture, const Sprite* sprite = nullptr);
