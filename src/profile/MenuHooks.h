@@ -1,6 +1,6 @@
 #pragma once
-// Calls from the title screen into menus that live elsewhere: the gamepad cursor and the system
-// menu. Each does nothing until the menu's own code sets it, so the title screen runs without them.
+// The title screen's way to the system menu, which lives elsewhere: it does nothing until the
+// menu's own code sets it, so the title screen runs without it.
 #include <functional>
 
 namespace eng {
@@ -8,15 +8,6 @@ class Object;
 }
 
 struct MenuHooks {
-    static inline std::function<void()> selectDefault;
-    static inline std::function<void()> resetToCentre;
     // Builds the system menu under the given canvas, inactive; returns it (null for none).
     static inline std::function<eng::Object*(eng::Object* canvas)> makeSystemMenu;
-
-    static void SelectDefault() {
-        if (selectDefault) selectDefault();
-    }
-    static void ResetToCentre() {
-        if (resetToCentre) resetToCentre();
-    }
 };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/ButtonDL.h"
+#include "core/MenuKit.h"
 #include "engine/core/Log.h"
 #include "looks/AvatarGenerator.h"
 #include "profile/TitleUi.h"
@@ -39,7 +41,7 @@ eng::Object* BuildSaveProfileCard(eng::Engine& e) {
     Label(e, card, "Player name", 0, -170, kCardWidth - 40, 70, "Player", 54);
     Label(e, card, "Level", 0, -232, kCardWidth - 40, 50, "level 0", 34, {0.52f, 0.43f, 0.38f, 1});
 
-    auto* button = card->AddBehaviour<eng::Button>();
+    auto* button = card->AddBehaviour<ButtonDL>();
     button->targetGraphic = back;
     button->colors.highlightedColor = {1.0f, 0.93f, 0.8f, 1};
 
@@ -47,7 +49,7 @@ eng::Object* BuildSaveProfileCard(eng::Engine& e) {
     auto* closeImage = close->AddBehaviour<eng::Image>();
     closeImage->sprite = eng::Sprites::Load("Title/Close");
     closeImage->preserveAspect = true;
-    close->AddBehaviour<eng::Button>();
+    close->AddBehaviour<ButtonDL>();
     close->SetActive(false);
     return card;
 }
@@ -79,7 +81,8 @@ eng::Object* BuildNewVavoCard(eng::Engine& e, eng::Object* parent) {
     back->raycastTarget = true;
     Picture(e, card, "Egg", "Title/Egg", 0, 70, 280, 300);
     ShadowLabel(e, card, "Caption", 0, -170, kCardWidth - 40, 80, "New Duck", 56, eng::Color::White());
-    auto* button = card->AddBehaviour<eng::Button>();
+    auto* button = card->AddBehaviour<ButtonDL>();
     button->targetGraphic = back;
+    menu::MakeSelectable(*card);
     return card;
 }

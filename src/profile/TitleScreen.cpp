@@ -4,7 +4,9 @@
 
 #include "core/CameraFinder.h"
 #include "core/ExtensionMethods.h"
+#include "core/GamepadSelectionController.h"
 #include "core/Input2.h"
+#include "core/MenuKit.h"
 #include "core/Music.h"
 #include "core/SFX.h"
 #include "core/TweenTargets.h"
@@ -13,7 +15,6 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "overworld/Door.h"
-#include "profile/MenuHooks.h"
 #include "profile/TitleCard.h"
 #include "profile/Transition.h"
 
@@ -72,6 +73,9 @@ void TitleScreen::BuildCards() {
         card->SetParent(menu, false);
         tween::SetLocalPosition(*card, {kCardSpacing * static_cast<float>(k), 0, 0});
         ShowPortrait(*card, profile.appearance);
+        // Reachable by the gamepad once it sits in the row, where its rectangle is known.
+        menu::MakeSelectable(*card);
+        if (eng::Object* close = card->FindChild("Close Button")) menu::MakeSelectable(*close);
         const int id = profile.id;
         if (auto* button = card->Get<eng::Button>())
             button->onClick.AddListener([this, id] { LoadProfile(id); });
@@ -96,7 +100,7 @@ void TitleScreen::Update() {
 
     if (!gamepadInitialised && Input2::gamepadMode) {
         gamepadInitialised = true;
-        MenuHooks::SelectDefault();
+        GamepadSelectionController::SelectDefault();
     }
 
     blinkCounter += blinkSpeed * eng::Time::unscaledDeltaTime();
@@ -143,7 +147,7 @@ void TitleScreen::StartGame() {
         StartRoutine(playButton.Animate(false, nullptr, false));
         StartRoutine(saveGames.Animate(true, nullptr, true));
         eng::Time::SetTimeScale(0);
-        MenuHooks::ResetToCentre();
+        GamepadSelectionController::ResetToCentre();
     } else {
         // Always a fresh duck: the live profile may still be one loaded earlier in this run.
         int slot = GetNextEmptySaveId();
@@ -161,7 +165,7 @@ void TitleScreen::NewVavo() {
     if (eng::Object* yes = newVavoYesButton.Get()) yes->SetActive(!full);
     StartRoutine(saveGames.Animate(
         false, [this] { AnimateConfirmationIn(); }, true));
-    MenuHooks::ResetToCentre();
+    GamepadSelectionController::ResetToCentre();
 }
 
 void TitleScreen::No() {
@@ -184,7 +188,7 @@ void TitleScreen::Delete(int id) {
     idToDelete = id;
     StartRoutine(saveGames.Animate(
         false, [this] { AnimateDeleteConfirmationIn(); }, true));
-    MenuHooks::ResetToCentre();
+    GamepadSelectionController::ResetToCentre();
 }
 
 void TitleScreen::DeleteNo() {
@@ -223,7 +227,7 @@ void TitleScreen::SystemButton() {
     }
     eng::Time::SetTimeScale(0);
     menu->SetActive(true);
-    MenuHooks::SelectDefault();
+    GamepadSelectionController::SelectDefault();
 }
 
 void TitleScreen::AnimateConfirmationIn() {

@@ -2,6 +2,9 @@
 // and, once Play is pressed, the row of saved ducks with a card for a new one.
 #include <cmath>
 
+#include "core/ButtonDL.h"
+#include "core/GamepadSelectable.h"
+#include "core/MenuKit.h"
 #include "engine/core/TypeRegistry.h"
 #include "profile/MenuHooks.h"
 #include "profile/TitleCard.h"
@@ -70,6 +73,7 @@ void BuildTitleScreen(eng::Engine& e) {
     title->vozezBlink = blink;
     eng::Button* play = ChunkyButton(e, playPanel, "Play Button", 0, -250, 460, 160, "PLAY", 84, kOrange);
     play->onClick.AddListener([title] { title->StartGame(); });
+    play->GetObject().Get<GamepadSelectable>()->firstSelection = true;
     auto* pulse = play->GetObject().AddBehaviour<Breathe>();
     pulse->amount = 0.025f;
     pulse->speed = 3.4f;
@@ -95,7 +99,8 @@ void BuildTitleScreen(eng::Engine& e) {
     eng::Image* binIcon = Picture(e, bin, "Bin", "Title/Bin", 0, 0, 92, 92);
     binIcon->color = {0.15f, 0.15f, 0.15f, 1};
     title->binButton = binIcon;
-    bin->AddBehaviour<eng::Button>()->onClick.AddListener([title] { title->ToggleBin(); });
+    bin->AddBehaviour<ButtonDL>()->onClick.AddListener([title] { title->ToggleBin(); });
+    menu::MakeSelectable(*bin);
     chrome->SetActive(false);
     title->saveGames.animations.emplace_back(chrome, UIAnimationGroup::Position::bottom,
                                              UIAnimationGroup::Position::top);
@@ -117,7 +122,8 @@ void BuildTitleScreen(eng::Engine& e) {
     eng::Object* system = Box(e, canvas, "System Button", 860, 445, 120, 120);
     Panel(e, system, "Backing", 0, 0, 120, 120, kCream);
     Picture(e, system, "Gear", "Title/Gear", 0, 0, 90, 90);
-    system->AddBehaviour<eng::Button>()->onClick.AddListener([title] { title->SystemButton(); });
+    system->AddBehaviour<ButtonDL>()->onClick.AddListener([title] { title->SystemButton(); });
+    menu::MakeSelectable(*system);
 
     if (MenuHooks::makeSystemMenu) {
         if (eng::Object* menu = MenuHooks::makeSystemMenu(canvas)) {

@@ -1,5 +1,7 @@
 #include "profile/TitleUi.h"
 
+#include "core/ButtonDL.h"
+#include "core/MenuKit.h"
 #include "engine/render/Sprite.h"
 
 namespace titleui {
@@ -61,11 +63,12 @@ eng::Button* ChunkyButton(eng::Engine& e, eng::Object* parent, std::string name,
         Panel(e, &top->GetObject(), "Shine", 0, h * 0.22f, w - 28, h * 0.36f, {1, 1, 1, 0.22f});
     shine->raycastTarget = false;
     ShadowLabel(e, &top->GetObject(), "Caption", 0, 2, w, h, std::move(caption), size, eng::Color::White());
-    auto* button = root->AddBehaviour<eng::Button>();
+    auto* button = root->AddBehaviour<ButtonDL>();
     button->targetGraphic = top;
     // The whole button catches the pointer, not only its face.
     auto* hit = root->AddBehaviour<eng::Image>();
     hit->color = eng::Color::Clear();
+    menu::MakeSelectable(*root);
     return button;
 }
 

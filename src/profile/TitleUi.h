@@ -31,7 +31,7 @@ eng::Text* Label(eng::Engine& e, eng::Object* parent, std::string name, float x,
 // A label over a darker copy of itself a few units down, for text on busy art.
 eng::Text* ShadowLabel(eng::Engine& e, eng::Object* parent, std::string name, float x, float y, float w,
                        float h, std::string text, float size, eng::Color colour);
-// A raised button: a rounded face over its darker lip, with a caption.
+// A raised button: a rounded face over its darker lip, with a caption; the gamepad can reach it.
 eng::Button* ChunkyButton(eng::Engine& e, eng::Object* parent, std::string name, float x, float y, float w,
                           float h, std::string caption, float size, eng::Color face);
 

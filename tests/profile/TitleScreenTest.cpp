@@ -2,6 +2,7 @@
 
 #include "TitleFixture.h"
 #include "core/CameraFinder.h"
+#include "core/GamepadSelectionController.h"
 #include "core/TweenTargets.h"
 #include "engine/render/Camera.h"
 #include "profile/MenuHooks.h"
@@ -245,26 +246,28 @@ TEST_F(TitleScreenTest, TheTitleClearsTheSalonFlagAndTheSystemButtonIsSafeWithou
 class TitleMenusTest : public TitleScreenTest {
   protected:
     ~TitleMenusTest() override {
-        MenuHooks::selectDefault = nullptr;
         MenuHooks::makeSystemMenu = nullptr;
+        Input2::lastActionType = Input2::ActionType::click;
     }
 };
 
-TEST_F(TitleMenusTest, TheFirstGamepadUseSelectsTheDefaultButtonOnce) {
-    int selections = 0;
-    MenuHooks::selectDefault = [&selections] { ++selections; };
+TEST_F(TitleMenusTest, TheFirstGamepadUseSelectsPlayOnce) {
     TitleScreen* title = Open();
     world.Step(5);
-    EXPECT_EQ(selections, 0);
+    EXPECT_FALSE(title->gamepadInitialised);
     Input2::gamepadMode = true;
-    world.Step(5);
-    EXPECT_EQ(selections, 1);
+    Input2::lastActionType = Input2::ActionType::gamepad;
+    world.Step();
     EXPECT_TRUE(title->gamepadInitialised);
+    GamepadSelectable* play = world.Find("Play Button")->Get<GamepadSelectable>();
+    EXPECT_EQ(GamepadSelectionController::instance().currentSelection.Get(), play);
+    // Later frames leave the player's own choice alone.
+    GamepadSelectionController::instance().Select(world.Find("System Button")->Get<GamepadSelectable>());
+    world.Step(5);
+    EXPECT_NE(GamepadSelectionController::instance().currentSelection.Get(), play);
 }
 
 TEST_F(TitleMenusTest, TheSystemButtonPausesAndOpensTheMenuAndTheUiCameraZoomsWhileItShows) {
-    int selections = 0;
-    MenuHooks::selectDefault = [&selections] { ++selections; };
     MenuHooks::makeSystemMenu = [](eng::Object* canvas) {
         return eng::Engine::Current().CreateObject("System Menu", canvas);
     };
@@ -276,7 +279,6 @@ TEST_F(TitleMenusTest, TheSystemButtonPausesAndOpensTheMenuAndTheUiCameraZoomsWh
     world.Step();
     EXPECT_TRUE(title->systemMenu.Get()->ActiveSelf());
     EXPECT_EQ(world->GetTime().timeScale, 0);
-    EXPECT_EQ(selections, 1);
     EXPECT_EQ(CameraFinder::ui()->orthographicSize, 4);
 }
 }  // namespace
