@@ -53,10 +53,13 @@ eng::Routine AnimateText::AnimateMessage(std::string message) {
             ++i;
             continue;
         }
-        // Sprite tags are passed over whole; they are written 17 characters long.
-        if (c == '<' && i + 1 < message.size() && message[i + 1] == 's') {
-            i += 17;
-            continue;
+        // A tag is passed over whole, up to its own ">", whatever its length; a "<" that opens
+        // nothing is typed like any other character.
+        if (c == '<') {
+            if (size_t close = message.find('>', i); close != std::string::npos) {
+                i = close + 1;
+                continue;
+            }
         }
         const size_t end = std::min(message.size(), i + CharacterBytes(static_cast<unsigned char>(c)));
         const std::string shown = Colourise(std::string_view(message).substr(0, end), false);

@@ -119,15 +119,21 @@ TEST_F(TextEffectsTest, TypingKeepsHighlightsAndTheLaidOutRestInBold) {
     EXPECT_EQ(open.back().first, "a " + kBold + "b c</b></color>");
 }
 
-TEST_F(TextEffectsTest, ASpriteTagIsPassedOverAsExactlySeventeenCharacters) {
-    // The tag here is 12 characters long; the reveal still jumps 17, over "ab" and three more.
-    const std::string message = "<sprite=0 x>abcdefgh";
-    const auto seen = Type(message);
-    ASSERT_GE(seen.size(), 2u);
-    EXPECT_EQ(seen[0].first, "<sprite=0 x>abcdef" + kHidden + "gh");
-    EXPECT_EQ(seen.back().first, message);
-    const auto longTag = Type("<sprite name=Coin>!");  // 18 characters: the last ">" is typed
-    EXPECT_EQ(longTag[0].first, "<sprite name=Coin>" + kHidden + "!");
+TEST_F(TextEffectsTest, ATagIsPassedOverWholeUpToItsOwnClosingBracket) {
+    struct Case {
+        std::string message, firstStep;
+    } cases[] = {
+        {"<sprite=0 x>abc", "<sprite=0 x>a" + kHidden + "bc"},               // shorter than 17
+        {"<sprite name=Coin Gold>!", "<sprite name=Coin Gold>!" + kHidden},  // longer than 17
+        {"<b>Hi</b>", "<b>H" + kHidden + "i</b>"},
+        {"a < b", "a" + kHidden + " < b"},  // a bracket that opens nothing is typed
+    };
+    for (const Case& c : cases) {
+        const auto seen = Type(c.message);
+        ASSERT_GE(seen.size(), 2u) << c.message;
+        EXPECT_EQ(seen[0].first, c.firstStep) << c.message;
+        EXPECT_EQ(seen.back().first, c.message) << c.message;
+    }
 }
 
 TEST_F(TextEffectsTest, TypingRunsWhileTheGameIsPaused) {
