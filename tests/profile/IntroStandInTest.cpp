@@ -12,7 +12,6 @@ TEST_F(TitleTest, TheIntroStandInSaysSoAndTheActionButtonGoesBackToTheTitle) {
     EXPECT_TRUE(said);
     EXPECT_EQ(world->ActiveSceneName(), "IntroCutscene");
     input->Push(eng::InputEvent::KeyDown(eng::Key::Space));
-    world.Step(2);
-    EXPECT_EQ(world->ActiveSceneName(), "Title Screen");
+    EXPECT_TRUE(ReachesScene("Title Screen"));
 }
 }  // namespace

@@ -42,8 +42,9 @@ TEST_F(SplashTest, MakerLogoThenPartnerLogoThenTheTitleScreen) {
     EXPECT_FALSE(maker->ActiveSelf());
     EXPECT_TRUE(partner->ActiveSelf());
     EXPECT_EQ(LoadsOf("Title Screen"), 0);
-    world.StepSeconds(4);  // 8.33 s
-    EXPECT_EQ(world->ActiveSceneName(), "Title Screen");
+    world.StepSeconds(3.8f);  // 8.13 s
+    EXPECT_EQ(LoadsOf("Title Screen"), 0);
+    EXPECT_TRUE(ReachesScene("Title Screen"));
     EXPECT_EQ(LoadsOf("Title Screen"), 1);
 }
 
@@ -112,8 +113,7 @@ TEST_F(SplashTest, SkipInTheLastSecondsGivesExactlyOneTransition) {
     Splash* splash = Boot();
     world.StepSeconds(5);
     splash->Skip();
-    world.Step();
-    EXPECT_EQ(world->ActiveSceneName(), "Title Screen");
+    EXPECT_TRUE(ReachesScene("Title Screen"));
     world.StepSeconds(5);
     EXPECT_EQ(LoadsOf("Title Screen"), 1);
 }
@@ -149,7 +149,8 @@ TEST_F(SplashTest, TheWebSplashFadesEachLogoInAndOut) {
     world.StepSeconds(2.7f);  // near the end of the partner's fade out
     EXPECT_LT(partnerSprite->color.a, 0.25f);
     EXPECT_EQ(LoadsOf("Title Screen"), 0);
-    world.StepSeconds(0.3f);  // the load took the test's objects with it
+    // The load takes the test's objects with it.
+    EXPECT_TRUE(ReachesScene("Title Screen"));
     EXPECT_EQ(LoadsOf("Title Screen"), 1);
 }
 }  // namespace

@@ -63,15 +63,15 @@ TEST(TitleEndToEnd, ANewDuckMadeOnTheFirstRunIsListedOnTheNext) {
 
     // The 1280 x 720 window: the Play button's centre is 166 pixels below the middle.
     eng::Log::ClearRecent();
-    ASSERT_EQ(RunGame(dir, "520 mouse move 640 194\n522 mouse click 0\n", 560), 0);
+    ASSERT_EQ(RunGame(dir, "640 mouse move 640 194\n642 mouse click 0\n", 780), 0);
     EXPECT_TRUE(eng::Log::Contains("Saving to Profile 0"));
 
     eng::Log::ClearRecent();
     SaveData::currentSaveProfile = SaveData::SaveProfile();
     // Play opens the list; the only card sits left of the new-duck card.
     ASSERT_EQ(
-        RunGame(dir, "520 mouse move 640 194\n522 mouse click 0\n560 mouse move 483 290\n562 mouse click 0\n",
-                600),
+        RunGame(dir, "640 mouse move 640 194\n642 mouse click 0\n680 mouse move 483 290\n682 mouse click 0\n",
+                720),
         0);
     EXPECT_TRUE(eng::Log::Contains("PROFILE 0"));
     EXPECT_TRUE(eng::Log::Contains("Quackers"));

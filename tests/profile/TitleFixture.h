@@ -51,6 +51,11 @@ class TitleTest : public profile_test::ProfileTest {
         eng::Prefs().SetString(SaveData::SlotKey(slot), SaveData::EncodeProfile(p));
     }
 
+    // Scene changes run through the transition's wipe, so a load lands some frames after it is asked for.
+    bool ReachesScene(const std::string& scene, int maxFrames = 240) {
+        return world.StepUntil([&] { return world->ActiveSceneName() == scene; }, maxFrames);
+    }
+
     int LoadsOf(const std::string& scene) const {
         int n = 0;
         for (const auto& s : loads) n += s == scene;

@@ -148,7 +148,8 @@ TEST_F(TitleScreenTest, DeleteRemovesOnlyItsKeyAndComesBackToTheTitle) {
     EXPECT_EQ(store->FlushCount(), flushes + 1);
     EXPECT_EQ(SaveData::currentSaveProfile.name, SaveData::SaveProfile().name);
     EXPECT_EQ(Transition::targetScene, "Title Screen");
-    world.Step(2);
+    ASSERT_TRUE(world.StepUntil([&] { return LoadsOf("Title Screen") == 2; }, 240));
+    world.Step();
     title = world->FindFirst<TitleScreen>();
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(CardNames(*title), (std::vector<std::string>{"C", "A"}));
