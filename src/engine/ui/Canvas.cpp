@@ -28,15 +28,27 @@ Rect RectTransform::ParentRect() const {
     return {};
 }
 
+Vec2 RectTransform::ParentScale() const {
+    Vec2 k{1, 1};
+    for (const Object* o = GetObject().Parent(); o && !o->Get<Canvas>() && o->Get<RectTransform>();
+         o = o->Parent()) {
+        k.x *= o->LocalScale().x;
+        k.y *= o->LocalScale().y;
+    }
+    return k;
+}
+
 Rect RectTransform::CanvasRect() const {
     if (auto* canvas = GetObject().Get<Canvas>()) return canvas->CanvasRect();
     Rect p = ParentRect();
     Vec2 lo{p.x + p.width * anchorMin.x, p.y + p.height * anchorMin.y};
     Vec2 hi{p.x + p.width * anchorMax.x, p.y + p.height * anchorMax.y};
     Vec3 s = GetObject().LocalScale();
-    Vec2 size{(hi.x - lo.x + sizeDelta.x) * s.x, (hi.y - lo.y + sizeDelta.y) * s.y};
-    Vec2 at{lo.x + (hi.x - lo.x) * pivot.x + anchoredPosition.x,
-            lo.y + (hi.y - lo.y) * pivot.y + anchoredPosition.y};
+    // The parent's rectangle is already scaled; the offsets given in its units are scaled here.
+    Vec2 k = ParentScale();
+    Vec2 size{(hi.x - lo.x + sizeDelta.x * k.x) * s.x, (hi.y - lo.y + sizeDelta.y * k.y) * s.y};
+    Vec2 at{lo.x + (hi.x - lo.x) * pivot.x + anchoredPosition.x * k.x,
+            lo.y + (hi.y - lo.y) * pivot.y + anchoredPosition.y * k.y};
     return {at.x - size.x * pivot.x, at.y - size.y * pivot.y, size.x, size.y};
 }
 

@@ -35,6 +35,9 @@ class RectTransform : public Behaviour {
     void Stretch(Vec2 inset = {0, 0});
     void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min, anchorMax = max; }
     Rect ParentRect() const;
+    // The scales of the rectangles above this one, multiplied up to the canvas: a scaled panel
+    // scales the positions, sizes and text of everything inside it.
+    Vec2 ParentScale() const;
 };
 
 enum class CanvasRenderMode : uint8_t { ScreenSpaceCamera, WorldSpace };

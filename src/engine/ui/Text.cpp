@@ -49,14 +49,22 @@ std::shared_ptr<Sprite> FindSprite(const std::vector<std::shared_ptr<Sprite>>& s
     }
     return nullptr;
 }
+float ShownScale(const Object& o) {
+    float k = std::fabs(o.LocalScale().y);
+    if (auto* rect = o.Get<RectTransform>()) k *= std::fabs(rect->ParentScale().y);
+    return k;
+}
 }  // namespace
 
 const Text::Layout& Text::GetLayout() const {
     Canvas* canvas = GetCanvas();
     float scale = canvas ? std::max(0.05f, canvas->ScaleFactor()) : 1;
     Rect r = CanvasRect();
+    // Text grows and shrinks with its own scale and the scales of the panels around it.
+    const float k = ShownScale(GetObject());
+    const float shown = fontSize * k;
     // Everything the layout depends on, packed as raw bytes: cheap to build and compare each frame.
-    const float numbers[] = {fontSize,    scale,   r.x,     r.y,     r.width, r.height,
+    const float numbers[] = {shown,       scale,   r.x,     r.y,     r.width, r.height,
                              lineSpacing, color.r, color.g, color.b, color.a};
     const uint8_t flags[] = {uint8_t(alignment), uint8_t(wrap), uint8_t(richText), uint8_t(bold)};
     std::string key;
@@ -81,7 +89,7 @@ const Text::Layout& Text::GetLayout() const {
     };
     std::vector<Measured> m(chars.size());
     for (size_t i = 0; i < chars.size(); ++i) {
-        float size = chars[i].size > 0 ? chars[i].size : fontSize;
+        float size = chars[i].size > 0 ? chars[i].size * k : shown;
         int px = std::max(1, static_cast<int>(std::lround(size * scale)));
         ui::FontFace& face = ui::FontFace::Get(font, bold || chars[i].bold, px);
         float unit = size / static_cast<float>(face.PixelSize());
@@ -98,8 +106,8 @@ const Text::Layout& Text::GetLayout() const {
         m[i] = {&face, unit, adv};
     }
     ui::FontFace& baseFace =
-        ui::FontFace::Get(font, bold, std::max(1, static_cast<int>(std::lround(fontSize * scale))));
-    float baseUnit = fontSize / static_cast<float>(baseFace.PixelSize());
+        ui::FontFace::Get(font, bold, std::max(1, static_cast<int>(std::lround(shown * scale))));
+    float baseUnit = shown / static_cast<float>(baseFace.PixelSize());
     L.lineHeight = baseFace.LineSkip() * baseUnit * lineSpacing;
 
     auto isSpace = [&](size_t i) { return !chars[i].IsSprite() && chars[i].ch == U' '; };

@@ -1,0 +1,264 @@
+#include "profile/TitleScreen.h"
+
+#include <cmath>
+
+#include "core/CameraFinder.h"
+#include "core/ExtensionMethods.h"
+#include "core/GamepadSelectionController.h"
+#include "core/Input2.h"
+#include "core/MenuKit.h"
+#include "core/Music.h"
+#include "core/SFX.h"
+#include "core/TweenTargets.h"
+#include "core/WebPortal.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
+#include "overworld/Door.h"
+#include "profile/TitleCard.h"
+#include "profile/Transition.h"
+
+namespace {
+constexpr const char* kDesigner = "Create Your Vavo";
+constexpr eng::Color kBinOn{0.9f, 0.22f, 0.2f, 1};
+constexpr eng::Color kBinOff{0.15f, 0.15f, 0.15f, 1};
+
+void ChangeScene(std::string_view scene) {
+    Transition::ToScene(scene, Transition::Type::slider, 4, {0, 0}, {0, 0});
+}
+}  // namespace
+
+float TitleScreen::SaveMenuScale(int count) {
+    if (count < 3) return 1;
+    return count == 3 ? 0.75f : 0.62f;
+}
+
+float TitleScreen::SaveMenuOffset(int children, float scale) {
+    return -235.0f * static_cast<float>(children - 1) * scale;
+}
+
+void TitleScreen::Start() {
+    SFX::instance();
+    if (Door::salonScene) Door::salonScene = false;
+    ApplyMobileSettings();
+    BuildCards();
+    Music::CrossFade("Title Screen", 1);
+}
+
+void TitleScreen::BuildCards() {
+    eng::Object* menu = saveMenu.Get();
+    if (!menu) {
+        eng::Log::Error("Title screen: expected a parent for the profile cards, found none; no cards shown");
+        return;
+    }
+    saveProfiles = SaveData::ReadSlots();
+    profileCount = static_cast<int>(saveProfiles.size());
+
+    if (eng::Object* card = newVavo.Get()) {
+        if (profileCount >= SaveData::kRegularSlots) {
+            // Gone at once, so it no longer counts among the row's children below.
+            GetEngine().DestroyImmediate(card);
+            newVavo = {};
+        } else {
+            tween::SetLocalPosition(*card, {kCardSpacing * static_cast<float>(profileCount), 0, 0});
+        }
+    }
+
+    for (int k = 0; k < profileCount; ++k) {
+        const SaveData::SaveProfile& profile = saveProfiles[k];
+        eng::Object* card = eng::Templates::Instantiate(saveProfileTemplate);
+        if (!card) continue;
+        profiles.emplace_back(card);
+        FillProfileCard(*card, profile);
+        card->SetParent(menu, false);
+        tween::SetLocalPosition(*card, {kCardSpacing * static_cast<float>(k), 0, 0});
+        ShowPortrait(*card, profile.appearance);
+        // Reachable by the gamepad once it sits in the row, where its rectangle is known.
+        menu::MakeSelectable(*card);
+        if (eng::Object* close = card->FindChild("Close Button")) menu::MakeSelectable(*close);
+        const int id = profile.id;
+        if (auto* button = card->Get<eng::Button>())
+            button->onClick.AddListener([this, id] { LoadProfile(id); });
+        if (eng::Object* close = card->FindChild("Close Button"))
+            if (auto* button = close->Get<eng::Button>())
+                button->onClick.AddListener([this, id] { Delete(id); });
+        card->SetActive(false);
+        saveGames.animations.emplace_back(card, UIAnimationGroup::Position::bottom,
+                                          UIAnimationGroup::Position::top);
+    }
+
+    const float scale = SaveMenuScale(profileCount);
+    ExtensionMethods::SetScaleXY(*menu, scale);
+    const int children = static_cast<int>(menu->Children().size());
+    tween::SetLocalPosition(*menu, {SaveMenuOffset(children, scale), 0, 0});
+}
+
+void TitleScreen::Update() {
+    for (auto& ref : profiles)
+        if (eng::Object* card = ref.Get())
+            if (eng::Object* close = card->FindChild("Close Button")) close->SetActive(showDeleteButtons);
+
+    if (!gamepadInitialised && Input2::gamepadMode) {
+        gamepadInitialised = true;
+        GamepadSelectionController::SelectDefault();
+    }
+
+    blinkCounter += blinkSpeed * eng::Time::unscaledDeltaTime();
+    if (eng::Object* blink = vozezBlink.Get()) blink->SetActive(std::sin(blinkCounter) < blinkDuration - 1);
+
+    if (eng::Camera* ui = CameraFinder::ui()) {
+        eng::Object* menu = systemMenu.Get();
+        ui->orthographicSize = menu && menu->ActiveInHierarchy() ? 4.0f : 8.0f;
+    }
+}
+
+bool TitleScreen::ProfileExists() {
+    for (int slot = 0; slot < SaveData::kRegularSlots; ++slot)
+        if (eng::Prefs().HasKey(SaveData::SlotKey(slot))) return true;
+    return false;
+}
+
+int TitleScreen::GetNextEmptySaveId() {
+    return SaveData::SlotForNewProfile();
+}
+
+void TitleScreen::MakeFreshProfile(int id) {
+    SaveData::currentSaveProfile = SaveData::SaveProfile();
+    SaveData::currentSaveProfile.id = id;
+    Items::inventory.clear();
+}
+
+void TitleScreen::ApplyMobileSettings() {
+    eng::Time::SetTargetFrameRate(SaveData::currentSaveProfile.lowPowerMode ? 30 : 60);
+    for (auto& material : blurMaterials)
+        if (material) material->SetShader("Additive Custom");
+}
+
+void TitleScreen::SetBlurMaterials() {
+    for (auto& material : blurMaterials)
+        if (material)
+            material->SetShader(SaveData::currentSaveProfile.lowPowerMode ? "Additive Custom"
+                                                                          : "Custom/BLUR");
+}
+
+void TitleScreen::StartGame() {
+    if (ProfileExists()) {
+        eng::Log::Info("click");
+        StartRoutine(playButton.Animate(false, nullptr, false));
+        StartRoutine(saveGames.Animate(true, nullptr, true));
+        eng::Time::SetTimeScale(0);
+        GamepadSelectionController::ResetToCentre();
+    } else {
+        // Always a fresh duck: the live profile may still be one loaded earlier in this run.
+        int slot = GetNextEmptySaveId();
+        MakeFreshProfile(slot == SaveData::kNoFreeSlot ? 0 : slot);
+        ApplyMobileSettings();
+        ChangeScene(kDesigner);
+    }
+    WebPortal::CommercialBreak();
+}
+
+void TitleScreen::NewVavo() {
+    const bool full = GetNextEmptySaveId() == SaveData::kNoFreeSlot;
+    if (eng::Text* question = newVavoQuestion.Get())
+        question->text = full ? std::string(SaveData::kSlotsFullMessage) : std::string(kNewVavoQuestion);
+    if (eng::Object* yes = newVavoYesButton.Get()) yes->SetActive(!full);
+    StartRoutine(saveGames.Animate(
+        false, [this] { AnimateConfirmationIn(); }, true));
+    GamepadSelectionController::ResetToCentre();
+}
+
+void TitleScreen::No() {
+    StartRoutine(newVavoConfirmation.Animate(
+        false, [this] { AnimateSaveGamesIn(); }, true));
+}
+
+void TitleScreen::Yes() {
+    const int slot = GetNextEmptySaveId();
+    if (slot == SaveData::kNoFreeSlot) {
+        eng::Log::Warning("New duck refused: every slot holds a profile");
+        return;
+    }
+    MakeFreshProfile(slot);
+    ApplyMobileSettings();
+    ChangeScene(kDesigner);
+}
+
+void TitleScreen::Delete(int id) {
+    idToDelete = id;
+    StartRoutine(saveGames.Animate(
+        false, [this] { AnimateDeleteConfirmationIn(); }, true));
+    GamepadSelectionController::ResetToCentre();
+}
+
+void TitleScreen::DeleteNo() {
+    StartRoutine(deleteVavoConfirmation.Animate(
+        false, [this] { AnimateSaveGamesIn(); }, true));
+}
+
+void TitleScreen::DeleteYes() {
+    eng::Log::Info(eng::LogText("Deleting profile ", idToDelete));
+    SaveData::DeleteSlot(idToDelete);
+    Items::inventory.clear();
+    ChangeScene("Title Screen");
+}
+
+void TitleScreen::ToggleBin() {
+    showDeleteButtons = !showDeleteButtons;
+    if (eng::Image* bin = binButton.Get()) bin->color = showDeleteButtons ? kBinOn : kBinOff;
+}
+
+void TitleScreen::LoadProfile(int id) {
+    eng::Log::Info(eng::LogText("trying to load profile ", id));
+    for (const auto& profile : saveProfiles) {
+        if (profile.id != id) continue;
+        SaveData::LoadProfile(profile);
+        ChangeScene("Overworld");
+        return;
+    }
+    eng::Log::Error(eng::LogText("Title screen: expected a listed profile with id ", id, ", found none"));
+}
+
+void TitleScreen::SystemButton() {
+    eng::Object* menu = systemMenu.Get();
+    if (!menu) {
+        eng::Log::Warning("Title screen: the system menu is not part of this build yet");
+        return;
+    }
+    eng::Time::SetTimeScale(0);
+    menu->SetActive(true);
+    GamepadSelectionController::SelectDefault();
+}
+
+void TitleScreen::AnimateConfirmationIn() {
+    StartRoutine(newVavoConfirmation.Animate(true, nullptr, true));
+}
+
+void TitleScreen::AnimateDeleteConfirmationIn() {
+    StartRoutine(deleteVavoConfirmation.Animate(true, nullptr, true));
+}
+
+void TitleScreen::AnimateSaveGamesIn() {
+    StartRoutine(saveGames.Animate(true, nullptr, true));
+}
+
+ENG_REGISTER(TitleScreen, void, [](eng::TypeBuilder<TitleScreen>& t) {
+    t.Field("saveProfileTemplate", &TitleScreen::saveProfileTemplate)
+        .Field("profileCount", &TitleScreen::profileCount)
+        .Field("showDeleteButtons", &TitleScreen::showDeleteButtons)
+        .Field("gamepadInitialised", &TitleScreen::gamepadInitialised)
+        .Field("blinkSpeed", &TitleScreen::blinkSpeed)
+        .Field("blinkDuration", &TitleScreen::blinkDuration)
+        .Field("blinkCounter", &TitleScreen::blinkCounter)
+        .Field("idToDelete", &TitleScreen::idToDelete)
+        .Method("StartGame", &TitleScreen::StartGame)
+        .Method("LoadProfile", &TitleScreen::LoadProfile)
+        .Method("Delete", &TitleScreen::Delete)
+        .Method("NewVavo", &TitleScreen::NewVavo)
+        .Method("Yes", &TitleScreen::Yes)
+        .Method("No", &TitleScreen::No)
+        .Method("DeleteYes", &TitleScreen::DeleteYes)
+        .Method("DeleteNo", &TitleScreen::DeleteNo)
+        .Method("ToggleBin", &TitleScreen::ToggleBin)
+        .Method("SystemButton", &TitleScreen::SystemButton);
+})

@@ -1,0 +1,73 @@
+#pragma once
+// The title screen: the saved ducks as cards on one row (newest first), a card for a new duck while
+// a regular slot is free, and play, new, load and delete. The scene's own look is built in
+// TitleScreenScene.cpp; this behaviour only runs it.
+#include <string>
+#include <vector>
+
+#include "core/UIAnimationGroup.h"
+#include "engine/core/Engine.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/UI.h"
+#include "profile/SaveData.h"
+
+class TitleScreen : public eng::Behaviour {
+    ENG_BEHAVIOUR(TitleScreen)
+  public:
+    static constexpr float kCardSpacing = 470;
+    static constexpr const char* kNewVavoQuestion = "Hatch a brand new duck?";
+
+    UIAnimationGroup saveGames;
+    UIAnimationGroup newVavoConfirmation;
+    UIAnimationGroup deleteVavoConfirmation;
+    UIAnimationGroup playButton;
+    std::string saveProfileTemplate = "Save Profile";
+    eng::ObjectRef systemMenu;
+    std::vector<eng::ObjectRef> profiles;
+    eng::ObjectRef saveMenu;
+    eng::ObjectRef newVavo;
+    eng::Handle<eng::Image> binButton;
+    std::vector<SaveData::SaveProfile> saveProfiles;
+    int profileCount = 0;
+    bool showDeleteButtons = false;
+    bool gamepadInitialised = false;
+    eng::ObjectRef vozezBlink;
+    float blinkSpeed = 2.2f;
+    float blinkDuration = 0.06f;
+    float blinkCounter = 0;
+    int idToDelete = 0;
+    std::vector<std::shared_ptr<eng::Material>> blurMaterials;
+    // Shown in the new-duck confirmation; the full-house note replaces it when no slot is free.
+    eng::Handle<eng::Text> newVavoQuestion;
+    eng::ObjectRef newVavoYesButton;
+
+    static float SaveMenuScale(int profileCount);
+    // The x of the row's parent that centres `children` cards scaled by `scale`.
+    static float SaveMenuOffset(int children, float scale);
+
+    void Start() override;
+    void Update() override;
+
+    void StartGame();
+    void LoadProfile(int id);
+    void Delete(int id);
+    void NewVavo();
+    void Yes();
+    void No();
+    void DeleteYes();
+    void DeleteNo();
+    void ToggleBin();
+    void SystemButton();
+
+  private:
+    static bool ProfileExists();
+    static int GetNextEmptySaveId();
+    void ApplyMobileSettings();
+    void SetBlurMaterials();
+    void BuildCards();
+    void AnimateConfirmationIn();
+    void AnimateDeleteConfirmationIn();
+    void AnimateSaveGamesIn();
+    // A fresh profile made live for a new game, owning nothing.
+    static void MakeFreshProfile(int id);
+};
