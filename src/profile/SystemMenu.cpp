@@ -6,6 +6,8 @@
 #include "core/Input2.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
+#include "engine/core/Scene.h"
+#include "profile/MenuHooks.h"
 #include "profile/SaveData.h"
 #include "profile/SaveOnExit.h"
 #include "profile/Transition.h"
@@ -223,3 +225,10 @@ void SystemMenu::Quests() {
 void SystemMenu::Inventory() {
     SwitchTo(inventory);
 }
+
+namespace {
+// The title screen builds its system menu through this hook.
+[[maybe_unused]] const bool kTitleHook =
+    (MenuHooks::makeSystemMenu = [](eng::Object*) { return eng::Templates::Instantiate(SystemMenu::kTemplate); },
+     true);
+}  // namespace
