@@ -46,7 +46,8 @@ void DepthByRow::LateUpdate() {
 
 void NestGardenGate::Update() {
     OverworldVavo* duck = OverworldVavo::instance.Get();
-    if (!duck || Transition::isTransitioning) return;
+    // Only a duck standing at the gate goes through, not one running past its point.
+    if (!duck || Transition::isTransitioning || !duck->animationInstructions.empty()) return;
     const eng::Vec2 p = duck->GetObject().Position().xy();
     if (std::abs(p.x - gate.x) > 0.1f || std::abs(p.y - gate.y) > 0.1f) return;
     const eng::Vec2 to = landing;

@@ -1,6 +1,7 @@
 #pragma once
 // Small behaviours of the "Overworld" scene: the follow camera that holds the Nest's fixed band,
 // the depth order that lets the duck walk behind trees and houses, and the Nest's garden gate.
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Engine.h"
