@@ -40,10 +40,18 @@ void Search(benchmark::State& state, eng::Vec2 from, eng::Vec2 to) {
     }
 }
 
-void BM_PathAcrossTheNest(benchmark::State& state) { Search(state, {-18, -17}, {18, -17}); }
-void BM_PathRoundTheFountain(benchmark::State& state) { Search(state, {0, -3}, {-3, 15}); }
-void BM_DirectionIntoAHedge(benchmark::State& state) { Search(state, {-19, -17}, {-20, -17}); }
-void BM_ClickOnOpenWater(benchmark::State& state) { Search(state, {-3, 16.5f}, {-3, 18}); }
+void BM_PathAcrossTheNest(benchmark::State& state) {
+    Search(state, {-18, -17}, {18, -17});
+}
+void BM_PathRoundTheFountain(benchmark::State& state) {
+    Search(state, {0, -3}, {-3, 15});
+}
+void BM_DirectionIntoAHedge(benchmark::State& state) {
+    Search(state, {-19, -17}, {-20, -17});
+}
+void BM_ClickOnOpenWater(benchmark::State& state) {
+    Search(state, {-3, 16.5f}, {-3, 18});
+}
 }  // namespace
 
 BENCHMARK(BM_PathAcrossTheNest);

@@ -16,4 +16,5 @@ TerrainLayers FindTerrainLayers(const eng::TileMap& map) {
 }
 }  // namespace overworld
 
-ENG_REGISTER(Manhole, void, [](eng::TypeBuilder<Manhole>& t) { t.Field("teleportLocation", &Manhole::teleportLocation); })
+ENG_REGISTER(Manhole, void,
+             [](eng::TypeBuilder<Manhole>& t) { t.Field("teleportLocation", &Manhole::teleportLocation); })

@@ -26,7 +26,7 @@ class OverworldCameraFollow : public eng::Behaviour {
   public:
     eng::Object* target = nullptr;
     float smoothTime = 0.15f;
-    eng::Vec2 nestXRange{-20, 19.5f};  // view edges kept inside while in the Nest
+    eng::Vec2 nestXRange{-20, 19.5f};      // view edges kept inside while in the Nest
     eng::Vec2 nestHeight{-17.5f, -16.8f};  // camera height at 4:3 and at 16:9
     float roomBelowY = -5;
 

@@ -47,12 +47,16 @@ std::vector<std::string> OverworldVavo::GetInstructionsToPoint(eng::Vec3 point) 
     if (finalPath.size() == 1 && !isFlying()) {
         const eng::Vec2 dir = ChangeDirectionTowardsTarget(mouseClickPosition);
         const eng::Vec3 next(finalPath[0] + dir, 0);
-        const std::string suffix = dir.y > 0.1f ? "Up" : dir.x > 0.1f ? "Right" : dir.y >= -0.1f ? "Left" : "Down";
+        const std::string suffix = dir.y > 0.1f     ? "Up"
+                                   : dir.x > 0.1f   ? "Right"
+                                   : dir.y >= -0.1f ? "Left"
+                                                    : "Down";
         const VavoStats& stats = SaveData::currentSaveProfile.stats;
         bool peered = false;
         if (stats.swimmingXP < 1 && InOpenWater(next))
             animationInstructions = {"peerWater" + suffix}, peered = true;
-        if (stats.flyingXP < 1 && TileOccupiedByHole(next)) animationInstructions = {"peerHole" + suffix}, peered = true;
+        if (stats.flyingXP < 1 && TileOccupiedByHole(next))
+            animationInstructions = {"peerHole" + suffix}, peered = true;
         if (stats.jumpingXP < 1 && (TileIsUpperStep(next) || TileIsLowerStep(next)))
             animationInstructions = {"peerStep" + suffix}, peered = true;
         if (!peered && !alreadyHit) {
@@ -64,26 +68,29 @@ std::vector<std::string> OverworldVavo::GetInstructionsToPoint(eng::Vec3 point) 
         }
     }
     std::vector<std::string> instructions = GetInstructionsFromPath(finalPath);
-    if (!animationInstructions.empty()) instructions.insert(instructions.begin(), animationInstructions.front());
+    if (!animationInstructions.empty())
+        instructions.insert(instructions.begin(), animationInstructions.front());
     return instructions;
 }
 
 std::shared_ptr<OverworldVavo::PathPoint> OverworldVavo::GetBestPointSoFar(bool includingDeadEnds) {
     if (openList.empty()) {
         const eng::Vec2 seed = SnapToGrid::Snap(currentPosition);
-        openList.push_back(
-            std::make_shared<PathPoint>(seed, 0, nullptr, overworld::ManhattenDistance(seed, targetPosition)));
+        openList.push_back(std::make_shared<PathPoint>(seed, 0, nullptr,
+                                                       overworld::ManhattenDistance(seed, targetPosition)));
     }
     std::shared_ptr<PathPoint> best;
     int bestTotal = kNoBest;
     auto scan = [&](const PointList& list) {
         for (const auto& p : list)
-            if (p->GetEstimatedTotalDistance() < bestTotal) bestTotal = p->GetEstimatedTotalDistance(), best = p;
+            if (p->GetEstimatedTotalDistance() < bestTotal)
+                bestTotal = p->GetEstimatedTotalDistance(), best = p;
     };
     scan(openList);
     if (includingDeadEnds) {
         scan(deadEndList);
-        if (best) eng::Log::Info(eng::LogText("Best point so far: ", best->position.x, ", ", best->position.y));
+        if (best)
+            eng::Log::Info(eng::LogText("Best point so far: ", best->position.x, ", ", best->position.y));
     }
     return best;
 }
@@ -111,13 +118,15 @@ bool OverworldVavo::AddPointInDirection(const std::shared_ptr<PathPoint>& curren
     }
     const eng::Vec2 snapped = SnapToGrid::Snap(location);
     const int estimate = overworld::ManhattenDistance(snapped, targetPosition);
-    openList.push_back(std::make_shared<PathPoint>(snapped, currentPoint->distanceSoFar + 1, currentPoint, estimate));
+    openList.push_back(
+        std::make_shared<PathPoint>(snapped, currentPoint->distanceSoFar + 1, currentPoint, estimate));
     if ((snapped - targetPosition).Length() < 0.1f) {
         found = true;
         finalPath = GetFinalPath(openList.back());
         return true;
     }
-    closedList.push_back(std::make_shared<PathPoint>(snapped, currentPoint->distanceSoFar + 1, currentPoint, estimate));
+    closedList.push_back(
+        std::make_shared<PathPoint>(snapped, currentPoint->distanceSoFar + 1, currentPoint, estimate));
     return false;
 }
 

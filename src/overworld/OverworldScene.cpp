@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Render.h"
 #include "engine/tilemap/TileMapBehaviours.h"
+#include "looks/VavoAnimation.h"
 #include "looks/VavoRig.h"
 #include "overworld/OverworldHelpers.h"
 #include "overworld/OverworldVavo.h"
@@ -26,7 +27,8 @@ constexpr const char* kDrawnLayers[] = {"Sand",   "Grass", "Water",     "Road", 
                                         "Bridge", "Cliff", "LowerStep", "UpperStep", "Hole"};
 constexpr const char* kBlockerLayer = "Blockers";
 
-eng::SpriteRenderer* AddSprite(eng::Engine& e, const std::string& name, const std::string& sprite, eng::Object* parent) {
+eng::SpriteRenderer* AddSprite(eng::Engine& e, const std::string& name, const std::string& sprite,
+                               eng::Object* parent) {
     eng::Object* o = e.CreateObject(name, parent);
     auto* r = o->AddBehaviour<eng::SpriteRenderer>();
     r->sprite = eng::Sprites::Load(sprite);
@@ -56,8 +58,8 @@ void AddTweens(MultiAnimate& m) {
 
 std::vector<OverworldVavo::VavoAnimationIdle> Idles() {
     using D = VavoGraphics::Direction;
-    return {{"standDown", "StandFront", D::south},  {"standUp", "StandBack", D::north},
-            {"standRight", "StandSide", D::east},   {"standLeft", "StandSide", D::west},
+    return {{"standDown", "StandFront", D::south},   {"standUp", "StandBack", D::north},
+            {"standRight", "StandSide", D::east},    {"standLeft", "StandSide", D::west},
             {"swimIdleDown", "SwimFront", D::south}, {"swimIdleUp", "SwimBack", D::north},
             {"swimIdleRight", "SwimSide", D::east},  {"swimIdleLeft", "SwimSide", D::west}};
 }
@@ -96,9 +98,11 @@ void BuildMap(eng::Engine& e, const std::shared_ptr<const eng::TileMap>& map) {
 std::vector<eng::Vec3> RespawnPoints(const eng::TileMap& map) {
     std::vector<eng::Vec3> points;
     if (const eng::ObjectLayer* layer = map.FindObjectLayer("Respawn"))
-        for (const eng::MapObject& o : layer->objects) points.push_back(SnapToGrid::Snap(eng::Vec3(o.position, 0)));
+        for (const eng::MapObject& o : layer->objects)
+            points.push_back(SnapToGrid::Snap(eng::Vec3(o.position, 0)));
     if (points.empty()) {
-        eng::Log::Warning("Overworld: the map has no respawn points; the duck is rescued to the Egg Island square");
+        eng::Log::Warning(
+            "Overworld: the map has no respawn points; the duck is rescued to the Egg Island square");
         points.push_back({0, -3, 0});
     }
     return points;
@@ -145,6 +149,9 @@ void BuildDuck(eng::Engine& e, const std::shared_ptr<const eng::TileMap>& map, e
     vavo->shadow.shortShadow = &shadow->GetObject();
     vavo->shadow.shortShadowSR = shadow;
     vavo->dirtParticles = dust;
+    if (graphics->animator)
+        if (auto* events = graphics->animator->GetObject().Get<VavoAnimation>())
+            vavo->waterRipples = events->waterRipples;
     // The top-left corner holds the menu and coin buttons.
     vavo->nonClickableAreas = {eng::Rect(0, 0.82f, 0.3f, 0.18f)};
     duck->AddBehaviour<DepthByRow>();

@@ -14,11 +14,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "looks/VavoAnimation.h"
+#include "overworld/Door.h"
+#include "overworld/StopConditions.h"
 #include "profile/SaveData.h"
 #include "profile/SaveTransfer.h"
 #include "profile/Transition.h"
-#include "overworld/Door.h"
-#include "overworld/StopConditions.h"
 #include "training/TrainingGame.h"
 
 namespace {
@@ -36,7 +36,8 @@ eng::Vec2 OverworldVavo::snappedPosition() const {
     return SnapToGrid::Snap(GetObject().Position().xy());
 }
 
-bool OverworldVavo::TileExistsAtPosition(eng::Vec3 start, eng::Vec3 offset, const eng::TileLayer* layer) const {
+bool OverworldVavo::TileExistsAtPosition(eng::Vec3 start, eng::Vec3 offset,
+                                         const eng::TileLayer* layer) const {
     return overworld::TileExists(start.xy(), offset.xy(), layer);
 }
 bool OverworldVavo::TileOccupiedByHole(eng::Vec3 start) const {
@@ -147,10 +148,14 @@ eng::Vec2 OverworldVavo::ChangeDirectionTowardsTarget(eng::Vec2 point) {
     if (a < 0) a += 360;
     VavoGraphics::Direction facing;
     eng::Vec2 step;
-    if (a < 45 || a >= 315) facing = VavoGraphics::Direction::east, step = {1, 0};
-    else if (a < 135) facing = VavoGraphics::Direction::north, step = {0, 0.5f};
-    else if (a < 225) facing = VavoGraphics::Direction::west, step = {-1, 0};
-    else facing = VavoGraphics::Direction::south, step = {0, -0.5f};
+    if (a < 45 || a >= 315)
+        facing = VavoGraphics::Direction::east, step = {1, 0};
+    else if (a < 135)
+        facing = VavoGraphics::Direction::north, step = {0, 0.5f};
+    else if (a < 225)
+        facing = VavoGraphics::Direction::west, step = {-1, 0};
+    else
+        facing = VavoGraphics::Direction::south, step = {0, -0.5f};
     StartRoutine(ChangeDirection(facing));
     return step;
 }

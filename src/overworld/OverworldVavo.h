@@ -60,9 +60,9 @@ class OverworldVavo : public eng::Behaviour {
         eng::Object* shadowObject() const { return _showLongShadow ? longShadow : shortShadow; }
     };
 
-    static inline int currentTalkingTarget = -1;         // id of the NPC last talked to
-    static inline bool halfwayThroughBossFight = false;  // a boss's race is won, its battle not yet
-    static inline eng::Ref<OverworldVavo> instance;      // the loaded overworld's duck, else empty
+    static inline int currentTalkingTarget = -1;           // id of the NPC last talked to
+    static inline bool halfwayThroughBossFight = false;    // a boss's race is won, its battle not yet
+    static inline eng::Ref<OverworldVavo> instance;        // the loaded overworld's duck, else empty
     static inline bool rescued = false, exported = false;  // the typed words work once a run
 
     float animationSpeed = 1;
@@ -148,9 +148,11 @@ class OverworldVavo : public eng::Behaviour {
     static const std::vector<const OverworldVavoAnimation*>& animations();
     bool isFlying() const;
     std::vector<std::string> GetInstructionsFromPath(const std::vector<eng::Vec2>& path);
-    std::string GetInstruction(int i, const std::vector<eng::Vec2>& path, std::vector<std::string>& instructions);
-    static std::string DirectionalInstruction(eng::Vec2 direction, const std::string& up, const std::string& right,
-                                              const std::string& down, const std::string& left);
+    std::string GetInstruction(int i, const std::vector<eng::Vec2>& path,
+                               std::vector<std::string>& instructions);
+    static std::string DirectionalInstruction(eng::Vec2 direction, const std::string& up,
+                                              const std::string& right, const std::string& down,
+                                              const std::string& left);
     void PlayAnimation(const std::string& name);
 
     // ---- controls ----

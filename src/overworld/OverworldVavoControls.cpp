@@ -80,7 +80,8 @@ void OverworldVavo::Bump() {
 bool OverworldVavo::MouseIsInNonClickableArea() const {
     eng::Camera* cam = CameraFinder::main();
     if (!cam) return false;
-    const eng::Vec2 viewport = cam->ScreenToViewportPoint(eng::Vec3(eng::Input::Get().MousePosition(), 0)).xy();
+    const eng::Vec2 viewport =
+        cam->ScreenToViewportPoint(eng::Vec3(eng::Input::Get().MousePosition(), 0)).xy();
     for (const eng::Rect& r : nonClickableAreas)
         if (r.Contains(viewport)) return true;
     return false;
@@ -102,7 +103,8 @@ eng::Routine OverworldVavo::MoveNextFrame() {
     const bool rightHalf = input.MousePosition().x > input.ScreenWidth() / 2.0f;
     if (!((rightHalf && !MiniMapShows(*this)) || (!MouseIsInNonClickableArea() && !stopped))) co_return;
     mouseClickPosition = PointerWorld();
-    if (nearbyNPC && NearBoth(mouseClickPosition, nearbyNPC->GetObject().Position().xy() + eng::Vec2{0, 0.5f}, 0.1f)) {
+    if (nearbyNPC &&
+        NearBoth(mouseClickPosition, nearbyNPC->GetObject().Position().xy() + eng::Vec2{0, 0.5f}, 0.1f)) {
         eng::Log::Info("Detected NPC click");
         co_return;
     }

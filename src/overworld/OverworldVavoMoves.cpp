@@ -44,8 +44,9 @@ bool OverworldVavo::isFlying() const {
     });
 }
 
-std::string OverworldVavo::DirectionalInstruction(eng::Vec2 direction, const std::string& up, const std::string& right,
-                                                  const std::string& down, const std::string& left) {
+std::string OverworldVavo::DirectionalInstruction(eng::Vec2 direction, const std::string& up,
+                                                  const std::string& right, const std::string& down,
+                                                  const std::string& left) {
     if (direction.y > 0.1f) return up;
     if (direction.x > 0.1f) return right;
     if (direction.y < -0.1f) return down;
@@ -80,11 +81,16 @@ std::string OverworldVavo::GetInstruction(int i, const std::vector<eng::Vec2>& p
     const eng::Vec2 a = path[i], b = path[i - 1];
     std::string d;
     eng::Vec2 u;
-    if (Near(b, a + eng::Vec2{1, 0})) d = "Right", u = {1, 0};
-    else if (Near(b, a + eng::Vec2{-1, 0})) d = "Left", u = {-1, 0};
-    else if (Near(b, a + eng::Vec2{0, 0.5f})) d = "Up", u = {0, 0.5f};
-    else if (Near(b, a + eng::Vec2{0, -0.5f})) d = "Down", u = {0, -0.5f};
-    else return "";
+    if (Near(b, a + eng::Vec2{1, 0}))
+        d = "Right", u = {1, 0};
+    else if (Near(b, a + eng::Vec2{-1, 0}))
+        d = "Left", u = {-1, 0};
+    else if (Near(b, a + eng::Vec2{0, 0.5f}))
+        d = "Up", u = {0, 0.5f};
+    else if (Near(b, a + eng::Vec2{0, -0.5f}))
+        d = "Down", u = {0, -0.5f};
+    else
+        return "";
 
     const eng::Vec3 A(a, 0), B(b, 0);
     if (TileOccupiedByHole(B)) {
@@ -164,14 +170,17 @@ eng::Routine OverworldVavo::Animate() {
             if (length <= 0) length = kFallbackMoveLength / std::max(animationSpeed, 0.01f);
             if (!(i < length - eng::Time::deltaTime())) break;
             if (animationInstructions.empty()) {
-                eng::Log::Warning("<color=red>Warning: animation instructions disappeared unexpectedly</color>");
+                eng::Log::Warning(
+                    "<color=red>Warning: animation instructions disappeared unexpectedly</color>");
                 interrupted = true;
                 break;
             }
             const float t = i / length;
             const eng::Vec2 end = start + move->distance;
             eng::Vec2 p;
-            auto lerp = [](float from, float to, float f) { return from + (to - from) * std::clamp(f, 0.0f, 1.0f); };
+            auto lerp = [](float from, float to, float f) {
+                return from + (to - from) * std::clamp(f, 0.0f, 1.0f);
+            };
             if (move->separateAxis) {
                 p = {lerp(start.x, end.x, move->movementCurve.Evaluate(t)),
                      lerp(start.y, end.y, move->movementCurveY.Evaluate(t))};
@@ -186,7 +195,8 @@ eng::Routine OverworldVavo::Animate() {
         if (!interrupted) GetObject().SetPosition(eng::Vec3(start + move->distance, 0));
         if (animationInstructions.size() <= 1) ShowIdle(move->idleAnimationName);
         if (!animationInstructions.empty())
-            animationInstructions = std::vector<std::string>(animationInstructions.begin() + 1, animationInstructions.end());
+            animationInstructions =
+                std::vector<std::string>(animationInstructions.begin() + 1, animationInstructions.end());
         if (animationInstructions.size() <= 1) RemoveFlag();
         co_await eng::NextFrame();
     }
@@ -205,12 +215,15 @@ void OverworldVavo::ShadowAndDust() {
         shadow.longShadow->SetRotation(std::atan2(d.y, d.x) * 180.0f / 3.14159265f - 90);
     }
     if (!dirtParticles) return;
-    const bool onDirt = tiles.path && map &&
-                        map->TileNameAt(tiles.path->name, map->WorldToCell(GetObject().Position().xy())) == "Dirt Path";
+    const bool onDirt =
+        tiles.path && map &&
+        map->TileNameAt(tiles.path->name, map->WorldToCell(GetObject().Position().xy())) == "Dirt Path";
     dirtParticles->rateOverDistance = onDirt ? 45.0f : 0.0f;
     if (!onDirt || !vavoGraphics) return;
     dirtParticles->arc = 30;
     dirtParticles->shapeRotation = vavoGraphics->GetObject().LocalScale().x > 0 ? -204.0f : 0.0f;
-    if (vavoGraphics->direction == VavoGraphics::Direction::north) dirtParticles->shapeRotation = -120, dirtParticles->arc = 60;
-    if (vavoGraphics->direction == VavoGraphics::Direction::south) dirtParticles->shapeRotation = 60, dirtParticles->arc = 60;
+    if (vavoGraphics->direction == VavoGraphics::Direction::north)
+        dirtParticles->shapeRotation = -120, dirtParticles->arc = 60;
+    if (vavoGraphics->direction == VavoGraphics::Direction::south)
+        dirtParticles->shapeRotation = 60, dirtParticles->arc = 60;
 }

@@ -67,7 +67,8 @@ TEST_F(ControlsTest, AStoppedDuckTakesNoDirections) {
 TEST_F(ControlsTest, AClickWalksToThePointedGridPoint) {
     Duck();
     Click({3.2f, 1.1f});
-    ASSERT_TRUE(world.StepUntil([&] { return At() == eng::Vec2(3, 1) && duck->animationInstructions.empty(); }, 400));
+    ASSERT_TRUE(
+        world.StepUntil([&] { return At() == eng::Vec2(3, 1) && duck->animationInstructions.empty(); }, 400));
 }
 
 TEST_F(ControlsTest, TwoClicksDuringAMoveGoToTheSecond) {
@@ -76,7 +77,8 @@ TEST_F(ControlsTest, TwoClicksDuringAMoveGoToTheSecond) {
     world.Step(2);
     Click({0, 3});
     Click({4, -1});
-    ASSERT_TRUE(world.StepUntil([&] { return duck->animationInstructions.empty() && At() != eng::Vec2(-1, 0); }, 600));
+    ASSERT_TRUE(world.StepUntil(
+        [&] { return duck->animationInstructions.empty() && At() != eng::Vec2(-1, 0); }, 600));
     ASSERT_TRUE(world.StepUntil([&] { return duck->animationInstructions.empty(); }, 600));
     EXPECT_EQ(At(), eng::Vec2(4, -1));
 }

@@ -8,8 +8,9 @@ TEST(OverworldGrid, SnapsToWholeXAndHalfYWithHalvesToEven) {
     const struct {
         eng::Vec3 in, out;
     } cases[] = {
-        {{2.5f, 0.25f, 3}, {2, 0, 0}},  {{3.5f, 0.75f, 0}, {4, 1, 0}}, {{-0.5f, -0.25f, 0}, {0, 0, 0}},
-        {{0, -0.75f, 0}, {0, -1, 0}},   {{-2.5f, 0.3f, 0}, {-2, 0.5f, 0}}, {{-17.6f, -17.1f, 0}, {-18, -17, 0}},
+        {{2.5f, 0.25f, 3}, {2, 0, 0}},     {{3.5f, 0.75f, 0}, {4, 1, 0}},
+        {{-0.5f, -0.25f, 0}, {0, 0, 0}},   {{0, -0.75f, 0}, {0, -1, 0}},
+        {{-2.5f, 0.3f, 0}, {-2, 0.5f, 0}}, {{-17.6f, -17.1f, 0}, {-18, -17, 0}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SnapToGrid::Snap(c.in), c.out) << c.in.x << ", " << c.in.y;
@@ -118,6 +119,18 @@ TEST_F(OverworldTest, StopKeepsTheRunningMoveAndAnUnexplainedStopEndsAfterTwoSec
     world.StepSeconds(3);
     EXPECT_TRUE(duck->stopped) << "a transition explains the stop";
     Transition::isTransitioning = false;
+}
+
+TEST_F(OverworldTest, TurningTowardsAPointPicksItsQuarter) {
+    Duck({2, 2});
+    const struct {
+        eng::Vec2 at, step;
+    } cases[] = {{{3, 1}, {1, 0}},  {{2, 2}, {1, 0}},        {{1, 4}, {0, 0.5f}},
+                 {{0, 1}, {-1, 0}}, {{2.5f, 0}, {0, -0.5f}}, {{4, 3.9f}, {1, 0}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(duck->ChangeDirectionTowardsTarget(c.at), c.step) << c.at.x << ", " << c.at.y;
+    duck->mouseClickPosition = {2, 5};
+    EXPECT_EQ(duck->GeneralDirection(), eng::Vec3(0, 1, 0));
 }
 
 TEST_F(OverworldTest, TeleportDuringAMoveEmptiesTheQueueAndTheDuckStaysThere) {

@@ -27,13 +27,16 @@ TEST_F(MovesTest, PathsBecomeTheMovesOfTheirGround) {
         {"three right", {{3, -2}, {2, -2}, {1, -2}, {0, -2}}, {"runRight", "runRight", "skidRight"}},
         {"three up", {{0, -0.5f}, {0, -1}, {0, -1.5f}, {0, -2}}, {"runUp", "runUp", "runUp"}},
         {"three left", {{-3, -2}, {-2, -2}, {-1, -2}, {0, -2}}, {"runLeft", "runLeft", "skidLeft"}},
-        {"over two holes, then on", {{7, 0}, {6, 0}, {5, 0}, {4, 0}, {3, 0}, {2, 0}},
+        {"over two holes, then on",
+         {{7, 0}, {6, 0}, {5, 0}, {4, 0}, {3, 0}, {2, 0}},
          {"takeOffRight", "flyRight", "landRight"}},
         {"onto a lower step and on", {{-3, 1}, {-3, 0.5f}, {-3, 0}, {-2, 0}}, {"stepRightMid", "stepMidUp"}},
         {"last step onto the lower step", {{-3, 0}, {-2, 0}}, {"stepRightMid", "stepMidUp"}},
-        {"into open water and on", {{1, 4.5f}, {1, 4}, {1, 3.5f}, {1, 3}, {1, 2.5f}},
+        {"into open water and on",
+         {{1, 4.5f}, {1, 4}, {1, 3.5f}, {1, 3}, {1, 2.5f}},
          {"runUp", "jumpInWaterUp", "swimUp", "swimUp"}},
-        {"out of open water onto the shore", {{7, 4.5f}, {6, 4.5f}, {5, 4.5f}},
+        {"out of open water onto the shore",
+         {{7, 4.5f}, {6, 4.5f}, {5, 4.5f}},
          {"jumpOutWaterRight", "skidRight"}},
         {"along the shore water", {{-2, 3}, {-1, 3}, {0, 3}}, {"runLeft", "skidLeft"}},
     };
@@ -47,8 +50,8 @@ TEST_F(MovesTest, PathsBecomeTheMovesOfTheirGround) {
 TEST_F(MovesTest, EveryMoveTheGameNamesHasAnAssetWithAKnownIdle) {
     Moves names;
     for (const char* d : {"Right", "Left", "Up", "Down"})
-        for (const char* m : {"run", "swim", "jumpInWater", "jumpOutWater", "takeOff", "fly", "land", "jumpInHole",
-                              "peerWater", "peerHole", "peerStep"})
+        for (const char* m : {"run", "swim", "jumpInWater", "jumpOutWater", "takeOff", "fly", "land",
+                              "jumpInHole", "peerWater", "peerHole", "peerStep"})
             names.push_back(std::string(m) + d);
     for (const char* n : {"skidRight", "skidLeft", "stepLeftMid", "stepRightMid", "stepDownMid", "stepMidUp",
                           "stepUpMid", "stepMidDown", "jumpDownLeft", "jumpDownRight"})
@@ -56,7 +59,7 @@ TEST_F(MovesTest, EveryMoveTheGameNamesHasAnAssetWithAKnownIdle) {
     EXPECT_EQ(names.size(), 54u);
     const auto& assets = OverworldVavo::animations();
     EXPECT_EQ(assets.size(), 54u);
-    const std::vector<std::string> idles = {"standDown", "standUp", "standRight", "standLeft",
+    const std::vector<std::string> idles = {"standDown",    "standUp",    "standRight",    "standLeft",
                                             "swimIdleDown", "swimIdleUp", "swimIdleRight", "swimIdleLeft"};
     for (const std::string& n : names) {
         auto it = std::find_if(assets.begin(), assets.end(), [&](auto* a) { return a->name == n; });

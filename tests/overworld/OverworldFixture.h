@@ -85,7 +85,9 @@ class OverworldTest : public ::testing::Test {
         world.Step(1);
         return duck;
     }
-    static std::vector<eng::Vec2> Path(std::initializer_list<eng::Vec2> fromEndToStart) { return fromEndToStart; }
+    static std::vector<eng::Vec2> Path(std::initializer_list<eng::Vec2> fromEndToStart) {
+        return fromEndToStart;
+    }
     int Logged(const std::string& text) const {
         int n = 0;
         for (const auto& line : eng::Log::Recent())

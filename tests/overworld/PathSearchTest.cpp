@@ -33,8 +33,8 @@ TEST_F(OverworldTest, TiesGoToThePointAddedFirstSoUpComesBeforeRight) {
 TEST_F(OverworldTest, SolidWallsAreWalkedAroundButTriggersNever) {
     Wall({1, 0}, {0.4f, 1.4f});
     Duck();
-    EXPECT_EQ(duck->GetInstructionsToPoint({2, 0, 0}), (Moves{"runUp", "runUp", "runRight", "runRight", "runDown",
-                                                                 "runDown"}));
+    EXPECT_EQ(duck->GetInstructionsToPoint({2, 0, 0}),
+              (Moves{"runUp", "runUp", "runRight", "runRight", "runDown", "runDown"}));
     EXPECT_EQ(duck->finalPath.front(), eng::Vec2(2, 0));
 
     Wall({0, 3}, {0.5f, 0.5f}, true);
@@ -65,7 +65,8 @@ class BoxedIn : public OverworldTest {
   protected:
     void SetUp() override {
         Fill("Water", {1, -2}, {5, 2});
-        for (eng::Vec2 p : {eng::Vec2{1, 0}, eng::Vec2{-1, 0}, eng::Vec2{0, 0.5f}, eng::Vec2{0, -0.5f}}) Block(p);
+        for (eng::Vec2 p : {eng::Vec2{1, 0}, eng::Vec2{-1, 0}, eng::Vec2{0, 0.5f}, eng::Vec2{0, -0.5f}})
+            Block(p);
         Duck();
         duck->mouseClickPosition = {3, 0};
     }

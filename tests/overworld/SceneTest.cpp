@@ -76,8 +76,11 @@ TEST_F(OverworldScene, OpenWaterStopsADuckThatCannotSwimAndItPeers) {
     world.Step(2);
     input->Push(eng::InputEvent::KeyDown(eng::Key::W));
     world.Step(1);
-    EXPECT_EQ(duck->animationInstructions, std::vector<std::string>{"runUp"}) << "the shore is sand to walk on";
-    world.StepUntil([&] { return !duck->animationInstructions.empty() && duck->animationInstructions[0] != "runUp"; }, 200);
+    EXPECT_EQ(duck->animationInstructions, std::vector<std::string>{"runUp"})
+        << "the shore is sand to walk on";
+    world.StepUntil(
+        [&] { return !duck->animationInstructions.empty() && duck->animationInstructions[0] != "runUp"; },
+        200);
     input->Push(eng::InputEvent::KeyUp(eng::Key::W));
     EXPECT_EQ(duck->animationInstructions, std::vector<std::string>{"peerWaterUp"});
     EXPECT_EQ(At(), eng::Vec2(-3, 17));

@@ -56,7 +56,7 @@ def all_moves():
         out.append(move("land" + d, "Land", facing, step, stand, EASE_OUT))
         out.append(move("jumpInHole" + d, "JumpInHole", facing, step, "standDown", EASE_IN_OUT))
         for kind in ("Water", "Hole", "Step"):
-            out.append(move("peer" + kind + d, "Peer" + view, facing, (0, 0), stand))
+            out.append(move("peer" + kind + d, "Peer" + kind + view, facing, (0, 0), stand))
     out.append(move("stepLeftMid", "StepUp", 2, (1, 0), "standUp"))
     out.append(move("stepRightMid", "StepUp", 3, (-1, 0), "standUp"))
     out.append(move("stepDownMid", "StepUp", 0, (0, 0.5), "standUp"))
@@ -81,9 +81,31 @@ def clip(name, length, loop, curves, events=()):
             "events": [{"time": t, "function": f} for t, f in events]}
 
 
+# The skill a peer shows it lacks: swimming for water, flying for holes, jumping for steps.
+PEER_SKILLS = {"Water": 8, "Hole": 7, "Step": 6}
+
+
+def peer_clips():
+    s = lambda v: [v[0], v[1]]
+    out = []
+    for kind, skill in PEER_SKILLS.items():
+        bubble = {"time": 0.1, "function": "ShowSkillNotLearntBubble", "int": skill}
+        side = clip("OverworldPeer%sSide" % kind, 0.8, False, [
+            curve("", "rotation", (0, 0), (0.2, -14), (0.6, -14), (0.8, 0)),
+            curve("", "position.y", (0, 0), (0.8, 0)), curve("", "scale", (0, s((1, 1))), (0.8, s((1, 1))))])
+        vertical = clip("OverworldPeer%sVertical" % kind, 0.8, False, [
+            curve("", "scale", (0, s((1, 1))), (0.2, s((0.94, 1.08))), (0.6, s((0.94, 1.08))), (0.8, s((1, 1)))),
+            curve("", "position.y", (0, 0), (0.2, 0.15), (0.6, 0.15), (0.8, 0)),
+            curve("", "rotation", (0, 0), (0.8, 0))])
+        for c in (side, vertical):
+            c["events"].append(bubble)
+            out.append(c)
+    return out
+
+
 def clips():
     s = lambda v: [v[0], v[1]]
-    return [
+    return peer_clips() + [
         clip("OverworldStand", 1.6, True, [
             curve("", "scale", (0, s((1, 1))), (0.8, s((1.02, 0.97))), (1.6, s((1, 1)))),
             curve("", "position.y", (0, 0), (1.6, 0)), curve("", "rotation", (0, 0), (1.6, 0))]),
@@ -132,13 +154,6 @@ def clips():
         clip("OverworldJumpInHole", 0.5, False, [
             curve("", "position.y", (0, 0), (0.2, 1.0), (0.5, -1.2)), curve("", "rotation", (0, 0), (0.5, 0)),
             curve("", "scale", (0, s((1, 1))), (0.3, s((1, 1))), (0.5, s((0.2, 0.2))))], [(0.45, "Poof")]),
-        clip("OverworldPeerSide", 0.8, False, [
-            curve("", "rotation", (0, 0), (0.2, -14), (0.6, -14), (0.8, 0)),
-            curve("", "position.y", (0, 0), (0.8, 0)), curve("", "scale", (0, s((1, 1))), (0.8, s((1, 1))))]),
-        clip("OverworldPeerVertical", 0.8, False, [
-            curve("", "scale", (0, s((1, 1))), (0.2, s((0.94, 1.08))), (0.6, s((0.94, 1.08))), (0.8, s((1, 1)))),
-            curve("", "position.y", (0, 0), (0.2, 0.15), (0.6, 0.15), (0.8, 0)),
-            curve("", "rotation", (0, 0), (0.8, 0))]),
         clip("OverworldJumpDown", 0.5, False, [
             curve("", "position.y", (0, 0), (0.2, 0.6), (0.5, 0)), curve("", "rotation", (0, 0), (0.5, 0)),
             curve("", "scale", (0, s((1, 1))), (0.45, s((1.12, 0.88))), (0.5, s((1, 1))))], [(0.45, "Footstep")]),
@@ -152,7 +167,8 @@ STATES = {
     "SkidSide": "OverworldSkid", "JumpInWater": "OverworldJumpInWater", "JumpOutWater": "OverworldJumpOutWater",
     "TakeOff": "OverworldTakeOff", "Fly": "OverworldFly", "Land": "OverworldLand",
     "StepUp": "OverworldStepUp", "StepDown": "OverworldStepDown", "JumpInHole": "OverworldJumpInHole",
-    "PeerSide": "OverworldPeerSide", "PeerFront": "OverworldPeerVertical", "PeerBack": "OverworldPeerVertical",
+    **{"Peer%s%s" % (k, v): "OverworldPeer%s%s" % (k, "Side" if v == "Side" else "Vertical")
+       for k in PEER_SKILLS for v in ("Side", "Front", "Back")},
     "JumpDownSide": "OverworldJumpDown",
 }
 
