@@ -172,22 +172,34 @@ def build():
 def mask(cell, kind):
     i, j = cell
     m = 0
-    if (i, j + 1) in kind: m |= tiles.N
-    if (i + 1, j) in kind: m |= tiles.E
-    if (i, j - 1) in kind: m |= tiles.S
-    if (i - 1, j) in kind: m |= tiles.W
-    return m
+    for bit, (di, dj) in ((tiles.N, (0, 1)), (tiles.E, (1, 0)), (tiles.S, (0, -1)), (tiles.W, (-1, 0)),
+                          (tiles.NE, (1, 1)), (tiles.SE, (1, -1)), (tiles.SW, (-1, -1)), (tiles.NW, (-1, 1))):
+        if (i + di, j + dj) in kind:
+            m |= bit
+    return tiles.canonical(m)
+
+
+class EdgeTiles:
+    """Edge tiles of one kind, added to the atlas the first time a neighbourhood needs one."""
+
+    def __init__(self, atlas, draw, kind):
+        self.atlas, self.draw, self.kind, self.ids = atlas, draw, kind, {}
+
+    def __getitem__(self, m):
+        if m not in self.ids:
+            self.ids[m] = self.atlas.add(self.draw(m), self.kind)
+        return self.ids[m]
 
 
 def main():
     r = build()
     atlas = tiles.Atlas()
     sand = atlas.add(tiles.sand(), "Sand")
-    grass = [atlas.add(tiles.grass(m), "Grass") for m in range(16)]
-    grass_variants = [atlas.add(tiles.grass(15, v), "Grass") for v in (1, 2)]
+    grass = EdgeTiles(atlas, tiles.grass, "Grass")
+    grass_variants = [atlas.add(tiles.grass(255, v), "Grass") for v in (1, 2)]
     shore = atlas.add(tiles.shore(), "Shore")
-    deep = [atlas.add(tiles.deep_water(m), "Water") for m in range(16)]
-    path = [atlas.add(tiles.dirt_path(m), "Dirt Path") for m in range(16)]
+    deep = EdgeTiles(atlas, tiles.deep_water, "Water")
+    path = EdgeTiles(atlas, tiles.dirt_path, "Dirt Path")
     road = {p: atlas.add(tiles.road(p), "Road") for p in ("top", "middle", "bottom")}
     bridge = {p: atlas.add(tiles.bridge(p), "Bridge") for p in ("left", "middle", "right")}
     cliff_top, cliff_face = atlas.add(tiles.cliff(True), "Cliff"), atlas.add(tiles.cliff(False), "Cliff")
@@ -203,7 +215,7 @@ def main():
         layers["Sand"][c] = sand
     for c in r.land:
         m = mask(c, r.land | r.bridge | r.cliff)
-        layers["Grass"][c] = grass[m] if m != 15 or rnd.random() > 0.22 else rnd.choice(grass_variants)
+        layers["Grass"][c] = grass[m] if m != 255 or rnd.random() > 0.22 else rnd.choice(grass_variants)
     for c in r.water:
         layers["Water"][c] = deep[mask(c, open_water)] if c in open_water else shore
     for (i, j) in r.road:

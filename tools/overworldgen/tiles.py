@@ -1,7 +1,7 @@
 """The overworld tileset: 128 x 64 px cells drawn as SVG in the duck's cartoon style.
 
-Edge tiles come in sixteen forms, one per set of same-kind neighbours (north 1, east 2, south 4,
-west 8): a side with a neighbour runs on past the cell's border into the atlas spacing, a side
+Edge tiles come in 47 forms, one per set of same-kind neighbours (north 1, east 2, south 4,
+west 8, and the diagonals between two of them): a side with a neighbour runs on past the cell's border into the atlas spacing, a side
 without one is drawn in from the border with an outline and rounded corners.
 """
 import random
@@ -40,31 +40,57 @@ class Atlas:
         return "\n".join(parts)
 
 
+NE, SE, SW, NW = 16, 32, 64, 128
+
+
+def canonical(mask):
+    """Drops the diagonal bits that cannot change the shape (those without both sides beside them)."""
+    for diag, a, b in ((NE, N, E), (SE, S, E), (SW, S, W), (NW, N, W)):
+        if not (mask & a and mask & b):
+            mask &= ~diag
+    return mask
+
+
 def blob_path(mask, inset_x, inset_y, radius_x, radius_y, overflow=8):
-    """A cell-filling shape that runs past the border towards neighbours and rounds free corners."""
-    left = -overflow if mask & W else inset_x
-    right = TW + overflow if mask & E else TW - inset_x
-    top = -overflow if mask & N else inset_y
-    bottom = TH + overflow if mask & S else TH - inset_y
-    tl = not (mask & N) and not (mask & W)
-    tr = not (mask & N) and not (mask & E)
-    br = not (mask & S) and not (mask & E)
-    bl = not (mask & S) and not (mask & W)
-    rx, ry = radius_x, radius_y
+    """A cell-filling shape that runs past the border towards neighbours, rounds free corners and
+    cuts a rounded notch where two neighbours meet round a missing diagonal."""
+    o, ix, iy, rx, ry = overflow, inset_x, inset_y, radius_x, radius_y
+    cx, cy = ix * 0.7, iy * 0.7  # inner (concave) corner radii
+    left = -o if mask & W else ix
+    right = TW + o if mask & E else TW - ix
+    top = -o if mask & N else iy
+    bottom = TH + o if mask & S else TH - iy
+    pts = []
+
+    def corner(a, b, diag, convex, straight, concave):
+        if not (mask & a) and not (mask & b):
+            pts.extend(convex)
+        elif mask & a and mask & b and not (mask & diag):
+            pts.extend(concave)
+        else:
+            pts.extend(straight)
+
+    corner(N, E, NE,
+           [("L", right - rx, top), ("A", rx, ry, 1, right, top + ry)], [("L", right, top)],
+           [("L", TW - ix, -o), ("L", TW - ix, iy - cy), ("A", cx, cy, 0, TW - ix + cx, iy), ("L", TW + o, iy)])
+    corner(S, E, SE,
+           [("L", right, bottom - ry), ("A", rx, ry, 1, right - rx, bottom)], [("L", right, bottom)],
+           [("L", TW + o, TH - iy), ("L", TW - ix + cx, TH - iy), ("A", cx, cy, 0, TW - ix, TH - iy + cy),
+            ("L", TW - ix, TH + o)])
+    corner(S, W, SW,
+           [("L", left + rx, bottom), ("A", rx, ry, 1, left, bottom - ry)], [("L", left, bottom)],
+           [("L", ix, TH + o), ("L", ix, TH - iy + cy), ("A", cx, cy, 0, ix - cx, TH - iy), ("L", -o, TH - iy)])
+    corner(N, W, NW,
+           [("L", left, top + ry), ("A", rx, ry, 1, left + rx, top)], [("L", left, top)],
+           [("L", -o, iy), ("L", ix - cx, iy), ("A", cx, cy, 0, ix, iy - cy), ("L", ix, -o)])
     d = []
-    d.append("M %.1f %.1f" % (left + (rx if tl else 0), top))
-    d.append("L %.1f %.1f" % (right - (rx if tr else 0), top))
-    if tr:
-        d.append("A %.1f %.1f 0 0 1 %.1f %.1f" % (rx, ry, right, top + ry))
-    d.append("L %.1f %.1f" % (right, bottom - (ry if br else 0)))
-    if br:
-        d.append("A %.1f %.1f 0 0 1 %.1f %.1f" % (rx, ry, right - rx, bottom))
-    d.append("L %.1f %.1f" % (left + (rx if bl else 0), bottom))
-    if bl:
-        d.append("A %.1f %.1f 0 0 1 %.1f %.1f" % (rx, ry, left, bottom - ry))
-    d.append("L %.1f %.1f" % (left, top + (ry if tl else 0)))
-    if tl:
-        d.append("A %.1f %.1f 0 0 1 %.1f %.1f" % (rx, ry, left + rx, top))
+    for k, p in enumerate(pts):
+        if p[0] == "L":
+            d.append("%s %.1f %.1f" % ("M" if k == 0 else "L", p[1], p[2]))
+        else:
+            d.append("A %.1f %.1f 0 0 %d %.1f %.1f" % p[1:])
+    if pts[0][0] == "A":
+        raise ValueError("a shape must start with a line")
     d.append("Z")
     return " ".join(d)
 
