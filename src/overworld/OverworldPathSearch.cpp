@@ -23,7 +23,8 @@ std::vector<std::string> OverworldVavo::GetInstructionsToPoint(eng::Vec3 point) 
     if (snappedStart == targetPosition) return {};
 
     RemoveFlag();
-    if (!flagTemplate.Name().empty()) flag = flagTemplate.Instantiate(eng::Vec3(targetPosition, 0));
+    if (!flagTemplate.Name().empty())
+        flag = eng::ObjectRef(flagTemplate.Instantiate(eng::Vec3(targetPosition, 0)));
 
     closedList.clear();
     openList.clear();

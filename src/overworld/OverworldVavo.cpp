@@ -256,9 +256,8 @@ void OverworldVavo::TypedCommands() {
 }
 
 void OverworldVavo::RemoveFlag() {
-    if (!flag) return;
-    eng::Destroy(flag);
-    flag = nullptr;
+    if (eng::Object* shown = flag.Get()) eng::Destroy(shown);
+    flag = {};
 }
 
 ENG_REGISTER(OverworldVavo, void, [](eng::TypeBuilder<OverworldVavo>& t) {

@@ -81,7 +81,7 @@ class OverworldVavo : public eng::Behaviour {
     Shadow shadow;
     bool isPlayer = true;
     bool flying = false;
-    eng::Object* flag = nullptr;
+    eng::ObjectRef flag;  // the target flag shown, if any
     std::vector<Manhole*> manholes;
     std::vector<eng::Rect> nonClickableAreas;  // viewport units
     std::vector<eng::Vec3> respawnPositions;
