@@ -53,13 +53,14 @@ std::vector<std::string> OverworldVavo::GetInstructionsToPoint(eng::Vec3 point) 
                                    : dir.y >= -0.1f ? "Left"
                                                     : "Down";
         const VavoStats& stats = SaveData::currentSaveProfile.stats;
+        // A step peer still bumps; only a water or hole peer stands in for the bump.
         bool peered = false;
         if (stats.swimmingXP < 1 && InOpenWater(next))
             animationInstructions = {"peerWater" + suffix}, peered = true;
         if (stats.flyingXP < 1 && TileOccupiedByHole(next))
             animationInstructions = {"peerHole" + suffix}, peered = true;
         if (stats.jumpingXP < 1 && (TileIsUpperStep(next) || TileIsLowerStep(next)))
-            animationInstructions = {"peerStep" + suffix}, peered = true;
+            animationInstructions = {"peerStep" + suffix};
         if (!peered && !alreadyHit) {
             if (vavoGraphics) vavoGraphics->Hurt(0.3f, 0, true);
             if (multiAnimate) multiAnimate->Play(std::string("Hop"), true);
