@@ -9,17 +9,16 @@ using Moves = std::vector<std::string>;
 class ControlsTest : public OverworldTest {
   protected:
     // The pointer at a world point, through the main camera.
-    void PointAt(eng::Vec2 world) {
-        eng::Vec3 screen = eng::Camera::Main()->WorldToScreenPoint(eng::Vec3(world, 0));
+    void PointAt(eng::Vec2 point) {
+        eng::Vec3 screen = eng::Camera::Main()->WorldToScreenPoint(eng::Vec3(point, 0));
         input->Push(eng::InputEvent::MouseMove(screen.xy()));
     }
-    void Click(eng::Vec2 world) {
-        PointAt(world);
+    void Click(eng::Vec2 point) {
+        PointAt(point);
         input->Push(eng::InputEvent::MouseDown(0));
-        world_.Step(1);
+        world.Step(1);
         input->Push(eng::InputEvent::MouseUp(0));
     }
-    eng::TestWorld& world_ = world;
 };
 
 TEST_F(ControlsTest, HoldingADirectionWalksTileAfterTile) {
