@@ -1,0 +1,20 @@
+#include "overworld/OverworldGrid.h"
+
+#include "overworld/Manhole.h"
+
+namespace overworld {
+TerrainLayers FindTerrainLayers(const eng::TileMap& map) {
+    TerrainLayers t;
+    t.path = map.FindTileLayer(kPathLayer);
+    t.water = map.FindTileLayer(kWaterLayer);
+    t.hole = map.FindTileLayer(kHoleLayer);
+    t.cliff = map.FindTileLayer(kCliffLayer);
+    t.bridge = map.FindTileLayer(kBridgeLayer);
+    t.upperStep = map.FindTileLayer(kUpperStepLayer);
+    t.lowerStep = map.FindTileLayer(kLowerStepLayer);
+    return t;
+}
+}  // namespace overworld
+
+ENG_REGISTER(Manhole, void,
+             [](eng::TypeBuilder<Manhole>& t) { t.Field("teleportLocation", &Manhole::teleportLocation); })

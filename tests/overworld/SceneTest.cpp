@@ -1,0 +1,90 @@
+// The "Overworld" scene from a new profile: the duck wakes at home in the Nest, walks out of the
+// garden gate, lands on Egg Island and walks across the start area to the bridges.
+#include <gtest/gtest.h>
+
+#include "core/Input2.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/testing/TestWorld.h"
+#include "looks/VavoAnimation.h"
+#include "overworld/OverworldVavo.h"
+#include "profile/SaveData.h"
+
+namespace overworld_test {
+namespace {
+
+class OverworldScene : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SaveData::currentSaveProfile = SaveData::SaveProfile();
+        Input2::Reset();
+        input = eng::Input::AddTo(world.GetEngine());
+        eng::AddRenderSystem(world.GetEngine());
+        eng::AnimationSystem::Install(world.GetEngine());
+        world.LoadScene("Overworld");
+        world.Step(1);
+        duck = OverworldVavo::instance.Get();
+        ASSERT_NE(duck, nullptr);
+    }
+    void TearDown() override { SaveData::currentSaveProfile = SaveData::SaveProfile(); }
+    eng::Vec2 At() const { return duck->GetObject().Position().xy(); }
+    // Holds a key until the duck stands still at a point that passes the test, or gives up.
+    template <typename Pred>
+    bool Walk(eng::Key key, Pred arrived, int maxFrames = 2400) {
+        input->Push(eng::InputEvent::KeyDown(key));
+        bool ok = world.StepUntil([&] { return arrived(At()); }, maxFrames);
+        input->Push(eng::InputEvent::KeyUp(key));
+        world.StepUntil([&] { return duck->animationInstructions.empty(); }, 120);
+        world.Step(1);
+        return ok;
+    }
+
+    eng::TestWorld world;
+    eng::Input* input = nullptr;
+    OverworldVavo* duck = nullptr;
+};
+
+TEST_F(OverworldScene, ANewProfileWalksOutOfTheNestAndAcrossTheStartArea) {
+    EXPECT_EQ(At(), eng::Vec2(-18, -17));
+    EXPECT_TRUE(duck->OnPath());
+    EXPECT_TRUE(VavoAnimation::overworldOnPath());
+
+    ASSERT_TRUE(Walk(eng::Key::D, [](eng::Vec2 p) { return p.x >= 18; })) << At().x << ", " << At().y;
+    ASSERT_TRUE(world.StepUntil([&] { return At() == eng::Vec2(0, -3); }, 10)) << "the garden gate leads out";
+    world.Step(10);
+    EXPECT_TRUE(SaveData::currentSaveProfile.completedTutorial);
+    EXPECT_EQ(duck->vavoGraphics->direction, VavoGraphics::Direction::north);
+    EXPECT_EQ(SaveData::currentSaveProfile.overworldPosition, eng::Vec3(0, -3, 0));
+
+    // North to the square, round the fountain on the west side and up to the north shore.
+    ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 0; })) << At().x << ", " << At().y;
+    ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -3; })) << At().x << ", " << At().y;
+    ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 15; })) << At().x << ", " << At().y;
+    ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -14; })) << At().x << ", " << At().y;
+    ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 22; })) << At().x << ", " << At().y;
+    EXPECT_TRUE(duck->OnBridge({-14, 18, 0}));
+    EXPECT_EQ(SaveData::currentSaveProfile.overworldPosition, eng::Vec3(-14, 22, 0));
+    world.Step(60);
+    EXPECT_NEAR(eng::Camera::Main()->GetObject().Position().y, 22, 0.05f);
+}
+
+TEST_F(OverworldScene, OpenWaterStopsADuckThatCannotSwimAndItPeers) {
+    duck->TeleportToPosition({-3, 16.5f}, false);
+    world.Step(2);
+    input->Push(eng::InputEvent::KeyDown(eng::Key::W));
+    world.Step(1);
+    EXPECT_EQ(duck->animationInstructions, std::vector<std::string>{"runUp"})
+        << "the shore is sand to walk on";
+    world.StepUntil(
+        [&] { return !duck->animationInstructions.empty() && duck->animationInstructions[0] != "runUp"; },
+        200);
+    input->Push(eng::InputEvent::KeyUp(eng::Key::W));
+    EXPECT_EQ(duck->animationInstructions, std::vector<std::string>{"peerWaterUp"});
+    EXPECT_EQ(At(), eng::Vec2(-3, 17));
+}
+
+}  // namespace
+}  // namespace overworld_test

@@ -1,0 +1,305 @@
+#!/usr/bin/env python3
+"""Writes the first region of the overworld: the Nest (the tutorial below the map), Egg Island with
+its village and the Twin Bridges, up to the foot of the falls.
+
+Outputs, from the repository root (python3 tools/overworldgen/make_region.py):
+  assets/Maps/Overworld/Overworld.tmj      the Tiled map, tile layers named by role
+  assets/Maps/Overworld/OverworldTiles.*   the tileset and its SVG atlas
+  assets/Sprites/Overworld/*.svg|json      props, the duck's shadow and the target flag
+Cells are 1 unit wide and 0.5 high; cell (i, j) is centred on the grid point (i, j / 2).
+"""
+import json
+import math
+import os
+import random
+
+import props
+import tiles
+
+ROOT = os.getcwd()
+MAPS = os.path.join(ROOT, "assets", "Maps", "Overworld")
+SPRITES = os.path.join(ROOT, "assets", "Sprites", "Overworld")
+
+I0, I1 = -22, 22  # x range
+J0, J1 = -44, 62  # 2y range
+
+
+def rect(x0, x1, y0, y1):
+    return {(i, j) for i in range(x0, x1 + 1) for j in range(round(2 * y0), round(2 * y1) + 1)}
+
+
+def column(x, y0, y1):
+    return rect(x, x, y0, y1)
+
+
+def row(y, x0, x1):
+    return rect(x0, x1, y, y)
+
+
+class Region:
+    def __init__(self):
+        self.land, self.water, self.path, self.road = set(), set(), set(), set()
+        self.bridge, self.cliff, self.upper, self.lower, self.hole = set(), set(), set(), set(), set()
+        self.blocked = set()
+        self.props = []  # (sprite, x, y, baseY, extra properties)
+        self.respawn = []
+
+    def prop(self, sprite, x, y, block=(), offset=-0.25, **extra):
+        self.props.append((sprite, x, y + offset, y, extra))
+        for dx, dy in block:
+            self.blocked.add((x + dx, round(2 * (y + dy))))
+
+    def tree(self, x, y, kind="Tree"):
+        self.prop(kind, x, y, [(0, 0), (0, 0.5)])
+
+    def house(self, sprite, x, y):
+        self.prop(sprite, x, y, [(dx, dy / 2) for dx in range(-2, 3) for dy in range(0, 4)], offset=-0.3)
+
+    def open_water(self, cell):
+        i, j = cell
+        if cell in self.bridge:
+            return False
+        return all((i + dx, j + dy) in self.water for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+
+
+def build():
+    r = Region()
+    everything = rect(I0, I1, J0 / 2, J1 / 2)
+
+    # The Nest: home, the yard, the neighbour's house and the road, closed in by hedges and trees.
+    nest = rect(I0, I1, -22, -12.5)
+    r.land |= nest
+    r.road |= rect(-21, 21, -20, -19)
+    r.blocked |= row(-20.5, I0, I1) | row(-13, I0, I1) | column(-20, -20.5, -13) | column(19, -20.5, -13)
+    for x in range(-21, 22, 1):
+        r.prop("Hedge", x, -20.5)
+    for x in range(-20, 20, 1):
+        r.prop("Hedge", x, -13)
+    for y2 in range(-40, -26):
+        if y2 % 2 == 0:
+            r.prop("Hedge", -20, y2 / 2)
+            if y2 / 2 != -17:
+                r.prop("Hedge", 19, y2 / 2)
+    r.prop("Gate", 19, -17.5, [], offset=-0.1)
+    r.house("House", -17, -15)
+    r.house("HouseGreen", 10, -14.5)
+    r.path |= column(-17, -17, -15.5) | row(-17, -18, 18) | column(10, -17, -15)
+    r.prop("Mailbox", -14, -15.5, [(0, 0)])
+    for x, y in [(-12, -13.5), (-7, -13.5), (-2, -13.5), (3, -13.5), (15, -13.5)]:
+        r.tree(x, y, "Tree" if x % 2 else "TreeAutumn")
+    for x, y in [(-12, -15.5), (-8, -18.5), (2, -15.5), (13, -18.5), (-18, -18.5), (6, -18.5)]:
+        r.prop("Flowers", x, y)
+    for x, y in [(-5, -18.5), (15, -16), (-11, -18.5)]:
+        r.prop("Bush", x, y, [(0, 0)])
+    for x in (-9, 4, 16):
+        r.prop("Lamp", x, -18.5, [(0, 0)])
+    r.prop("Fence", -13, -15.5, [(0, 0)])
+
+    # Between the Nest and the island: the sea.
+    r.water |= rect(I0, I1, -12, -9.5)
+
+    # Egg Island: a round island with a wide north shore, in a moat that reaches the north bank.
+    water_band = rect(I0, I1, -9.5, 19)
+    for (i, j) in water_band:
+        y = j / 2
+        on_island = (i / 12.6) ** 2 + ((y - 3) / 12.4) ** 2 <= 1.0 and y <= 16.5
+        lobe = 11 <= y <= 16.5 and abs(i) <= 16 - max(0, y - 15.5) * 2
+        (r.land if on_island or lobe else r.water).add((i, j))
+    r.land |= rect(I0, I1, 19.5, 31)
+
+    # Twin Bridges over the channel north of the island.
+    for x0 in (-15, 13):
+        r.bridge |= rect(x0, x0 + 2, 17, 19)
+    # The falls: a cliff across the top with a pool at its foot and step stones beside it.
+    r.cliff |= rect(I0, I1, 28.5, 29.5)
+    pool = rect(-3, 1, 25, 28)
+    r.land -= pool
+    r.water |= pool
+    r.cliff -= rect(-3, 1, 28.5, 29.5)
+    r.water |= rect(-3, 1, 28.5, 29.5)
+    for y2 in (57, 58, 59):
+        r.cliff.discard((4, y2))
+    r.lower |= {(4, 57), (4, 59)}
+    r.upper |= {(4, 58)}
+    r.prop("Waterfall", -1, 28.75, [], offset=-0.25, order=-40)
+
+    # Paths on the island.
+    r.path |= column(0, -5, 0) | rect(-3, 3, 0, 4.5) | column(0, 5, 7) | column(-3, 4.5, 15)
+    r.path |= row(15, -14, 14) | column(-14, 15, 16.5) | column(14, 15, 16.5)
+    r.path |= row(2, -8, 8) | column(-8, 2, 5) | column(8, 2, 5) | row(-5, -7, 7) | column(7, -7, -5)
+    r.path |= row(22, I0, I1) | column(-14, 19.5, 22) | column(14, 19.5, 22) | column(3, 22, 27)
+    r.prop("Fountain", 0, 2, [(dx, dy / 2) for dx in (-1, 0, 1) for dy in (0, 1, 2)], offset=-0.3)
+    r.path -= {c for c in rect(-1, 1, 2, 3)}
+    r.prop("Tower", 0, 7.5, [(dx, dy / 2) for dx in (-1, 0, 1) for dy in range(0, 4)], offset=-0.3)
+    r.house("House", -8, 5.5)
+    r.house("HouseBlue", 8, 5.5)
+    r.house("HouseGreen", 9, -3)
+    for x, y, kind in [(-11, 0, "Tree"), (-10, -5, "TreeAutumn"), (-5, -8, "Tree"), (4, -8, "Tree"),
+                       (11, 3, "Tree"), (-6, 10, "TreeAutumn"), (6, 11, "Tree"), (-11, 12, "Pine"),
+                       (11, 12.5, "Pine"), (-4, 12.5, "Tree"), (-20, 24, "Pine"), (-17, 25.5, "Pine"),
+                       (-9, 24.5, "Pine"), (-6, 26, "Tree"), (8, 25, "Pine"), (11, 26.5, "Tree"),
+                       (18, 24.5, "Pine"), (20, 26.5, "Pine"), (-19, 20.5, "Tree"), (19, 20, "TreeAutumn"),
+                       (-9, 20.5, "Tree"), (9, 20.5, "TreeAutumn")]:
+        r.tree(x, y, kind)
+    for x, y in [(-2, -1), (2, -1.5), (-5, 3), (5, 3.5), (-11, 6), (12, 8), (-6, -3), (5, -3),
+                 (-1, 13), (7, 14), (-16, 23.5), (14, 24.5), (-4, 24), (6, 23)]:
+        r.prop("Flowers", x, y)
+    for x, y in [(-4, 6), (4, 6), (12, -5), (-12, 3), (-8, 14), (10, 14), (-13, 24), (15, 26)]:
+        r.prop("Bush", x, y, [(0, 0)])
+    for x, y in [(-9, -7), (12, -7), (-12, 24.5), (6, 27)]:
+        r.prop("Rock", x, y, [(0, 0)])
+    for x, y in [(-4, 0.5), (4, 0.5)]:
+        r.prop("Lamp", x, y, [(0, 0)])
+    r.prop("Bench", 2, 6, [(0, 0)])
+    r.prop("Sign", -2, 22.5, [(0, 0)])
+    r.prop("Sign", 1, -5.5, [(0, 0)])
+    for x, y in [(-10, -8.5), (11, -8), (-15, 11), (16, 13), (-3, 24.5), (2, 25)]:
+        r.prop("Reeds", x, y)
+
+    r.respawn = [(0, -3), (-18, -17), (-3, 15), (-14, 22), (14, 22)]
+
+    # What stops a duck that has not learnt to swim or jump: open water, cliffs and steps; and the
+    # map's own edges.
+    r.blocked |= {c for c in r.water if r.open_water(c)}
+    r.blocked |= r.cliff | r.upper | r.lower
+    r.blocked |= column(I0, J0 / 2, J1 / 2) | column(I1, J0 / 2, J1 / 2) | row(J0 / 2, I0, I1) | row(J1 / 2, I0, I1)
+    r.blocked -= r.bridge
+    r.path -= r.blocked
+    r.all = everything
+    return r
+
+
+def mask(cell, kind):
+    i, j = cell
+    m = 0
+    for bit, (di, dj) in ((tiles.N, (0, 1)), (tiles.E, (1, 0)), (tiles.S, (0, -1)), (tiles.W, (-1, 0)),
+                          (tiles.NE, (1, 1)), (tiles.SE, (1, -1)), (tiles.SW, (-1, -1)), (tiles.NW, (-1, 1))):
+        if (i + di, j + dj) in kind:
+            m |= bit
+    return tiles.canonical(m)
+
+
+class EdgeTiles:
+    """Edge tiles of one kind, added to the atlas the first time a neighbourhood needs one."""
+
+    def __init__(self, atlas, draw, kind):
+        self.atlas, self.draw, self.kind, self.ids = atlas, draw, kind, {}
+
+    def __getitem__(self, m):
+        if m not in self.ids:
+            self.ids[m] = self.atlas.add(self.draw(m), self.kind)
+        return self.ids[m]
+
+
+def main():
+    r = build()
+    atlas = tiles.Atlas()
+    sand = atlas.add(tiles.sand(), "Sand")
+    grass = EdgeTiles(atlas, tiles.grass, "Grass")
+    grass_variants = [atlas.add(tiles.grass(255, v), "Grass") for v in (1, 2)]
+    shore = atlas.add(tiles.shore(), "Shore")
+    deep = EdgeTiles(atlas, tiles.deep_water, "Water")
+    path = EdgeTiles(atlas, tiles.dirt_path, "Dirt Path")
+    road = {p: atlas.add(tiles.road(p), "Road") for p in ("top", "middle", "bottom")}
+    bridge = {p: atlas.add(tiles.bridge(p), "Bridge") for p in ("left", "middle", "right")}
+    cliff_top, cliff_face = atlas.add(tiles.cliff(True), "Cliff"), atlas.add(tiles.cliff(False), "Cliff")
+    upper, lower = atlas.add(tiles.step(True), "Upper Step"), atlas.add(tiles.step(False), "Lower Step")
+    hole = atlas.add(tiles.hole(), "Hole")
+    blocker = atlas.add(tiles.blocker(), "Blocker")
+
+    rnd = random.Random(7)
+    open_water = {c for c in r.water if r.open_water(c)}
+    layers = {name: {} for name in ("Sand", "Grass", "Water", "Road", "Path", "Bridge", "Cliff", "LowerStep",
+                                    "UpperStep", "Hole", "Blockers")}
+    for c in r.all:
+        layers["Sand"][c] = sand
+    for c in r.land:
+        m = mask(c, r.land | r.bridge | r.cliff)
+        layers["Grass"][c] = grass[m] if m != 255 or rnd.random() > 0.22 else rnd.choice(grass_variants)
+    for c in r.water:
+        layers["Water"][c] = deep[mask(c, open_water)] if c in open_water else shore
+    for (i, j) in r.road:
+        top, bottom = max(jj for (_, jj) in r.road), min(jj for (_, jj) in r.road)
+        layers["Road"][(i, j)] = road["top" if j == top else "bottom" if j == bottom else "middle"]
+    for c in r.path:
+        layers["Path"][c] = path[mask(c, r.path)]
+    for (i, j) in r.bridge:
+        xs = sorted({ii for (ii, jj) in r.bridge if abs(ii - i) <= 2 and jj == j})
+        layers["Bridge"][(i, j)] = bridge["left" if i == xs[0] else "right" if i == xs[-1] else "middle"]
+    for (i, j) in r.cliff:
+        layers["Cliff"][(i, j)] = cliff_top if (i, j + 1) not in r.cliff else cliff_face
+    for c in r.lower:
+        layers["LowerStep"][c] = lower
+    for c in r.upper:
+        layers["UpperStep"][c] = upper
+    for c in r.blocked:
+        layers["Blockers"][c] = blocker
+
+    width, height = I1 - I0 + 1, J1 - J0 + 1
+
+    def data(cells):
+        out = []
+        for ty in range(height):
+            j = J1 - ty
+            for tx in range(width):
+                out.append(cells[(I0 + tx, j)] + 1 if (I0 + tx, j) in cells else 0)
+        return out
+
+    def px(x, y):
+        return (x + 0.5 - I0) * tiles.TW, (0.5 + J1 - 2 * y) * tiles.TH
+
+    tmj_layers = []
+    for n, (name, cells) in enumerate(layers.items(), start=1):
+        tmj_layers.append({"id": n, "name": name, "type": "tilelayer", "x": 0, "y": 0, "width": width,
+                           "height": height, "opacity": 1, "visible": name != "Blockers", "data": data(cells)})
+    objects, next_id = [], 1
+    for sprite, x, y, base_y, extra in r.props:
+        ox, oy = px(x, y)
+        properties = [{"name": "sprite", "type": "string", "value": "Overworld/" + sprite},
+                      {"name": "baseY", "type": "float", "value": base_y}]
+        properties += [{"name": k, "type": "int", "value": v} for k, v in extra.items()]
+        objects.append({"id": next_id, "name": sprite, "type": "Prop", "x": ox, "y": oy, "width": 0, "height": 0,
+                        "rotation": 0, "visible": True, "point": True, "properties": properties})
+        next_id += 1
+    respawn = []
+    for x, y in r.respawn:
+        ox, oy = px(x, y)
+        respawn.append({"id": next_id, "name": "Respawn", "type": "Respawn", "x": ox, "y": oy, "width": 0,
+                        "height": 0, "rotation": 0, "visible": True, "point": True})
+        next_id += 1
+    n = len(tmj_layers)
+    tmj_layers.append({"id": n + 1, "name": "Props", "type": "objectgroup", "x": 0, "y": 0, "opacity": 1,
+                       "visible": True, "draworder": "topdown", "objects": objects})
+    tmj_layers.append({"id": n + 2, "name": "Respawn", "type": "objectgroup", "x": 0, "y": 0, "opacity": 1,
+                       "visible": True, "draworder": "topdown", "objects": respawn})
+    tmj = {"type": "map", "version": "1.10", "tiledversion": "1.10.2", "orientation": "orthogonal",
+           "renderorder": "right-down", "width": width, "height": height, "tilewidth": tiles.TW,
+           "tileheight": tiles.TH, "infinite": False, "nextlayerid": n + 3, "nextobjectid": next_id,
+           "properties": [{"name": "originCellX", "type": "int", "value": I0},
+                          {"name": "originCellY", "type": "int", "value": J1}],
+           "tilesets": [{"firstgid": 1, "source": "OverworldTiles.tsj"}], "layers": tmj_layers}
+    w, h = atlas.size()
+    tsj = {"type": "tileset", "version": "1.10", "tiledversion": "1.10.2", "name": "OverworldTiles",
+           "tilewidth": tiles.TW, "tileheight": tiles.TH, "tilecount": len(atlas.tiles), "columns": tiles.COLUMNS,
+           "margin": tiles.MARGIN, "spacing": tiles.SPACING, "image": "OverworldTiles.svg", "imagewidth": w,
+           "imageheight": h, "tiles": [{"id": i, "type": kind} for i, (_, kind, _) in enumerate(atlas.tiles)]}
+    os.makedirs(MAPS, exist_ok=True)
+    with open(os.path.join(MAPS, "Overworld.tmj"), "w") as f:
+        json.dump(tmj, f, separators=(",", ":"))
+        f.write("\n")
+    with open(os.path.join(MAPS, "OverworldTiles.tsj"), "w") as f:
+        json.dump(tsj, f, indent=1)
+        f.write("\n")
+    with open(os.path.join(MAPS, "OverworldTiles.svg"), "w") as f:
+        f.write(atlas.svg())
+    os.makedirs(SPRITES, exist_ok=True)
+    for name, (text, pivot) in props.all_props().items():
+        with open(os.path.join(SPRITES, name + ".svg"), "w") as f:
+            f.write(text)
+        with open(os.path.join(SPRITES, name + ".json"), "w") as f:
+            json.dump({"pivot": pivot}, f)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
