@@ -5,8 +5,8 @@
 #include "core/CameraFinder.h"
 #include "core/Input2.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Settings.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Settings.h"
 #include "profile/MenuHooks.h"
 #include "profile/SaveData.h"
 #include "profile/SaveOnExit.h"
@@ -228,7 +228,8 @@ void SystemMenu::Inventory() {
 
 namespace {
 // The title screen builds its system menu through this hook.
-[[maybe_unused]] const bool kTitleHook =
-    (MenuHooks::makeSystemMenu = [](eng::Object*) { return eng::Templates::Instantiate(SystemMenu::kTemplate); },
-     true);
+[[maybe_unused]] const bool kTitleHook = (
+    MenuHooks::makeSystemMenu =
+        [](eng::Object*) { return eng::Templates::Instantiate(SystemMenu::kTemplate); },
+    true);
 }  // namespace

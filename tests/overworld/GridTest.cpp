@@ -153,7 +153,9 @@ TEST_F(OverworldTest, TheRescueWordWorksOncePerRun) {
     world.Step(3);
     EXPECT_TRUE(OverworldVavo::rescued);
     EXPECT_EQ(Transition::targetScene, "Overworld");
-    ASSERT_NE(OverworldVavo::instance.Get(), nullptr) << "the reloaded scene has its own duck";
+    // The reload goes through the wipe; the reloaded scene has its own duck.
+    ASSERT_TRUE(world.StepUntil([] { return !Transition::isTransitioning; }, 600));
+    ASSERT_NE(OverworldVavo::instance.Get(), nullptr);
     EXPECT_EQ(OverworldVavo::instance->GetObject().Position().xy(), eng::Vec2(13, 0));
 
     SaveData::currentSaveProfile.wentLeft = true;

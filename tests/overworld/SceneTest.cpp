@@ -2,6 +2,8 @@
 // garden gate, lands on Egg Island and walks across the start area to the bridges.
 #include <gtest/gtest.h>
 
+#include "profile/Transition.h"
+
 #include "core/Input2.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/input/Input.h"
@@ -53,7 +55,10 @@ TEST_F(OverworldScene, ANewProfileWalksOutOfTheNestAndAcrossTheStartArea) {
     EXPECT_TRUE(VavoAnimation::overworldOnPath());
 
     ASSERT_TRUE(Walk(eng::Key::D, [](eng::Vec2 p) { return p.x >= 18; })) << At().x << ", " << At().y;
-    ASSERT_TRUE(world.StepUntil([&] { return At() == eng::Vec2(0, -3); }, 10)) << "the garden gate leads out";
+    // The gate moves the duck under a spotlight wipe.
+    ASSERT_TRUE(world.StepUntil([&] { return At() == eng::Vec2(0, -3); }, 240))
+        << "the garden gate leads out";
+    ASSERT_TRUE(world.StepUntil([] { return !Transition::isTransitioning; }, 240));
     world.Step(10);
     EXPECT_TRUE(SaveData::currentSaveProfile.completedTutorial);
     EXPECT_EQ(duck->vavoGraphics->direction, VavoGraphics::Direction::north);

@@ -238,16 +238,20 @@ TEST_F(TitleScreenTest, TheTitleDuckBlinksOnRealTimeAndTheMusicPlays) {
 }
 
 TEST_F(TitleScreenTest, TheTitleClearsTheSalonFlagAndTheSystemButtonIsSafeWithoutAMenu) {
+    const auto hook = MenuHooks::makeSystemMenu;
+    MenuHooks::makeSystemMenu = nullptr;
     Door::salonScene = true;
     TitleScreen* title = Open();
     EXPECT_FALSE(Door::salonScene);
     title->SystemButton();
     EXPECT_EQ(world->GetTime().timeScale, 1);
+    MenuHooks::makeSystemMenu = hook;
 }
 class TitleMenusTest : public TitleScreenTest {
   protected:
+    const std::function<eng::Object*(eng::Object*)> hook_ = MenuHooks::makeSystemMenu;
     ~TitleMenusTest() override {
-        MenuHooks::makeSystemMenu = nullptr;
+        MenuHooks::makeSystemMenu = hook_;
         Input2::lastActionType = Input2::ActionType::click;
     }
 };
