@@ -1,40 +1,55 @@
 #include "core/Input2.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/CameraFinder.h"
+#include "core/ExtensionMethods.h"
 #include "core/GamepadSelectionController.h"
 #include "engine/core/Log.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 
 using eng::Key;
 
 namespace {
-const eng::Input& In() { return eng::Input::Get(); }
+const eng::Input& In() {
+    return eng::Input::Get();
+}
 
 enum class Edge { Held, Down, Up };
 
 bool MouseEdge(Edge e) {
     switch (e) {
-        case Edge::Held: return In().GetMouseButton(0);
-        case Edge::Down: return In().GetMouseButtonDown(0);
-        case Edge::Up: return In().GetMouseButtonUp(0);
+        case Edge::Held:
+            return In().GetMouseButton(0);
+        case Edge::Down:
+            return In().GetMouseButtonDown(0);
+        case Edge::Up:
+            return In().GetMouseButtonUp(0);
     }
     return false;
 }
 bool KeyEdge(Key k, Edge e) {
     switch (e) {
-        case Edge::Held: return In().GetKey(k);
-        case Edge::Down: return In().GetKeyDown(k);
-        case Edge::Up: return In().GetKeyUp(k);
+        case Edge::Held:
+            return In().GetKey(k);
+        case Edge::Down:
+            return In().GetKeyDown(k);
+        case Edge::Up:
+            return In().GetKeyUp(k);
     }
     return false;
 }
 bool ButtonEdge(const char* name, Edge e) {
     switch (e) {
-        case Edge::Held: return In().GetButton(name);
-        case Edge::Down: return In().GetButtonDown(name);
-        case Edge::Up: return In().GetButtonUp(name);
+        case Edge::Held:
+            return In().GetButton(name);
+        case Edge::Down:
+            return In().GetButtonDown(name);
+        case Edge::Up:
+            return In().GetButtonUp(name);
     }
     return false;
 }
@@ -106,11 +121,80 @@ bool DpadPush(bool horizontalAxis, float sign, bool& latch, const char* xboxLog)
     if (std::fabs(v) < 0.5f) latch = false;
     return false;
 }
+enum class SwipeAxis { Horizontal, Vertical };
+
+// The drag from the last press to a release this frame, when it is long enough and mostly along
+// `axis`; stamps the swipe time whatever its sign.
+bool SwipeDrag(SwipeAxis axis, eng::Vec3& drag) {
+    eng::Camera* cam = CameraFinder::main();
+    if (Input2::actionDown() && cam)
+        Input2::lastTouchPosition = ExtensionMethods::GetWorldMousePosition(*cam);
+    if (!Input2::actionUp() || !cam) return false;
+    drag = ExtensionMethods::GetWorldMousePosition(*cam) - Input2::lastTouchPosition;
+    if (drag.Length() <= 1) return false;
+    float ax = std::fabs(drag.x), ay = std::fabs(drag.y);
+    if (axis == SwipeAxis::Horizontal ? !(ax > ay) : !(ax < ay)) return false;
+    Input2::timeLastSwiped = eng::Time::realtimeSinceStartup();
+    return true;
+}
+
+// The pointer in the main camera's viewport; the whole screen stands in when there is no camera.
+eng::Vec2 PointerViewport() {
+    eng::Vec2 mouse = In().MousePosition();
+    if (eng::Camera* cam = CameraFinder::main()) {
+        eng::Vec3 v = cam->ScreenToViewportPoint({mouse.x, mouse.y, 0});
+        return {v.x, v.y};
+    }
+    return {mouse.x / std::max(1, In().ScreenWidth()), mouse.y / std::max(1, In().ScreenHeight())};
+}
+
+bool InBand(float value, float start, float end) {
+    return start <= value && value <= end;
+}
 }  // namespace
 
-bool Input2::actionDown() { return ActionFamily(Edge::Down); }
-bool Input2::actionUp() { return ActionFamily(Edge::Up); }
-bool Input2::action() { return ActionFamily(Edge::Held); }
+bool Input2::swipeRight() {
+    eng::Vec3 d;
+    return SwipeDrag(SwipeAxis::Horizontal, d) && d.x > 0;
+}
+bool Input2::swipeLeft() {
+    eng::Vec3 d;
+    return SwipeDrag(SwipeAxis::Horizontal, d) && d.x < 0;
+}
+bool Input2::swipeUp() {
+    eng::Vec3 d;
+    return SwipeDrag(SwipeAxis::Vertical, d) && d.y > 0;
+}
+bool Input2::swipeDown() {
+    eng::Vec3 d;
+    return SwipeDrag(SwipeAxis::Vertical, d) && d.y < 0;
+}
+
+bool Input2::ScreenSegment(float startX, float endX) {
+    return In().GetMouseButton(0) && InBand(PointerViewport().x, startX, endX);
+}
+bool Input2::ScreenSegmentDown(float startX, float endX) {
+    return In().GetMouseButtonDown(0) && InBand(PointerViewport().x, startX, endX);
+}
+bool Input2::ScreenSegmentVertical(float startY, float endY) {
+    return In().GetMouseButton(0) && InBand(PointerViewport().y, startY, endY);
+}
+bool Input2::ScreenSegmentVerticalDown(float startY, float endY) {
+    return In().GetMouseButtonDown(0) && InBand(PointerViewport().y, startY, endY);
+}
+bool Input2::ScreenSegmentVerticalUp(float startY, float endY) {
+    return In().GetMouseButtonUp(0) && InBand(PointerViewport().y, startY, endY);
+}
+
+bool Input2::actionDown() {
+    return ActionFamily(Edge::Down);
+}
+bool Input2::actionUp() {
+    return ActionFamily(Edge::Up);
+}
+bool Input2::action() {
+    return ActionFamily(Edge::Held);
+}
 
 bool Input2::altActionDown() {
     if (!In().GetButtonDown("Fire2")) return false;
@@ -124,7 +208,9 @@ bool Input2::altActionUp() {
     return true;
 }
 
-bool Input2::back() { return In().GetKey(Key::Backspace) || In().GetButton("Fire3") || In().GetKey(Key::Escape); }
+bool Input2::back() {
+    return In().GetKey(Key::Backspace) || In().GetButton("Fire3") || In().GetKey(Key::Escape);
+}
 
 bool Input2::backDown() {
     return In().GetKeyDown(Key::Backspace) || In().GetKeyDown(Key::Escape) || In().GetButtonDown("Fire3");
@@ -137,12 +223,22 @@ bool Input2::menuDown() {
     return down;
 }
 
-bool Input2::downUp() { return In().GetKeyUp(Key::DownArrow) || In().GetKeyUp(Key::S); }
+bool Input2::downUp() {
+    return In().GetKeyUp(Key::DownArrow) || In().GetKeyUp(Key::S);
+}
 
-bool Input2::right() { return HeldDirection(true, 1, Key::RightArrow, Key::D, "Horizontal"); }
-bool Input2::left() { return HeldDirection(true, -1, Key::LeftArrow, Key::A, "Horizontal"); }
-bool Input2::up() { return HeldDirection(false, 1, Key::UpArrow, Key::W, "Vertical"); }
-bool Input2::down() { return HeldDirection(false, -1, Key::DownArrow, Key::S, "Vertical"); }
+bool Input2::right() {
+    return HeldDirection(true, 1, Key::RightArrow, Key::D, "Horizontal");
+}
+bool Input2::left() {
+    return HeldDirection(true, -1, Key::LeftArrow, Key::A, "Horizontal");
+}
+bool Input2::up() {
+    return HeldDirection(false, 1, Key::UpArrow, Key::W, "Vertical");
+}
+bool Input2::down() {
+    return HeldDirection(false, -1, Key::DownArrow, Key::S, "Vertical");
+}
 
 float Input2::horizontal() {
     float v = In().GetAxis("Horizontal");
@@ -184,7 +280,9 @@ bool Input2::downDown() {
     return In().GetKeyDown(Key::DownArrow) || In().GetKeyDown(Key::S);
 }
 
-std::string Input2::ControllerType() { return std::string(eng::ControllerKindName(In().FirstControllerKind())); }
+std::string Input2::ControllerType() {
+    return std::string(eng::ControllerKindName(In().FirstControllerKind()));
+}
 
 bool Input2::controllerUnplugged() {
     int n = static_cast<int>(In().JoystickNames().size());

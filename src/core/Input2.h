@@ -3,11 +3,21 @@
 // gamepad, with the kind of input the player used last. Every scene polls it each frame.
 #include <string>
 
+#include "engine/math/Curve.h"
 #include "engine/math/Vec.h"
 
 struct Input2 {
     enum class ActionType : int { click = 0, keyboard = 1, gamepad = 2 };
-    enum class VibrationType : int { coinCollect, selectionChange, selectionPress, tiny, small, medium, strong, veryStrong };
+    enum class VibrationType : int {
+        coinCollect,
+        selectionChange,
+        selectionPress,
+        tiny,
+        small,
+        medium,
+        strong,
+        veryStrong
+    };
 
     static inline bool gamepadMode = false;
     static inline eng::Vec3 lastTouchPosition{};
@@ -48,18 +58,35 @@ struct Input2 {
     static bool upDown();
     static bool downDown();
 
+    // Pointer swipes: a press and release more than 1 world unit apart, mostly along one axis.
+    static bool swipeRight();
+    static bool swipeLeft();
+    static bool swipeUp();
+    static bool swipeDown();
+
+    // Bands of the main camera's viewport (0..1 from the bottom left), inclusive at both ends.
+    static bool ScreenSegment(float startX, float endX);
+    static bool ScreenSegmentDown(float startX, float endX);
+    static bool ScreenSegmentVertical(float startY, float endY);
+    static bool ScreenSegmentVerticalDown(float startY, float endY);
+    static bool ScreenSegmentVerticalUp(float startY, float endY);
+    static bool screenLeft() { return ScreenSegment(0, 0.5f); }
+    static bool screenRight() { return ScreenSegment(0.5f, 1); }
+
     // "PS", "XBOX" or "UNKNOWN": the first connected pad that is one of the two kinds decides.
     static std::string ControllerType();
     static bool controllerUnplugged();
 
     // Prompts are written once per kind of input; the touch wording is the one shown.
-    static std::string GetString(const std::string& nSwitch, const std::string& mobile, const std::string& gamepad,
-                                 const std::string& keyboard, const std::string& click) {
+    static std::string GetString(const std::string& nSwitch, const std::string& mobile,
+                                 const std::string& gamepad, const std::string& keyboard,
+                                 const std::string& click) {
         return mobile;
     }
 
     // The game has no rumble; these are the places that would shake the pad.
     static void Vibrate(float power, float duration) {}
+    static void VibrateCurve(float power, float duration, const eng::AnimationCurve& curve) {}
     static void Vibrate(VibrationType type) {}
 
     // Back to the start-up state (tests).

@@ -1,10 +1,13 @@
 #pragma once
-// The one way the game changes scenes, and the screen wipes it plays on the way. Everything is
-// static: only one transition runs at a time.
+// The one way the game changes scenes, and the screen wipes it plays on the way. The statics
+// describe the one transition that may run at a time; the overlay made from the template
+// "Transition" (a TransitionOverlay, profile/TransitionOverlay.h) plays the wipe, loads the scene
+// and removes itself.
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vec.h"
 
@@ -22,6 +25,8 @@ struct Transition {
     static inline bool blockAllTransitions = false;
     // True from an accepted request until the overlay's last step.
     static inline bool isTransitioning = false;
+    // The running overlay; it stays empty after a blocked overlay removed itself.
+    static inline eng::ObjectRef transitionObject;
 
     static void ToScene(std::string_view sceneName, Type type = Type::slider, float speed = 4,
                         eng::Vec2 spotlightPositionIn = {}, eng::Vec2 spotlightPositionOut = {});
@@ -29,4 +34,6 @@ struct Transition {
     static eng::Routine ToScene(std::string sceneName, float delay);
     static void ToOverworldPosition(eng::Vec2 position, std::function<void()> actionToPerform);
     static bool IsTraining(std::string_view sceneName);
+    // Back to the idle state of a fresh run (tests).
+    static void Reset();
 };

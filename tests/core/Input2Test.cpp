@@ -4,7 +4,9 @@
 #include "core/Input2.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
+#include "engine/render/Render.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/ScreenSetup.h"
 
 using namespace eng;
 
@@ -136,4 +138,120 @@ TEST_F(Input2Test, UnplugIsReportedOncePerRemoval) {
 
 TEST_F(Input2Test, PromptTextIsTheTouchWording) {
     EXPECT_EQ(Input2::GetString("A", "Tap", "Press A", "Press Space", "Click"), "Tap");
+}
+
+namespace {
+// One scripted input per device kind, polled the way a scene polls: every frame the action test
+// runs (so the kind of input follows the player), and the last frame is checked.
+struct ScriptCase {
+    const char* device;
+    const char* script;
+    int frames;
+    bool actionDown;
+    bool rightDown;
+    bool gamepadMode;
+    Input2::ActionType kind;
+    bool cursorLocked;
+    const char* controller;
+};
+
+const ScriptCase kScriptCases[] = {
+    {"mouse", "0 mouse move 100 100\n1 mouse down 0\n", 2, true, false, false, Input2::ActionType::click, false,
+     "UNKNOWN"},
+    {"touch", "1 touch down 1 300 200\n", 2, true, false, false, Input2::ActionType::click, false, "UNKNOWN"},
+    {"keyboard space", "1 key down Space\n", 2, true, false, false, Input2::ActionType::keyboard, false, "UNKNOWN"},
+    {"keyboard arrow", "1 key down RightArrow\n", 2, false, true, false, Input2::ActionType::keyboard, false,
+     "UNKNOWN"},
+    {"xbox pad", "0 pad connect 0 XBOX \"Pad\"\n1 pad button 0 a down\n2 pad button 0 dpright down\n", 3, false,
+     true, true, Input2::ActionType::gamepad, true, "XBOX"},
+    {"ps pad", "0 pad connect 0 PS \"Pad\"\n1 pad button 0 a down\n2 pad button 0 dpright down\n", 3, false, true,
+     true, Input2::ActionType::gamepad, true, "PS"},
+    // A pad of neither kind has no d-pad for the layer; its stick still works.
+    {"other pad d-pad", "0 pad connect 0 UNKNOWN \"Pad\"\n1 pad button 0 a down\n2 pad button 0 dpright down\n", 3,
+     false, false, true, Input2::ActionType::gamepad, true, "UNKNOWN"},
+    {"other pad stick", "0 pad connect 0 UNKNOWN \"Pad\"\n1 pad button 0 a down\n2 pad axis 0 leftx 0.9\n", 3, false,
+     true, true, Input2::ActionType::gamepad, true, "UNKNOWN"},
+    {"pad then mouse", "0 pad connect 0 XBOX \"Pad\"\n1 pad button 0 a down\n2 mouse down 0\n", 3, true, false, false,
+     Input2::ActionType::click, false, "XBOX"},
+};
+}  // namespace
+
+TEST_F(Input2Test, ScriptedInputForEachDeviceKind) {
+    for (const ScriptCase& c : kScriptCases) {
+        TestWorld caseWorld;
+        Input2::Reset();
+        Cursor::SetLocked(false);
+        Input* caseInput = Input::AddTo(caseWorld.GetEngine());
+        ASSERT_TRUE(caseInput->PlayScriptText(c.script)) << c.device;
+        bool actionDown = false, rightDown = false;
+        for (int f = 0; f < c.frames; ++f) {
+            caseWorld.Step();
+            actionDown = Input2::actionDown();
+            rightDown = Input2::rightDown();
+        }
+        EXPECT_EQ(actionDown, c.actionDown) << c.device;
+        EXPECT_EQ(rightDown, c.rightDown) << c.device;
+        EXPECT_EQ(Input2::gamepadMode, c.gamepadMode) << c.device;
+        EXPECT_EQ(Input2::lastActionType, c.kind) << c.device;
+        EXPECT_EQ(Cursor::Locked(), c.cursorLocked) << c.device;
+        EXPECT_EQ(Input2::ControllerType(), c.controller) << c.device;
+    }
+}
+
+namespace {
+// A main camera 10 world units tall over a 1280 x 720 screen: 72 pixels to the unit.
+struct PointerTest : Input2Test {
+    void SetUp() override {
+        Input2Test::SetUp();
+        AddRenderSystem(world.GetEngine());
+        CreateScreen(world.GetEngine(), Color::Black());
+    }
+    // Presses at `from` and releases at `to` (pixels), polling `swipe` on both frames.
+    bool Drag(Vec2 from, Vec2 to, bool (*swipe)()) {
+        Frame({InputEvent::MouseMove(from), InputEvent::MouseDown(0)});
+        swipe();
+        Frame({InputEvent::MouseMove(to), InputEvent::MouseUp(0)});
+        return swipe();
+    }
+};
+}  // namespace
+
+TEST_F(PointerTest, Swipes) {
+    const Vec2 c{640, 360};
+    const struct {
+        Vec2 to;
+        bool (*swipe)();
+        bool expected;
+        bool stamps;
+    } cases[] = {
+        {{c.x + 80, c.y}, Input2::swipeRight, true, true},
+        {{c.x - 80, c.y + 10}, Input2::swipeLeft, true, true},
+        {{c.x + 5, c.y + 90}, Input2::swipeUp, true, true},
+        {{c.x, c.y - 90}, Input2::swipeDown, true, true},
+        {{c.x - 80, c.y}, Input2::swipeRight, false, true},  // a left swipe polled as right still stamps
+        {{c.x + 70, c.y}, Input2::swipeRight, false, false},  // under one world unit
+        {{c.x + 80, c.y + 80}, Input2::swipeRight, false, false},  // exactly diagonal: neither
+        {{c.x + 80, c.y + 80}, Input2::swipeUp, false, false},
+    };
+    for (const auto& s : cases) {
+        Input2::timeLastSwiped = -1;
+        EXPECT_EQ(Drag(c, s.to, s.swipe), s.expected) << s.to.x << "," << s.to.y;
+        EXPECT_EQ(Input2::timeLastSwiped >= 0, s.stamps) << s.to.x << "," << s.to.y;
+    }
+}
+
+TEST_F(PointerTest, ScreenBands) {
+    Frame({InputEvent::MouseMove({640, 100}), InputEvent::MouseDown(0)});
+    EXPECT_TRUE(Input2::screenLeft());
+    EXPECT_TRUE(Input2::screenRight()) << "the middle counts for both halves";
+    EXPECT_TRUE(Input2::ScreenSegmentDown(0.4f, 0.6f));
+    EXPECT_FALSE(Input2::ScreenSegmentDown(0.6f, 1));
+    EXPECT_TRUE(Input2::ScreenSegmentVerticalDown(0, 0.2f));
+    EXPECT_FALSE(Input2::ScreenSegmentVertical(0.5f, 1));
+    Frame();
+    EXPECT_FALSE(Input2::ScreenSegmentDown(0, 1)) << "went down last frame";
+    EXPECT_TRUE(Input2::ScreenSegment(0, 1));
+    Frame({InputEvent::MouseUp(0)});
+    EXPECT_TRUE(Input2::ScreenSegmentVerticalUp(0.1f, 0.2f));
+    EXPECT_FALSE(Input2::screenLeft());
 }
