@@ -3,12 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Random.h"
-#include "trainings/speed/SpeedBeginner.h"
-#include "training/TrainingGame.h"
 #include "training/Coin.h"
+#include "training/TrainingGame.h"
+#include "trainings/speed/SpeedBeginner.h"
 
 namespace {
-constexpr std::array<float, 5> kTwo{0, 0.5f, 1, 1, 1}, kThree{0, 0.33f, 0.66f, 1, 1}, kFour{0, 0.25f, 0.5f, 0.75f, 1};
+constexpr std::array<float, 5> kTwo{0, 0.5f, 1, 1, 1}, kThree{0, 0.33f, 0.66f, 1, 1},
+    kFour{0, 0.25f, 0.5f, 0.75f, 1};
 const SpeedStage kStages[5] = {
     {2, {-3, 3, 0, 0}, kTwo, false},
     {2, {-3, 3, 0, 0}, kTwo, true},
@@ -18,7 +19,9 @@ const SpeedStage kStages[5] = {
 };
 }  // namespace
 
-const SpeedStage& SpeedStageFor(int stage) { return kStages[stage < 0 ? 0 : stage > 4 ? 4 : stage]; }
+const SpeedStage& SpeedStageFor(int stage) {
+    return kStages[stage < 0 ? 0 : stage > 4 ? 4 : stage];
+}
 
 int SpeedLaneAtViewportX(const SpeedStage& stage, float viewportX) {
     if (viewportX < 0 || viewportX > 1) return -1;
@@ -29,11 +32,16 @@ int SpeedLaneAtViewportX(const SpeedStage& stage, float viewportX) {
 
 eng::Object* LeftPlatformSpawn::Spawner(int lane) const {
     switch (lane) {
-        case 1: return &GetObject();
-        case 2: return centerLeftPlatformSpawner.Get();
-        case 3: return centerRightPlatformSpawner.Get();
-        case 4: return rightPlatformSpawner.Get();
-        default: return nullptr;
+        case 1:
+            return &GetObject();
+        case 2:
+            return centerLeftPlatformSpawner.Get();
+        case 3:
+            return centerRightPlatformSpawner.Get();
+        case 4:
+            return rightPlatformSpawner.Get();
+        default:
+            return nullptr;
     }
 }
 
@@ -76,7 +84,7 @@ void LeftPlatformSpawn::CreatePlatformsStart() {
         }
         if (random.Value() < (lane == 1 ? 0.06f : 0.01f)) {
             if (eng::Object* coin = eng::Templates::Instantiate(coinTemplate, at + eng::Vec3{0, 1, 0}))
-                if (auto* c = coin->Get<Coin>()) c->value = 1;
+                if (auto* c = coin->Get<Coin>()) c->coinValue = 1;
         }
     }
     firstTenPlatformsSpawned = true;

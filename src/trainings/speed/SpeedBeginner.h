@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/Events.h"
 #include "engine/data/Refs.h"
 #include "engine/math/Vec.h"
 
@@ -80,7 +81,8 @@ class VavoPlatformChange : public eng::Behaviour {
     static inline float buttonsPressed = 0;
     static inline bool dead = false;
 
-    eng::ObjectLink leftPlatformSpawner, centerLeftPlatformSpawner, centerRightPlatformSpawner, rightPlatformSpawner;
+    eng::ObjectLink leftPlatformSpawner, centerLeftPlatformSpawner, centerRightPlatformSpawner,
+        rightPlatformSpawner;
     std::string ninjaSmoke = "Speed Beginner Smoke";
     eng::ObjectLink beaky;
     eng::ObjectLink vavoFollow;

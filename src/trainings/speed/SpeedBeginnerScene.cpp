@@ -13,7 +13,7 @@
 #include "looks/VavoRig.h"
 #include "training/Coin.h"
 #include "training/Ragdoll.h"
-#include "training/TrainingFrame.h"
+#include "training/TrainingGame.h"
 #include "trainings/speed/SpeedBeginner.h"
 
 namespace {
@@ -50,7 +50,42 @@ eng::Object* BuildLadder(eng::Engine& e, float height) {
         r->drawMode = eng::SpriteDrawMode::Tiled;
         r->size = {0.24f, height + 0.4f};
     }
-    for (float y = 0.55f; y < height + 0.3f; y += 0.55f) SpriteObject(e, "Rung", o, "LadderRung", {0, y, 0}, -3);
+    for (float y = 0.55f; y < height + 0.3f; y += 0.55f)
+        SpriteObject(e, "Rung", o, "LadderRung", {0, y, 0}, -3);
+    return o;
+}
+
+eng::Object* BuildCoin(eng::Engine& e) {
+    eng::Object* o = e.CreateObject("Coin");
+    auto* sprite = o->AddBehaviour<eng::SpriteRenderer>();
+    sprite->sprite = eng::Sprites::Load("CoinBronze");
+    sprite->sortingOrder = 20;
+    o->SetLocalScale({1.5f, 1.5f, 1});
+    auto* circle = o->AddBehaviour<eng::CircleCollider2D>();
+    circle->SetRadius(0.45f);
+    circle->SetTrigger(true);
+    auto* coin = o->AddBehaviour<Coin>();
+    for (const char* n : {"CoinBronze", "CoinSilver", "CoinGold"})
+        coin->coinSprites.push_back(eng::Sprites::Load(n));
+    return o;
+}
+
+// The height climbed, big at the top of the screen.
+eng::Object* BuildHeightReadout(eng::Engine& e, eng::Object* canvas) {
+    eng::Object* o = e.CreateObject("Height", canvas);
+    o->layer = eng::kUiLayer;
+    auto* rect = o->AddBehaviour<eng::RectTransform>();
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->pivot = {0.5f, 1};
+    rect->sizeDelta = {600, 140};
+    rect->anchoredPosition = {0, -150};
+    auto* text = o->AddBehaviour<eng::Text>();
+    text->text = "0m";
+    text->fontSize = 110;
+    text->bold = true;
+    text->alignment = eng::TextAnchor::MiddleCenter;
+    text->color = {1, 0.96f, 0.88f, 1};
+    text->raycastTarget = false;
     return o;
 }
 
@@ -84,8 +119,10 @@ void BuildWalls(eng::Engine& e) {
     walls->AddBehaviour<CaveWalls>();
     for (int i = 0; i < CaveWalls::kCount; ++i) {
         float y = -10 + i * CaveWalls::kSegment;
-        SpriteObject(e, "Wall Left", walls, "CaveWall", {-14.2f, y, 0}, -30);
-        eng::Object* right = SpriteObject(e, "Wall Right", walls, "CaveWall", {14.2f, y, 0}, -30);
+        // Every other stretch of rock is mirrored so the pattern does not show.
+        SpriteObject(e, "Back", walls, "CaveBack", {0, y, 0}, -50)->SetLocalScale({i % 2 ? -1.0f : 1.0f, 1, 1});
+        SpriteObject(e, "Wall Left", walls, "CaveWall", {-13.5f, y, 0}, -30);
+        eng::Object* right = SpriteObject(e, "Wall Right", walls, "CaveWall", {13.5f, y, 0}, -30);
         right->SetLocalScale({-1, 1, 1});
     }
 }
@@ -133,9 +170,9 @@ SpeedBeginnerParts BuildSpeedBeginnerWorld(eng::Engine& e, const eng::ScreenSetu
     vavo::RigOptions options;
     options.isPlayer = true;
     VavoGraphics* rig = vavo::CreateRig(e, follow, options);
-    rig->GetObject().SetLocalPosition({0, 2.05f * 0.45f - 0.25f, 0});
-    rig->GetObject().SetLocalScale({0.45f, 0.45f, 1});
-    eng::Object* stars = SpriteObject(e, "Stunned", follow, "Stars", {0, 1.9f, 0}, 40);
+    rig->GetObject().SetLocalPosition({0, 2.05f * 0.38f - 0.25f, 0});
+    rig->GetObject().SetLocalScale({0.38f, 0.38f, 1});
+    eng::Object* stars = SpriteObject(e, "Stunned", follow, "Stars", {0, 1.6f, 0}, 40);
     eng::Object* beaky = SpriteObject(e, "Climb Dust", follow, "ClimbLines", {0, 0.6f, 0}, 41);
 
     eng::Object* bestLine = SpriteObject(e, "Best Line", nullptr, "BestLine", {0, -1000, 0}, -5);
@@ -152,6 +189,7 @@ SpeedBeginnerParts BuildSpeedBeginnerWorld(eng::Engine& e, const eng::ScreenSetu
     player->vavoAnimation = eng::Ref<VavoGraphics>(rig);
 
     auto* spawner = lane1->AddBehaviour<LeftPlatformSpawn>();
+    spawner->coinTemplate = "Speed Beginner Coin";
     spawner->centerLeftPlatformSpawner.Bind(lane2);
     spawner->centerRightPlatformSpawner.Bind(lane3);
     spawner->rightPlatformSpawner.Bind(lane4);
@@ -196,8 +234,8 @@ namespace {
 void BuildSpeedBeginner(eng::Engine& e) {
     eng::ScreenSetup screen = eng::CreateScreen(e, {0.17f, 0.13f, 0.17f, 1});
     SpeedBeginnerParts parts = BuildSpeedBeginnerWorld(e, screen);
-    TrainingFrame frame = CreateTrainingFrame(e, screen, Skills::Skill::speed, TrainingInfo::Type::beginner);
-    parts.player->distanceText.Bind(frame.AddHeightReadout());
+    parts.player->distanceText.Bind(BuildHeightReadout(e, screen.canvas));
+    screen.canvas->AddBehaviour<TrainingGame>();
     Music::CrossFade("Mini Game", 1);
 }
 }  // namespace
@@ -208,4 +246,5 @@ ENG_TEMPLATE("Speed Beginner Ladder 5", [](eng::Engine& e) { return BuildLadder(
 ENG_TEMPLATE("Speed Beginner Ladder 7", [](eng::Engine& e) { return BuildLadder(e, 13.2f); })
 ENG_TEMPLATE("Speed Beginner Ladder 8", [](eng::Engine& e) { return BuildLadder(e, 15.4f); })
 ENG_TEMPLATE("Speed Beginner Painting", BuildPainting)
+ENG_TEMPLATE("Speed Beginner Coin", BuildCoin)
 ENG_SCENE("Speed Beginner", -1, BuildSpeedBeginner)

@@ -4,10 +4,12 @@
 #include "engine/math/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
-#include "trainings/speed/SpeedBeginner.h"
 #include "training/TrainingGame.h"
+#include "trainings/speed/SpeedBeginner.h"
 
-void seaMotion::Awake() { instance = eng::Ref<seaMotion>(this); }
+void seaMotion::Awake() {
+    instance = eng::Ref<seaMotion>(this);
+}
 
 void seaMotion::Start() {
     // Statics outlive a retry's reload; a new run's sea stands still until the first press.
@@ -20,7 +22,8 @@ void seaMotion::FixedUpdate() {
     eng::Object& sea = GetObject();
     eng::Vec3 p = sea.Position();
     if (keyPressed) {
-        if (eng::Object* duck = vavo.Get(); duck && duck->Position().y - p.y > 12) p.y = duck->Position().y - 12;
+        if (eng::Object* duck = vavo.Get(); duck && duck->Position().y - p.y > 12)
+            p.y = duck->Position().y - 12;
         if (levelMovement <= 0.2f) levelMovement = VavoPlatformChange::buttonsPressed / 500;
     }
     p.y += levelMovement;
@@ -75,7 +78,8 @@ void CavePaintingSpawner::Update() {
     value = random.Range(6.0f, 25.0f);
     pos = self.Position().y;
     ExtensionMethods::SetPosX(self, random.Range(-9.0f, 9.0f));
-    eng::Object* painting = eng::Templates::Instantiate(paintingTemplate, self.Position() + eng::Vec3{0, 0, 11});
+    eng::Object* painting =
+        eng::Templates::Instantiate(paintingTemplate, self.Position() + eng::Vec3{0, 0, 11});
     if (!painting) return;
     if (auto* sprite = painting->Get<eng::SpriteRenderer>())
         sprite->sprite = eng::Sprites::Load(caveSprites[random.PickIndex(caveSprites.size())]);

@@ -4,6 +4,7 @@
 #include "core/CameraFollow.h"
 #include "core/ExtensionMethods.h"
 #include "core/Input2.h"
+#include "core/SFX.h"
 #include "engine/core/CameraShake.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Random.h"
@@ -80,6 +81,7 @@ void VavoPlatformChange::Judge(int lane, bool pressed, bool held) {
     if (keyToPress != -1) {
         if (pressed && lane == keyToPress) {
             Input2::Vibrate(Input2::VibrationType::tiny);
+            SFX::Play("Ledge Hop");
             if (vavoAnimation) {
                 using D = VavoGraphics::Direction;
                 vavoAnimation->direction = keyToPress > previousKeyToPress   ? D::east
@@ -90,7 +92,8 @@ void VavoPlatformChange::Judge(int lane, bool pressed, bool held) {
             eng::Templates::Instantiate(ninjaSmoke, at + eng::Vec3{0, 1, -9});
             GetObject().SetPosition({spawner->Position().x, at.y + LeftPlatformSpawn::kPlatformSpacing, 0});
             if (platformsCleared > 5 - levelCode) {
-                float multiplier = levelCode < static_cast<int>(xpMultipliers.size()) ? xpMultipliers[levelCode] : 1;
+                float multiplier =
+                    levelCode < static_cast<int>(xpMultipliers.size()) ? xpMultipliers[levelCode] : 1;
                 TrainingGame::AddXP(multiplier);
                 platformsCleared = 0;
             }
@@ -120,6 +123,7 @@ void VavoPlatformChange::Stun() {
     stunned = true;
     stunTimer_ = 0.5f;
     Input2::Vibrate(Input2::VibrationType::strong);
+    SFX::Play("Stun Bonk");
 }
 
 void VavoPlatformChange::ShowClimbing(bool climbing) {
@@ -150,7 +154,8 @@ void VavoPlatformChange::FixedUpdate() {
     }
     if (distanceText) {
         if (auto* cam = CameraFinder::camera()) {
-            int metres = static_cast<int>(std::floor(cam->GetObject().Position().y / LeftPlatformSpawn::kPlatformSpacing));
+            int metres = static_cast<int>(
+                std::floor(cam->GetObject().Position().y / LeftPlatformSpawn::kPlatformSpacing));
             if (auto* text = distanceText.Get<eng::Text>()) text->text = std::to_string(metres) + "m";
         }
     }
@@ -167,6 +172,7 @@ void VavoPlatformChange::ResetVariables() {
 
 void VavoPlatformChange::DeathAnimation() {
     Input2::Vibrate(Input2::VibrationType::veryStrong);
+    if (!dead) SFX::Play("Water Splash 1");
     dead = true;
     eng::Object& body = GetObject();
     if (vavoFollow) vavoFollow.Get()->SetParent(&body, true);
@@ -175,7 +181,8 @@ void VavoPlatformChange::DeathAnimation() {
     eng::ShakeCamera({0.15f, 0.15f, 0.15f}, 0.075f);
     auto& random = eng::GlobalRandom();
     float r = random.Chance(0.5f) ? random.Range(200.0f, 600.0f) : random.Range(-600.0f, -200.0f);
-    if (vavoAnimation) vavoAnimation->direction = r >= 0 ? VavoGraphics::Direction::east : VavoGraphics::Direction::west;
+    if (vavoAnimation)
+        vavoAnimation->direction = r >= 0 ? VavoGraphics::Direction::east : VavoGraphics::Direction::west;
     if (auto* rb = body.Get<eng::Rigidbody2D>()) {
         rb->SetGravityScale(2);
         rb->SetFreezeRotation(false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/CameraShake.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
@@ -19,6 +21,8 @@ class SpeedBeginnerTest : public ::testing::Test {
         eng::AddRenderSystem(world.GetEngine());
         input = eng::Input::AddTo(world.GetEngine());
         eng::InstallPhysics(world.GetEngine());
+        eng::AnimationSystem::Install(world.GetEngine());
+        eng::CameraShake::Install(world.GetEngine());
         SaveData::currentSaveProfile = SaveData::SaveProfile{};
         eng::GlobalRandom().Seed(7);
     }
@@ -65,7 +69,7 @@ TEST(SpeedBeginnerBands, BoundaryPressesBelongToOneLane) {
         float x;
         int lane;
     } cases[] = {
-        {0, 0.0f, 1}, {0, 0.49f, 1}, {0, 0.5f, 2}, {0, 1.0f, 2},  {2, 0.33f, 2},
+        {0, 0.0f, 1},  {0, 0.49f, 1}, {0, 0.5f, 2},  {0, 1.0f, 2},  {2, 0.33f, 2},
         {2, 0.65f, 2}, {2, 0.66f, 3}, {4, 0.25f, 2}, {4, 0.75f, 4}, {4, 1.2f, -1},
     };
     for (const Case& c : cases)
