@@ -160,6 +160,9 @@ class CavePaintingSpawner : public eng::Behaviour {
 
     void Start() override;
     void Update() override;
+
+  private:
+    std::vector<std::shared_ptr<eng::Sprite>> loaded_;
 };
 
 namespace eng {

@@ -120,7 +120,8 @@ void BuildWalls(eng::Engine& e) {
     for (int i = 0; i < CaveWalls::kCount; ++i) {
         float y = -10 + i * CaveWalls::kSegment;
         // Every other stretch of rock is mirrored so the pattern does not show.
-        SpriteObject(e, "Back", walls, "CaveBack", {0, y, 0}, -50)->SetLocalScale({i % 2 ? -1.0f : 1.0f, 1, 1});
+        SpriteObject(e, "Back", walls, "CaveBack", {0, y, 0}, -50)
+            ->SetLocalScale({i % 2 ? -1.0f : 1.0f, 1, 1});
         SpriteObject(e, "Wall Left", walls, "CaveWall", {-13.5f, y, 0}, -30);
         eng::Object* right = SpriteObject(e, "Wall Right", walls, "CaveWall", {13.5f, y, 0}, -30);
         right->SetLocalScale({-1, 1, 1});

@@ -69,11 +69,14 @@ void SpeedBeginnerUI::FadePrompts(eng::Object& object) {
 void CavePaintingSpawner::Start() {
     pos = GetObject().Position().y;
     value = eng::GlobalRandom().Range(6.0f, 25.0f);
+    // Rasterised now, so the climb never stutters when a painting first comes into view.
+    loaded_.clear();
+    for (const std::string& name : caveSprites) loaded_.push_back(eng::Sprites::Load(name));
 }
 
 void CavePaintingSpawner::Update() {
     eng::Object& self = GetObject();
-    if (self.Position().y <= pos + value || caveSprites.empty()) return;
+    if (self.Position().y <= pos + value || loaded_.empty()) return;
     auto& random = eng::GlobalRandom();
     value = random.Range(6.0f, 25.0f);
     pos = self.Position().y;
@@ -82,7 +85,7 @@ void CavePaintingSpawner::Update() {
         eng::Templates::Instantiate(paintingTemplate, self.Position() + eng::Vec3{0, 0, 11});
     if (!painting) return;
     if (auto* sprite = painting->Get<eng::SpriteRenderer>())
-        sprite->sprite = eng::Sprites::Load(caveSprites[random.PickIndex(caveSprites.size())]);
+        sprite->sprite = loaded_[random.PickIndex(loaded_.size())];
 }
 
 ENG_REGISTER(seaMotion, void, [](eng::TypeBuilder<seaMotion>& t) { t.Field("vavo", &seaMotion::vavo); })
