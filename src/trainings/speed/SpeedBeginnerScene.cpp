@@ -59,6 +59,7 @@ eng::Object* BuildLadder(eng::Engine& e, float height) {
 // The height climbed, big at the top of the screen.
 eng::Object* BuildHeightReadout(eng::Engine& e, eng::Object* canvas) {
     eng::Object* o = e.CreateObject("Height", canvas);
+    o->SetSiblingIndex(0);  // under the frame's panels
     o->layer = eng::kUiLayer;
     auto* rect = o->AddBehaviour<eng::RectTransform>();
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
