@@ -3,7 +3,7 @@
 using title_test::TitleTest;
 
 namespace {
-TEST_F(TitleTest, TheIntroStandInSaysSoAndTheActionButtonGoesBackToTheTitle) {
+TEST_F(TitleTest, TheIntroStandInSaysSoAndTheActionButtonGoesOnToTheOverworld) {
     world.LoadScene("IntroCutscene");
     world.Step(3);
     bool said = false;
@@ -12,6 +12,6 @@ TEST_F(TitleTest, TheIntroStandInSaysSoAndTheActionButtonGoesBackToTheTitle) {
     EXPECT_TRUE(said);
     EXPECT_EQ(world->ActiveSceneName(), "IntroCutscene");
     input->Push(eng::InputEvent::KeyDown(eng::Key::Space));
-    EXPECT_TRUE(ReachesScene("Title Screen"));
+    EXPECT_TRUE(ReachesScene("Overworld"));
 }
 }  // namespace
