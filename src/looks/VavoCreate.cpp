@@ -228,6 +228,9 @@ eng::Routine VavoCreate::Celebrate() {
     }
     eng::WaitSeconds more{2};
     co_await more;
+    // A new duck is kept at once: the store skips ordinary saves until the overworld's menu
+    // tutorial, and a player who quits before then must still find the duck on the title screen.
+    SaveData::Save(true);
     Transition::ToScene("IntroCutscene", Transition::Type::shiftRight, 1);
 }
 
