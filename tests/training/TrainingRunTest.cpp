@@ -190,7 +190,8 @@ TEST_F(TrainingTest, RetryChargesTicketsOnceAndRefusesWhenShort) {
     game->Retry();
     game->Retry();
     EXPECT_EQ(SaveData::currentSaveProfile.arcadeTickets, 25);
-    world.Step();
+    ASSERT_TRUE(world.StepUntil([] { return !Transition::isTransitioning; }, 600))
+        << "the retry reloads the scene";
     EXPECT_TRUE(TrainingGame::arcadeMode) << "a retry stays in the arcade";
 
     game = TrainingGame::instance.Get();
