@@ -33,19 +33,6 @@ class DuckGalleryCycler : public eng::Behaviour {
     float timer_ = 0;
 };
 
-VavoAppearance RandomLook(eng::Random& random) {
-    VavoAppearance look;
-    look.hairID = random.RangeInclusive(0, 12);
-    look.hatID = random.Chance(0.8f) ? random.RangeInclusive(1, 30) : 0;
-    look.hatColourID = random.RangeInclusive(0, 5);
-    look.costumeID = random.Chance(0.8f) ? random.RangeInclusive(1, 30) : 0;
-    look.costumeColourID = random.RangeInclusive(0, 5);
-    look.bodyColourID = random.RangeInclusive(0, 44);
-    look.eyeID = random.RangeInclusive(0, 19);
-    look.eyeHue = random.Range(0.0f, 1.0f);
-    return look;
-}
-
 void BuildGallery(eng::Engine& engine) {
     eng::Object* cam = engine.CreateObject("Main Camera");
     cam->tag = "MainCamera";
@@ -70,7 +57,7 @@ void BuildGallery(eng::Engine& engine) {
             duck->GetObject().SetPosition(
                 {(col - (kColumns - 1) / 2.0f) * kColumnSpacing, (1 - row) * kRowSpacing - 1.2f, 0});
             duck->blinkTime = random.Range(0.0f, 3.0f);
-            duck->SetAppearance(RandomLook(random));
+            duck->SetAppearance(vavo::RandomDressedLook(random, 0.8f, 0.8f));
             auto* cycler = duck->GetObject().AddBehaviour<DuckGalleryCycler>();
             cycler->duck = duck;
             cycler->step = row * kColumns + col;

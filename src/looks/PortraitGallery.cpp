@@ -3,6 +3,7 @@
 #include "engine/math/Random.h"
 #include "looks/AvatarGenerator.h"
 #include "looks/LooksUi.h"
+#include "looks/VavoRig.h"
 #include "profile/Coins.h"
 
 namespace {
@@ -29,19 +30,6 @@ class PortraitDyeCycler : public eng::Behaviour {
     float timer_ = 0;
 };
 
-VavoAppearance Look(eng::Random& r) {
-    VavoAppearance look;
-    look.hairID = r.RangeInclusive(0, 12);
-    look.hatID = r.Chance(0.6f) ? r.RangeInclusive(1, 30) : 0;
-    look.hatColourID = r.RangeInclusive(0, 5);
-    look.costumeID = r.Chance(0.7f) ? r.RangeInclusive(1, 30) : 0;
-    look.costumeColourID = r.RangeInclusive(0, 5);
-    look.bodyColourID = r.RangeInclusive(0, 44);
-    look.eyeID = r.RangeInclusive(0, 19);
-    look.eyeHue = r.Range(0.0f, 1.0f);
-    return look;
-}
-
 AvatarGenerator* PortraitIn(eng::Engine& e, eng::Object* card, float x, float y, float size, bool small) {
     eng::Object* frame = Box(e, card, "Frame", x, y, size, size);
     Panel(frame, kFrame);
@@ -64,7 +52,7 @@ void BuildPortraitGallery(eng::Engine& e) {
         eng::Object* card = Box(e, screen.canvas, "Card", x, y, 340, 420);
         Panel(card, kCard);
         AvatarGenerator* g = PortraitIn(e, card, 30, 24, 280, true);
-        const VavoAppearance look = Look(random);
+        const VavoAppearance look = vavo::RandomDressedLook(random, 0.6f, 0.7f);
         g->Generate(look, i == 1, i == 4);
         eng::Object* name = Box(e, card, "Name", 10, 310, 320, 50);
         Label(name, "<b>" + look.GetName(i) + "</b>", 30, eng::TextAnchor::MiddleCenter, kInk)->wrap = false;
@@ -79,7 +67,7 @@ void BuildPortraitGallery(eng::Engine& e) {
     eng::Object* big = Box(e, screen.canvas, "Dye Card", 1200, 150, 660, 870);
     Panel(big, kCard);
     AvatarGenerator* dye = PortraitIn(e, big, 30, 30, 600, false);
-    VavoAppearance look = Look(random);
+    VavoAppearance look = vavo::RandomDressedLook(random, 0.6f, 0.7f);
     look.hatID = 5;
     look.costumeID = 5;
     dye->GenerateLargeForDyeShop(look, nullptr, true);

@@ -59,3 +59,18 @@ VavoGraphics* CreateRig(eng::Engine& engine, eng::Object* parent, const RigOptio
     return g;
 }
 }  // namespace vavo
+
+namespace vavo {
+VavoAppearance RandomDressedLook(eng::Random& random, float hatChance, float costumeChance) {
+    VavoAppearance look;
+    look.hairID = random.RangeInclusive(0, 12);
+    look.hatID = random.Chance(hatChance) ? random.RangeInclusive(1, 30) : 0;
+    look.hatColourID = random.RangeInclusive(0, 5);
+    look.costumeID = random.Chance(costumeChance) ? random.RangeInclusive(1, 30) : 0;
+    look.costumeColourID = random.RangeInclusive(0, 5);
+    look.bodyColourID = random.RangeInclusive(0, 44);
+    look.eyeID = random.RangeInclusive(0, 19);
+    look.eyeHue = random.Range(0.0f, 1.0f);
+    return look;
+}
+}  // namespace vavo

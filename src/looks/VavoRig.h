@@ -2,6 +2,7 @@
 // Builds a duck rig from the art set's template: a root carrying `VavoGraphics`, a "Graphics" child
 // carrying the animation controller and `VavoAnimation`, and the seventeen parts under it.
 #include "engine/core/Engine.h"
+#include "engine/math/Random.h"
 #include "looks/VavoGraphics.h"
 
 namespace vavo {
@@ -14,6 +15,10 @@ struct RigOptions {
     bool withController = true;
     int sortingOrderOffset = 0;  // added to every layer, to stack ducks that overlap
 };
+
+// A random look for show ducks: any hair, eyes and body colour of the random range, and a hat and a
+// costume from the catalogue with the given chances.
+VavoAppearance RandomDressedLook(eng::Random& random, float hatChance, float costumeChance);
 
 // The rig's root, drawn once in full (pose, mirroring, look).
 VavoGraphics* CreateRig(eng::Engine& engine, eng::Object* parent, const RigOptions& options = {});

@@ -68,25 +68,7 @@ void SaveData::BestScores::Scores::SetPro(float value) {
 }
 
 const SaveData::ArcadeScores::Scores* SaveData::ArcadeScores::For(Skills::Skill skill) const {
-    switch (skill) {
-        case Skills::Skill::speed:
-            return &speed;
-        case Skills::Skill::strength:
-            return &strength;
-        case Skills::Skill::health:
-            return &health;
-        case Skills::Skill::endurance:
-            return &endurance;
-        case Skills::Skill::special:
-            return &special;
-        case Skills::Skill::jumping:
-            return &jumping;
-        case Skills::Skill::flying:
-            return &flying;
-        case Skills::Skill::swimming:
-            return &swimming;
-    }
-    return nullptr;
+    return Skills::Of(*this, skill);
 }
 
 void SaveData::ArcadeScores::SetScore(Skills::Skill skill, int type, int level, int score) {

@@ -23,4 +23,30 @@ struct Skills {
     static eng::Color GetColour(Skill skill);
     // Forgets the loaded infos (after the asset store changed, in tests).
     static void ForgetImageInfos();
+
+    // The member of a per-skill record (eight fields named after the skills) for a skill; null for a
+    // value outside the eight.
+    template <typename Record>
+    static auto* Of(Record& record, Skill skill) {
+        using Member = decltype(&record.speed);
+        switch (skill) {
+            case Skill::speed:
+                return Member(&record.speed);
+            case Skill::strength:
+                return Member(&record.strength);
+            case Skill::health:
+                return Member(&record.health);
+            case Skill::endurance:
+                return Member(&record.endurance);
+            case Skill::special:
+                return Member(&record.special);
+            case Skill::jumping:
+                return Member(&record.jumping);
+            case Skill::flying:
+                return Member(&record.flying);
+            case Skill::swimming:
+                return Member(&record.swimming);
+        }
+        return Member(nullptr);
+    }
 };

@@ -22,25 +22,7 @@ float XPRateModifier::Skill::GetModifier() const {
 }
 
 const XPRateModifier::Skill* XPRateModifier::For(Skills::Skill skill) const {
-    switch (skill) {
-        case Skills::Skill::speed:
-            return &speed;
-        case Skills::Skill::strength:
-            return &strength;
-        case Skills::Skill::health:
-            return &health;
-        case Skills::Skill::endurance:
-            return &endurance;
-        case Skills::Skill::special:
-            return &special;
-        case Skills::Skill::jumping:
-            return &jumping;
-        case Skills::Skill::flying:
-            return &flying;
-        case Skills::Skill::swimming:
-            return &swimming;
-    }
-    return nullptr;
+    return Skills::Of(*this, skill);
 }
 
 float XPRateModifier::GetModifier() const {
