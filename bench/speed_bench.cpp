@@ -14,6 +14,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/ScreenSetup.h"
 #include "training/TrainingDouble.h"
@@ -33,6 +34,7 @@ void BM_SpeedBeginnerMinute(benchmark::State& state) {
         eng::CameraShake::Install(engine);
         eng::GlobalRandom().Seed(11);
         TrainingDouble::Create(Skills::Skill::speed, TrainingInfo::Type::beginner, 4);
+        eng::Sprites::Load("Ui/Spark");  // as the training frame does for the coin pick-up
         SpeedBeginnerParts parts = BuildSpeedBeginnerWorld(engine, eng::CreateScreen(engine, {0, 0, 0, 1}));
         for (int f = 0; f < 3600; ++f) {
             VavoPlatformChange* p = parts.player;

@@ -66,6 +66,8 @@ LevelUpNotice* BuildLevelUp(eng::Object* parent, eng::Vec2 anchor, eng::Vec2 pos
 }  // namespace
 
 TrainingGame* CreateTrainingFrame(eng::Engine& engine, std::string rulesSceneName) {
+    // The coin pick-up's sparkle is rasterised now, so the first coin of a run does not stutter.
+    eng::Sprites::Load("Ui/Spark");
     eng::Object* canvas = engine.CreateObject("Training Canvas");
     // Everything is wired while the frame sleeps, so the framework wakes with its parts in place.
     canvas->SetActive(false);
