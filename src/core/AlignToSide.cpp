@@ -1,8 +1,8 @@
 #include "core/AlignToSide.h"
 
-#include "core/Aspect.h"
 #include "core/CameraFinder.h"
 #include "core/ExtensionMethods.h"
+#include "core/ScreenRatio.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/AlignToSide.h"
-#include "core/Aspect.h"
 #include "core/CameraFinder.h"
 #include "core/FitToScreen.h"
+#include "core/ScreenRatio.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Render.h"
 #include "engine/ui/UI.h"

@@ -1,7 +1,7 @@
 #include "core/FitToScreen.h"
 
-#include "core/Aspect.h"
 #include "core/CameraFinder.h"
+#include "core/ScreenRatio.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"

@@ -2,8 +2,8 @@
 
 #include "FitWorld.h"
 #include "core/AlignToSide.h"
-#include "core/Aspect.h"
 #include "core/FitToScreen.h"
+#include "core/ScreenRatio.h"
 
 using eng::Vec3;
 

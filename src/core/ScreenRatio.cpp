@@ -1,4 +1,4 @@
-#include "core/Aspect.h"
+#include "core/ScreenRatio.h"
 
 #include "engine/render/RenderSystem.h"
 
