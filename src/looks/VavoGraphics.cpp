@@ -45,6 +45,13 @@ void VavoGraphics::ChangeDirection(Direction to) {
     UpdateGraphics(false);
 }
 
+void VavoGraphics::DrawEveryFacing() {
+    const Direction kept = direction;
+    for (Direction d : {Direction::east, Direction::north, Direction::west, Direction::south})
+        ChangeDirection(d);
+    ChangeDirection(kept);
+}
+
 void VavoGraphics::SetFace(const VavoSprite& top) {
     vavo::dress::Face(*this, top);
 }

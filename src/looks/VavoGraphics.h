@@ -62,6 +62,9 @@ class VavoGraphics : public eng::Behaviour {
     void UpdateGraphics(bool onlyAppearence);
     void UG() { UpdateGraphics(false); }
     void ChangeDirection(Direction to);
+    // Draws the look once in each facing, so every sprite it needs is ready before play: a scene
+    // calls it while it builds, and the duck's first turn never waits for art.
+    void DrawEveryFacing();
     void Hurt(float time, float cameraShake, bool vibrate);
     void Happy(float time);
     void Blink(float time);

@@ -154,6 +154,7 @@ EnduranceBeginnerParts BuildEnduranceBeginnerWorld(eng::Engine& e, const eng::Sc
     vavo::RigOptions options;
     options.direction = VavoGraphics::Direction::east;
     VavoGraphics* rig = vavo::CreateRig(e, duck, options);
+    rig->DrawEveryFacing();
     rig->GetObject().SetLocalScale({0.4f, 0.4f, 1});
     rig->GetObject().SetLocalPosition({0, 0.1f, 0});
     rig->currentAnimation = VavoGraphics::AnimationName::runningSide;

@@ -159,6 +159,7 @@ SpeedBeginnerParts BuildSpeedBeginnerWorld(eng::Engine& e, const eng::ScreenSetu
     vavo::RigOptions options;
     options.isPlayer = true;
     VavoGraphics* rig = vavo::CreateRig(e, follow, options);
+    rig->DrawEveryFacing();
     rig->GetObject().SetLocalPosition({0, 2.05f * 0.38f - 0.25f, 0});
     rig->GetObject().SetLocalScale({0.38f, 0.38f, 1});
     eng::Object* stars = SpriteObject(e, "Stunned", follow, "Stars", {0, 1.6f, 0}, 40);
