@@ -11,19 +11,28 @@ void HandPointer::Hide() {
     eng::Cursor::RestoreSystemCursor();
 }
 
+namespace {
+// The hand cursor while the pointer is over a button; true when the event was one of those.
+bool HoverPointer(const eng::PointerEvent& event) {
+    if (event.type == eng::PointerEventType::Enter) {
+        HandPointer::Show();
+        return true;
+    }
+    if (event.type == eng::PointerEventType::Exit) {
+        HandPointer::Hide();
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
 bool ButtonDL::OnPointerEvent(const eng::PointerEvent& event) {
     switch (event.type) {
         case eng::PointerEventType::Down:
             if (!noSFX) SFX::Play("Pinwheel 1");
             return true;
-        case eng::PointerEventType::Enter:
-            HandPointer::Show();
-            return true;
-        case eng::PointerEventType::Exit:
-            HandPointer::Hide();
-            return true;
         default:
-            return eng::Button::OnPointerEvent(event);
+            return HoverPointer(event) || eng::Button::OnPointerEvent(event);
     }
 }
 
@@ -33,14 +42,8 @@ bool ButtonDLMouseDown::OnPointerEvent(const eng::PointerEvent& event) {
             SFX::Play("Pinwheel 1");
             onMouseDown.Invoke();
             return true;
-        case eng::PointerEventType::Enter:
-            HandPointer::Show();
-            return true;
-        case eng::PointerEventType::Exit:
-            HandPointer::Hide();
-            return true;
         default:
-            return false;
+            return HoverPointer(event);
     }
 }
 

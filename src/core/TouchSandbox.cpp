@@ -12,6 +12,7 @@
 #include "core/Lang.h"
 #include "core/MobileControls.h"
 #include "core/TextEffects.h"
+#include "core/UiBuild.h"
 #include "core/UiImages.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -34,14 +35,7 @@ std::string Upper(std::string s) {
 
 // A rectangle placed from its parent's top-left corner, y downwards.
 eng::Object* Box(eng::Engine& e, eng::Object* parent, const char* name, float x, float y, float w, float h) {
-    eng::Object* o = e.CreateObject(name, parent);
-    o->layer = eng::kUiLayer;
-    auto* rt = o->AddBehaviour<eng::RectTransform>();
-    rt->anchorMin = rt->anchorMax = {0, 1};
-    rt->pivot = {0, 1};
-    rt->anchoredPosition = {x, -y};
-    rt->sizeDelta = {w, h};
-    return o;
+    return uibuild::TopLeftBox(e, parent, name, x, y, w, h);
 }
 
 eng::Image* Panel(eng::Engine& e, eng::Object* parent, const char* name, float x, float y, float w, float h,

@@ -31,6 +31,19 @@ inline eng::Object* Node(eng::Object* parent, std::string name, eng::Vec2 positi
     return o;
 }
 
+// A rectangle placed from its parent's top-left corner, y downwards.
+inline eng::Object* TopLeftBox(eng::Engine& e, eng::Object* parent, const char* name, float x, float y,
+                               float w, float h) {
+    eng::Object* o = e.CreateObject(name, parent);
+    o->layer = eng::kUiLayer;
+    auto* rt = o->AddBehaviour<eng::RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 1};
+    rt->pivot = {0, 1};
+    rt->anchoredPosition = {x, -y};
+    rt->sizeDelta = {w, h};
+    return o;
+}
+
 // A canvas root drawn over the scene's own menus.
 inline eng::Object* CanvasRoot(std::string name, int sortingOrder) {
     eng::Object* o = Node(nullptr, std::move(name));

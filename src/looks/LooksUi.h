@@ -3,6 +3,7 @@
 // corner (y downwards), rounded panels, labels and plain images.
 #include <string>
 
+#include "core/UiBuild.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ScreenSetup.h"
@@ -12,14 +13,7 @@ namespace looksui {
 
 inline eng::Object* Box(eng::Engine& e, eng::Object* parent, const char* name, float x, float y, float w,
                         float h) {
-    eng::Object* o = e.CreateObject(name, parent);
-    o->layer = eng::kUiLayer;
-    auto* rt = o->AddBehaviour<eng::RectTransform>();
-    rt->anchorMin = rt->anchorMax = {0, 1};
-    rt->pivot = {0, 1};
-    rt->anchoredPosition = {x, -y};
-    rt->sizeDelta = {w, h};
-    return o;
+    return uibuild::TopLeftBox(e, parent, name, x, y, w, h);
 }
 
 // A rectangle centred on a point of its parent's centre, y upwards.
