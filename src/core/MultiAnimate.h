@@ -48,7 +48,7 @@ class MultiAnimate : public eng::Behaviour {
 
     struct AnimationSequence {
         std::string name;
-        enum Type type = Type::animation;  // "enum": the behaviour's Type() hides the name
+        enum Type type = Type::animation;
         float delay = 0;
         float duration = 1;
         Property propertyToAnimate = Property::xAxis;

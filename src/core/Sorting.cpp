@@ -23,7 +23,7 @@ void SortByYAxis::Update() {
 void TurnOnPPL::Start() {
     eng::Object* target = componentToEnable ? componentToEnable.Get() : &GetObject();
     for (const auto& b : target->Behaviours()) {
-        const eng::TypeInfo* type = b->Type();
+        const eng::TypeInfo* type = b->RegisteredType();
         if (type && type->name == componentType) {
             b->SetEnabled(true);
             return;

@@ -20,7 +20,7 @@ constexpr float kFootstepFadeDistance = 9;
 // The named method of the first behaviour of the named type on `o`; false when there is none.
 bool CallOn(eng::Object& o, std::string_view type, std::string_view method, const eng::CallArg& arg = {}) {
     for (const auto& b : o.Behaviours()) {
-        for (const eng::TypeInfo* t = b->Type(); t; t = t->base) {
+        for (const eng::TypeInfo* t = b->RegisteredType(); t; t = t->base) {
             if (t->name != type) continue;
             if (const eng::MethodInfo* m = t->FindMethod(method)) m->call(*b, arg);
             return true;

@@ -25,7 +25,8 @@ TEST(CompetitionStaticsTest, StartValues) {
     EXPECT_FALSE(Battle::inMotherFight || Battle::beatenMother);
     EXPECT_FALSE(Tournament::inTournament);
     EXPECT_EQ(Tournament::currentRound, 0);
-    EXPECT_EQ(Race::mainNPCID, 0);
+    EXPECT_EQ(Race::mainNPCID, -1);
+    EXPECT_EQ(Battle::enemyNPCID, -1);
     EXPECT_EQ(static_cast<int>(Battle::State::usingItem), 4);
 }
 

@@ -39,7 +39,7 @@ public:
     bool IsDestroyed() const { return destroyPending_; }
 
     // The registered type, when the class declares ENG_BEHAVIOUR.
-    virtual const TypeInfo* Type() const { return nullptr; }
+    virtual const TypeInfo* RegisteredType() const { return nullptr; }
 
     // Routines run on this behaviour.
     RoutineRef StartRoutine(Routine routine);

@@ -604,7 +604,7 @@ void Engine::RunDelayedCalls() {
         else
             delayedCalls_[i].cancelled = true;
         Behaviour* b = call.target.Get();
-        const MethodInfo* m = b->Type() ? b->Type()->FindMethod(call.method) : nullptr;
+        const MethodInfo* m = b->RegisteredType() ? b->RegisteredType()->FindMethod(call.method) : nullptr;
         if (!m) {
             Log::Error(LogText("Invoke: \"", b->ObjectPtr()->name, "\" has no method \"", call.method, "\""));
             delayedCalls_[i].cancelled = true;

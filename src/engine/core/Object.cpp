@@ -251,8 +251,8 @@ bool Object::SendMessage(std::string_view method, const CallArg& argument) {
     bool any = false;
     for (auto& h : list) {
         Behaviour* b = h.Get();
-        if (!b || b->IsDestroyed() || !b->Type()) continue;
-        if (const MethodInfo* m = b->Type()->FindMethod(method)) {
+        if (!b || b->IsDestroyed() || !b->RegisteredType()) continue;
+        if (const MethodInfo* m = b->RegisteredType()->FindMethod(method)) {
             m->call(*b, argument);
             any = true;
         }

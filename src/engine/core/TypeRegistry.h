@@ -138,7 +138,7 @@ TypeInfo& MakeTypeInfo(const char* name, void (*describe)(TypeBuilder<C>&)) {
 #define ENG_BEHAVIOUR(Class)                       \
 public:                                            \
     static const ::eng::TypeInfo& StaticType();    \
-    const ::eng::TypeInfo* Type() const override { \
+    const ::eng::TypeInfo* RegisteredType() const override { \
         return &StaticType();                      \
     }                                              \
                                                    \

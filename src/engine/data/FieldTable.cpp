@@ -15,12 +15,12 @@ std::vector<const TypeInfo*> BaseFirst(const TypeInfo* type) {
 
 void WriteFields(const Behaviour& behaviour, Json& out) {
     out = Json::object();
-    for (const TypeInfo* t : BaseFirst(behaviour.Type()))
+    for (const TypeInfo* t : BaseFirst(behaviour.RegisteredType()))
         for (const auto& f : t->fields) f.write(behaviour, out[f.name]);
 }
 
 void ReadFields(Behaviour& behaviour, const Json& in, JsonReader& reader) {
-    const TypeInfo* type = behaviour.Type();
+    const TypeInfo* type = behaviour.RegisteredType();
     if (!in.is_object()) {
         reader.Expected("an object of field values", in);
         return;
@@ -38,7 +38,7 @@ void ReadFields(Behaviour& behaviour, const Json& in, JsonReader& reader) {
 }
 
 bool CopyFields(const Behaviour& from, Behaviour& to) {
-    if (!from.Type() || from.Type() != to.Type()) return false;
+    if (!from.RegisteredType() || from.RegisteredType() != to.RegisteredType()) return false;
     Json values;
     WriteFields(from, values);
     JsonReader reader;
@@ -47,7 +47,7 @@ bool CopyFields(const Behaviour& from, Behaviour& to) {
 }
 
 void WalkFields(Behaviour& behaviour, FieldVisitor& visitor) {
-    for (const TypeInfo* t : BaseFirst(behaviour.Type()))
+    for (const TypeInfo* t : BaseFirst(behaviour.RegisteredType()))
         for (const auto& f : t->fields) {
             auto scope = visitor.Member(f.name.c_str());
             f.walk(behaviour, visitor);
@@ -57,7 +57,7 @@ void WalkFields(Behaviour& behaviour, FieldVisitor& visitor) {
 std::string DumpBehaviour(const Behaviour& behaviour) {
     Json fields;
     WriteFields(behaviour, fields);
-    const TypeInfo* type = behaviour.Type();
+    const TypeInfo* type = behaviour.RegisteredType();
     return (type ? type->name : std::string("(unregistered behaviour)")) + " " + fields.dump(2);
 }
 

@@ -12,8 +12,8 @@ namespace eng {
 namespace {
 const MethodInfo* FindMethodOn(const Object& object, std::string_view method) {
     for (const auto& b : object.Behaviours())
-        if (b->Type())
-            if (const MethodInfo* m = b->Type()->FindMethod(method)) return m;
+        if (b->RegisteredType())
+            if (const MethodInfo* m = b->RegisteredType()->FindMethod(method)) return m;
     return nullptr;
 }
 
@@ -125,7 +125,7 @@ struct TreeCopier {
         copies[&source] = o;
         for (const auto& b : source.Behaviours()) {
             if (b->IsDestroyed()) continue;
-            const TypeInfo* type = b->Type();
+            const TypeInfo* type = b->RegisteredType();
             if (!type || !type->create) {
                 Log::Warning(LogText("Copy of \"", source.name,
                                      "\": a behaviour without a registered type is left out"));
@@ -168,9 +168,9 @@ TemplateObject Describe(const Object& o) {
     node.rotation = o.LocalEuler().z;
     node.scale = o.LocalScale();
     for (const auto& b : o.Behaviours()) {
-        if (b->IsDestroyed() || !b->Type()) continue;
+        if (b->IsDestroyed() || !b->RegisteredType()) continue;
         TemplateBehaviour entry;
-        entry.type = b->Type()->name;
+        entry.type = b->RegisteredType()->name;
         entry.enabled = b->Enabled();
         WriteFields(*b, entry.fields);
         node.behaviours.push_back(std::move(entry));

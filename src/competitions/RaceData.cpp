@@ -1,0 +1,3 @@
+#include "competitions/RaceData.h"
+
+ENG_ASSET_KIND(RaceData, eng::Asset, "RaceData")

@@ -1,0 +1,17 @@
+#include "story/Dialogue.h"
+
+ENG_ASSET_KIND(Dialogue, eng::Asset, "Dialogue")
+ENG_ASSET_KIND(CompetitorDialogue, Dialogue, "CompetitorDialogue")
+ENG_ASSET_KIND(RaceDialogue, CompetitorDialogue, "RaceDialogue")
+ENG_ASSET_KIND(BattleDialogue, CompetitorDialogue, "BattleDialogue")
+ENG_ASSET_KIND(BossDialogue, CompetitorDialogue, "BossDialogue")
+ENG_ASSET_KIND(VozezDialogue, CompetitorDialogue, "VozezDialogue")
+ENG_ASSET_KIND(VozezHelpDialogue, Dialogue, "VozezHelpDialogue")
+ENG_ASSET_KIND(QuestDialogue, Dialogue, "QuestDialogue")
+ENG_ASSET_KIND(ShopDialogue, Dialogue, "ShopDialogue")
+ENG_ASSET_KIND(TrainingDialogue, Dialogue, "TrainingDialogue")
+ENG_ASSET_KIND(JellyDialogue, Dialogue, "JellyDialogue")
+ENG_ASSET_KIND(CloudBounceDialogue, Dialogue, "CloudBounceDialogue")
+ENG_ASSET_KIND(TutorialDialogue, Dialogue, "TutorialDialogue")
+ENG_ASSET_KIND(TotemDialogue, Dialogue, "TotemDialogue")
+ENG_ASSET_KIND(NPCDialogue, eng::Asset, "NPCDialogue")
