@@ -15,6 +15,7 @@
 #include "looks/VavoAnimation.h"
 #include "looks/VavoRig.h"
 #include "overworld/OverworldHelpers.h"
+#include "overworld/OverworldParts.h"
 #include "overworld/OverworldVavo.h"
 
 namespace {
@@ -182,6 +183,7 @@ void BuildOverworld(eng::Engine& e) {
         BuildMap(e, map);
     }
     BuildDuck(e, map, cam);
+    overworld::BuildParts(e);
 }
 
 eng::Object* BuildFlag(eng::Engine& e) {

@@ -1,5 +1,4 @@
-// Placeholder bodies of the overworld's controller, camera, zones and doors until they are built.
-#include "overworld/Door.h"
+// Placeholder bodies of the overworld's controller, camera and zones until they are built.
 #include "overworld/MapZones.h"
 #include "overworld/Overworld.h"
 #include "overworld/SmoothFollowHardBoundaries.h"
@@ -16,9 +15,7 @@ void SmoothFollowHardBoundaries::ExitBuilding() {
 int MapZones::CurrentZoneId() {
     return -1;
 }
-void Door::Training(Door*) {}
 
 ENG_REGISTER(Overworld, void, [](eng::TypeBuilder<Overworld>&) {})
 ENG_REGISTER(SmoothFollowHardBoundaries, void, [](eng::TypeBuilder<SmoothFollowHardBoundaries>&) {})
 ENG_REGISTER(MapZones, void, [](eng::TypeBuilder<MapZones>&) {})
-ENG_REGISTER(Door, void, [](eng::TypeBuilder<Door>&) {})
