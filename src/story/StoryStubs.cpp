@@ -3,6 +3,7 @@
 #include "story/BigDialogue.h"
 #include "story/Dialogue.h"
 #include "story/NPC.h"
+#include "story/ShopKeeperNPC.h"
 
 void NPC::Icon::SetUpNoIcon() {}
 void NPC::Icon::SetUpMasterIcon() {}
@@ -24,3 +25,9 @@ void BigDialogue::ShowDialogue(const eng::AssetPtr<Dialogue>&, NPC* npc) {
 
 ENG_REGISTER(NPC, void, [](eng::TypeBuilder<NPC>& t) { t.Field("id", &NPC::id); })
 ENG_REGISTER(BigDialogue, void, [](eng::TypeBuilder<BigDialogue>&) {})
+
+void ShopKeeperNPC::OpenUI() {
+    eng::Log::Info("ShopKeeperNPC: the shop screens are not built yet");
+}
+ENG_REGISTER(ShopKeeperNPC, void,
+             [](eng::TypeBuilder<ShopKeeperNPC>& t) { t.Field("type", &ShopKeeperNPC::type); })
