@@ -20,7 +20,7 @@
 
 namespace {
 constexpr float kShakeSeconds = 1.2f;
-constexpr float kRowSpacing = 2.1f, kRowHeight = 1.6f;
+constexpr float kRowSpacing = 3.0f, kRowHeight = 2.4f;
 constexpr int kRowLength = 5;
 
 // Band of an item's glow colour: five item ids share one.
@@ -173,7 +173,7 @@ std::vector<eng::Vec2> Prize::RowLayout(int n) {
         const int row = j / kRowLength;
         const int inRow = std::min(kRowLength, n - row * kRowLength);
         const float x = (j % kRowLength - (inRow - 1) / 2.0f) * kRowSpacing;
-        const float y = ((rows - 1) / 2.0f - row) * kRowHeight + 2.2f;
+        const float y = ((rows - 1) / 2.0f - row) * kRowHeight + 2.3f;
         points.push_back({x, y});
     }
     return points;

@@ -64,17 +64,18 @@ std::vector<Prize::Position> Layouts() {
         return r;
     };
     auto rows = [&](int top, int bottom) {
-        std::vector<eng::Vec2> r = row(top, 3.0f, 2.2f);
-        for (eng::Vec2 p : row(bottom, 1.2f, 2.2f)) r.push_back(p);
+        std::vector<eng::Vec2> r = row(top, 3.5f, 3.0f);
+        for (eng::Vec2 p : row(bottom, 1.1f, 3.0f)) r.push_back(p);
         return r;
     };
-    return {{row(1, 2.3f, 2.2f)}, {row(2, 2.3f, 2.4f)}, {{{-2.3f, 2.0f}, {0, 2.6f}, {2.3f, 2.0f}}},
-            {row(4, 2.3f, 2.2f)}, {row(5, 2.3f, 2.2f)}, {rows(3, 3)},
+    return {{row(1, 2.4f, 3.0f)}, {row(2, 2.4f, 3.2f)}, {{{-3.1f, 2.1f}, {0, 2.7f}, {3.1f, 2.1f}}},
+            {row(4, 2.4f, 3.0f)}, {row(5, 2.4f, 3.0f)}, {rows(3, 3)},
             {rows(4, 3)},         {rows(4, 4)}};
 }
 
 eng::ParticleSystem* Confetti(eng::Engine& e) {
     eng::Object* o = e.CreateObject("Confetti");
+    o->SetActive(false);  // configured before it wakes, so it waits for the opening
     o->SetPosition({0, -1.2f, 0});
     auto* p = o->AddBehaviour<eng::ParticleSystem>();
     p->playOnAwake = false;
@@ -96,11 +97,13 @@ eng::ParticleSystem* Confetti(eng::Engine& e) {
     p->shapeRotation = 30;
     p->sprite = eng::Sprites::Load(std::string(kArt) + "Confetti");
     p->sortingOrder = 30;
+    o->SetActive(true);
     return p;
 }
 
 eng::ParticleSystem* Glows(eng::Engine& e) {
     eng::Object* o = e.CreateObject("Glows");
+    o->SetActive(false);
     o->SetPosition({0, -0.6f, 0});
     auto* p = o->AddBehaviour<eng::ParticleSystem>();
     p->playOnAwake = false;
@@ -115,6 +118,7 @@ eng::ParticleSystem* Glows(eng::Engine& e) {
         eng::Gradient({{eng::Color::White(), 0}, {eng::Color::White(), 1}}, {{0, 0}, {0.8f, 0.2f}, {0, 1}});
     p->sprite = eng::Sprites::Load(std::string(kArt) + "Glow");
     p->sortingOrder = -2;
+    o->SetActive(true);
     return p;
 }
 
@@ -129,11 +133,11 @@ eng::Object* BuildPrizeObject(eng::Engine& e) {
     caption->SetLocalPosition({0, -1.2f, 0});
     caption->SetLocalScale({0.01f, 0.01f, 1});
     caption->AddBehaviour<eng::Canvas>()->renderMode = eng::CanvasRenderMode::WorldSpace;
-    caption->AddBehaviour<eng::RectTransform>()->sizeDelta = {360, 80};
+    caption->AddBehaviour<eng::RectTransform>()->sizeDelta = {300, 70};
     eng::Object* line = e.CreateObject("Text", caption);
     line->AddBehaviour<eng::RectTransform>()->Stretch();
     auto* text = line->AddBehaviour<eng::Text>();
-    text->fontSize = 48;
+    text->fontSize = 40;
     text->bold = true;
     text->wrap = false;
     text->alignment = eng::TextAnchor::MiddleCenter;

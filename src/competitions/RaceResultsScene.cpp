@@ -16,12 +16,13 @@ namespace {
 constexpr float kViewHalfHeight = 6;
 constexpr float kGroundY = -3.6f;
 constexpr float kBackdropScale = 1.25f;
-constexpr float kDuckScale = 0.6f;
+constexpr float kDuckScale = 0.45f;
+constexpr float kPodiumScale = 0.75f;
 constexpr float kDuckSoles = 2.05f;  // rig units from the root down to the feet
 
 // Where each place stands: the tops of the podium's steps, then the ground either side.
 constexpr std::array<eng::Vec2, 5> kStands{
-    {{0, -2.92f}, {-1.7f, -3.47f}, {1.7f, -3.91f}, {-4.3f, kGroundY}, {4.3f, kGroundY}}};
+    {{0, -1.8f}, {-2.33f, -2.55f}, {2.33f, -3.15f}, {-5.4f, kGroundY}, {5.4f, kGroundY}}};
 
 eng::SpriteRenderer* Picture(eng::Engine& e, const char* name, eng::Vec3 at, float scale, int order) {
     eng::Object* o = e.CreateObject(name);
@@ -54,12 +55,14 @@ void NameTag(eng::Engine& e, eng::Object* parent, eng::Vec3 at, int place) {
     eng::Object* o = e.CreateObject("Name", parent);
     o->SetPosition(at);
     o->SetLocalScale({0.01f, 0.01f, 1});
-    o->AddBehaviour<eng::Canvas>()->renderMode = eng::CanvasRenderMode::WorldSpace;
+    auto* canvas = o->AddBehaviour<eng::Canvas>();
+    canvas->renderMode = eng::CanvasRenderMode::WorldSpace;
+    canvas->sortingOrder = 200;
     o->AddBehaviour<eng::RectTransform>()->sizeDelta = {420, 80};
     eng::Object* line = e.CreateObject("Text", o);
     line->AddBehaviour<eng::RectTransform>()->Stretch();
     auto* t = line->AddBehaviour<eng::Text>();
-    t->fontSize = 40;
+    t->fontSize = 34;
     t->bold = true;
     t->wrap = false;
     t->alignment = eng::TextAnchor::MiddleCenter;
@@ -68,7 +71,7 @@ void NameTag(eng::Engine& e, eng::Object* parent, eng::Vec3 at, int place) {
 }
 
 void Podium(eng::Engine& e) {
-    eng::SpriteRenderer* podium = Picture(e, "Podium", {0, -kViewHalfHeight, 0}, 0.55f, -5);
+    eng::SpriteRenderer* podium = Picture(e, "Podium", {0, -kViewHalfHeight, 0}, kPodiumScale, -5);
     podium->sprite = eng::Sprites::Load("Competitions/Results/Podium");
     for (int place = 0; place < static_cast<int>(kStands.size()); ++place) {
         eng::Object* stand = e.CreateObject("Podium Vavo " + std::to_string(place + 1));
@@ -77,12 +80,14 @@ void Podium(eng::Engine& e) {
         vavo::RigOptions options;
         options.isPlayer = false;
         options.sortingOrderOffset = 20 * place;
-        VavoGraphics* duck = vavo::CreateRig(e, stand, options);
-        duck->GetObject().SetLocalScale({kDuckScale, kDuckScale, 1});
+        // The rig keeps its own root's scale for mirroring, so the size goes on a holder.
+        eng::Object* holder = e.CreateObject("Scale", stand);
+        holder->SetLocalScale({kDuckScale, kDuckScale, 1});
+        VavoGraphics* duck = vavo::CreateRig(e, holder, options);
         auto* podiumVavo = stand->AddBehaviour<PodiumVavo>();
         podiumVavo->id = place;
         podiumVavo->vavo = duck;
-        NameTag(e, stand, {feet.x, feet.y + 2.55f, 0}, place);
+        NameTag(e, stand, {feet.x, feet.y + 3.0f, 0}, place);
     }
 }
 

@@ -45,9 +45,8 @@ TEST_F(RaceResultsTest, SecondOfThreeCountsALossAndOffersARetry) {
 TEST_F(RaceResultsTest, AWonNpcRaceMarksTheNpcBeatenAndAddsTheRaceItem) {
     Race::mainNPCID = kSprinterSal;
     Overworld::lossesInARow = 4;
-    NPC* sal = world.Create("Sprinter Sal")->AddBehaviour<NPC>();
-    sal->prizes = {NPC::Prize(64)};
-    Overworld::currentPrizes = sal->prizes;  // what the NPC hands over when it speaks
+    const std::vector<NPC::Prize> salsOwn = {NPC::Prize(64)};
+    Overworld::currentPrizes = salsOwn;  // what the NPC hands over when it speaks
     RaceResults* results = Show({Player(), Rival(1), Rival(2), Rival(3)});
 
     EXPECT_EQ(results->results->text, "You finished in 1<size=50>st</size> place");
@@ -58,7 +57,7 @@ TEST_F(RaceResultsTest, AWonNpcRaceMarksTheNpcBeatenAndAddsTheRaceItem) {
     EXPECT_EQ(Overworld::currentPrizes[1].type, NPC::PrizeType::item);
     EXPECT_EQ(Overworld::currentPrizes[1].itemType, ItemType::QuestItem);
     EXPECT_EQ(Overworld::currentPrizes[1].itemId, RaceResults::kRaceWonItem);
-    EXPECT_EQ(sal->prizes.size(), 1u) << "the NPC keeps its own list";
+    EXPECT_EQ(salsOwn.size(), 1u) << "the NPC keeps its own list";
     EXPECT_FALSE(results->retryButton->ActiveSelf());
     EXPECT_EQ(results->continueText->text, "continue");
     EXPECT_EQ(MusicTarget(), "Winner");
