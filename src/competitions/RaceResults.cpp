@@ -51,7 +51,9 @@ void RaceResults::Start() {
 
 void RaceResults::Backdrop() {
     GamepadSelectionController::ResetToCentre();
-    if (!backgroundSprite.IsSet()) UseAreaLook(Race::areaType);
+    // Our own area art is picked again for every race; pictures the race handed over are kept.
+    if (!backgroundSprite.IsSet() || backgroundSprite.Name().starts_with(kAreaArtFolder))
+        UseAreaLook(Race::areaType);
     if (background) background->sprite = eng::Sprites::Load(backgroundSprite.Name());
     if (middleground) middleground->sprite = eng::Sprites::Load(middlegroundSprite.Name());
     if (!terrain) return;

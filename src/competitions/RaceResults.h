@@ -26,8 +26,8 @@ class RaceResults : public eng::Behaviour {
         eng::TerrainMaterial look;
     };
 
-    // The race area's pictures and ground. The race may set them; when the background is unset the
-    // results take the look of `Race::areaType`.
+    // The race area's pictures and ground. The race may set them; otherwise the results take their
+    // own look of `Race::areaType`.
     static inline eng::SpriteRef backgroundSprite;
     static inline eng::SpriteRef middlegroundSprite;
     static inline TerrainLook terrainMaterial;
@@ -35,6 +35,8 @@ class RaceResults : public eng::Behaviour {
     static inline bool playerWonLastRace = false;
 
     static constexpr std::array<const char*, 5> kPlaceSuffixes{"st", "nd", "rd", "th", "th"};
+    // Where the results' own backdrops for each race area live.
+    static constexpr const char* kAreaArtFolder = "Competitions/Results/";
     // The quest item every won NPC race adds to the prizes.
     static constexpr int kRaceWonItem = 21;
 

@@ -14,8 +14,6 @@ struct AreaLook {
     const char* edge;
 };
 
-constexpr const char* kFolder = "Competitions/Results/";
-
 constexpr std::array<AreaLook, 8> kLooks{{
     {Race::AreaType::grasslands, "Grasslands", "Results Grass", "Sprites/Terrain/Soil",
      "Sprites/Terrain/Grass"},
@@ -47,8 +45,8 @@ void RaceResults::UseAreaLook(Race::AreaType area) {
     if (!found)
         eng::Log::Warning(eng::LogText("Race results expected a race area 0..7, found ",
                                        static_cast<int>(area), "; showing the grasslands"));
-    backgroundSprite.SetName(std::string(kFolder) + look->picture + " Background");
-    middlegroundSprite.SetName(std::string(kFolder) + look->picture + " Middleground");
+    backgroundSprite.SetName(std::string(RaceResults::kAreaArtFolder) + look->picture + " Background");
+    middlegroundSprite.SetName(std::string(RaceResults::kAreaArtFolder) + look->picture + " Middleground");
     terrainMaterial.name = look->terrain;
     terrainMaterial.look = {};
     terrainMaterial.look.fillTexture = look->fill;

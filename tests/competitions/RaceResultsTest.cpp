@@ -192,8 +192,7 @@ TEST_F(RaceResultsTest, TheBackdropFollowsTheRaceArea) {
                           {Race::AreaType::mountain, "Mountain", -6.55f},
                           {Race::AreaType::clouds, "Clouds", -3.3f},
                           {Race::AreaType::cave, "Cave", -3.6f}}) {
-        RaceResults::backgroundSprite = {};
-        Race::areaType = c.area;
+        Race::areaType = c.area;  // each race in a new area, the art of the last one still set
         RaceResults* results = Show({Player()});
         EXPECT_EQ(RaceResults::backgroundSprite.Name(),
                   std::string("Competitions/Results/") + c.picture + " Background");
@@ -203,11 +202,16 @@ TEST_F(RaceResultsTest, TheBackdropFollowsTheRaceArea) {
         EXPECT_GT(results->terrain->BuildCount(), 0u);
         EXPECT_EQ(results->terrain->Material().fillTexture, RaceResults::terrainMaterial.look.fillTexture);
     }
-    RaceResults::backgroundSprite = {};
     Race::areaType = static_cast<Race::AreaType>(12);
     Show({Player()});
     EXPECT_EQ(Logged("expected a race area 0..7, found 12"), 1);
     EXPECT_EQ(RaceResults::backgroundSprite.Name(), "Competitions/Results/Grasslands Background");
+
+    // Pictures the race hands over are shown as they are.
+    RaceResults::backgroundSprite.SetName("Competitions/Prize/Background");
+    Race::areaType = Race::AreaType::cave;
+    Show({Player()});
+    EXPECT_EQ(RaceResults::backgroundSprite.Name(), "Competitions/Prize/Background");
 }
 
 }  // namespace
