@@ -45,6 +45,7 @@ class NPC : public eng::Behaviour {
         int amount = 0;  // coins in bronze units, or a number of tickets
         ItemType itemType = ItemType::Weapon;
         int itemId = 0;
+        int coinTier = 0;  // 0 bronze, 1 silver, 2 gold: set on the coins the prize chest splits out
         ENG_RECORD(type, amount, itemType, itemId)
 
         Prize() = default;
