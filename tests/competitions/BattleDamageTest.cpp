@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "competitions/BattleDamage.h"
+#include "engine/math/Round.h"
 #include "profile/ItemMastery.h"
 
 namespace {
@@ -231,7 +232,9 @@ TEST_F(BattleDamageTest, StatusEffectRolls) {
         BattleDamage::StatusEffect e =
             BattleDamage::RollStatusEffect(withEffect(r.type, 1, r.special), a, random);
         EXPECT_EQ(e.kind, r.expected) << r.name;
-        if (r.expected != K::none) EXPECT_FLOAT_EQ(e.seconds, 2.5f) << r.name;
+        if (r.expected != K::none) {
+            EXPECT_FLOAT_EQ(e.seconds, 2.5f) << r.name;
+        }
     }
 
     int dazed = 0;
