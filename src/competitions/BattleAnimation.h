@@ -24,8 +24,10 @@
 
 inline constexpr const char* kBattleAnimationsFolder = "BattleAnimations";
 // The weapon sets' hit points and missile paths are drawn for ducks standing with their roots at
-// x -3.87 (player) and 3.87 (opponent) and this height.
-inline constexpr float kBattleDuckY = -0.5f;
+// x -3.87 (player) and 3.87 (opponent) and this height, each rig under a holder of this scale (the
+// rig's own root keeps scale 1: it mirrors itself by the sign of its x scale).
+inline constexpr float kBattleDuckY = -1.2f;
+inline constexpr float kBattleDuckScale = 0.6f;
 
 class BattleAnimation : public eng::Asset {
     ENG_ASSET(BattleAnimation)

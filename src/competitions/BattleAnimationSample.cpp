@@ -120,7 +120,7 @@ class BattleAnimationSample : public eng::Behaviour {
     Side& Attacker() { return playerAttacking_ ? player : enemy; }
 
     void Place(Side& s, float advance) {
-        eng::Object& o = s.duck->GetObject();
+        eng::Object& o = *s.duck->GetObject().Parent();
         eng::Vec3 p = o.Position();
         const bool isPlayer = &s == &player;
         p.x = isPlayer ? kDistanceBetweenDucks * advance - kRestX : kRestX - kDistanceBetweenDucks * advance;
@@ -183,9 +183,11 @@ BattleAnimationSample::Side MakeDuck(eng::Engine& e, bool isPlayer, const VavoAp
     vavo::RigOptions options;
     options.isPlayer = false;
     options.direction = isPlayer ? VavoGraphics::Direction::east : VavoGraphics::Direction::west;
-    VavoGraphics* g = vavo::CreateRig(e, nullptr, options);
+    eng::Object* holder = e.CreateObject(isPlayer ? "Player" : "Enemy");
+    holder->SetPosition({isPlayer ? -kRestX : kRestX, kBattleDuckY, 0});
+    holder->SetLocalScale({kBattleDuckScale, kBattleDuckScale, 1});
+    VavoGraphics* g = vavo::CreateRig(e, holder, options);
     g->SetAppearance(look);
-    g->GetObject().SetPosition({isPlayer ? -kRestX : kRestX, kBattleDuckY, 0});
     BattleAnimationSample::Side side;
     side.duck = g;
     side.animator = g->animator;
@@ -197,7 +199,7 @@ BattleAnimationSample::Side MakeDuck(eng::Engine& e, bool isPlayer, const VavoAp
 
 void AddBackdrop(eng::Engine& e) {
     eng::Object* ground = e.CreateObject("Ground");
-    ground->SetPosition({0, kBattleDuckY - 2.9f, 0});
+    ground->SetPosition({0, kBattleDuckY - kBattleDuckScale * 2.05f - 0.95f, 0});
     ground->SetLocalScale({18, 1.9f, 1});
     auto* sr = ground->AddBehaviour<eng::SpriteRenderer>();
     sr->sprite = eng::Sprites::Load("Ui/Rounded");

@@ -229,7 +229,7 @@ eng::Object* AddStaticWeapon(eng::Engine& engine, eng::Object* rigGraphics, int 
     if (!w) {
         w = engine.CreateObject(kStaticWeaponName, rigGraphics);
         w->SetLocalPosition({0.95f, -0.55f, -0.02f});
-        w->SetLocalScale({1.5f, 1.5f, 1});
+        w->SetLocalScale({2.2f, 2.2f, 1});
         auto* sr = w->AddBehaviour<eng::SpriteRenderer>();
         const eng::Object* body = rigGraphics->FindChild("body");
         const auto* bodySprite = body ? body->Get<eng::SpriteRenderer>() : nullptr;

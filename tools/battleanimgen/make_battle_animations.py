@@ -6,20 +6,24 @@ It rewrites assets/Animations/Battle/*.clip.json and assets/BattleAnimations/*.j
 
 Every clip keys the same channels (the rig's lean and hop, body, legs and the held weapon), so
 cross-fading between any two never leaves a part where the last clip put it. Hit points and missile
-paths are world points in the player's view, for ducks standing at x -3.87 / 3.87 and y DUCK_Y.
+paths are world points in the player's view, for ducks standing at x -3.87 / 3.87 and y DUCK_Y, drawn
+at DUCK_SCALE.
 """
 import json
 import os
 
-DUCK_Y = -0.5
+DUCK_Y = -1.2
+DUCK_SCALE = 0.6
 WEAPON_REST = (0.95, -0.55)
 CLIPS = "assets/Animations/Battle"
 SETS = "assets/BattleAnimations"
 
 # Where the held weapon's tip reaches when the player shoots, and where hits land on the opponent.
-MUZZLE = (-2.55, DUCK_Y - 0.45)
-TARGET = (3.1, DUCK_Y - 0.45)
-MELEE_HITS = [[3.1, DUCK_Y - 0.4], [3.25, DUCK_Y + 0.15], [3.0, DUCK_Y - 0.85]]
+MUZZLE = (round(-3.87 + DUCK_SCALE * 1.45, 3), round(DUCK_Y - DUCK_SCALE * 0.5, 3))
+TARGET = (round(3.87 - DUCK_SCALE * 1.2, 3), MUZZLE[1])
+MELEE_HITS = [[round(TARGET[0], 3), round(DUCK_Y - DUCK_SCALE * 0.55, 3)],
+              [round(TARGET[0] + 0.15, 3), round(DUCK_Y + DUCK_SCALE * 0.2, 3)],
+              [round(TARGET[0] - 0.05, 3), round(DUCK_Y - DUCK_SCALE * 1.1, 3)]]
 SHOT_HITS = [[TARGET[0], TARGET[1]], [TARGET[0] + 0.1, TARGET[1] + 0.35], [TARGET[0] - 0.05, TARGET[1] - 0.3]]
 
 
@@ -201,7 +205,7 @@ def curve(*points):
 
 def melee_x(hit_times, length):
     first, last = hit_times[0] / length, min(0.95, (hit_times[-1] + 0.12) / length)
-    return curve((0, 0), (max(0.05, first - 0.05), 0.88), (last, 0.88), (1, 0))
+    return curve((0, 0), (max(0.05, first - 0.05), 0.92), (last, 0.92), (1, 0))
 
 
 def shot_x():
