@@ -1,5 +1,7 @@
 #include "competitions/BattleAnimation.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -123,6 +125,23 @@ void BattleAnimation::FindAnimations(const std::vector<std::string>& clipPaths) 
         else if (last == "Special")
             special.animation = path;
     }
+}
+
+void BattleAnimation::FindAnimations() {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(eng::GetAssets().Root());
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root / "Animations", error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (it->is_regular_file() && name.ends_with(".clip.json"))
+            paths.push_back(fs::relative(it->path(), root).generic_string());
+    }
+    if (error)
+        eng::Log::Warning(eng::LogText("Could not list the clips under \"Animations\": ", error.message()));
+    std::sort(paths.begin(), paths.end());
+    FindAnimations(paths);
 }
 
 const eng::TemplateRef& BattleHitPrefabs::Of(BattleAnimation::HitType type) const {

@@ -108,6 +108,8 @@ class BattleAnimation : public eng::Asset {
     // Fills the clips from the clips under "Animations" whose first word is this set's first
     // word: "... Idle", "... Hit" (normal attack) and "... Special". An editing aid.
     void FindAnimations(const std::vector<std::string>& clipPaths);
+    // The same over every clip under the assets folder "Animations".
+    void FindAnimations();
 };
 
 // One hit-effect template per hit type, in the type's order.

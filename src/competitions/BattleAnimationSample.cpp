@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Material.h"
 #include "engine/render/Render.h"
 #include "engine/ui/ScreenSetup.h"
 #include "looks/VavoRig.h"
@@ -81,6 +82,8 @@ class BattleAnimationSample : public eng::Behaviour {
             return;
         }
         target.fighter.hp = out.hpAfter > 0 ? out.hpAfter : target.fighter.totalHp;
+        BattleHitMaterial()->SetVector("_HSVAAdjust",
+                                       out.critical ? eng::Vec4{-0.4f, 0, 0, 0} : eng::Vec4{0, 0, 0, 0});
         const eng::TemplateRef& effect =
             GetHitPrefab(BattleHitPrefabs::Defaults(), current_->hitType, magicWandElement);
         if (eng::Object* fx = effect.Instantiate(eng::Vec3{point.x, point.y, 0})) {

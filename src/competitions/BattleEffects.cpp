@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -40,6 +41,7 @@ eng::Object* Effect(eng::Engine& engine, const char* name, const Flash& flash, c
     sr->sprite = eng::Sprites::Load(std::string("Battle/") + flash.sprite);
     sr->color = flash.colour;
     sr->sortingOrder = kEffectOrder;
+    sr->SetSharedMaterial(BattleHitMaterial());
     auto* b = f->AddBehaviour<BattleFlash>();
     b->life = flash.life, b->startScale = flash.startScale, b->endScale = flash.endScale;
     b->stretch = flash.stretch;
@@ -202,6 +204,15 @@ void BattleFlash::Update() {
     o.SetLocalScale({side * grown * stretch.x, grown * stretch.y, 1});
     if (auto* sr = o.Get<eng::SpriteRenderer>()) sr->color.a = 1 - t * t;
     if (t >= 1) o.SetActive(false);
+}
+
+std::shared_ptr<eng::Material> BattleHitMaterial() {
+    static const bool registered = [] {
+        eng::Material::RegisterNamed(kBattleHitMaterial, "Custom/HueRotate");
+        return true;
+    }();
+    (void)registered;
+    return eng::Material::Named(kBattleHitMaterial);
 }
 
 const BattleHitPrefabs& BattleHitPrefabs::Defaults() {

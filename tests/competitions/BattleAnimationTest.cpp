@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "competitions/BattleAnimation.h"
 #include "competitions/BattleEffects.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/assets/AssetPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/AssetStore.h"
@@ -82,6 +84,9 @@ TEST_F(BattleAnimationTest, WandElementChoosesTheHitEffect) {
         const eng::TemplateRef& ref = p.Of(static_cast<HitType>(t));
         eng::Object* fx = ref.Instantiate(eng::Vec3{1, 1, 0});
         ASSERT_NE(fx, nullptr) << ref.Name();
+        // One shared material, so a critical hit tints every effect at once.
+        EXPECT_EQ(fx->Child(0)->Get<eng::SpriteRenderer>()->SharedMaterial(), BattleHitMaterial())
+            << ref.Name();
     }
     world.StepSeconds(1.5f);
     EXPECT_EQ(world.Find("Hit Small"), nullptr);  // the effects remove themselves
@@ -200,6 +205,8 @@ TEST_F(BattleAnimationTest, EveryWeaponHasALoadableSetWithMatchingHits) {
             ASSERT_TRUE(clip) << id << (special ? " special" : " normal");
             EXPECT_FALSE(clip->loop);
             EXPECT_FALSE(data.hitLocations.empty()) << id;
+            EXPECT_TRUE(std::filesystem::exists(eng::AssetRoot() + "/Audio/SFX/" + data.soundEffect + ".wav"))
+                << id << " " << data.soundEffect;
             const int hits = EventCount(*clip, "Hit") + EventCount(*clip, "Shoot");
             const int expected =
                 !weapon ? 1 : (special ? weapon->specialAttackHitCount : weapon->attackHitCount);
@@ -246,6 +253,11 @@ TEST_F(BattleAnimationTest, FindAnimationsTakesTheClipsOfTheSetsFirstWord) {
     EXPECT_EQ(copy->idle, "Animations/Battle/Swing Idle.clip.json");
     EXPECT_EQ(copy->normal.animation, "Animations/Battle/Swing Hit.clip.json");
     EXPECT_EQ(copy->special.animation, "Animations/Battle/Swing Special.clip.json");
+
+    copy->idle.clear(), copy->normal.animation.clear();
+    copy->FindAnimations();
+    EXPECT_EQ(copy->idle, set->idle);
+    EXPECT_EQ(copy->normal.animation, set->normal.animation);
 }
 
 TEST_F(BattleAnimationTest, NumbersLeanAndDriftAwayFromTheCentre) {
