@@ -157,10 +157,14 @@ def unarmed_special(length, t):
 def shooter(shots, length, wand=False, throw=False):
     p = Pose(length)
     p.key("", "position", (0.15, [0.1, 0]), (shots[-1] + 0.2, [0, 0]))
-    for t in shots:
+    for n, t in enumerate(shots):
         if wand:
-            p.key("weapon", "rotation", (t - 0.2, 70), (t, -35), (t + 0.15, 0))
-            p.key("weapon", "position", (t - 0.2, wx(-0.1, 0.35)), (t, wx(0.15, 0.1)), (t + 0.15, wx(0, 0)))
+            # Shots close together share the time between them: half to rise, half to recover.
+            before = t - shots[n - 1] if n else t
+            after = shots[n + 1] - t if n + 1 < len(shots) else 0.3
+            up, down = min(0.2, 0.45 * before), min(0.15, 0.45 * after)
+            p.key("weapon", "rotation", (t - up, 70), (t, -35), (t + down, 0))
+            p.key("weapon", "position", (t - up, wx(-0.1, 0.35)), (t, wx(0.15, 0.1)), (t + down, wx(0, 0)))
         else:
             p.key("weapon", "rotation", (t - 0.08, 0), (t, 18), (t + 0.12, 0))
             p.key("weapon", "position", (t - 0.08, wx(0, 0)), (t + 0.02, wx(-0.15, 0.05)), (t + 0.12, wx(0, 0)))
