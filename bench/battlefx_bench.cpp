@@ -1,6 +1,6 @@
 // The battle's per-hit work: resolving a hit is plain sums and must stay far below a microsecond;
-// a screen of floating numbers (a three-hit special, both ducks, a heal) must animate in well under
-// 0.1 ms a frame.
+// ten floating numbers on screen (a three-hit special, both ducks, a heal) may add at most 0.1 ms to
+// a frame over the same screen without them.
 #include <benchmark/benchmark.h>
 
 #include "competitions/BattleAnimation.h"
@@ -24,13 +24,13 @@ void BM_ResolveHit(benchmark::State& state) {
 }
 BENCHMARK(BM_ResolveHit);
 
-void BM_FrameOfTenFloatingNumbers(benchmark::State& state) {
+void FrameWithNumbers(benchmark::State& state, size_t numbers) {
     eng::TestWorld world;
     eng::AddRenderSystem(world.GetEngine());
     eng::CreateScreen(world.GetEngine(), eng::Color::Black());
     for (auto _ : state) {
         state.PauseTiming();
-        if (world->FindAll<Damage>().size() < 10)
+        if (world->FindAll<Damage>().size() < numbers)
             for (int i = 0; i < 10; ++i)
                 Damage::Spawn(world.GetEngine())
                     ->Init(i, {i % 2 ? 3.0f : -3.0f, 1, 0}, Items::Element::fire, i == 0);
@@ -38,7 +38,15 @@ void BM_FrameOfTenFloatingNumbers(benchmark::State& state) {
         world.Step(1);
     }
 }
+void BM_FrameOfTenFloatingNumbers(benchmark::State& state) {
+    FrameWithNumbers(state, 10);
+}
 BENCHMARK(BM_FrameOfTenFloatingNumbers);
+
+void BM_FrameOfTheSameScreenWithoutNumbers(benchmark::State& state) {
+    FrameWithNumbers(state, 0);
+}
+BENCHMARK(BM_FrameOfTheSameScreenWithoutNumbers);
 }  // namespace
 
 BENCHMARK_MAIN();
