@@ -64,6 +64,11 @@ std::string BattleAnimation::AnimationData::GetSoundEffect() const {
     return boomboxNormal ? std::string() : soundEffect;
 }
 
+float BattleAnimation::AnimationData::AttackerX(float t, bool player, float distanceBetweenDucks) const {
+    const float advance = distanceBetweenDucks * xCurve.Evaluate(t);
+    return player ? advance - kBattleDuckRestX : kBattleDuckRestX - advance;
+}
+
 std::shared_ptr<const eng::AnimationClip> BattleAnimation::IdleClip() const {
     return LoadClip(idle);
 }

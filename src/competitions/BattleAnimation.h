@@ -28,6 +28,7 @@ inline constexpr const char* kBattleAnimationsFolder = "BattleAnimations";
 // rig's own root keeps scale 1: it mirrors itself by the sign of its x scale).
 inline constexpr float kBattleDuckY = -1.2f;
 inline constexpr float kBattleDuckScale = 0.6f;
+inline constexpr float kBattleDuckRestX = 3.87f;
 
 class BattleAnimation : public eng::Asset {
     ENG_ASSET(BattleAnimation)
@@ -85,6 +86,9 @@ class BattleAnimation : public eng::Asset {
         eng::Vec2 HitLocation(int hitNumber) const;
         // The hit sound: none for a boombox's normal attack.
         std::string GetSoundEffect() const;
+        // The attacker's x at the clip's normalised time `t`: the player advances right from -3.87,
+        // the opponent left from 3.87.
+        float AttackerX(float t, bool player, float distanceBetweenDucks = 6) const;
     };
 
     int weaponID = 0;
@@ -121,6 +125,11 @@ struct BattleHitPrefabs {
     // The built-in templates ("Battle Hit Small", "Battle Hit Fire", ...).
     static const BattleHitPrefabs& Defaults();
 };
+
+// Places the hit effect at `point` (already mirrored for the opponent's hits), mirrored itself when
+// the opponent attacks, after tinting the shared hit material for a critical hit.
+eng::Object* PlaceHitEffect(const BattleHitPrefabs& prefabs, BattleAnimation::HitType hitType,
+                            int magicWandElement, eng::Vec2 point, bool enemyAttacking, bool critical);
 
 // The effect of a hit: after a wand missile its element's effect whatever the hit type (water,
 // fire, electricity, ice for 0..3), otherwise the hit type's.

@@ -5,6 +5,7 @@
 
 #include "competitions/BattleAnimation.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
@@ -232,6 +233,24 @@ const BattleHitPrefabs& BattleHitPrefabs::Defaults() {
         return p;
     }();
     return prefabs;
+}
+
+eng::Object* PlaceHitEffect(const BattleHitPrefabs& prefabs, BattleAnimation::HitType hitType,
+                            int magicWandElement, eng::Vec2 point, bool enemyAttacking, bool critical) {
+    BattleHitMaterial()->SetVector("_HSVAAdjust",
+                                   critical ? eng::Vec4{-0.4f, 0, 0, 0} : eng::Vec4{0, 0, 0, 0});
+    const eng::TemplateRef& effect = GetHitPrefab(prefabs, hitType, magicWandElement);
+    eng::Object* fx = effect.Instantiate(eng::Vec3{point.x, point.y, 0});
+    if (!fx) {
+        eng::Log::Warning(
+            eng::LogText("Hit effect \"", effect.Name(), "\" did not instance; the hit shows none"));
+        return nullptr;
+    }
+    if (enemyAttacking) {
+        const eng::Vec3 s = fx->LocalScale();
+        fx->SetLocalScale({-s.x, s.y, s.z});
+    }
+    return fx;
 }
 
 eng::Object* AddStaticWeapon(eng::Engine& engine, eng::Object* rigGraphics, int weaponID) {

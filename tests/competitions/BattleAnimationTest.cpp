@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/AssetStore.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestWorld.h"
@@ -57,6 +58,28 @@ TEST_F(BattleAnimationTest, HitLocationsAreUsedInTurn) {
     EXPECT_EQ(xs, (std::vector<float>{1, 2, 3, 1, 2}));
     data.hitLocations.clear();
     EXPECT_EQ(data.HitLocation(4), eng::Vec2(0, 0));
+}
+
+TEST_F(BattleAnimationTest, AttackersAdvanceTowardEachOther) {
+    BattleAnimation::AnimationData data;
+    data.xCurve = eng::AnimationCurve::Linear(0, 0, 1, 0.5f);
+    EXPECT_FLOAT_EQ(data.AttackerX(0, true), -3.87f);
+    EXPECT_FLOAT_EQ(data.AttackerX(1, true), 3 - 3.87f);
+    EXPECT_FLOAT_EQ(data.AttackerX(1, false), 3.87f - 3);
+    EXPECT_FLOAT_EQ(data.AttackerX(0.5f, false, 8), 3.87f - 2);
+}
+
+TEST_F(BattleAnimationTest, HitEffectsAreMirroredForTheOpponentAndTintedWhenCritical) {
+    const BattleHitPrefabs& p = BattleHitPrefabs::Defaults();
+    eng::Object* mine = PlaceHitEffect(p, HitType::fire, -1, {3, -1}, false, true);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->Position(), eng::Vec3(3, -1, 0));
+    EXPECT_GT(mine->LocalScale().x, 0);
+    EXPECT_FLOAT_EQ(BattleHitMaterial()->GetVector("_HSVAAdjust").x, -0.4f);
+    eng::Object* theirs = PlaceHitEffect(p, HitType::fire, -1, {-3, -1}, true, false);
+    EXPECT_LT(theirs->LocalScale().x, 0);
+    EXPECT_FLOAT_EQ(BattleHitMaterial()->GetVector("_HSVAAdjust").x, 0);
+    EXPECT_EQ(theirs->name, "Hit Fire");
 }
 
 TEST_F(BattleAnimationTest, HitSoundAndBoombox) {
