@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -112,8 +113,10 @@ const BattleAnimation& BattleAnimation::For(int weaponID) {
             eng::LogText("No battle animation for weapon ", weaponID, "; the duck fights unarmed"));
     if (!sets.empty() && sets[0]) return *sets[0];
     static const BattleAnimation empty;
-    eng::Log::Error(eng::LogText("No unarmed battle animation (weapon 0) in \"", kBattleAnimationsFolder,
-                                 "\"; the duck stands still"));
+    static bool reported = false;
+    if (!std::exchange(reported, true))
+        eng::Log::Error(eng::LogText("No unarmed battle animation (weapon 0) in \"", kBattleAnimationsFolder,
+                                     "\"; the duck stands still"));
     return empty;
 }
 

@@ -7,6 +7,7 @@
 
 #include "competitions/BattleAnimation.h"
 #include "competitions/BattleEffects.h"
+#include "engine/TempFolder.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Engine.h"
@@ -32,6 +33,8 @@ class BattleAnimationTest : public ::testing::Test {
         eng::AnimationSystem::Install(world.GetEngine());
     }
     ~BattleAnimationTest() override {
+        eng::ResetAssets(eng::AssetRoot());
+        Items::ForgetCatalogue();
         BattleAnimation::Forget();
         Damage::canvas.Reset();
     }
@@ -262,6 +265,35 @@ TEST_F(BattleAnimationTest, UnknownWeaponFightsUnarmed) {
         EXPECT_EQ(set.idle, BattleAnimation::For(0).idle);
     }
     EXPECT_TRUE(world.Logged("No battle animation for weapon 999"));
+}
+
+TEST_F(BattleAnimationTest, BrokenDuplicateAndNegativeSetsAreLoggedAndLeftOut) {
+    testing_support::TempFolder folder;
+    folder.Write("BattleAnimations/A 00.json", R"({"kind": "BattleAnimation", "weaponID": 0, "idle": "a"})");
+    folder.Write("BattleAnimations/B 00.json", R"({"kind": "BattleAnimation", "weaponID": 0, "idle": "b"})");
+    folder.Write("BattleAnimations/C 02.json", R"({"kind": "BattleAnimation", "weaponID": -2, "idle": "c"})");
+    folder.Write("BattleAnimations/D 03.json", R"({"kind": "BattleAnimation", "weaponID": 3, "idle": )");
+    eng::ResetAssets(folder.Path());
+    BattleAnimation::Forget();
+    EXPECT_EQ(BattleAnimation::For(0).idle, "a");
+    EXPECT_EQ(BattleAnimation::For(3).idle, "a");
+    EXPECT_TRUE(world.Logged("are both for weapon 0"));
+    EXPECT_TRUE(world.Logged("has weapon id -2"));
+    EXPECT_FALSE(eng::GetAssets().Problems().empty());  // the file that does not read
+
+    eng::ResetAssets(folder.Path() + "/none");
+    BattleAnimation::Forget();
+    EXPECT_EQ(BattleAnimation::For(4).weaponID, 0);  // the built-in empty set
+    EXPECT_FALSE(BattleAnimation::For(4).normal.HasClip());
+}
+
+TEST_F(BattleAnimationTest, ANumberWithNoCanvasRemovesItself) {
+    Damage* d = Damage::Spawn(world.GetEngine());
+    ASSERT_NE(d, nullptr);
+    d->Init(5, {0, 0, 0}, Items::Element::water, false);
+    world.Step(2);
+    EXPECT_TRUE(world->FindAll<Damage>(true).empty());
+    EXPECT_TRUE(world.Logged("found no canvas"));
 }
 
 TEST_F(BattleAnimationTest, FindAnimationsTakesTheClipsOfTheSetsFirstWord) {
