@@ -29,6 +29,8 @@ inline constexpr const char* kBattleAnimationsFolder = "BattleAnimations";
 inline constexpr float kBattleDuckY = -1.2f;
 inline constexpr float kBattleDuckScale = 0.6f;
 inline constexpr float kBattleDuckRestX = 3.87f;
+// Where the ducks' feet stand (the rig's soles are 2.05 units below its root).
+inline constexpr float kBattleGroundY = kBattleDuckY - kBattleDuckScale * 2.05f;
 
 class BattleAnimation : public eng::Asset {
     ENG_ASSET(BattleAnimation)

@@ -193,7 +193,7 @@ BattleAnimationSample::Side MakeDuck(eng::Engine& e, bool isPlayer, const VavoAp
 
 void AddBackdrop(eng::Engine& e) {
     eng::Object* ground = e.CreateObject("Ground");
-    ground->SetPosition({0, kBattleDuckY - kBattleDuckScale * 2.05f - 0.95f, 0});
+    ground->SetPosition({0, kBattleGroundY - 0.95f, 0});
     ground->SetLocalScale({18, 1.9f, 1});
     auto* sr = ground->AddBehaviour<eng::SpriteRenderer>();
     sr->sprite = eng::Sprites::Load("Ui/Rounded");
