@@ -277,9 +277,9 @@ WEAPONS = [
 ]
 
 
-def attack_data(family, special, spec):
+def attack_data(family, special, row):
     fam = FAMILIES[family]
-    hit_type, sound, miss = spec
+    hit_type, sound, miss = row
     pose, events = fam["special" if special else "hit"]
     times = [t for t, f in events if f in ("Hit", "Shoot")]
     word = "Special" if special else "Hit"
