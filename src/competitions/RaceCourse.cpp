@@ -12,6 +12,9 @@
 
 namespace {
 constexpr const char* kArt = "Races/";
+// A step between the duck's knees and its eyes can be neither climbed nor run over, so every
+// wall a duck must climb is at least this high.
+constexpr float kLowestWall = 2.6f;
 
 struct Cursor {
     CoursePlan& plan;
@@ -143,7 +146,7 @@ CoursePlan RaceCourse::Plan(const std::vector<RaceData::Piece>& pieces) {
             c.To(x0, y0 - depth);
             c.To(x0 + length, y0 - depth);
             c.Checkpoint(x0 + length / 2, y0 - depth);
-            const float far = piece.type == "bridge" ? 0 : piece.rise;
+            const float far = piece.type == "bridge" ? 0 : std::max(piece.rise, kLowestWall - depth);
             c.To(x0 + length, y0 + far);
             if (piece.type == "bridge") plan.props.push_back({"bridge", {x0, y0}, {x0 + length, y0}, depth});
             c.Run(3, 0);
@@ -158,14 +161,14 @@ CoursePlan RaceCourse::Plan(const std::vector<RaceData::Piece>& pieces) {
             plan.props.push_back({"water", {x0, y0}, {x0 + length, y0}, depth});
             c.Run(2, 0);
         } else if (piece.type == "wall" || piece.type == "drop") {
-            const float h = piece.type == "wall" ? piece.height : -piece.height;
+            const float h = piece.type == "wall" ? std::max(kLowestWall, piece.height) : -piece.height;
             c.To(c.x, c.y + h);
             c.Run(std::max(3.0f, length), 0);
         } else if (piece.type == "jump") {
             const float x0 = c.x, y0 = c.y;
             c.Run(4, 0);
             plan.props.push_back({"jump", {x0 + 1, y0}, {x0 + 2, y0}, 0});
-            c.To(c.x, c.y + std::max(1.0f, piece.height));
+            c.To(c.x, c.y + std::max(kLowestWall, piece.height));
             c.Run(std::max(4.0f, length), 0);
         } else {
             eng::Log::Warning(

@@ -293,6 +293,7 @@ void Race::Banana() {
     if (!p || !bananaPrefab.IsSet()) return;
     eng::Vec2 up = p->GetObject().Up();
     bananaPrefab.Instantiate(p->GetObject().Position() + eng::Vec3{up.x * 2, up.y * 2, 0});
+    SFX::Play("Banana Throw", 0, 0.6f, 1);
 }
 
 void Race::FrostBite() {

@@ -224,6 +224,8 @@ void RaceVavo::RunState(float& targetAngle, bool& grounded) {
         } else if (grounded) {
             state = State::flying;
             takeOffTime = Now();
+            pinnedX_ = p.x;
+            pinnedTime_ = takeOffTime;
         }
     } else if (edge.object->tag == "Water") {
         state = State::swimming;
@@ -231,6 +233,17 @@ void RaceVavo::RunState(float& targetAngle, bool& grounded) {
 }
 
 void RaceVavo::FlyState() {
+    // A glide pinned on a ledge's corner would push on for ever: it drops instead.
+    const float x = Pos().x;
+    if (x > pinnedX_ + 0.05f) {
+        pinnedX_ = x;
+        pinnedTime_ = Now();
+    } else if (Now() - pinnedTime_ > 0.5f) {
+        fallTimer = 0.5f;
+        state = State::falling;
+        pinnedTime_ = Now();
+        return;
+    }
     const float fly = L(Skills::Skill::flying);
     Animate(static_cast<int>(VavoGraphics::AnimationName::flyingSide), fly / 300 + 1);
     SetVelocity({fly / 20 + 2, Level(Skills::Skill::flying) < 50 ? -2.5f : -1.5f});

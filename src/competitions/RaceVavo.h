@@ -122,4 +122,5 @@ class RaceVavo : public eng::Behaviour, public eng::ContactHandler {
     eng::Routine DelayCelebration();
     eng::Routine Unfreeze();
     float phase_ = 0;
+    float pinnedX_ = 0, pinnedTime_ = 0;
 };

@@ -64,12 +64,16 @@ TEST(RaceRulesTest, FinishRuleTable) {
         bool tournament, champion, holds;
     };
     const Case cases[] = {
-        {2, 2, false, false, false}, {3, 2, false, false, true},  // two rivals: the third over the line ends
-                                                                  // it
-        {1, 1, false, false, false}, {2, 1, false, false, true}, {4, 4, true, false, false},
-        {5, 4, true, false, true},                              // a tournament ends with all five
-        {1, 4, true, true, false},   {2, 4, true, true, true},  // the champion's race with two
-        {2, 4, false, false, false},                            // the arena's one rival on a course of four
+        {2, 2, false, false, false},
+        {3, 2, false, false, true},  // two rivals: the third over the line ends
+                                     // it
+        {1, 1, false, false, false},
+        {2, 1, false, false, true},
+        {4, 4, true, false, false},
+        {5, 4, true, false, true},  // a tournament ends with all five
+        {1, 4, true, true, false},
+        {2, 4, true, true, true},     // the champion's race with two
+        {2, 4, false, false, false},  // the arena's one rival on a course of four
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.finishers << " of " << c.rivals);

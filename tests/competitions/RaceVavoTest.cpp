@@ -53,12 +53,21 @@ TEST_F(RaceVavoTest, NonFlyerFallsIntoAGapAndClimbsOut) {
 }
 
 TEST_F(RaceVavoTest, FlyerTakesOffAtAGapAndLandsRunning) {
-    Course({Ground(6), Gap(4, 3.5f, -2), Ground(20)});
+    Course({Ground(6), Gap(4, 4.5f, -1.9f), Ground(20)});
     RaceVavo* racer = Racer(Levels(0, 60));
     EXPECT_EQ(NextAfter(racer, State::running, 4), State::flying);
     EXPECT_NEAR(racer->rb->Velocity().y, -1.5f, 0.01f) << "flying 50 and up sinks slowly";
     EXPECT_EQ(NextAfter(racer, State::flying, 4), State::running);
-    EXPECT_GT(racer->GetObject().Position().y, -2.6f) << "it lands on the far side, not in the ditch";
+    EXPECT_GT(racer->GetObject().Position().y, -2.5f) << "it lands on the far side, not in the ditch";
+}
+
+TEST_F(RaceVavoTest, AGlidePinnedOnALedgeDrops) {
+    Course({Ground(6), Gap(4, 3, -0.4f), Ground(20)});
+    RaceVavo* racer = Racer(Levels(0, 60));
+    EXPECT_EQ(NextAfter(racer, State::running, 4), State::flying);
+    EXPECT_NE(NextAfter(racer, State::flying, 3), State::flying);
+    Watch(20, [&] { return racer->GetObject().Position().x > 14; });
+    EXPECT_GT(racer->GetObject().Position().x, 14);
 }
 
 TEST_F(RaceVavoTest, SwimsAcrossWaterAndRunsOnAtTheShore) {
