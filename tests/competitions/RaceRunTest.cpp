@@ -15,12 +15,12 @@ class RaceRunTest : public RaceTest {
     }
 
     // A running race on a long flat course with `rivals` rivals, the countdown over.
-    Race* Running(int rivals = 1, int endurance = 0) {
+    Race* Running(int rivals = 1, int endurance = 0, int course = 12) {
         SaveData::currentSaveProfile.stats.SetXP(
             Skills::Skill::endurance,
             endurance ? VavoStats::GetXP(static_cast<float>(endurance)) + 0.01f : 0);
         RaceData data;
-        data.id = 12;
+        data.id = course;
         data.pieces = {Ground(400)};
         data.npcs.resize(static_cast<size_t>(rivals));
         Race::raceToLoad = std::make_shared<RaceData>(data);
@@ -244,6 +244,28 @@ TEST_F(RaceRunTest, EnergyBarsFillToOneAndAHalfAndTurnRedWhenLow) {
     race->UpdateEnergyBars();
     EXPECT_NEAR(e1->fillAmount, 0.05f, 1e-5f);
     EXPECT_GT(e1->color.r, e1->color.g) << "nearly empty is red";
+}
+
+TEST_F(RaceRunTest, TutorialLowRushLessonGivesTheEnergyItemAndEndsTheTaps) {
+    Running(1, 0, 143);
+    ASSERT_TRUE(race->tutorial);
+    Race::energy = Race::boost = 0.05f;
+    world.Step();
+    EXPECT_EQ(race->TutorialStep(), 2) << "the lesson moves the guide's step on";
+    world.Step();
+    EXPECT_NEAR(Race::energy, 0.6f, 0.02f) << "with no item bar the energy item is drunk at once";
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
+    const float before = Race::energy;
+    Tap();
+    world.Step();
+    EXPECT_NEAR(Race::energy, before, 0.02f) << "past the lesson a tap is no rush";
+
+    int prompts = 0;
+    Race::showTutorialDialogue = [&] { ++prompts; };
+    Race::tutorialStep = [] { return 2; };
+    race->player->GetObject().SetPosition({56, 0.05f, 0});
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(prompts, 1) << "the guide speaks once past x 55";
 }
 
 }  // namespace
