@@ -1,13 +1,18 @@
 #pragma once
 // The tournaments. For now only what other scenes read and change of them.
 #include <array>
+#include <vector>
+
+#include "competitions/Race.h"
 
 class Tournament {
   public:
     static inline int currentRound = 0;
     static inline bool inTournament = false;
-    // The next race or battle is against the venue's champion.
+    // The champion's race is under way (it ends when two ducks are over the line).
     static inline bool facingChampion = false;
+    // The rivals of the current tournament race, in start order.
+    static inline std::vector<RaceDataNPC> raceNPCs;
     // League points by racer number: 0 the player, 1 to 4 the rivals.
     static inline std::array<int, 5> currentPoints{};
 };

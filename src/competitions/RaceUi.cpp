@@ -1,0 +1,99 @@
+// The race's screen, laid out on the 1920 x 1080 reference canvas.
+#include "competitions/Race.h"
+#include "competitions/RaceProps.h"
+#include "competitions/RaceScene.h"
+#include "core/UiBuild.h"
+
+namespace {
+using uibuild::Label;
+using uibuild::Node;
+
+eng::Object* Corner(eng::Object* parent, const char* name, eng::Vec2 anchor, eng::Vec2 position,
+                    eng::Vec2 size) {
+    eng::Object* o = Node(parent, name, position, size);
+    auto* rect = o->Get<eng::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->pivot = anchor;
+    return o;
+}
+
+eng::Image* Bar(eng::Object* parent, const char* name, eng::Color colour) {
+    eng::Object* o = uibuild::Stretched(parent, name);
+    auto* image = uibuild::AddImage(o, "Ui/Rounded", colour, false);
+    image->type = eng::ImageType::Filled;
+    image->fillMethod = eng::FillMethod::Horizontal;
+    image->raycastTarget = false;
+    return image;
+}
+
+void CallRace(void (Race::*method)()) {
+    if (Race* race = Race::instance.Get()) (race->*method)();
+}
+}  // namespace
+
+void RaceScreen::Apply(Race& race) const {
+    race.tapToRush = tapToRush;
+    race.raceEnding = raceEnding;
+    race.position = position;
+    race.raceEndingObject = raceEndingObject;
+    race.countdown = countdown;
+    race.quitButton = quitButton;
+    race.energyBar = energyBar;
+    race.energyBar2 = energyBar2;
+    race.energyBarB = energyBarB;
+    race.energyBarB2 = energyBarB2;
+    race.bannedClickAreas = {{pauseBottomLeft, pauseTopRight}};
+}
+
+RaceScreen BuildRaceScreen(eng::Engine& e, const eng::ScreenSetup& screen) {
+    RaceScreen out;
+    eng::Object* canvas = screen.canvas;
+
+    eng::Object* bars = Corner(canvas, "Energy", {0, 1}, {40, -40}, {620, 120});
+    eng::Object* rush = Node(bars, "Rush Bar", {0, 25}, {600, 44});
+    uibuild::AddImage(rush, "Ui/Rounded", {0.15f, 0.12f, 0.1f, 0.55f}, true)->raycastTarget = false;
+    out.energyBarB = Bar(rush, "Rush", {1, 1, 1, 0.5f});
+    out.energyBarB2 = Bar(rush, "Rush Over", {1, 1, 1, 0.35f});
+    out.energyBar = Bar(rush, "Energy", {0.4f, 0.85f, 0.4f, 1});
+    out.energyBar2 = Bar(rush, "Energy Over", {0.95f, 0.95f, 0.5f, 0.9f});
+    Label(bars, "Caption", "RUSH", 30, {-150, -30}, {300, 40}, uibuild::kInk, eng::TextAnchor::MiddleLeft);
+
+    out.position = Label(Corner(canvas, "Place", {1, 1}, {-200, -30}, {300, 150}), "Text",
+                         "1<size=50>st</size>", 110, {0, 0}, {300, 150}, uibuild::kInk);
+    out.tapToRush = Label(Corner(canvas, "Rush Prompt", {0.5f, 0}, {0, 40}, {900, 80}), "Text", "TAP TO RUSH",
+                          48, {0, 0}, {900, 80}, uibuild::kInk);
+
+    eng::Object* ending = Node(canvas, "Race Ending", {0, 250}, {900, 120});
+    out.raceEnding = Label(ending, "Text", "Race ending in 3...", 70, {0, 0}, {900, 120}, uibuild::kInk);
+    ending->SetActive(false);
+    out.raceEndingObject = ending;
+
+    eng::Object* countdown = Node(canvas, "Countdown", {-3000, 0}, {500, 300});
+    uibuild::Card(countdown, {1, 0.97f, 0.9f, 0.9f})->raycastTarget = false;
+    Label(countdown, "Number", "3", 200, {0, 0}, {500, 300});
+    countdown->AddBehaviour<Countdown>();
+    out.countdown = countdown;
+
+    eng::Object* corner = Corner(canvas, "Buttons", {1, 1}, {-20, -190}, {360, 110});
+    uibuild::MakeButton(corner, "Pause", "II", {-90, 0}, {150, 100}, uibuild::kCalm,
+                        [] { CallRace(&Race::Pause); });
+    eng::Button* quit = uibuild::MakeButton(corner, "Quit", "QUIT", {80, 0}, {170, 100}, uibuild::kStop,
+                                            [] { CallRace(&Race::Quit); });
+    out.quitButton = &quit->GetObject();
+    out.pauseBottomLeft = {1 - 380.0f / 1920, 1 - 320.0f / 1080};
+    out.pauseTopRight = {1, 1 - 180.0f / 1080};
+
+    eng::Object* sleep = Node(canvas, "Sleep Notice", {0, 0}, {900, 520});
+    uibuild::Card(sleep, uibuild::kCream);
+    Label(sleep, "Title", "Out of rush!", 80, {0, 150}, {860, 120});
+    Label(sleep, "Body", "Your duck fell asleep on the course.", 40, {0, 40}, {860, 80}, uibuild::kInk,
+          eng::TextAnchor::MiddleCenter, false);
+    uibuild::MakeButton(sleep, "Retry", "RETRY", {-180, -140}, {300, 110}, uibuild::kGo,
+                        [] { CallRace(&Race::Retry); });
+    uibuild::MakeButton(sleep, "Quit", "QUIT", {180, -140}, {300, 110}, uibuild::kStop,
+                        [] { CallRace(&Race::Quit); });
+    sleep->SetActive(false);
+    out.sleepMessage = sleep;
+    (void)e;
+    return out;
+}
