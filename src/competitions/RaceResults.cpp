@@ -29,7 +29,7 @@ bool Contains(const std::string& s, const char* part) {
 
 // Tournament points are kept by racer number: 0 for the player, 1 to 4 for the rivals.
 int RacerNumber(const Race::Finisher& finisher) {
-    return finisher.isPlayer ? 0 : finisher.id;
+    return finisher.isPlayer ? 0 : finisher.racerId;
 }
 
 void MarkBeaten() {

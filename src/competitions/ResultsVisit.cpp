@@ -34,7 +34,8 @@ void BuildResultsVisit(eng::Engine& e) {
     Race::finishers.push_back({-1, true, p.name, p.appearance});
     const char* rivals[] = {"Sprinter Sal", "Zippy Zed", "Dasher Dee", "Swift Suki"};
     for (int i = 0; i < 4; ++i) {
-        Race::Finisher rival{i + 1, false, rivals[i], vavo::RandomDressedLook(random, 0.5f, 0.4f)};
+        Race::Finisher rival{i == 0 ? kSprinterSal : -1, false, rivals[i],
+                             vavo::RandomDressedLook(random, 0.5f, 0.4f), i + 1};
         Race::finishers.push_back(rival);
     }
     Overworld::currentPrizes = {NPC::Prize(64)};

@@ -104,7 +104,7 @@ class ResultsTest : public ::testing::Test {
         VavoAppearance look;
         look.bodyColourID = body;
         look.hairID = racer;
-        return {racer, false, "Rival " + std::to_string(racer), look};
+        return {-1, false, "Rival " + std::to_string(racer), look, racer};
     }
     void Press(eng::Key key) {
         input->Push(eng::InputEvent::KeyDown(key));
