@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "overworld/MapZones.h"
 #include "overworld/SmoothFollowHardBoundaries.h"
+#include "profile/QuestNotices.h"
 
 namespace overworld_test {
 namespace {
@@ -35,8 +36,7 @@ class ZonesTest : public OverworldTest {
     ~ZonesTest() override { MapZones::RefreshMapZones(); }
     // Zones 0..n with the given shapes; the watcher gets a container entry per zone.
     MapZones* Watch(std::vector<std::shared_ptr<MapZoneData>> zones) {
-        std::vector<MapZones::Zone> list(zones.begin(), zones.end());
-        MapZones::SetMapZones(list);
+        MapZones::SetMapZones(std::vector<MapZones::Zone>(zones.begin(), zones.end()));
         eng::Object* o = world.Create("Map Zones");
         o->SetActive(false);
         auto* z = o->AddBehaviour<MapZones>();
@@ -141,6 +141,8 @@ TEST_F(ZonesTest, ARoomBelowTheMapKeepsTheZoneItWasEnteredFrom) {
 }
 
 TEST_F(ZonesTest, EnteringAZoneRaisesItsObjectiveAndSetsTheCameraSize) {
+    // The objective banner would pause the game; here only the raise counts.
+    QuestNotices::Install(nullptr, [](const std::string&) {});
     SaveData::currentSaveProfile.currentObjectiveID = 1;  // "Go to Dashford": zone 5, or 3 on the left
     SaveData::currentSaveProfile.wentLeft = true;
     eng::Object* cam = &eng::Camera::Main()->GetObject();
@@ -163,6 +165,7 @@ TEST_F(ZonesTest, EnteringAZoneRaisesItsObjectiveAndSetsTheCameraSize) {
     world.StepSeconds(0.6f);
     EXPECT_FLOAT_EQ(follow->targetSize, 2.75f) << "caves ignore the hat";
     EXPECT_EQ(SaveData::currentSaveProfile.currentObjectiveID, 2) << "objective 2 is not a zone objective";
+    QuestNotices::Install(nullptr, nullptr);
 }
 
 TEST_F(ZonesTest, AmbientParticlesOfAZoneEnteredLowDownStayOff) {
