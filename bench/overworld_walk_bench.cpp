@@ -22,10 +22,10 @@
 
 namespace {
 // Grid points along the walk; the duck heads for each in turn, one direction key at a time.
-const std::vector<eng::Vec2> kRoute = {{0, 0},    {-3, 0},   {-3, 15},  {-14, 15}, {-14, 22}, {-40, 22},
-                                       {-40, 0},  {-58, 0},  {-40, 0},  {-40, 22}, {14, 22},  {14, 15},
-                                       {14, 22},  {40, 22},  {40, 0},   {58, 0},   {40, 0},   {40, 22},
-                                       {14, 22},  {14, 15},  {-3, 15},  {-3, 0}};
+const std::vector<eng::Vec2> kRoute = {{0, 0},   {-3, 0},  {-3, 15}, {-14, 15}, {-14, 22}, {-40, 22},
+                                       {-40, 0}, {-58, 0}, {-40, 0}, {-40, 22}, {14, 22},  {14, 15},
+                                       {14, 22}, {40, 22}, {40, 0},  {58, 0},   {40, 0},   {40, 22},
+                                       {14, 22}, {14, 15}, {-3, 15}, {-3, 0}};
 
 size_t CountObjects(const eng::Object& o) {
     size_t n = 1;
@@ -58,8 +58,11 @@ void BM_WalkTheFirstRegions(benchmark::State& state) {
             leg = (leg + 1) % kRoute.size();
             ++legs;
         }
-        eng::Key want = at.x < goal.x ? eng::Key::D : at.x > goal.x ? eng::Key::A
-                      : at.y < goal.y ? eng::Key::W : at.y > goal.y ? eng::Key::S : eng::Key::None;
+        eng::Key want = at.x < goal.x   ? eng::Key::D
+                        : at.x > goal.x ? eng::Key::A
+                        : at.y < goal.y ? eng::Key::W
+                        : at.y > goal.y ? eng::Key::S
+                                        : eng::Key::None;
         if (want != held) {
             if (held != eng::Key::None) input->Push(eng::InputEvent::KeyUp(held));
             if (want != eng::Key::None) input->Push(eng::InputEvent::KeyDown(want));
@@ -67,7 +70,8 @@ void BM_WalkTheFirstRegions(benchmark::State& state) {
         }
         const auto start = std::chrono::steady_clock::now();
         world.Step(1);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         // The first lap also pays for drawing every sprite the first time it is loaded.
         if (legs < kRoute.size()) {
             firstLapWorst = std::max(firstLapWorst, ms);

@@ -41,7 +41,8 @@ const std::vector<MapZones::Zone>& MapZones::mapZones() {
         cache = eng::GetAssets().LoadAll<MapZoneData>(kFolder);
         cached = true;
         if (cache.empty())
-            eng::Log::Error("MapZones: expected zone assets in \"MapZones\", found none; no zone is ever entered");
+            eng::Log::Error(
+                "MapZones: expected zone assets in \"MapZones\", found none; no zone is ever entered");
     }
     return cache;
 }
@@ -62,8 +63,8 @@ int MapZones::CurrentZoneId() {
 }
 
 bool MapZones::PositionInsideArea(eng::Vec3 p, const MapZoneData::MapArea& a) {
-    return a.centre.x - a.size.x / 2 < p.x && p.x < a.centre.x + a.size.x / 2 && a.centre.y - a.size.y / 2 < p.y &&
-           p.y < a.centre.y + a.size.y / 2;
+    return a.centre.x - a.size.x / 2 < p.x && p.x < a.centre.x + a.size.x / 2 &&
+           a.centre.y - a.size.y / 2 < p.y && p.y < a.centre.y + a.size.y / 2;
 }
 
 MapZones::Zone MapZones::GetCurrentZone() {
@@ -185,8 +186,8 @@ void MapZones::Culling::Unload(int id) {
 
 void MapZones::Culling::Load(int id) {
     if (id < 0 || id >= static_cast<int>(zoneContainers.size()) || zoneContainers[id].id != id) {
-        eng::Log::Error(eng::LogText("MapZones: expected entry ", id, " of the container list to describe zone ",
-                                     id, ", found ",
+        eng::Log::Error(eng::LogText("MapZones: expected entry ", id,
+                                     " of the container list to describe zone ", id, ", found ",
                                      id >= 0 && id < static_cast<int>(zoneContainers.size())
                                          ? "zone " + std::to_string(zoneContainers[id].id)
                                          : std::string("no entry"),
@@ -239,17 +240,19 @@ void LocationBanner::Update() {
     t_ += eng::Time::unscaledDeltaTime();
     const float total = 2 * slideSeconds + holdSeconds;
     float k = 1;  // 1 shown, 0 hidden
-    if (t_ < slideSeconds) k = t_ / slideSeconds;
-    else if (t_ > slideSeconds + holdSeconds) k = std::max(0.0f, (total - t_) / slideSeconds);
+    if (t_ < slideSeconds)
+        k = t_ / slideSeconds;
+    else if (t_ > slideSeconds + holdSeconds)
+        k = std::max(0.0f, (total - t_) / slideSeconds);
     k = k * k * (3 - 2 * k);
     if (eng::Object* p = panel.Get())
-        if (auto* rect = p->Get<eng::RectTransform>()) rect->anchoredPosition.y = hiddenY + (shownY - hiddenY) * k;
+        if (auto* rect = p->Get<eng::RectTransform>())
+            rect->anchoredPosition.y = hiddenY + (shownY - hiddenY) * k;
     if (t_ >= total) t_ = -1;
 }
 
-ENG_REGISTER(MapZones, void, [](eng::TypeBuilder<MapZones>& t) {
-    t.Method("PrintCurrentZone", &MapZones::PrintCurrentZone);
-})
+ENG_REGISTER(MapZones, void,
+             [](eng::TypeBuilder<MapZones>& t) { t.Method("PrintCurrentZone", &MapZones::PrintCurrentZone); })
 ENG_REGISTER(LocationBanner, void, [](eng::TypeBuilder<LocationBanner>& t) {
     t.Field("shownY", &LocationBanner::shownY).Field("hiddenY", &LocationBanner::hiddenY);
 })

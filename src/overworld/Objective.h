@@ -31,8 +31,8 @@ class Objective : public eng::Asset {
     eng::Vec2 alternatePosition;
     ENG_RECORD_EXTENDS(eng::Asset, id, objective, alternateObjective, description, alternateDescription,
                        differentIfWentLeft, differentIfFlyFirst, beatenByEnteringMapZone,
-                       beatenByLearningSkill, mapZoneID, alternateMapZoneID, skill, alternateSkill,
-                       position, alternatePosition)
+                       beatenByLearningSkill, mapZoneID, alternateMapZoneID, skill, alternateSkill, position,
+                       alternatePosition)
 
     // The variant applies: the route decides when the objective follows it, else the first
     // training when it follows that, else never.

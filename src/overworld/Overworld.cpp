@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "competitions/Battle.h"
+#include "competitions/Race.h"
+#include "competitions/RaceResults.h"
 #include "core/GamepadSelectable.h"
 #include "core/GamepadSelectionController.h"
 #include "core/Input2.h"
@@ -12,9 +15,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UI.h"
-#include "competitions/Battle.h"
-#include "competitions/Race.h"
-#include "competitions/RaceResults.h"
 #include "overworld/Objective.h"
 #include "overworld/OverworldVavo.h"
 #include "overworld/SmoothFollowHardBoundaries.h"
@@ -133,7 +133,8 @@ void Overworld::Start() {
         lossesInARow = 0;
     }
     if (LastChallengeWas(kTutorialGuide) && profile.currentObjectiveID <= 1 && !profile.openedMenu) {
-        eng::Object* guide = (profile.wentLeft ? vozezLeftSidePostTutorial : vozezRightSidePostTutorial).Get();
+        eng::Object* guide =
+            (profile.wentLeft ? vozezLeftSidePostTutorial : vozezRightSidePostTutorial).Get();
         if (guide) {
             eng::Vec3 p = guide->Position();
             guide->SetPosition({p.x, profile.overworldPosition.y, p.z});
@@ -145,7 +146,8 @@ void Overworld::Start() {
 }
 
 void Overworld::CheckQuests() {
-    if (RaceResults::playerWonLastRace && Race::mainNPCID == kDashDalton) SaveData::CompleteQuest(kDashDaltonQuest);
+    if (RaceResults::playerWonLastRace && Race::mainNPCID == kDashDalton)
+        SaveData::CompleteQuest(kDashDaltonQuest);
     const auto quests = eng::GetAssets().LoadAll<Quest>("Quests");
     for (int id : kCollectionQuests) SetCollectathonItems(id, quests);
 }
@@ -154,8 +156,9 @@ void Overworld::SetCollectathonItems(int id, const std::vector<eng::AssetPtr<Que
     if (SaveData::GetQuestStatus(id) != Status::started) return;
     for (const auto& quest : quests)
         if (quest && quest->id == id) return SetGroundItemsActive(*quest);
-    eng::Log::Error(eng::LogText("Overworld: quest ", id,
-                                 " is started but \"Quests\" holds no asset with that id; its ground items stay hidden"));
+    eng::Log::Error(
+        eng::LogText("Overworld: quest ", id,
+                     " is started but \"Quests\" holds no asset with that id; its ground items stay hidden"));
 }
 
 eng::Routine Overworld::CheckSkillObjectives() {
@@ -171,9 +174,11 @@ eng::Routine Overworld::CheckSkillObjectives() {
         SaveData::CompleteQuest(kCaveSwingQuest);
     }
     for (const auto& objective : SaveData::objectives())
-        if (objective && objective->beatenByLearningSkill && profile.stats.GetLevel(objective->GetSkill()) > 0)
+        if (objective && objective->beatenByLearningSkill &&
+            profile.stats.GetLevel(objective->GetSkill()) > 0)
             SaveData::SetObjective(objective->id + 1);
-    if (profile.npcProgress.size() > kSecondGuide && profile.npcProgress[kSecondGuide] == 2) SaveData::SetObjective(5);
+    if (profile.npcProgress.size() > kSecondGuide && profile.npcProgress[kSecondGuide] == 2)
+        SaveData::SetObjective(5);
     if (LastChallengeWas(kTutorialGuide)) {
         if (profile.currentObjectiveID == 4) {
             SaveData::SetObjective(5);
@@ -183,7 +188,8 @@ eng::Routine Overworld::CheckSkillObjectives() {
         }
     }
     const auto& t = profile.tournamentData;
-    if (profile.currentObjectiveID == 7 && t.eggIsland.size() > 2 && t.eggIsland[2]) SaveData::SetObjective(8);
+    if (profile.currentObjectiveID == 7 && t.eggIsland.size() > 2 && t.eggIsland[2])
+        SaveData::SetObjective(8);
     if (profile.currentObjectiveID == 18 && t.city.size() > 2 && t.city[2]) SaveData::SetObjective(19);
     if (profile.currentObjectiveID == 21 && t.final.size() > 2 && t.final[2]) SaveData::SetObjective(22);
 }
@@ -195,7 +201,8 @@ eng::Routine Overworld::MenuTutorialAfter(float realSeconds) {
 
 void Overworld::ShowMenuTutorial() {
     if (!menuTutorialDialogue) {
-        eng::Log::Warning("Overworld: expected the menu tutorial's dialogue, found none; the tutorial is skipped");
+        eng::Log::Warning(
+            "Overworld: expected the menu tutorial's dialogue, found none; the tutorial is skipped");
         return;
     }
     BigDialogue::ShowDialogue(menuTutorialDialogue, nullptr);
@@ -236,7 +243,8 @@ void Overworld::Update() {
                 button->SetActive(false);
             } else if (item->viewable) {
                 button->SetActive(true);
-                if (auto* image = button->Get<eng::Image>()) image->sprite = eng::Sprites::Load(item->icon.Name());
+                if (auto* image = button->Get<eng::Image>())
+                    image->sprite = eng::Sprites::Load(item->icon.Name());
             }
         }
     if (!profile.wentLeft)

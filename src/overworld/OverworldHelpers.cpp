@@ -72,7 +72,9 @@ void MapCoin::Update() {
 }
 
 ENG_REGISTER(ZoneProp, void, [](eng::TypeBuilder<ZoneProp>& t) {
-    t.Field("sprite", &ZoneProp::sprite).Field("sortingOrder", &ZoneProp::sortingOrder).Field("flipX", &ZoneProp::flipX);
+    t.Field("sprite", &ZoneProp::sprite)
+        .Field("sortingOrder", &ZoneProp::sortingOrder)
+        .Field("flipX", &ZoneProp::flipX);
 })
 ENG_REGISTER(MapCoin, void, [](eng::TypeBuilder<MapCoin>& t) {
     t.Field("coinId", &MapCoin::coinId).Field("value", &MapCoin::value);

@@ -40,18 +40,22 @@ void ReadBoundaries(const eng::TileMap& map, CameraBoundaryAdjuster& adjuster) {
         a.yMax = o.position.y;
         a.boundaryValue = o.properties.GetFloat("boundaryValue", 0);
         const std::string side = o.properties.GetString("side");
-        if (side == "bottom") adjuster.bottom.push_back(a);
-        else if (side == "top") adjuster.top.push_back(a);
-        else if (side == "left") adjuster.left.push_back(a);
-        else if (side == "right") adjuster.right.push_back(a);
+        if (side == "bottom")
+            adjuster.bottom.push_back(a);
+        else if (side == "top")
+            adjuster.top.push_back(a);
+        else if (side == "left")
+            adjuster.left.push_back(a);
+        else if (side == "right")
+            adjuster.right.push_back(a);
         else
             eng::Log::Warning("Overworld: a camera boundary area names side \"" + side +
                               "\"; expected bottom, top, left or right; it is skipped");
     }
 }
 
-eng::ParticleSystem* Ambient(eng::Engine& e, eng::Object* camera, const char* name, eng::Color a, eng::Color b,
-                             float rate, eng::MinMax speed, eng::MinMax size, float gravity) {
+eng::ParticleSystem* Ambient(eng::Engine& e, eng::Object* camera, const char* name, eng::Color a,
+                             eng::Color b, float rate, eng::MinMax speed, eng::MinMax size, float gravity) {
     auto* p = e.CreateObject(name, camera)->AddBehaviour<eng::ParticleSystem>();
     p->GetObject().SetLocalPosition({0, 0, 20});
     p->playOnAwake = false;
@@ -120,7 +124,8 @@ eng::Object* BuildZones(eng::Engine& e, eng::Object* camera) {
                           {1.0f, 2.0f}, {0.03f, 0.07f}, 0);
 
     eng::Object* overlay = uibuild::CanvasRoot("Night Overlay", kHudOrder - 1);
-    uibuild::AddImage(uibuild::Stretched(overlay, "Night"), "", {0.05f, 0.07f, 0.25f, 0.38f})->raycastTarget = false;
+    uibuild::AddImage(uibuild::Stretched(overlay, "Night"), "", {0.05f, 0.07f, 0.25f, 0.38f})->raycastTarget =
+        false;
     overlay->SetActive(false);
     zones->night = overlay;
 

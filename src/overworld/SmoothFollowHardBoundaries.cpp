@@ -48,7 +48,8 @@ bool SmoothFollowHardBoundaries::fixedPosition() const {
 }
 
 void SmoothFollowHardBoundaries::ExitBuilding() {
-    for (const auto& hook : onExitBuilding) if (hook) hook();
+    for (const auto& hook : onExitBuilding)
+        if (hook) hook();
     shop.enabled = training.enabled = castle.enabled = cityDojo.enabled = false;
 }
 
@@ -73,8 +74,8 @@ void SmoothFollowHardBoundaries::Start() {
 }
 
 void SmoothFollowHardBoundaries::SmoothTo(eng::Vec3 goal) {
-    GetObject().SetPosition(eng::SmoothDamp(GetObject().Position(), goal, velocity, smoothTime,
-                                            eng::Time::deltaTime()));
+    GetObject().SetPosition(
+        eng::SmoothDamp(GetObject().Position(), goal, velocity, smoothTime, eng::Time::deltaTime()));
 }
 
 void SmoothFollowHardBoundaries::LateUpdate() {
@@ -156,8 +157,9 @@ void SmoothFollowHardBoundaries::MoveToFixedPosition(FixedPosition& p) {
 void SmoothFollowHardBoundaries::TrainingRoomCam(eng::Vec3 middle, float size) {
     eng::Camera* cam = Cam();
     const float half = cam ? cam->orthographicSize * cam->Aspect() : 0;
-    const float x = std::clamp(target.Get()->Position().x, std::min(middle.x, middle.x - kRoomHalfWidth + half),
-                               std::max(middle.x, middle.x + kRoomHalfWidth - half));
+    const float x =
+        std::clamp(target.Get()->Position().x, std::min(middle.x, middle.x - kRoomHalfWidth + half),
+                   std::max(middle.x, middle.x + kRoomHalfWidth - half));
     SmoothTo({x, middle.y, kCameraZ});
     if (cam) cam->orthographicSize = size;
     LeaveRoomBelowExit();

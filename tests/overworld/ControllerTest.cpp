@@ -22,7 +22,8 @@ class ControllerTest : public OverworldTest {
         QuestNotices::Install(nullptr, [this](const std::string& text) { banners.push_back(text); });
         Overworld::ResetForProfile();
         SaveData::currentSaveProfile.completedTutorial = true;
-        eng::Templates::Get().Add("Test Vozez Help", [](eng::Engine& e) { return e.CreateObject("Vozez Help"); });
+        eng::Templates::Get().Add("Test Vozez Help",
+                                  [](eng::Engine& e) { return e.CreateObject("Vozez Help"); });
     }
     ~ControllerTest() override {
         QuestNotices::Install(nullptr, nullptr);

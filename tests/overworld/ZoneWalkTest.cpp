@@ -50,10 +50,12 @@ class ZoneWalk : public ::testing::Test {
     template <typename Pred>
     bool Walk(eng::Key key, Pred arrived) {
         input->Push(eng::InputEvent::KeyDown(key));
-        bool ok = world.StepUntil([&] {
-            Track();
-            return arrived(At());
-        }, 2400);
+        bool ok = world.StepUntil(
+            [&] {
+                Track();
+                return arrived(At());
+            },
+            2400);
         input->Push(eng::InputEvent::KeyUp(key));
         world.StepUntil([&] { return duck->animationInstructions.empty(); }, 120);
         world.StepSeconds(0.7f);  // the watch looks twice a second

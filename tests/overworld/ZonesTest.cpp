@@ -30,8 +30,9 @@ class ZonesTest : public OverworldTest {
   protected:
     ZonesTest() {
         for (const char* path : {"A", "B", "C", "Shared"})
-            eng::Templates::Get().Add(std::string("OverworldContainers/") + path,
-                                      [path](eng::Engine& e) { return e.CreateObject(std::string("Contents ") + path); });
+            eng::Templates::Get().Add(std::string("OverworldContainers/") + path, [path](eng::Engine& e) {
+                return e.CreateObject(std::string("Contents ") + path);
+            });
     }
     ~ZonesTest() override { MapZones::RefreshMapZones(); }
     // Zones 0..n with the given shapes; the watcher gets a container entry per zone.
@@ -112,8 +113,9 @@ TEST_F(ZonesTest, NeighboursKeepTheirContentsAndOthersAreDestroyedAtOnce) {
 
 TEST_F(ZonesTest, SharedContainersSurviveADoubleUnload) {
     Duck({0, 0});
-    MapZones* z = Watch({MakeZone(0, {0, 0}, {10, 10}, {1}, "Shared"), MakeZone(1, {10, 0}, {10, 10}, {}, "Shared"),
-                         MakeZone(2, {20, 0}, {10, 10}, {}, "C")});
+    MapZones* z =
+        Watch({MakeZone(0, {0, 0}, {10, 10}, {1}, "Shared"), MakeZone(1, {10, 0}, {10, 10}, {}, "Shared"),
+               MakeZone(2, {20, 0}, {10, 10}, {}, "C")});
     world.Step(2);
     EXPECT_EQ(Live("Shared"), 1) << "one object for the shared path";
     duck->GetObject().SetPosition({20, 0, 0});

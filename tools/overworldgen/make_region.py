@@ -202,7 +202,8 @@ def template_node(o):
     p = {q["name"]: q["value"] for q in o["properties"]}
     x = o["x"] / tiles.TW - 0.5 + I0
     y = (0.5 + J1 - o["y"] / tiles.TH) / 2
-    node = {"name": o["name"], "position": {"x": x, "y": y, "z": 0}}
+    # Names are unique within a template so paths reach every child.
+    node = {"name": "%s %d" % (o["name"], o["id"]), "position": {"x": x, "y": y, "z": 0}}
     if o["type"] == "Coin":
         node["scale"] = {"x": 0.55, "y": 0.55, "z": 1}
         node["behaviours"] = [
