@@ -57,9 +57,20 @@ class ZoneWalk : public ::testing::Test {
             },
             2400);
         input->Push(eng::InputEvent::KeyUp(key));
-        world.StepUntil([&] { return duck->animationInstructions.empty(); }, 120);
-        world.StepSeconds(0.7f);  // the watch looks twice a second
+        world.StepUntil(
+            [&] {
+                Track();
+                return duck->animationInstructions.empty();
+            },
+            120);
+        Run(42);  // the watch looks twice a second
         return ok;
+    }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            world.Step(1);
+            Track();
+        }
     }
     void Track() {
         if (auto* banner = MapZones::instance.Get()->newLocationAnimation.Get())
@@ -113,7 +124,7 @@ TEST_F(ZoneWalk, WalkingIntoBrawlburyChangesZoneMusicObjectiveAndContents) {
     EXPECT_EQ(MapZones::CurrentZoneId(), 3);
     EXPECT_EQ(SaveData::currentSaveProfile.currentObjectiveID, 2) << "Brawlbury is the left route's town";
     EXPECT_TRUE(objectiveBanner) << "the objective banner rises";
-    world.StepSeconds(1.5f);
+    Run(90);
     EXPECT_EQ(Playing(), "Brawlbury");
     EXPECT_FALSE(Loaded("The Nest")) << "zone 3 lists neither the Nest nor the island";
     EXPECT_FALSE(Loaded("Egg Island"));

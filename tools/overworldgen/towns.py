@@ -91,6 +91,11 @@ def town(r, s, houses, keep):
         solid("Bush", px, py)
     for px, py in [(24, 6), (36, 7), (43, 13), (30, -3), (49, 21), (56, 14)]:
         r.prop("Flowers", x(px), py)
+    # The main street's verges: hedges of bushes south, flower beds north.
+    for px in range(24, 62, 5):
+        solid("Bush", px, -2)
+        if (x(px), 2) not in keep and (x(px), 2) not in r.path:
+            r.prop("Flowers", x(px + 2), 1.5)
     for px, py in [(60, 0.5), (21, -8.5)]:
         solid("Rock", px, py)
     # The far side beyond the gates is not built yet: a wall of pines closes it.
