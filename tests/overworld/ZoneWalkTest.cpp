@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Input2.h"
+#include "core/Message.h"
 #include "core/Music.h"
 #include "core/SoundPlayers.h"
 #include "engine/anim/AnimationSystem.h"
@@ -16,6 +17,7 @@
 #include "engine/testing/TestWorld.h"
 #include "overworld/MapZones.h"
 #include "overworld/OverworldVavo.h"
+#include "profile/QuestNotices.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
 
@@ -36,6 +38,8 @@ class ZoneWalk : public ::testing::Test {
         p.currentObjectiveID = 1;
         p.overworldPosition = {0, -3, 0};
         Input2::Reset();
+        // Other tests catch the objective banner themselves; here it goes to the screen.
+        QuestNotices::Install(nullptr, [](const std::string& text) { Message::ShowObjectiveMessage(text); });
         input = eng::Input::AddTo(world.GetEngine());
         AddSoundPlayers(world.GetEngine());
         eng::AddRenderSystem(world.GetEngine());
@@ -45,7 +49,10 @@ class ZoneWalk : public ::testing::Test {
         duck = OverworldVavo::instance.Get();
         ASSERT_NE(duck, nullptr);
     }
-    void TearDown() override { SaveData::currentSaveProfile = SaveData::SaveProfile(); }
+    void TearDown() override {
+        QuestNotices::Install(nullptr, nullptr);
+        SaveData::currentSaveProfile = SaveData::SaveProfile();
+    }
     eng::Vec2 At() const { return duck->GetObject().Position().xy(); }
     template <typename Pred>
     bool Walk(eng::Key key, Pred arrived) {

@@ -124,8 +124,11 @@ def build():
     r.land |= rect(-19, 19, 19.5, 31) | rect(I0, -20, 28.5, 31) | rect(20, I1, 28.5, 31)
 
     # Twin Bridges over the channel north of the island.
-    for x0 in (-15, 13):
-        r.bridge |= rect(x0, x0 + 2, 17, 19)
+    # Each deck is wide enough for the guide to wait on it at either end.
+    for x0 in (-16, 12):
+        r.bridge |= rect(x0, x0 + 4, 17, 19)
+    # The fisher's jetty out into the moat.
+    r.bridge |= rect(6, 10, -8, -8)
     # The falls: a cliff across the top with a pool at its foot and step stones beside it.
     r.cliff |= rect(I0, I1, 28.5, 29.5)
     pool = rect(-3, 1, 25, 28)
