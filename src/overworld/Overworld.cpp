@@ -68,7 +68,7 @@ void Overworld::SetGroundItemsActive(const Quest& quest) {
         auto catalogued = Items::GetItem(item->id, ItemType::QuestItem);
         if (!catalogued) continue;
         for (const auto& wanted : quest.questItems)
-            if (wanted.Get().get() == catalogued.get()) {
+            if (auto w = wanted.Get(); w && (w.get() == catalogued.get() || w->id == catalogued->id)) {
                 item->GetObject().SetActive(true);
                 break;
             }
@@ -294,3 +294,4 @@ ENG_REGISTER(Overworld, void, [](eng::TypeBuilder<Overworld>& t) {
         .Method("SearchForBG", &Overworld::SearchForBG)
         .Method("TestQuestCompleteMessage", &Overworld::TestQuestCompleteMessage);
 })
+ENG_REGISTER(GroundItem, void, [](eng::TypeBuilder<GroundItem>& t) { t.Field("id", &GroundItem::id); })

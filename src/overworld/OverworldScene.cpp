@@ -178,6 +178,7 @@ void BuildOverworld(eng::Engine& e) {
     BuildDuck(e, map, cam);
     overworld::BuildZones(e, cam);
     overworld::BuildHud(e, cam);
+    overworld::BuildGroundItems(e, *map, cam);
     overworld::BuildParts(e);
 }
 

@@ -6,11 +6,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tilemap/TileMap.h"
 #include "overworld/MapZones.h"
 #include "overworld/Objective.h"
 #include "overworld/Overworld.h"
+#include "overworld/OverworldHelpers.h"
 #include "overworld/SmoothFollowHardBoundaries.h"
+#include "overworld/props/GroundItem.h"
+#include "profile/Items.h"
 
 namespace {
 using Fixed = SmoothFollowHardBoundaries::FixedPosition;
@@ -145,6 +150,29 @@ eng::Object* BuildZones(eng::Engine& e, eng::Object* camera) {
     zones->newLocationAnimation = banner;
     host->SetActive(true);
     return host;
+}
+
+void BuildGroundItems(eng::Engine& e, const eng::TileMap& map, eng::Object* camera) {
+    const eng::ObjectLayer* layer = map.FindObjectLayer("GroundItems");
+    auto* story = camera->Get<Overworld>();
+    if (!layer || !story) return;
+    eng::Object* root = e.CreateObject("Ground Items");
+    for (const eng::MapObject& o : layer->objects) {
+        const int id = o.properties.GetInt("id", -1);
+        eng::Object* item = e.CreateObject(eng::LogText("Ground Item ", id), root);
+        item->SetPosition({o.position.x, o.position.y, 0});
+        item->SetActive(false);
+        item->AddBehaviour<GroundItem>()->id = id;
+        auto* r = item->AddBehaviour<eng::SpriteRenderer>();
+        if (auto catalogued = Items::GetItem(id, ItemType::QuestItem))
+            r->sprite = eng::Sprites::Load(catalogued->icon.Name());
+        else
+            eng::Log::Warning(eng::LogText("Overworld: the map lays quest item ", id,
+                                           " on the ground; the catalogue has no such item"));
+        item->SetLocalScale({0.5f, 0.5f, 1});
+        r->sortingOrder = overworld::RowOrder(o.position.y) + 50;
+        story->groundItems.push_back(item->Get<GroundItem>());
+    }
 }
 
 void BuildHud(eng::Engine&, eng::Object* camera) {

@@ -17,4 +17,7 @@ void FollowDuck(eng::Object* camera, eng::Object* duck);
 // The zone watcher and its screen pieces; the zone list comes from the "MapZones" assets.
 eng::Object* BuildZones(eng::Engine& e, eng::Object* camera);
 void BuildHud(eng::Engine& e, eng::Object* camera);
+// The quest items lying on the map (its "GroundItems" points), hidden until their quest starts and
+// handed to the story controller.
+void BuildGroundItems(eng::Engine& e, const eng::TileMap& map, eng::Object* camera);
 }  // namespace overworld

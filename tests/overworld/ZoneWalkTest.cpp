@@ -144,5 +144,30 @@ TEST_F(ZoneWalk, WalkingIntoBrawlburyChangesZoneMusicObjectiveAndContents) {
     EXPECT_LT(most, 1400u) << "contents come and go, the scene does not grow";
 }
 
+TEST(OverworldGroundItems, AStartedCollectionQuestShowsItsItemsAtSceneStart) {
+    SaveData::currentSaveProfile = SaveData::SaveProfile();
+    SaveData::currentSaveProfile.completedTutorial = true;
+    SaveData::currentSaveProfile.overworldPosition = {0, -3, 0};
+    SaveData::currentSaveProfile.questData.quests[0].status = SaveData::QuestStatus::started;
+    eng::TestWorld world;
+    eng::Input::AddTo(world.GetEngine());
+    eng::AddRenderSystem(world.GetEngine());
+    eng::AnimationSystem::Install(world.GetEngine());
+    world.LoadScene("Overworld");
+    world.Step(2);
+    auto active = [&](const std::string& name) {
+        for (const eng::Object* root : world.GetEngine().SceneRoots())
+            if (root->name == "Ground Items")
+                for (const eng::Object* item : root->Children())
+                    if (item->name == name) return item->ActiveSelf();
+        ADD_FAILURE() << "no " << name;
+        return false;
+    };
+    EXPECT_TRUE(active("Ground Item 1")) << "the egg hunt's eggs";
+    EXPECT_TRUE(active("Ground Item 3"));
+    EXPECT_FALSE(active("Ground Item 4")) << "the letters wait for their own quest";
+    SaveData::currentSaveProfile = SaveData::SaveProfile();
+}
+
 }  // namespace
 }  // namespace overworld_test

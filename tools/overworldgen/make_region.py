@@ -336,6 +336,12 @@ def main():
                       {"name": "kind", "type": "string", "value": c["kind"]}]
         by_zone[c["zone"]].append(obj("Coin", "Coin", x, y, properties))
     respawn = [obj("Respawn", "Respawn", x, y, []) for x, y in r.respawn]
+    # Quest items on the ground stand in the permanent scene (the story controller lists them).
+    ground = []
+    for g in json.load(open(os.path.join(ROOT, "assets", "World", "pickups.json")))["groundItems"]:
+        if g["zone"] in by_zone and g["type"] == "quest":
+            x, y = g["position"]
+            ground.append(obj("Ground Item", "GroundItem", x, y, [{"name": "id", "type": "int", "value": g["id"]}]))
     # Outdoors the view stays inside the built map; below the map (the Nest, the rooms) the
     # camera's own rules hold it.
     bounds = []
@@ -355,6 +361,7 @@ def main():
     tmj_layers.append(group("Props", objects))
     tmj_layers.append(group("Respawn", respawn))
     tmj_layers.append(group("CameraBounds", bounds))
+    tmj_layers.append(group("GroundItems", ground))
     containers = {}
     for zid, objs in by_zone.items():
         path = built[zid]["name"]
