@@ -1,12 +1,42 @@
 #include "overworld/Objective.h"
 
+#include "engine/core/Object.h"
 #include "profile/SaveData.h"
 
 ENG_ASSET_KIND(Objective, eng::Asset, "Objective")
 
-std::string Objective::GetObjective() const {
+bool Objective::UsesAlternate() const {
     const auto& profile = SaveData::currentSaveProfile;
-    if (differentIfWentLeft) return profile.wentLeft ? alternateObjective : objective;
-    if (differentIfFlyFirst) return profile.flyFirst ? alternateObjective : objective;
-    return objective;
+    if (differentIfWentLeft) return profile.wentLeft;
+    if (differentIfFlyFirst) return profile.flyFirst;
+    return false;
 }
+
+std::string Objective::GetObjective() const {
+    return UsesAlternate() ? alternateObjective : objective;
+}
+
+std::string Objective::GetDescription() const {
+    return UsesAlternate() ? alternateDescription : description;
+}
+
+Skills::Skill Objective::GetSkill() const {
+    return UsesAlternate() ? alternateSkill : skill;
+}
+
+int Objective::GetMapZoneID() const {
+    return UsesAlternate() ? alternateMapZoneID : mapZoneID;
+}
+
+eng::Vec2 Objective::GetPosition() const {
+    return UsesAlternate() ? alternatePosition : position;
+}
+
+void ObjectiveNotificationIcon::Update() {
+    const auto& children = GetObject().Children();
+    if (children.empty()) return;
+    const auto& profile = SaveData::currentSaveProfile;
+    children.front()->SetActive(profile.openedObjectiveID < profile.currentObjectiveID);
+}
+
+ENG_REGISTER(ObjectiveNotificationIcon, void, nullptr)

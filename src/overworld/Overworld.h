@@ -1,11 +1,24 @@
 #pragma once
-// The overworld scene's story controller, on the main camera's object. Its statics are how other
-// scenes talk to the overworld; they live for the whole run and are not saved.
+// The overworld scene's story controller, on the main camera's object. At scene start it brings
+// the scene's story objects into line with the live profile and runs the objective rules that hang
+// on other scenes; every frame it runs the position-gated rules, opens the menu on the menu key and
+// keeps the view button current. Its statics are how other scenes talk to the overworld; they live
+// for the run, are not saved, and start fresh with every profile loaded or created.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/AssetStore.h"
 #include "story/NPC.h"
+
+class Dialogue;
+class GamepadSelectable;
+class GroundItem;
+class Quest;
 
 class Overworld : public eng::Behaviour {
     ENG_BEHAVIOUR(Overworld)
@@ -13,8 +26,52 @@ class Overworld : public eng::Behaviour {
     // What the "Prize" scene pays out next. A speaking NPC puts a copy of its list here; the race
     // results and the battle append their quest-item prize.
     static inline std::vector<NPC::Prize> currentPrizes;
+    static inline std::vector<eng::Ref<GroundItem>> staticGroundItems;
     static inline bool justWon = false;
     static inline int lossesInARow = 0;
     static inline bool justWonGrandTournament = false;
     static inline bool justSawCredits = false;
+    static inline eng::Ref<Overworld> instance;
+
+    // Ids fixed by the story.
+    static constexpr int kTutorialGuide = 143;
+    static constexpr int kProTrainer = 148;
+    static constexpr int kSecondGuide = 147;
+    static constexpr int kDashDalton = 83;
+
+    std::vector<eng::Ref<GroundItem>> groundItems;
+    eng::Ref<eng::Object> postProcessing;
+    eng::Ref<eng::Object> heavyGateVavo, treadmillVavo, firstVozez, pathSplitVavo;
+    std::string vozezHelpPrefab;  // template name
+    eng::Ref<eng::Object> mainUiViewButton, menuButton, arenaBouncer, grandDojoMaster;
+    eng::Ref<eng::Object> vozezLeftSidePostTutorial, vozezRightSidePostTutorial;
+    eng::AssetPtr<Dialogue> menuTutorialDialogue;
+    eng::Ref<eng::Object> finalCutscene, raceTownTreadmills, menu;
+    std::vector<eng::Ref<eng::Object>> objectsToHideIfGameBeaten;
+    eng::Ref<eng::Object> cloudBounceQuest, cloudBounceNonQuest, vozezTownReturn;
+    eng::Ref<GamepadSelectable> inventoryButton;
+    bool doOnce = true;
+
+    // Switches on every ground item of the loaded scene that belongs to the quest; never off.
+    static void SetGroundItemsActive(const Quest& quest);
+    // The statics of one profile's session back to their first values (a new or loaded profile).
+    static void ResetForProfile();
+
+    void ShowMenuTutorial();
+    void CheckQuests();
+    void SetCollectathonItems(int id, const std::vector<eng::AssetPtr<Quest>>& quests);
+    void GenerateVozezHelp();
+    // Developer aids with no caller in the game.
+    void SearchForBG();
+    void TestQuestCompleteMessage();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    eng::Routine CheckSkillObjectives();
+    eng::Routine MenuTutorialAfter(float realSeconds);
+    void PositionGatedRules();
 };

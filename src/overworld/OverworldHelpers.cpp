@@ -3,36 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ScreenRatio.h"
+#include "core/SFX.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "overworld/OverworldVavo.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
-
-eng::Vec3 OverworldCameraFollow::Goal() const {
-    const eng::Vec3 here = GetObject().Position();
-    if (!target) return here;
-    const eng::Vec3 t = target->Position();
-    if (t.y >= roomBelowY) return {t.x, t.y, here.z};
-    float halfWidth = 0;
-    if (auto* cam = GetObject().Get<eng::Camera>()) halfWidth = cam->orthographicSize * cam->Aspect();
-    const float lo = nestXRange.x + halfWidth, hi = nestXRange.y - halfWidth;
-    const float x = lo <= hi ? std::clamp(t.x, lo, hi) : (nestXRange.x + nestXRange.y) / 2;
-    return {x, Aspect::Lerp(nestHeight.x, nestHeight.y, true), here.z};
-}
-
-void OverworldCameraFollow::LateUpdate() {
-    const eng::Vec3 here = GetObject().Position(), goal = Goal();
-    // A jump of more than a screen (a teleport) cuts straight to the new place.
-    if ((goal - here).xy().Length() > 12) {
-        GetObject().SetPosition(goal);
-        return;
-    }
-    const float k = 1 - std::exp(-eng::Time::deltaTime() / std::max(smoothTime, 0.001f));
-    GetObject().SetPosition(here + (goal - here) * k);
-}
 
 void DepthByRow::Start() {
     for (eng::SpriteRenderer* r : GetObject().GetAllInChildren<eng::SpriteRenderer>(true))
@@ -60,11 +37,45 @@ void NestGardenGate::Update() {
     });
 }
 
-ENG_REGISTER(OverworldCameraFollow, void, [](eng::TypeBuilder<OverworldCameraFollow>& t) {
-    t.Field("smoothTime", &OverworldCameraFollow::smoothTime);
-})
 ENG_REGISTER(DepthByRow, void, nullptr)
 ENG_REGISTER(NestGardenGate, void, [](eng::TypeBuilder<NestGardenGate>& t) {
     t.Field("gate", &NestGardenGate::gate);
     t.Field("landing", &NestGardenGate::landing);
+})
+
+void ZoneProp::Awake() {
+    auto* r = GetObject().AddBehaviour<eng::SpriteRenderer>();
+    r->sprite = eng::Sprites::Load(sprite);
+    r->sortingOrder = sortingOrder;
+    r->flipX = flipX;
+}
+
+void MapCoin::Start() {
+    const auto& taken = SaveData::currentSaveProfile.collectedCoins;
+    if (std::find(taken.begin(), taken.end(), coinId) != taken.end()) eng::Destroy(&GetObject());
+}
+
+void MapCoin::Update() {
+    OverworldVavo* duck = OverworldVavo::instance.Get();
+    if (!duck) return;
+    const eng::Vec2 d = duck->GetObject().Position().xy() - GetObject().Position().xy();
+    if (std::abs(d.x) > 0.45f || std::abs(d.y) > 0.2f) return;
+    auto& profile = SaveData::currentSaveProfile;
+    // An id is kept once, so coins can never be counted twice.
+    if (std::find(profile.collectedCoins.begin(), profile.collectedCoins.end(), coinId) ==
+        profile.collectedCoins.end()) {
+        profile.collectedCoins.push_back(coinId);
+        profile.coins += value;
+        SFX::Play("Collect Coin");
+    }
+    eng::Destroy(&GetObject());
+}
+
+ENG_REGISTER(ZoneProp, void, [](eng::TypeBuilder<ZoneProp>& t) {
+    t.Field("sprite", &ZoneProp::sprite)
+        .Field("sortingOrder", &ZoneProp::sortingOrder)
+        .Field("flipX", &ZoneProp::flipX);
+})
+ENG_REGISTER(MapCoin, void, [](eng::TypeBuilder<MapCoin>& t) {
+    t.Field("coinId", &MapCoin::coinId).Field("value", &MapCoin::value);
 })

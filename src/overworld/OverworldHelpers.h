@@ -1,7 +1,8 @@
 #pragma once
-// Small behaviours of the "Overworld" scene: the follow camera that holds the Nest's fixed band,
-// the depth order that lets the duck walk behind trees and houses, and the Nest's garden gate.
+// Small behaviours of the "Overworld" scene: the depth order that lets the duck walk behind trees
+// and houses, the Nest's garden gate, and a prop of the zone contents.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -19,20 +20,6 @@ inline int RowOrder(float y) {
     return -static_cast<int>(std::lround(y * 2)) * kOrdersPerRow;
 }
 }  // namespace overworld
-
-// Follows the duck outdoors; in the Nest below the map it holds the tutorial's band.
-class OverworldCameraFollow : public eng::Behaviour {
-    ENG_BEHAVIOUR(OverworldCameraFollow)
-  public:
-    eng::Object* target = nullptr;
-    float smoothTime = 0.15f;
-    eng::Vec2 nestXRange{-20, 19.5f};      // view edges kept inside while in the Nest
-    eng::Vec2 nestHeight{-17.5f, -16.8f};  // camera height at 4:3 and at 16:9
-    float roomBelowY = -5;
-
-    void LateUpdate() override;
-    eng::Vec3 Goal() const;
-};
 
 // Keeps the duck's layers in front of what stands behind it and behind what stands in front.
 class DepthByRow : public eng::Behaviour {
@@ -52,5 +39,29 @@ class NestGardenGate : public eng::Behaviour {
     eng::Vec2 gate{18, -17};
     eng::Vec2 landing{0, -3};
 
+    void Update() override;
+};
+
+// A piece of scenery in a zone's contents: draws its sprite at a fixed depth once it wakes (the
+// zone templates set only these three fields).
+class ZoneProp : public eng::Behaviour {
+    ENG_BEHAVIOUR(ZoneProp)
+  public:
+    std::string sprite;
+    int sortingOrder = 0;
+    bool flipX = false;
+
+    void Awake() override;
+};
+
+// A coin lying on the map: walking onto it pays its value once for good (its id is kept in the
+// profile's collectedCoins).
+class MapCoin : public eng::Behaviour {
+    ENG_BEHAVIOUR(MapCoin)
+  public:
+    std::string coinId;
+    int value = 1;
+
+    void Start() override;
     void Update() override;
 };

@@ -1,6 +1,7 @@
-// "Overworld": the one scene of the map. Its permanent objects are the main camera, the region's
-// tile map (role layers, drawn art and the solid blockers), the props placed by the map's object
-// layer, and the player's duck standing where the profile last saved it.
+// "Overworld": the one scene of the map. Its permanent objects are the main camera with the story
+// controller, the region's tile map (role layers, drawn art and the solid blockers), the props of
+// the map's "Props" layer, the player's duck standing where the profile last saved it, and the
+// zone watcher that streams each zone's scenery in from "OverworldContainers/".
 #include <nlohmann/json.hpp>
 
 #include "core/MultiAnimate.h"
@@ -16,6 +17,7 @@
 #include "looks/VavoRig.h"
 #include "overworld/OverworldHelpers.h"
 #include "overworld/OverworldParts.h"
+#include "overworld/OverworldStage.h"
 #include "overworld/OverworldVavo.h"
 
 namespace {
@@ -158,31 +160,25 @@ void BuildDuck(eng::Engine& e, const std::shared_ptr<const eng::TileMap>& map, e
     duck->AddBehaviour<DepthByRow>();
     duck->SetActive(true);
 
-    camera->Get<OverworldCameraFollow>()->target = duck;
-    camera->SetPosition({duck->Position().x, duck->Position().y, -20});
+    overworld::FollowDuck(camera, duck);
     eng::Object* gate = e.CreateObject("Garden Gate");
     gate->AddBehaviour<NestGardenGate>();
 }
 
 void BuildOverworld(eng::Engine& e) {
     eng::InstallPhysics(e).SetGravity({0, 0});
-    eng::Object* cam = e.CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->SetPosition({0, 0, -20});
-    auto* camera = cam->AddBehaviour<eng::Camera>();
-    camera->orthographicSize = 4;
-    camera->backgroundColor = {0.37f, 0.71f, 0.84f, 1};
-    cam->AddBehaviour<OverworldCameraFollow>();
-
     std::shared_ptr<const eng::TileMap> map = eng::TileMap::Load(kMapPath);
     if (!map) {
         eng::Log::Error("Overworld: expected the region map at " + std::string(kMapPath) +
                         "; found none, the duck stands on an empty map");
         map = std::make_shared<eng::TileMap>();
-    } else {
-        BuildMap(e, map);
     }
+    eng::Object* cam = overworld::BuildCamera(e, *map);
+    BuildMap(e, map);
     BuildDuck(e, map, cam);
+    overworld::BuildZones(e, cam);
+    overworld::BuildHud(e, cam);
+    overworld::BuildGroundItems(e, *map, cam);
     overworld::BuildParts(e);
 }
 

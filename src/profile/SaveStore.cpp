@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "profile/ProfileSession.h"
 #include "profile/SaveData.h"
 #include "profile/SimpleAES.h"
 
@@ -88,6 +89,7 @@ int SaveData::SlotForNewProfile() {
 }
 
 void SaveData::LoadProfile(const SaveProfile& profile) {
+    ProfileSession::Reset();
     currentSaveProfile = profile;
     Items::inventory = profile.inventoryData.ToOwnedItems();
 }

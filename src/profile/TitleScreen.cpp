@@ -15,6 +15,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "overworld/Door.h"
+#include "profile/ProfileSession.h"
 #include "profile/TitleCard.h"
 #include "profile/Transition.h"
 
@@ -123,6 +124,7 @@ int TitleScreen::GetNextEmptySaveId() {
 }
 
 void TitleScreen::MakeFreshProfile(int id) {
+    ProfileSession::Reset();
     SaveData::currentSaveProfile = SaveData::SaveProfile();
     SaveData::currentSaveProfile.id = id;
     Items::inventory.clear();

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Writes the first region of the overworld: the Nest (the tutorial below the map), Egg Island with
-its village and the Twin Bridges, up to the foot of the falls.
+its village and the Twin Bridges up to the foot of the falls, Brawlbury and its gate in the west,
+Dashford and the treadmill gate in the east, and the floors of the rooms below the map.
 
 Outputs, from the repository root (python3 tools/overworldgen/make_region.py):
   assets/Maps/Overworld/Overworld.tmj      the Tiled map, tile layers named by role
   assets/Maps/Overworld/OverworldTiles.*   the tileset and its SVG atlas
   assets/Sprites/Overworld/*.svg|json      props, the duck's shadow and the target flag
+  assets/MapZones/*.json                   the zone assets of the world plan
+  assets/OverworldContainers/*.json        each zone's scenery and coins, from its "container:" layer
 Cells are 1 unit wide and 0.5 high; cell (i, j) is centred on the grid point (i, j / 2).
 """
 import json
@@ -15,13 +18,17 @@ import random
 
 import props
 import tiles
+import towns
+import zones
 
 ROOT = os.getcwd()
 MAPS = os.path.join(ROOT, "assets", "Maps", "Overworld")
 SPRITES = os.path.join(ROOT, "assets", "Sprites", "Overworld")
 
-I0, I1 = -22, 22  # x range
+I0, I1 = -116, 68  # x range
 J0, J1 = -44, 62  # 2y range
+# The rooms below the map (middle x, middle y); each is 12 wide and entered at y -20.
+ROOMS = {"Shop": (-93, -18), "Castle": (-108, -18), "Training": (-63, -18.2), "City Dojo": (-78, -18.3)}
 
 
 def rect(x0, x1, y0, y1):
@@ -41,6 +48,7 @@ class Region:
         self.land, self.water, self.path, self.road = set(), set(), set(), set()
         self.bridge, self.cliff, self.upper, self.lower, self.hole = set(), set(), set(), set(), set()
         self.blocked = set()
+        self.floor, self.void = set(), set()
         self.props = []  # (sprite, x, y, baseY, extra properties)
         self.respawn = []
 
@@ -67,10 +75,16 @@ def build():
     everything = rect(I0, I1, J0 / 2, J1 / 2)
 
     # The Nest: home, the yard, the neighbour's house and the road, closed in by hedges and trees.
-    nest = rect(I0, I1, -22, -12.5)
+    nest = rect(-22, 22, -22, -12.5)
     r.land |= nest
     r.road |= rect(-21, 21, -20, -19)
-    r.blocked |= row(-20.5, I0, I1) | row(-13, I0, I1) | column(-20, -20.5, -13) | column(19, -20.5, -13)
+    r.blocked |= row(-20.5, -22, 22) | row(-13, -22, 22) | column(-20, -20.5, -13) | column(19, -20.5, -13)
+    r.void = rect(I0, I1, -22, -12.5) - nest
+    for name, (mx, my) in ROOMS.items():
+        floor = rect(mx - 5, mx + 5, -20.5, -15.5)
+        r.void -= floor
+        r.floor |= floor
+        r.blocked |= rect(mx - 6, mx + 6, -22, -15) - floor
     for x in range(-21, 22, 1):
         r.prop("Hedge", x, -20.5)
     for x in range(-20, 20, 1):
@@ -97,19 +111,24 @@ def build():
 
     # Between the Nest and the island: the sea.
     r.water |= rect(I0, I1, -12, -9.5)
+    # West and east of the moat the towns' land runs from the sea up to the falls' cliff.
+    r.land |= rect(I0, -20, -9, 28) | rect(20, I1, -9, 28)
 
     # Egg Island: a round island with a wide north shore, in a moat that reaches the north bank.
-    water_band = rect(I0, I1, -9.5, 19)
+    water_band = rect(-19, 19, -9.5, 19)
     for (i, j) in water_band:
         y = j / 2
         on_island = (i / 12.6) ** 2 + ((y - 3) / 12.4) ** 2 <= 1.0 and y <= 16.5
         lobe = 11 <= y <= 16.5 and abs(i) <= 16 - max(0, y - 15.5) * 2
         (r.land if on_island or lobe else r.water).add((i, j))
-    r.land |= rect(I0, I1, 19.5, 31)
+    r.land |= rect(-19, 19, 19.5, 31) | rect(I0, -20, 28.5, 31) | rect(20, I1, 28.5, 31)
 
     # Twin Bridges over the channel north of the island.
-    for x0 in (-15, 13):
-        r.bridge |= rect(x0, x0 + 2, 17, 19)
+    # Each deck is wide enough for the guide to wait on it at either end.
+    for x0 in (-16, 12):
+        r.bridge |= rect(x0, x0 + 4, 17, 19)
+    # The fisher's jetty out into the moat.
+    r.bridge |= rect(6, 10, -8, -8)
     # The falls: a cliff across the top with a pool at its foot and step stones beside it.
     r.cliff |= rect(I0, I1, 28.5, 29.5)
     pool = rect(-3, 1, 25, 28)
@@ -127,7 +146,7 @@ def build():
     r.path |= column(0, -5, 0) | rect(-3, 3, 0, 4.5) | column(0, 5, 7) | column(-3, 4.5, 15)
     r.path |= row(15, -14, 14) | column(-14, 15, 16.5) | column(14, 15, 16.5)
     r.path |= row(2, -8, 8) | column(-8, 2, 5) | column(8, 2, 5) | row(-5, -7, 7) | column(7, -7, -5)
-    r.path |= row(22, I0, I1) | column(-14, 19.5, 22) | column(14, 19.5, 22) | column(3, 22, 27)
+    r.path |= row(22, -19, 19) | column(-14, 19.5, 22) | column(14, 19.5, 22) | column(3, 22, 27)
     r.prop("Fountain", 0, 2, [(dx, dy / 2) for dx in (-1, 0, 1) for dy in (0, 1, 2)], offset=-0.3)
     r.path -= {c for c in rect(-1, 1, 2, 3)}
     r.prop("Tower", 0, 7.5, [(dx, dy / 2) for dx in (-1, 0, 1) for dy in range(0, 4)], offset=-0.3)
@@ -157,6 +176,7 @@ def build():
         r.prop("Reeds", x, y)
 
     r.respawn = [(0, -3), (-18, -17), (-3, 15), (-14, 22), (14, 22)]
+    towns.build(r)
 
     # What stops a duck that has not learnt to swim or jump: open water, cliffs and steps; and the
     # map's own edges.
@@ -164,9 +184,41 @@ def build():
     r.blocked |= r.cliff | r.upper | r.lower
     r.blocked |= column(I0, J0 / 2, J1 / 2) | column(I1, J0 / 2, J1 / 2) | row(J0 / 2, I0, I1) | row(J1 / 2, I0, I1)
     r.blocked -= r.bridge
+    r.blocked |= r.void
     r.path -= r.blocked
-    r.all = everything
+    r.road -= r.blocked
+    r.all = everything - r.void
     return r
+
+
+LAST_BUILT_ZONE = 6  # zones 0..6 have their contents; 13 (the falls) shares the bridges' land
+COIN_SPRITES = {"plain": "CoinGold", "treasure": "CoinGold", "jelly": "CoinJelly"}
+
+
+def row_order(y):
+    v = y * 2
+    return -int(math.floor(abs(v) + 0.5) * (1 if v >= 0 else -1)) * 100
+
+
+def template_node(o):
+    """One map object as a node of its zone's template, at its world position."""
+    p = {q["name"]: q["value"] for q in o["properties"]}
+    x = o["x"] / tiles.TW - 0.5 + I0
+    y = (0.5 + J1 - o["y"] / tiles.TH) / 2
+    # Names are unique within a template so paths reach every child.
+    node = {"name": "%s %d" % (o["name"], o["id"]), "position": {"x": x, "y": y, "z": 0}}
+    if o["type"] == "Coin":
+        node["scale"] = {"x": 0.55, "y": 0.55, "z": 1}
+        node["behaviours"] = [
+            {"type": "ZoneProp", "fields": {"sprite": COIN_SPRITES.get(p["kind"], "CoinGold"),
+                                            "sortingOrder": row_order(y) + 40}},
+            {"type": "MapCoin", "fields": {"coinId": p["coinId"], "value": 1}}]
+    else:
+        fields = {"sprite": p["sprite"], "sortingOrder": row_order(p["baseY"]) + p.get("order", 60)}
+        if p.get("flip"):
+            fields["flipX"] = True
+        node["behaviours"] = [{"type": "ZoneProp", "fields": fields}]
+    return node
 
 
 def mask(cell, kind):
@@ -219,8 +271,8 @@ def main():
     for c in r.water:
         layers["Water"][c] = deep[mask(c, open_water)] if c in open_water else shore
     for (i, j) in r.road:
-        top, bottom = max(jj for (_, jj) in r.road), min(jj for (_, jj) in r.road)
-        layers["Road"][(i, j)] = road["top" if j == top else "bottom" if j == bottom else "middle"]
+        top, bottom = (i, j + 1) not in r.road, (i, j - 1) not in r.road
+        layers["Road"][(i, j)] = road["top" if top else "bottom" if bottom else "middle"]
     for c in r.path:
         layers["Path"][c] = path[mask(c, r.path)]
     for (i, j) in r.bridge:
@@ -252,29 +304,74 @@ def main():
     for n, (name, cells) in enumerate(layers.items(), start=1):
         tmj_layers.append({"id": n, "name": name, "type": "tilelayer", "x": 0, "y": 0, "width": width,
                            "height": height, "opacity": 1, "visible": name != "Blockers", "data": data(cells)})
-    objects, next_id = [], 1
-    for sprite, x, y, base_y, extra in r.props:
+    plan = json.load(open(os.path.join(ROOT, "assets", "World", "zones.json")))["zones"]
+    built = {z["id"]: z for z in plan if z["id"] <= LAST_BUILT_ZONE}
+    next_id = 1
+    loose, by_zone = [], {zid: [] for zid in built}
+
+    def obj(name, kind, x, y, properties, w=0, h=0):
+        nonlocal next_id
         ox, oy = px(x, y)
+        o = {"id": next_id, "name": name, "type": kind, "x": ox, "y": oy, "width": w, "height": h, "rotation": 0,
+             "visible": True, "properties": properties}
+        if not w:
+            o["point"] = True
+        next_id += 1
+        return o
+
+    for sprite, x, y, base_y, extra in r.props:
         properties = [{"name": "sprite", "type": "string", "value": "Overworld/" + sprite},
                       {"name": "baseY", "type": "float", "value": base_y}]
         properties += [{"name": k, "type": "int", "value": v} for k, v in extra.items()]
-        objects.append({"id": next_id, "name": sprite, "type": "Prop", "x": ox, "y": oy, "width": 0, "height": 0,
-                        "rotation": 0, "visible": True, "point": True, "properties": properties})
-        next_id += 1
-    respawn = []
-    for x, y in r.respawn:
-        ox, oy = px(x, y)
-        respawn.append({"id": next_id, "name": "Respawn", "type": "Respawn", "x": ox, "y": oy, "width": 0,
-                        "height": 0, "rotation": 0, "visible": True, "point": True})
-        next_id += 1
+        z = zones.zone_of(plan, x, base_y)
+        (by_zone[z["id"]] if z and z["id"] in by_zone else loose).append(obj(sprite, "Prop", x, y, properties))
+    coins = json.load(open(os.path.join(ROOT, "assets", "World", "pickups.json")))["coins"]
+    for c in coins:
+        if c["zone"] not in by_zone:
+            continue
+        x, y = c["position"]
+        if (round(x), round(2 * y)) in r.blocked:
+            print("coin %s stands on a blocked cell" % c["id"])
+        properties = [{"name": "coinId", "type": "string", "value": c["id"]},
+                      {"name": "kind", "type": "string", "value": c["kind"]}]
+        by_zone[c["zone"]].append(obj("Coin", "Coin", x, y, properties))
+    respawn = [obj("Respawn", "Respawn", x, y, []) for x, y in r.respawn]
+    # Quest items on the ground stand in the permanent scene (the story controller lists them).
+    ground = []
+    for g in json.load(open(os.path.join(ROOT, "assets", "World", "pickups.json")))["groundItems"]:
+        if g["zone"] in by_zone and g["type"] == "quest":
+            x, y = g["position"]
+            ground.append(obj("Ground Item", "GroundItem", x, y, [{"name": "id", "type": "int", "value": g["id"]}]))
+    # Outdoors the view stays inside the built map; below the map (the Nest, the rooms) the
+    # camera's own rules hold it.
+    bounds = []
+    for side, value in (("left", I0 + 0.5), ("right", I1 - 0.5), ("bottom", -10.0), ("top", J1 / 2 + 0.25)):
+        x0, y0 = I0 - 40, J1 / 2 + 40
+        bounds.append(obj("Bounds " + side, "CameraBounds", x0, y0,
+                          [{"name": "side", "type": "string", "value": side},
+                           {"name": "boundaryValue", "type": "float", "value": value}],
+                          w=(I1 - I0 + 80) * tiles.TW, h=(J1 / 2 + 40 + 9) * 2 * tiles.TH))
+    objects = loose
     n = len(tmj_layers)
-    tmj_layers.append({"id": n + 1, "name": "Props", "type": "objectgroup", "x": 0, "y": 0, "opacity": 1,
-                       "visible": True, "draworder": "topdown", "objects": objects})
-    tmj_layers.append({"id": n + 2, "name": "Respawn", "type": "objectgroup", "x": 0, "y": 0, "opacity": 1,
-                       "visible": True, "draworder": "topdown", "objects": respawn})
+
+    def group(name, objs):
+        return {"id": len(tmj_layers) + 1, "name": name, "type": "objectgroup", "x": 0, "y": 0, "opacity": 1,
+                "visible": True, "draworder": "topdown", "objects": objs}
+
+    tmj_layers.append(group("Props", objects))
+    tmj_layers.append(group("Respawn", respawn))
+    tmj_layers.append(group("CameraBounds", bounds))
+    tmj_layers.append(group("GroundItems", ground))
+    containers = {}
+    for zid, objs in by_zone.items():
+        path = built[zid]["name"]
+        containers[zid] = path
+        tmj_layers.append(group("container:" + path, objs))
+        zones.write_template(ROOT, path, [template_node(o) for o in objs])
+    zones.zone_assets(ROOT, containers)
     tmj = {"type": "map", "version": "1.10", "tiledversion": "1.10.2", "orientation": "orthogonal",
            "renderorder": "right-down", "width": width, "height": height, "tilewidth": tiles.TW,
-           "tileheight": tiles.TH, "infinite": False, "nextlayerid": n + 3, "nextobjectid": next_id,
+           "tileheight": tiles.TH, "infinite": False, "nextlayerid": len(tmj_layers) + 1, "nextobjectid": next_id,
            "properties": [{"name": "originCellX", "type": "int", "value": I0},
                           {"name": "originCellY", "type": "int", "value": J1}],
            "tilesets": [{"firstgid": 1, "source": "OverworldTiles.tsj"}], "layers": tmj_layers}

@@ -1,0 +1,99 @@
+// A scripted walk through the first regions with the whole overworld running: the duck goes from
+// Egg Island up to the bridges, west along the bank into Brawlbury, back east and on to Dashford,
+// while the zones stream their contents in and out. Each iteration is one frame; the route is
+// walked twice and the counters give the mean and worst frame of the second lap (the first also
+// pays for rasterising each sprite once, reported apart) and how many objects stood at the peak.
+// Target: the worst frame under 2 ms on the build machine.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "core/Input2.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/testing/TestWorld.h"
+#include "overworld/MapZones.h"
+#include "overworld/OverworldVavo.h"
+#include "profile/SaveData.h"
+
+namespace {
+// Grid points along the walk; the duck heads for each in turn, one direction key at a time.
+const std::vector<eng::Vec2> kRoute = {{0, 0},   {-3, 0},  {-3, 15}, {-14, 15}, {-14, 22}, {-40, 22},
+                                       {-40, 0}, {-58, 0}, {-40, 0}, {-40, 22}, {14, 22},  {14, 15},
+                                       {14, 22}, {40, 22}, {40, 0},  {58, 0},   {40, 0},   {40, 22},
+                                       {14, 22}, {14, 15}, {-3, 15}, {-3, 0}};
+
+size_t CountObjects(const eng::Object& o) {
+    size_t n = 1;
+    for (const eng::Object* c : o.Children()) n += CountObjects(*c);
+    return n;
+}
+
+void BM_WalkTheFirstRegions(benchmark::State& state) {
+    SaveData::currentSaveProfile = SaveData::SaveProfile();
+    SaveData::currentSaveProfile.completedTutorial = true;
+    SaveData::currentSaveProfile.currentObjectiveID = 1;
+    SaveData::currentSaveProfile.overworldPosition = {0, -3, 0};
+    eng::Log::SetConsoleLevel(eng::LogLevel::Error);
+    eng::TestWorld world;
+    eng::Input* input = eng::Input::AddTo(world.GetEngine());
+    eng::AddRenderSystem(world.GetEngine());
+    eng::AnimationSystem::Install(world.GetEngine());
+    Input2::Reset();
+    world.LoadScene("Overworld");
+    world.Step(2);
+    OverworldVavo* duck = OverworldVavo::instance.Get();
+    size_t leg = 0, legs = 0;
+    eng::Key held = eng::Key::None;
+    double worst = 0, total = 0, firstLapWorst = 0;
+    size_t frames = 0, peakObjects = 0;
+    for (auto _ : state) {
+        const eng::Vec2 at = duck->GetObject().Position().xy();
+        const eng::Vec2 goal = kRoute[leg];
+        if (at == goal) {
+            leg = (leg + 1) % kRoute.size();
+            ++legs;
+        }
+        eng::Key want = at.x < goal.x   ? eng::Key::D
+                        : at.x > goal.x ? eng::Key::A
+                        : at.y < goal.y ? eng::Key::W
+                        : at.y > goal.y ? eng::Key::S
+                                        : eng::Key::None;
+        if (want != held) {
+            if (held != eng::Key::None) input->Push(eng::InputEvent::KeyUp(held));
+            if (want != eng::Key::None) input->Push(eng::InputEvent::KeyDown(want));
+            held = want;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        world.Step(1);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        // The first lap also pays for drawing every sprite the first time it is loaded.
+        if (legs < kRoute.size()) {
+            firstLapWorst = std::max(firstLapWorst, ms);
+        } else {
+            worst = std::max(worst, ms);
+            total += ms;
+            ++frames;
+        }
+        if (frames % 60 == 0) {
+            size_t n = 0;
+            for (const eng::Object* root : world.GetEngine().SceneRoots()) n += CountObjects(*root);
+            peakObjects = std::max(peakObjects, n);
+        }
+    }
+    state.counters["mean_ms"] = frames ? total / static_cast<double>(frames) : 0;
+    state.counters["worst_ms"] = worst;
+    state.counters["first_lap_worst_ms"] = firstLapWorst;
+    state.counters["peak_objects"] = static_cast<double>(peakObjects);
+    state.counters["legs_walked"] = static_cast<double>(legs);
+    state.counters["frames_measured"] = static_cast<double>(frames);
+}
+}  // namespace
+
+BENCHMARK(BM_WalkTheFirstRegions)->Iterations(24000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

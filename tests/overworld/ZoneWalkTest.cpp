@@ -1,0 +1,173 @@
+// The "Overworld" scene end to end on the left route: walking from Egg Island over the west bridge
+// into Brawlbury shows each zone's banner, changes the music, raises the zone objective with its
+// banner (Brawlbury's area reaches the island's west shore, so that happens on the way to the
+// bridge) and streams the zone contents in and out, so the scene stays the same size.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/Input2.h"
+#include "core/Message.h"
+#include "core/Music.h"
+#include "core/SoundPlayers.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/testing/TestWorld.h"
+#include "overworld/MapZones.h"
+#include "overworld/OverworldVavo.h"
+#include "profile/QuestNotices.h"
+#include "profile/SaveData.h"
+#include "profile/Transition.h"
+
+namespace overworld_test {
+namespace {
+
+size_t Count(const eng::Object& o) {
+    size_t n = 1;
+    for (const eng::Object* c : o.Children()) n += Count(*c);
+    return n;
+}
+
+class ZoneWalk : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto& p = SaveData::currentSaveProfile = SaveData::SaveProfile();
+        p.completedTutorial = p.openedMenu = p.wentLeft = p.bridgeBroken = true;
+        p.currentObjectiveID = 1;
+        p.overworldPosition = {0, -3, 0};
+        Input2::Reset();
+        // Other tests catch the objective banner themselves; here it goes to the screen.
+        QuestNotices::Install(nullptr, [](const std::string& text) { Message::ShowObjectiveMessage(text); });
+        input = eng::Input::AddTo(world.GetEngine());
+        AddSoundPlayers(world.GetEngine());
+        eng::AddRenderSystem(world.GetEngine());
+        eng::AnimationSystem::Install(world.GetEngine());
+        world.LoadScene("Overworld");
+        world.Step(1);
+        duck = OverworldVavo::instance.Get();
+        ASSERT_NE(duck, nullptr);
+    }
+    void TearDown() override {
+        QuestNotices::Install(nullptr, nullptr);
+        SaveData::currentSaveProfile = SaveData::SaveProfile();
+    }
+    eng::Vec2 At() const { return duck->GetObject().Position().xy(); }
+    template <typename Pred>
+    bool Walk(eng::Key key, Pred arrived) {
+        input->Push(eng::InputEvent::KeyDown(key));
+        bool ok = world.StepUntil(
+            [&] {
+                Track();
+                return arrived(At());
+            },
+            2400);
+        input->Push(eng::InputEvent::KeyUp(key));
+        world.StepUntil(
+            [&] {
+                Track();
+                return duck->animationInstructions.empty();
+            },
+            120);
+        Run(42);  // the watch looks twice a second
+        return ok;
+    }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            world.Step(1);
+            Track();
+        }
+    }
+    void Track() {
+        if (auto* banner = MapZones::instance.Get()->newLocationAnimation.Get())
+            if (banner->Showing() && (banners.empty() || banners.back() != banner->Shown()))
+                banners.push_back(banner->Shown());
+        size_t n = 0;
+        for (const eng::Object* root : world.GetEngine().SceneRoots()) n += Count(*root);
+        most = std::max(most, n);
+        objectiveBanner |= Shown("ObjectiveMessage");
+    }
+    std::string Playing() const {
+        const auto& clip = Music::instance().targetClip;
+        return clip && clip->gameObject ? clip->gameObject.Get()->name : "";
+    }
+    bool Loaded(const std::string& path) const {
+        return MapZones::instance.Get()->culling.activeContainers.count(path) > 0;
+    }
+    bool Shown(const char* name) {
+        for (const eng::Object* root : world.GetEngine().SceneRoots())
+            if (root->name == name && root->ActiveSelf()) return true;
+        return false;
+    }
+
+    eng::TestWorld world;
+    eng::Input* input = nullptr;
+    OverworldVavo* duck = nullptr;
+    std::vector<std::string> banners;
+    size_t most = 0;
+    bool objectiveBanner = false;
+};
+
+TEST_F(ZoneWalk, WalkingIntoBrawlburyChangesZoneMusicObjectiveAndContents) {
+    world.StepSeconds(0.2f);
+    Track();
+    ASSERT_EQ(MapZones::CurrentZoneId(), 1);
+    EXPECT_EQ(banners, std::vector<std::string>{"Egg Island"});
+    EXPECT_EQ(Playing(), "Egg Island");
+    EXPECT_TRUE(Loaded("The Nest") && Loaded("Egg Island") && Loaded("Twin Bridges"));
+    EXPECT_FALSE(Loaded("Brawlbury"));
+
+    ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 0; })) << At().x << ", " << At().y;
+    ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -3; }));
+    ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 15; }));
+    ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -12; }));
+    ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 15.5f; }));
+    ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -14; }));
+    ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 22; })) << At().x << ", " << At().y;
+    EXPECT_EQ(MapZones::CurrentZoneId(), 2);
+
+    ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -30; })) << At().x << ", " << At().y;
+    EXPECT_EQ(MapZones::CurrentZoneId(), 3);
+    EXPECT_EQ(SaveData::currentSaveProfile.currentObjectiveID, 2) << "Brawlbury is the left route's town";
+    EXPECT_TRUE(objectiveBanner) << "the objective banner rises";
+    Run(90);
+    EXPECT_EQ(Playing(), "Brawlbury");
+    EXPECT_FALSE(Loaded("The Nest")) << "zone 3 lists neither the Nest nor the island";
+    EXPECT_FALSE(Loaded("Egg Island"));
+    EXPECT_TRUE(Loaded("Brawlbury") && Loaded("Brawlbury Gate") && Loaded("Twin Bridges"));
+    EXPECT_FALSE(Loaded("Dashford"));
+
+    ASSERT_TRUE(Walk(eng::Key::S, [](eng::Vec2 p) { return p.y <= 16; })) << At().x << ", " << At().y;
+    EXPECT_NE(std::find(banners.begin(), banners.end(), "Brawlbury"), banners.end());
+    EXPECT_NE(std::find(banners.begin(), banners.end(), "Twin Bridges"), banners.end());
+    EXPECT_LT(most, 1400u) << "contents come and go, the scene does not grow";
+}
+
+TEST(OverworldGroundItems, AStartedCollectionQuestShowsItsItemsAtSceneStart) {
+    SaveData::currentSaveProfile = SaveData::SaveProfile();
+    SaveData::currentSaveProfile.completedTutorial = true;
+    SaveData::currentSaveProfile.overworldPosition = {0, -3, 0};
+    SaveData::currentSaveProfile.questData.quests[0].status = SaveData::QuestStatus::started;
+    eng::TestWorld world;
+    eng::Input::AddTo(world.GetEngine());
+    eng::AddRenderSystem(world.GetEngine());
+    eng::AnimationSystem::Install(world.GetEngine());
+    world.LoadScene("Overworld");
+    world.Step(2);
+    auto active = [&](const std::string& name) {
+        for (const eng::Object* root : world.GetEngine().SceneRoots())
+            if (root->name == "Ground Items")
+                for (const eng::Object* item : root->Children())
+                    if (item->name == name) return item->ActiveSelf();
+        ADD_FAILURE() << "no " << name;
+        return false;
+    };
+    EXPECT_TRUE(active("Ground Item 1")) << "the egg hunt's eggs";
+    EXPECT_TRUE(active("Ground Item 3"));
+    EXPECT_FALSE(active("Ground Item 4")) << "the letters wait for their own quest";
+    SaveData::currentSaveProfile = SaveData::SaveProfile();
+}
+
+}  // namespace
+}  // namespace overworld_test
