@@ -154,7 +154,7 @@ eng::Routine BigDialogue::AnimateMessage(std::string page) {
             auto* rt = o->AddBehaviour<eng::RectTransform>();
             rt->anchorMin = rt->anchorMax = {0, 0};
             rt->anchoredPosition = r.rect.Center();
-            rt->sizeDelta = r.rect.Size();
+            rt->sizeDelta = r.rect.Size() + eng::Vec2{3, 3};  // glyph edges bleed past their boxes
             auto* image = o->AddBehaviour<eng::Image>();
             image->color = r.ch == U' ' ? kCover.WithAlpha(0) : kCover;
             image->raycastTarget = false;

@@ -175,7 +175,8 @@ void BigDialogue::BattleFunc() {
     int& progress = Profile().npcProgress[std::max(0, model.npcId)];
     if (model.npcId >= 0 && progress <= 0) progress = 1;
     Transition::ToScene("Battle", Transition::Type::spotlight, 1, DuckPosition(), {0, 0});
-    GetEngine().Destroy(this);
+    // Nothing more is handled, and the panel leaves the wipe's way.
+    GetEngine().Destroy(&GetObject());
 }
 
 void BigDialogue::RaceFunc() {
@@ -184,7 +185,7 @@ void BigDialogue::RaceFunc() {
     if (model.currentDialogue && model.currentDialogue->Is<BossDialogue>())
         OverworldVavo::halfwayThroughBossFight = true;
     Transition::ToScene("Race", Transition::Type::spotlight, 1, DuckPosition(), {0, 0});
-    GetEngine().Destroy(this);
+    GetEngine().Destroy(&GetObject());
 }
 
 void BigDialogue::Begin() {

@@ -48,8 +48,13 @@ eng::Button* SideButton(BigDialogue& box, eng::Object* parent, const char* name,
 BigDialogue& BigDialogue::Ensure() {
     if (BigDialogue* box = instance.Get()) return *box;
     eng::Engine& e = eng::Engine::Current();
-    eng::Object* root = uibuild::CanvasRoot("Big Dialogue", 40);
-    root->Get<eng::Canvas>()->worldCamera = eng::Handle<eng::Camera>(CameraFinder::ui());
+    // Over the map and its props, under the scene-change wipe.
+    eng::Object* root = uibuild::CanvasRoot("Big Dialogue", 900);
+    auto* canvas = root->Get<eng::Canvas>();
+    canvas->worldCamera = eng::Handle<eng::Camera>(CameraFinder::ui());
+    canvas->matchWidthOrHeight = 1;
+    canvas->planeDistance = 1;
+    canvas->SetSortingLayer("Foreground");
     auto* box = root->AddBehaviour<BigDialogue>();
 
     eng::Object* panel = Anchored(root, "Panel", {0.5f, 0}, {0.5f, 0}, {0, 0}, {1920, kHeight});

@@ -1,12 +1,12 @@
 // The overworld part that stands the region's NPCs on the map, and the one character builder the
-// rooms' keepers and trainers share: a drawn duck at the overworld's scale, a block the duck walks
-// round, and the NPC behaviour of its role.
+// rooms' keepers and trainers share: a drawn duck at the overworld's scale and the NPC behaviour
+// of its role. Characters do not block the grid: the guide's first figure stands on the Nest's
+// road until its walk-off sequence exists.
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/AssetStore.h"
-#include "engine/physics/Physics.h"
 #include "looks/VavoRig.h"
 #include "overworld/OverworldHelpers.h"
 #include "overworld/OverworldParts.h"
@@ -47,9 +47,6 @@ NPC* OverworldNPCs::Create(eng::Engine& e, const Placement& p, eng::Object* pare
     VavoGraphics* graphics = vavo::CreateRig(e, holder, options);
     if (graphics->animator) graphics->animator->SetController(eng::AnimatorController::Load(kControllerPath));
     graphics->SetAppearance(p.look);
-
-    auto* block = o->AddBehaviour<eng::BoxCollider2D>();
-    block->SetSize({0.9f, 0.4f});
 
     NPC* npc = p.role == Role::trainer ? o->AddBehaviour<TrainingNPC>() : o->AddBehaviour<NPC>();
     if (p.role == Role::shopKeeper) o->AddBehaviour<ShopKeeperNPC>();

@@ -71,12 +71,12 @@ TEST_F(GuideEndToEnd, WalkUpTalkReadAndRace) {
     ASSERT_NE(guide, nullptr) << "the guide stands in the Nest";
     EXPECT_EQ(guide->Position().xy(), eng::Vec2(-10, -17));
 
-    input->Push(eng::InputEvent::KeyDown(eng::Key::D));
-    world.StepUntil([&] { return At().x >= -11; }, 900);
-    input->Push(eng::InputEvent::KeyUp(eng::Key::D));
-    world.StepUntil([&] { return duck->animationInstructions.empty(); }, 120);
+    // Walk up along the road, as a click next to the guide would.
+    duck->animationInstructions = duck->GetInstructionsToPoint({-11, -17, 0});
+    ASSERT_FALSE(duck->animationInstructions.empty());
+    world.StepUntil([&] { return duck->animationInstructions.empty(); }, 900);
     world.Step(30);
-    ASSERT_EQ(At(), eng::Vec2(-11, -17)) << "the guide blocks the way";
+    ASSERT_EQ(At(), eng::Vec2(-11, -17));
     EXPECT_EQ(duck->nearbyNPC, guide->Get<NPC>());
 
     Tap(eng::Key::Space);
