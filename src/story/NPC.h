@@ -81,6 +81,8 @@ class NPC : public eng::Behaviour {
         void SetUpMasterIcon();
         void SetupTrainingIcon(Skills::Skill skill);
         void HideClickVariations();
+        // The preview bubble's width follows its text.
+        void FitSpeech();
         // The challenge scale: 0 far weaker than the duck, 1 far stronger.
         eng::Color ColourAt(float t) const;
         eng::Routine Animate();

@@ -103,6 +103,17 @@ void NPC::Icon::HideClickVariations() {
     for (size_t n = 1; n < children.size(); ++n) children[n]->SetActive(false);
 }
 
+void NPC::Icon::FitSpeech() {
+    if (!speech) return;
+    eng::Text* label = speech->GetInChildren<eng::Text>(true);
+    eng::Object* bubble = speech->FindChild("Bubble");
+    if (!label || !bubble) return;
+    // The text is measured in canvas units at a hundredth of a world unit; the bubble is 3 wide.
+    const float width = label->TextBounds().width * 0.01f;
+    const eng::Vec3 scale = bubble->LocalScale();
+    bubble->SetLocalScale({width / 3 + 0.1f, scale.y, scale.z});
+}
+
 void NPC::Icon::Init(NPC& npc) {
     const Dialogue* d = npc.dialogue.get();
     std::string sprite = questIcon;

@@ -136,6 +136,12 @@ void NPC::Update() {
         icon.state = "competitor";
     OverworldVavo* duck = OverworldVavo::instance.Get();
     if (!BigDialogue::showing) {
+        // A giver with a quest still open shows its preview, the bubble stretched to the words.
+        if (auto* qd = dynamic_cast<const QuestDialogue*>(dialogue.get());
+            qd && !SaveData::QuestComplete(qd->questID)) {
+            icon.state = "speech";
+            icon.FitSpeech();
+        }
         Turn();
         if (duck && GetObject().Get<ShopKeeperNPC>() &&
             NearBoth(duck->GetObject().Position().xy(), GetObject().Position().xy() - eng::Vec2{0, 1},
