@@ -40,6 +40,7 @@ eng::SpriteRenderer* AddSprite(eng::Object* parent, const char* name, const std:
     auto* r = o->AddBehaviour<eng::SpriteRenderer>();
     r->sprite = eng::Sprites::Load(sprite);
     r->sortingOrder = order;
+    r->SetSortingLayer("Foreground");  // over roofs and trees of the rows in front
     return r;
 }
 }  // namespace
@@ -74,6 +75,7 @@ void NPC::Icon::Instantiate(eng::Object& parent, NPC& npc) {
     sparkle->startSpeed = {0.2f, 0.5f};
     sparkle->startSize = {0.05f, 0.12f};
     sparkle->sortingOrder = 399;
+    sparkle->SetSortingLayer("Foreground");
 
     speech = e.CreateObject("Speech", gameObject);
     AddSprite(speech, "Bubble", "Npc/Bubble", 400);
@@ -81,11 +83,14 @@ void NPC::Icon::Instantiate(eng::Object& parent, NPC& npc) {
     auto* canvas = canvasObject->AddBehaviour<eng::Canvas>();
     canvas->renderMode = eng::CanvasRenderMode::WorldSpace;
     canvas->sortingOrder = 401;
+    canvas->SetSortingLayer("Foreground");
     auto* rect = canvasObject->Get<eng::RectTransform>();
     if (!rect) rect = canvasObject->AddBehaviour<eng::RectTransform>();
     rect->sizeDelta = {300, 80};
     canvasObject->SetLocalScale({0.01f, 0.01f, 1});
-    auto* label = canvasObject->AddBehaviour<eng::Text>();
+    eng::Object* line = eng::Engine::Current().CreateObject("Text", canvasObject);
+    line->AddBehaviour<eng::RectTransform>()->Stretch();
+    auto* label = line->AddBehaviour<eng::Text>();
     label->fontSize = 40;
     label->bold = true;
     label->alignment = eng::TextAnchor::MiddleCenter;
