@@ -5,6 +5,7 @@
 #include "../profile/TransitionFixture.h"
 #include "core/Message.h"
 #include "overworld/OverworldVavo.h"
+#include "profile/Items.h"
 #include "story/BigDialogue.h"
 #include "story/NPC.h"
 
@@ -205,5 +206,37 @@ TEST_F(BigDialogueTest, HighlightsFollowTheSpeakersBodyColour) {
     EXPECT_EQ(box.Colourise("*hi*", false), "<b><color=#7BBEF1>hi</b></color>");
     box.model.currentDialogue = Make<TotemDialogue>(-1, {"a"});
     EXPECT_EQ(box.GetButtonColour(), eng::Color(0.27f, 0.45f, 0.81f, 1));
+}
+}  // namespace
+
+namespace {
+TEST_F(BigDialogueTest, OkayHandsACollectathonInAndTakesItsItems) {
+    for (int id : {1, 2, 3, 3}) Items::AddToInventory<QuestItem>(id);
+    auto quest = Make<QuestDialogue>(10, {});
+    quest->questID = 0;
+    quest->steps = {{{"Find my eggs"}, {"Any luck?"}}, {{"My eggs!"}, {}}};
+    P().questData.quests[0].currentStep = 1;
+    P().questData.quests[0].status = SaveData::QuestStatus::started;
+    NPC* npc = Speaker(10, quest);
+    BigDialogue* box = Open(quest, npc);
+    FinishReveal();
+    EXPECT_EQ(box->topButtonText->text, "OKAY");
+    box->TopButton();
+    EXPECT_EQ(P().questData.quests[0].status, SaveData::QuestStatus::finished);
+    EXPECT_FALSE(Items::InventoryContains<QuestItem>(1));
+    EXPECT_FALSE(Items::InventoryContains<QuestItem>(2));
+    EXPECT_EQ(Items::GetCountInInventory<QuestItem>(3), 1) << "one of each listed item goes";
+    EXPECT_TRUE(box->model.dialogueQueue.empty());
+
+    // Quest 15 is finished by its gate, never by the giver's OKAY.
+    auto gate = Make<QuestDialogue>(60, {});
+    gate->questID = 15;
+    gate->steps = {{{"Strong enough?"}, {}}, {{"Go on through."}, {}}};
+    P().questData.quests[15].currentStep = 1;
+    box = Open(gate, Speaker(60, gate));
+    FinishReveal();
+    box->TopButton();
+    EXPECT_NE(P().questData.quests[15].status, SaveData::QuestStatus::finished);
+    Items::inventory.clear();
 }
 }  // namespace
