@@ -26,6 +26,17 @@ constexpr eng::Color kCover{0.145f, 0.145f, 0.145f, 1};
 constexpr float kSlideFrom = 170, kSlideTo = -150;
 }  // namespace
 
+namespace {
+// A button's resting colour with white text; hovering swaps the two.
+void ColourButton(eng::Button* button, eng::Color colour) {
+    if (!button) return;
+    if (auto* hover = button->GetObject().Get<HoverEffects>())
+        hover->SetColours(colour, eng::Color::White());
+    else if (auto* image = button->GetObject().Get<eng::Image>())
+        image->color = colour;
+}
+}  // namespace
+
 bool BigDialogue::IsGrey(int body) {
     return body == 26 || body == 27 || (body >= 37 && body <= 40);
 }
@@ -225,10 +236,9 @@ void BigDialogue::Update() {
         showing = true;
         if (panel) panel->SetActive(true);
         if (animations) animations->Play("Show", true);
-        if (topButton && topButton->targetGraphic) topButton->targetGraphic.Get()->color = GetButtonColour();
+        ColourButton(topButton, GetButtonColour());
         if (bottomButtonText) bottomButtonText->text = GetBottomButtonLabel();
-        if (bottomButton && bottomButton->targetGraphic)
-            bottomButton->targetGraphic.Get()->color = eng::HsvToRgb(0, 0.8f, 0.9f, false);
+        ColourButton(bottomButton, eng::HsvToRgb(0, 0.8f, 0.9f, false));
     }
     const bool bottomAllowed = model.BottomButtonAllowed();
     if (model.TutorialBlocksTop()) topButtonActive = false;

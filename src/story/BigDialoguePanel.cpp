@@ -1,7 +1,9 @@
 // The big box's panel: a dark band along the bottom of the screen with the speaker's portrait and
 // name on the left, the page text in the middle and the two buttons on the right. The covers of
 // the letter reveal share the band's colour, so a covered letter is simply not there yet.
+#include "core/ButtonDL.h"
 #include "core/CameraFinder.h"
+#include "core/MenuKit.h"
 #include "core/UiBuild.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UI.h"
@@ -36,11 +38,16 @@ eng::Object* PortraitFrame(eng::Object* parent, const char* name, const char* sp
 }
 
 eng::Button* SideButton(BigDialogue& box, eng::Object* parent, const char* name, float y, bool top) {
-    auto* button = uibuild::MakeButton(parent, name, top ? "NEXT" : "CLOSE", {-150, y}, {240, 84},
-                                       eng::Color::White(), nullptr);
+    // The game's own button: hover colours, the hand cursor, and the gamepad layer can press it.
+    menu::ButtonLook look;
+    look.background = eng::Color::White();
+    look.fontSize = 38;
+    look.firstSelection = top;
     BigDialogue* self = &box;
-    button->SetListener([self, top] { top ? self->TopButton() : self->BottomButton(); });
-    if (eng::Text* caption = uibuild::CaptionOf(button)) caption->color = eng::Color::White();
+    ButtonDL* button = menu::Button(
+        *parent, top ? "NEXT" : "CLOSE", {-150, y}, {240, 84},
+        [self, top] { top ? self->TopButton() : self->BottomButton(); }, look);
+    button->GetObject().name = name;
     return button;
 }
 }  // namespace
@@ -93,8 +100,8 @@ BigDialogue& BigDialogue::Ensure() {
     box->sideButtons = Anchored(panel, "Side Buttons", {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {320, kHeight});
     box->topButton = SideButton(*box, box->sideButtons, "Top Button", 52, true);
     box->bottomButton = SideButton(*box, box->sideButtons, "Bottom Button", -52, false);
-    box->topButtonText = uibuild::CaptionOf(box->topButton);
-    box->bottomButtonText = uibuild::CaptionOf(box->bottomButton);
+    box->topButtonText = box->topButton->GetObject().GetInChildren<eng::Text>(true);
+    box->bottomButtonText = box->bottomButton->GetObject().GetInChildren<eng::Text>(true);
     box->topButton->GetObject().SetActive(false);
     panel->SetActive(false);
     (void)e;
