@@ -30,10 +30,10 @@ namespace {
 // A button's resting colour with white text; hovering swaps the two.
 void ColourButton(eng::Button* button, eng::Color colour) {
     if (!button) return;
-    if (auto* hover = button->GetObject().Get<HoverEffects>())
-        hover->SetColours(colour, eng::Color::White());
-    else if (auto* image = button->GetObject().Get<eng::Image>())
-        image->color = colour;
+    // Set on the parts too: the hover behaviour may take its resting colours from them at start.
+    if (auto* image = button->GetObject().GetInChildren<eng::Image>(true)) image->color = colour;
+    if (auto* text = button->GetObject().GetInChildren<eng::Text>(true)) text->color = eng::Color::White();
+    if (auto* hover = button->GetObject().Get<HoverEffects>()) hover->SetColours(colour, eng::Color::White());
 }
 }  // namespace
 
