@@ -47,3 +47,18 @@ eng::SpriteRef NPC::Prize::GetIcon() const {
     if (amount >= 10) return eng::SpriteRef("CoinSilver");
     return eng::SpriteRef("CoinBronze");
 }
+
+ENG_REGISTER(NPC, void, [](eng::TypeBuilder<NPC>& t) {
+    t.Field("id", &NPC::id);
+    t.Field("interruptCurrentDialogue", &NPC::interruptCurrentDialogue);
+    t.Field("overrideName", &NPC::overrideName);
+    t.Field("npcName", &NPC::npcName);
+    t.Field("stats", &NPC::stats);
+    t.Field("prizes", &NPC::prizes);
+    t.Field("moveAfterBeaten", &NPC::moveAfterBeaten);
+    t.Field("amountToMove", &NPC::amountToMove);
+    t.Field("battleArena", &NPC::battleArena);
+    t.Field("raceArea", &NPC::raceArea);
+    t.Field("interactable", &NPC::interactable);
+    t.Field("autoSpeak", &NPC::autoSpeak);
+})

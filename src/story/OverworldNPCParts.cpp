@@ -1,0 +1,67 @@
+// The overworld part that stands the region's NPCs on the map, and the one character builder the
+// rooms' keepers and trainers share: a drawn duck at the overworld's scale and the NPC behaviour
+// of its role. Characters do not block the grid: the guide's first figure stands on the Nest's
+// road until its walk-off sequence exists.
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/data/AssetStore.h"
+#include "looks/VavoRig.h"
+#include "overworld/OverworldHelpers.h"
+#include "overworld/OverworldParts.h"
+#include "profile/SaveData.h"
+#include "story/BigDialogue.h"
+#include "story/OverworldNPCs.h"
+#include "story/ShopKeeperNPC.h"
+#include "training/TrainingNPC.h"
+
+ENG_ASSET_KIND(OverworldNPCs, eng::Asset, "OverworldNPCs")
+
+namespace {
+constexpr float kDuckScale = 0.3f;
+constexpr const char* kControllerPath = "Animations/Overworld/OverworldVavo.controller.json";
+
+void BuildNPCs(eng::Engine& e) {
+    BigDialogue::Ensure();
+    const bool left = SaveData::currentSaveProfile.wentLeft;
+    eng::Object* root = e.CreateObject("NPCs");
+    int made = 0;
+    for (const auto& list : eng::GetAssets().LoadAll<OverworldNPCs>("OverworldNPCs"))
+        for (const auto& p : list->npcs)
+            if (p.OnRoute(left) && OverworldNPCs::Create(e, p, root)) ++made;
+    if (made == 0) eng::Log::Warning("Overworld: no NPCs placed; expected assets in \"OverworldNPCs\"");
+}
+}  // namespace
+
+NPC* OverworldNPCs::Create(eng::Engine& e, const Placement& p, eng::Object* parent) {
+    eng::Object* o = e.CreateObject("NPC " + std::to_string(p.id), parent);
+    o->SetActive(false);
+    o->SetPosition(p.position);
+    eng::Object* holder = e.CreateObject("Graphics Holder", o);
+    holder->SetLocalScale({kDuckScale, kDuckScale, 1});
+    holder->SetLocalPosition({0, 0.36f, 0});
+    vavo::RigOptions options;
+    options.isPlayer = false;
+    options.mode = VavoGraphics::Mode::overworld;
+    VavoGraphics* graphics = vavo::CreateRig(e, holder, options);
+    if (graphics->animator) graphics->animator->SetController(eng::AnimatorController::Load(kControllerPath));
+    graphics->SetAppearance(p.look);
+
+    NPC* npc = p.role == Role::trainer ? o->AddBehaviour<TrainingNPC>() : o->AddBehaviour<NPC>();
+    if (p.role == Role::shopKeeper) o->AddBehaviour<ShopKeeperNPC>();
+    npc->id = p.id;
+    npc->npcName = p.name;
+    npc->overrideName = p.overrideName;
+    npc->raceArea = p.raceArea;
+    npc->battleArena = p.battleArena;
+    npc->autoSpeak = p.autoSpeak;
+    npc->moveAfterBeaten = p.moveAfterBeaten;
+    npc->amountToMove = p.amountToMove;
+    npc->prizes = p.prizes;
+    o->AddBehaviour<DepthByRow>();
+    o->SetActive(true);
+    return npc;
+}
+
+ENG_OVERWORLD_PART("NPCs", BuildNPCs);
