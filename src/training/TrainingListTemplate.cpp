@@ -69,10 +69,8 @@ void BuildPage(TrainingList* list, eng::Object* root) {
     list->next = Arrow(root, "Next", {640, -40}, list->nextIcon, [list] { list->NextButton(); });
 
     using P = UIAnimationGroup::Position;
-    list->animationGroup.animations = {{page, P::bottom, P::bottom},
-                                       {title, P::top, P::top},
-                                       {list->prev.Get(), P::left, P::left},
-                                       {list->next.Get(), P::right, P::right}};
+    // The arrows stay out of the slide: only pro pages show them.
+    list->animationGroup.animations = {{page, P::bottom, P::bottom}, {title, P::top, P::top}};
 }
 
 void BuildProMenu(TrainingList* list, eng::Object* root) {

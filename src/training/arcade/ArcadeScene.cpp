@@ -94,7 +94,7 @@ void BuildScreen(eng::Engine& e, Arcade* arcade, eng::Object* machine) {
         Sprite(e, machine, "Cover", "Arcade/Cover", {0, kScreenY}, 0.615f, kScreenOrder + 40);
     arcade->screenAnimation.cover = &cover->GetObject();
 
-    eng::SpriteRenderer* preview = Sprite(e, mask, "Preview", "", {0, 1.0f}, 0.38f, kScreenOrder + 2);
+    eng::SpriteRenderer* preview = Sprite(e, mask, "Preview", "Training/Previews/Speed Beginner", {0, 1.0f}, 0.38f, kScreenOrder + 2);
     arcade->preview = &preview->GetObject();
     arcade->notBuiltLabel = WorldText(e, mask, "Not Built", {0, 1.0f}, {3.3f, 0.5f}, "COMING SOON", 34,
                                       {1, 0.84f, 0.35f, 1}, kScreenOrder + 6);
@@ -177,9 +177,9 @@ void BuildPanel(eng::Engine& e, Arcade* arcade, eng::Object* machine) {
     }
 }
 
-void BuildMessages(eng::Engine& e, Arcade* arcade) {
-    eng::CreateScreen(e, {0, 0, 0, 0});
+void BuildMessages(eng::Engine& e, Arcade* arcade, eng::Camera* uiCamera) {
     eng::Object* root = uibuild::CanvasRoot("Arcade UI", 20);
+    root->Get<eng::Canvas>()->worldCamera = uiCamera;
     root->AddBehaviour<menu::FitMenuCanvas>();
     eng::Ref<Arcade> self(arcade);
 
@@ -220,12 +220,8 @@ void BuildMessages(eng::Engine& e, Arcade* arcade) {
 }
 
 void BuildArcade(eng::Engine& e) {
-    eng::Object* camObject = e.CreateObject("Main Camera");
-    camObject->tag = "MainCamera";
-    camObject->SetPosition({0, 0, -10});
-    auto* cam = camObject->AddBehaviour<eng::Camera>();
-    cam->orthographicSize = 5;
-    cam->backgroundColor = {0.24f, 0.16f, 0.38f, 1};
+    eng::ScreenSetup screen = eng::CreateScreen(e, {0.24f, 0.16f, 0.38f, 1});
+    screen.mainCamera->orthographicSize = 5;
 
     eng::SpriteRenderer* bg = Sprite(e, nullptr, "Background", "Arcade/Background", {0, 0}, 1.2f, -100);
     bg->GetObject().AddBehaviour<ArcadeBG>();
@@ -242,7 +238,7 @@ void BuildArcade(eng::Engine& e) {
     arcade->screenAnimation.machine = machine;
     BuildScreen(e, arcade, machine);
     BuildPanel(e, arcade, machine);
-    BuildMessages(e, arcade);
+    BuildMessages(e, arcade, screen.uiCamera);
     controller->SetActive(true);
 }
 }  // namespace
