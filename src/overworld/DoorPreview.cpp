@@ -1,6 +1,7 @@
 // A developer aid for looking at the rooms: DUCK_SETTING_DOORS_PREVIEW=<door id> walks the duck
 // through that door a moment after the overworld loads and holds the camera on the room behind
-// it, so `game --scene Overworld --screenshot` shows the dressed room. Off unless set.
+// it, so `game --scene Overworld --screenshot` shows the dressed room; DUCK_SETTING_DOORS_TALK=1
+// also opens the room trainer's training list. Off unless set.
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -11,6 +12,7 @@
 #include "overworld/OverworldParts.h"
 #include "overworld/OverworldVavo.h"
 #include "profile/Transition.h"
+#include "training/TrainingNPC.h"
 
 namespace {
 class DoorPreview : public eng::Behaviour {
@@ -18,6 +20,7 @@ class DoorPreview : public eng::Behaviour {
   public:
     eng::Ref<Door> door;
     bool entered = false;
+    bool talk = false;
 
     void Update() override {
         Door* d = door.Get();
@@ -37,6 +40,11 @@ class DoorPreview : public eng::Behaviour {
         eng::Vec3 room = Door::RoomCameraPosition(d->location);
         cam->GetObject().SetPosition({room.x, room.y, -20});
         cam->orthographicSize = 2.5f;
+        if (!talk) return;
+        talk = false;
+        TrainingNPC* trainer = d->location == Door::Location::proTraining ? TrainingNPC::proTrainer.Get()
+                                                                          : TrainingNPC::instance.Get();
+        if (trainer) trainer->OpenUI();
     }
 };
 
@@ -48,6 +56,7 @@ void BuildPreview(eng::Engine& engine) {
         eng::Object* building = doors::PlaceDoor(engine, p);
         auto* preview = engine.CreateObject("Door Preview")->AddBehaviour<DoorPreview>();
         preview->door = building->GetInChildren<Door>(true);
+        preview->talk = eng::Settings::Get().Number("doors.talk", 0) > 0;
         return;
     }
     eng::Log::Warning("Door preview: no door \"" + id + "\" in the plan");

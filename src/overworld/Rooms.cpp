@@ -99,9 +99,10 @@ void BuildShop(eng::Engine& e) {
     const RoomPlan& plan = Plans()[0];
     eng::Object* room = Room(e, plan);
     const float x = plan.middle.x;
-    Prop(e, room, "Shelf Left", "Rooms/Shelf", {x - 3.5f, -17.0f});
-    Prop(e, room, "Shelf Right", "Rooms/Shelf", {x + 3.5f, -17.0f});
-    Prop(e, room, "Counter", "Rooms/Counter", {x, -18.0f}, 1, 40);
+    Prop(e, room, "Shelf Left", "Rooms/Shelf", {x - 3.2f, -16.9f}, 0.6f);
+    Prop(e, room, "Shelf Right", "Rooms/Shelf", {x + 3.2f, -16.9f}, 0.6f);
+    Prop(e, room, "Shelf Far Left", "Rooms/Shelf", {x - 4.8f, -16.9f}, 0.6f);
+    Prop(e, room, "Counter", "Rooms/Counter", {x, -18.0f}, 0.55f, 40);
     const VavoAppearance keeperLook = Look(6, 11, 2, 10, 4, 37, 16, 0.92f);
     Door::keeperAppearances.assign(6, keeperLook);
     auto* npc = Figure<NPC>(e, room, "Shop Keeper", {x, -17.5f}, keeperLook, 116, false);
@@ -113,11 +114,11 @@ void BuildCastle(eng::Engine& e) {
     const RoomPlan& plan = Plans()[1];
     eng::Object* room = Room(e, plan);
     const float x = plan.middle.x;
-    Prop(e, room, "Banner Left", "Rooms/Banner", {x - 3, -16.2f}, 0.8f);
-    Prop(e, room, "Banner Right", "Rooms/Banner", {x + 3, -16.2f}, 0.8f);
-    Prop(e, room, "Torch Left", "Rooms/Torch", {x - 5, -17.2f});
-    Prop(e, room, "Torch Right", "Rooms/Torch", {x + 5, -17.2f});
-    Prop(e, room, "Castle Chest", "Rooms/Props/Chest", {x, -17.8f});
+    Prop(e, room, "Banner Left", "Rooms/Banner", {x - 3, -16.1f}, 0.45f);
+    Prop(e, room, "Banner Right", "Rooms/Banner", {x + 3, -16.1f}, 0.45f);
+    Prop(e, room, "Torch Left", "Rooms/Torch", {x - 4.5f, -17.1f}, 0.6f);
+    Prop(e, room, "Torch Right", "Rooms/Torch", {x + 4.5f, -17.1f}, 0.6f);
+    Prop(e, room, "Castle Chest", "Rooms/Props/Chest", {x, -17.8f}, 0.6f);
 }
 
 // Scenery of one skill: the art and where each piece stands, left of the rug then right of it.
@@ -173,7 +174,7 @@ void BuildTrainingRoom(eng::Engine& e) {
     const float x = plan.middle.x;
     room->SetActive(false);
     auto* interior = room->AddBehaviour<TrainingInterior>();
-    eng::SpriteRenderer* rug = Prop(e, room, "Rug", "Rooms/Rug Speed", {x, -18.8f});
+    eng::SpriteRenderer* rug = Prop(e, room, "Rug", "Rooms/Rug Speed", {x, -18.8f}, 0.7f);
     rug->SetSortingLayer("Background");
     rug->sortingOrder = -40;
     interior->rugObject = &rug->GetObject();
@@ -210,15 +211,15 @@ void BuildDojo(eng::Engine& e) {
     const RoomPlan& plan = Plans()[3];
     eng::Object* room = Room(e, plan);
     const float x = plan.middle.x;
-    Prop(e, room, "Mat", "Rooms/Mat", {x, -18.9f}, 1, -200)->SetSortingLayer("Background");
-    Prop(e, room, "Banner Left", "Rooms/Banner", {x - 2.6f, -16.2f}, 0.7f);
-    Prop(e, room, "Banner Right", "Rooms/Banner", {x + 2.6f, -16.2f}, 0.7f);
+    Prop(e, room, "Mat", "Rooms/Mat", {x, -18.9f}, 0.8f, -200)->SetSortingLayer("Background");
+    Prop(e, room, "Banner Left", "Rooms/Banner", {x - 2.6f, -16.1f}, 0.45f);
+    Prop(e, room, "Banner Right", "Rooms/Banner", {x + 2.6f, -16.1f}, 0.45f);
     Figure<TrainingNPC>(e, room, "Pro Trainer", {x, -17.5f}, Look(1, 28, 4, 15, 2, 44, 7, 0.76f),
                         TrainingNPC::kProTrainerId);
 
-    eng::SpriteRenderer* mat = Prop(e, room, "Trampoline", "Rooms/Trampoline", {x + 4.2f, -18.6f});
+    eng::SpriteRenderer* mat = Prop(e, room, "Trampoline", "Rooms/Trampoline", {x + 3.6f, -18.6f}, 0.6f);
     eng::Object* bouncer = e.CreateObject("Trampoline Duck", room);
-    bouncer->SetPosition({x + 4.2f, -18.4f, 0});
+    bouncer->SetPosition({x + 3.6f, -18.5f, 0});
     eng::Object* holder = e.CreateObject("Graphics Holder", bouncer);
     holder->SetLocalScale({kFigureScale, kFigureScale, 1});
     vavo::RigOptions options;

@@ -149,6 +149,8 @@ void TrainingList::Init(const eng::AssetPtr<TrainingInfo>& training) {
 }
 
 void TrainingList::ProMenu() {
+    SetActive(prev, false);
+    SetActive(next, false);
     SetActive(main, false);
     SetActive(mainTitle, false);
     SetActive(proMenu, true);

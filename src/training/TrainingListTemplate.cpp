@@ -110,7 +110,7 @@ void BuildProMenu(TrainingList* list, eng::Object* root) {
         select->training = TrainingList::Find(skill, TrainingInfo::Type::pro);
         select->padlock = padlock;
     }
-    menu::Button(*card, "CLOSE", {0, -290}, {320, 110}, [list] { list->CloseButton(); },
+    menu::Button(*card, "CLOSE", {0, -300}, {320, 110}, [list] { list->CloseButton(); },
                  {.background = uibuild::kStop, .text = menu::colours::white});
 
     using P = UIAnimationGroup::Position;
@@ -119,6 +119,8 @@ void BuildProMenu(TrainingList* list, eng::Object* root) {
 
 eng::Object* BuildTrainingList(eng::Engine&) {
     eng::Object* root = uibuild::CanvasRoot(TrainingNPC::kTrainingUITemplate, kListOrder);
+    // Over the overworld's ducks, whose orders climb row by row.
+    root->Get<eng::Canvas>()->SetSortingLayer("Foreground");
     root->AddBehaviour<menu::FitMenuCanvas>();
     uibuild::Blur(root);
     auto* list = root->AddBehaviour<TrainingList>();

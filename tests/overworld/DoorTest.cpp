@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "OverworldFixture.h"
-#include "overworld/DoorPlan.h"
 #include "overworld/Door.h"
+#include "overworld/DoorPlan.h"
 
 namespace overworld_test {
 namespace {
@@ -87,10 +87,10 @@ TEST_F(DoorTest, EveryKindOfDoorWritesTheReturnPointBelowIt) {
         Door::Location location;
         bool room;
     };
-    const Case cases[] = {{Door::Location::forestShop, true},    {Door::Location::cityShop, true},
-                          {Door::Location::castleRoom, true},    {Door::Location::beginnerTraining, true},
-                          {Door::Location::proTraining, true},   {Door::Location::arcade, false},
-                          {Door::Location::salon, false},        {Door::Location::arena, false}};
+    const Case cases[] = {{Door::Location::forestShop, true},  {Door::Location::cityShop, true},
+                          {Door::Location::castleRoom, true},  {Door::Location::beginnerTraining, true},
+                          {Door::Location::proTraining, true}, {Door::Location::arcade, false},
+                          {Door::Location::salon, false},      {Door::Location::arena, false}};
     Duck({0, 0});
     Settle();
     for (const Case& c : cases) {
@@ -108,7 +108,8 @@ TEST_F(DoorTest, EveryKindOfDoorWritesTheReturnPointBelowIt) {
             EXPECT_EQ(Door::currentLocation, c.location);
             EXPECT_EQ(Transition::overworldPosition.y, -20) << "rooms are entered at y -20";
         } else {
-            EXPECT_EQ(Door::entrancePosition, eng::Vec3(-1, 138.5f, 0)) << "scene doors leave the room exit alone";
+            EXPECT_EQ(Door::entrancePosition, eng::Vec3(-1, 138.5f, 0))
+                << "scene doors leave the room exit alone";
         }
         EXPECT_EQ(Door::salonScene, c.location == Door::Location::salon);
         world->DestroyImmediate(&door->GetObject());

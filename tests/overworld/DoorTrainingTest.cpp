@@ -34,16 +34,20 @@ class DoorTraining : public ::testing::Test {
         eng::Object* rug = world.Create("Rug", room);
         rug->AddBehaviour<eng::SpriteRenderer>();
         interior->rugObject = rug;
-        for (int n = 0; n < 3; ++n) interior->TrainingNPC.push_back(world.Create("Trainer " + std::to_string(n), room));
-        const Skills::Skill skills[] = {Skills::Skill::speed,   Skills::Skill::strength, Skills::Skill::health,
-                                        Skills::Skill::endurance, Skills::Skill::special, Skills::Skill::jumping,
-                                        Skills::Skill::flying,  Skills::Skill::swimming, Skills::Skill::speed};
+        for (int n = 0; n < 3; ++n)
+            interior->TrainingNPC.push_back(world.Create("Trainer " + std::to_string(n), room));
+        const Skills::Skill skills[] = {
+            Skills::Skill::speed,     Skills::Skill::strength, Skills::Skill::health,
+            Skills::Skill::endurance, Skills::Skill::special,  Skills::Skill::jumping,
+            Skills::Skill::flying,    Skills::Skill::swimming, Skills::Skill::speed};
         for (int n = 0; n < 9; ++n) {
             TrainingInterior::Sets set;
             set.skill = skills[n];
             set.id = n == 8 ? 8 : n;
             set.rug.path = n == 8 ? "Rooms/Rug Trophy" : "Rooms/Rug Speed";
-            for (int k = 0; k < 3; ++k) set.scenery.push_back(world.Create("Set " + std::to_string(n) + "." + std::to_string(k), room));
+            for (int k = 0; k < 3; ++k)
+                set.scenery.push_back(
+                    world.Create("Set " + std::to_string(n) + "." + std::to_string(k), room));
             interior->sets.push_back(std::move(set));
         }
         room->SetActive(true);
@@ -90,18 +94,18 @@ TEST_F(DoorTraining, EachKindOfBuildingDressesTheRoomForTheStory) {
         bool asking;
     };
     const Case cases[] = {
-        {"route building, left", false, false, true, false, false, "Strength", "Jumping", 0, "StrengthBeginner",
-         "Set 1.0 Set 1.1 Set 1.2", false},
-        {"route building, right", false, false, false, false, false, "Strength", "Jumping", 0, "JumpingBeginner",
-         "Set 5.0 Set 5.1 Set 5.2", false},
+        {"route building, left", false, false, true, false, false, "Strength", "Jumping", 0,
+         "StrengthBeginner", "Set 1.0 Set 1.1 Set 1.2", false},
+        {"route building, right", false, false, false, false, false, "Strength", "Jumping", 0,
+         "JumpingBeginner", "Set 5.0 Set 5.1 Set 5.2", false},
         {"first trainer before the choice", true, true, false, false, false, "Swimming", "Flying", 1, "",
          "Set 8.0 Set 8.1", true},
         {"first trainer after choosing flying", true, true, false, true, true, "Swimming", "Flying", 1,
          "FlyingBeginner", "Set 6.0 Set 6.1 Set 6.2", false},
         {"first trainer after choosing swimming", true, true, false, true, false, "Swimming", "Flying", 1,
          "SwimmingBeginner", "Set 7.0 Set 7.1 Set 7.2", false},
-        {"other choice building, the side it lacks", true, false, false, true, true, "Swimming", nullptr, 2, "",
-         "Set 8.0 Set 8.1 Set 8.2", false},
+        {"other choice building, the side it lacks", true, false, false, true, true, "Swimming", nullptr, 2,
+         "", "Set 8.0 Set 8.1 Set 8.2", false},
         {"other choice building with both sides", true, false, false, true, false, "Swimming", "Flying", 0,
          "FlyingBeginner", "Set 6.0 Set 6.1 Set 6.2", false},
     };
@@ -126,7 +130,8 @@ TEST_F(DoorTraining, EachKindOfBuildingDressesTheRoomForTheStory) {
         EXPECT_EQ(interior->settingSwimFlyDialogue, c.asking);
         const std::string offered = Door::currentTraining ? Door::currentTraining->Path() : "";
         EXPECT_EQ(offered, *c.training ? std::string("Training/") + c.training : "");
-        EXPECT_EQ(TrainingNPC::trainingInfo, Door::currentTraining) << "the trainer offers what the door chose";
+        EXPECT_EQ(TrainingNPC::trainingInfo, Door::currentTraining)
+            << "the trainer offers what the door chose";
     }
 }
 

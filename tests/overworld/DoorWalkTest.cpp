@@ -41,9 +41,17 @@ class DoorWalk : public OverworldTest {
         SmoothFollowHardBoundaries::instance = {};
     }
     void PlaceTestDoor(Door::Location location, Door::Type type) {
-        static const doors::DoorPlacement placement{
-            "test-door", 1, {0, 5}, Door::Location::beginnerTraining, Door::Type::speed,
-            "Training/SpeedBeginner", "Training/SpeedBeginner", false, false, false, 0};
+        static const doors::DoorPlacement placement{"test-door",
+                                                    1,
+                                                    {0, 5},
+                                                    Door::Location::beginnerTraining,
+                                                    Door::Type::speed,
+                                                    "Training/SpeedBeginner",
+                                                    "Training/SpeedBeginner",
+                                                    false,
+                                                    false,
+                                                    false,
+                                                    0};
         doors::DoorPlacement p = placement;
         p.location = location;
         p.buildingType = type;
@@ -56,8 +64,8 @@ class DoorWalk : public OverworldTest {
         return ok;
     }
     bool Arrives(const std::string& scene) {
-        return world.StepUntil([&] { return world->ActiveSceneName() == scene && !Transition::isTransitioning; },
-                               900);
+        return world.StepUntil(
+            [&] { return world->ActiveSceneName() == scene && !Transition::isTransitioning; }, 900);
     }
 
     SmoothFollowHardBoundaries* camera = nullptr;
@@ -70,7 +78,8 @@ TEST_F(DoorWalk, IntoTheSpeedTrackToTheTrainerIntoSpeedBeginnerAndBackBelowTheDo
     world.StepSeconds(1.1f);
 
     ASSERT_TRUE(WalkNorthTo(5)) << At().x << ", " << At().y;
-    ASSERT_TRUE(world.StepUntil([&] { return At() == eng::Vec2(-63, -20); }, 300)) << At().x << ", " << At().y;
+    ASSERT_TRUE(world.StepUntil([&] { return At() == eng::Vec2(-63, -20); }, 300))
+        << At().x << ", " << At().y;
     ASSERT_TRUE(world.StepUntil([] { return !Transition::isTransitioning; }, 300));
     EXPECT_EQ(Door::sceneChangeSaveFixPos, eng::Vec3(0, 4.5f, 0));
     EXPECT_EQ(Door::entrancePosition, eng::Vec3(0, 4.5f, 0));
@@ -107,7 +116,8 @@ TEST_F(DoorWalk, IntoTheSpeedTrackToTheTrainerIntoSpeedBeginnerAndBackBelowTheDo
     world.Step(5);
     OverworldVavo* woken = OverworldVavo::instance.Get();
     ASSERT_TRUE(woken);
-    EXPECT_EQ(woken->GetObject().Position().xy(), eng::Vec2(0, 4.5f)) << "the duck stands below the door again";
+    EXPECT_EQ(woken->GetObject().Position().xy(), eng::Vec2(0, 4.5f))
+        << "the duck stands below the door again";
 }
 
 TEST_F(DoorWalk, IntoTheArcadeAndSpeedBeginnerInArcadeMode) {
@@ -134,8 +144,10 @@ TEST_F(DoorWalk, IntoTheArcadeAndSpeedBeginnerInArcadeMode) {
     EXPECT_EQ(TrainingGame::GetLevel(), 0);
 
     TrainingGame::AddXP(30);
-    EXPECT_GT(SaveData::currentSaveProfile.avatarStats.GetXP(Skills::Skill::speed), 0) << "the arena duck learns";
-    EXPECT_EQ(SaveData::currentSaveProfile.stats.GetXP(Skills::Skill::speed), 40) << "the story duck does not";
+    EXPECT_GT(SaveData::currentSaveProfile.avatarStats.GetXP(Skills::Skill::speed), 0)
+        << "the arena duck learns";
+    EXPECT_EQ(SaveData::currentSaveProfile.stats.GetXP(Skills::Skill::speed), 40)
+        << "the story duck does not";
     TrainingGame::QuitTraining();
     ASSERT_TRUE(Arrives("Arcade"));
     EXPECT_EQ(SaveData::currentSaveProfile.arcadeTickets, 1000 - price) << "no second charge";

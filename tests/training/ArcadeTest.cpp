@@ -22,7 +22,9 @@ class ArcadeTest : public TrainingTest {
   protected:
     ArcadeTest() {
         Arcade::ResetStatics();
-        eng::SceneRegistry::Get().Add("Speed Beginner", -1, [](eng::Engine& e) { eng::CreateScreen(e, {0, 0, 0, 1}); });
+        eng::SceneRegistry::Get().Add("Speed Beginner", -1, [](eng::Engine& e) {
+            eng::CreateScreen(e, {0, 0, 0, 1});
+        });
     }
     ~ArcadeTest() override { Arcade::ResetStatics(); }
     Arcade* Cabinet(std::vector<ArcadeGame> games) {
@@ -34,7 +36,8 @@ class ArcadeTest : public TrainingTest {
         a->arcadeGames = table;
         a->notEnoughTickets = world.Create("Not Enough Tickets");
         a->notEnoughTickets->SetActive(false);
-        for (const char* name : {"Play Label", "Level Label", "Best"}) world.Create(name, o)->AddBehaviour<eng::Text>();
+        for (const char* name : {"Play Label", "Level Label", "Best"})
+            world.Create(name, o)->AddBehaviour<eng::Text>();
         a->playLabel = o->FindChild("Play Label")->Get<eng::Text>();
         a->levelLabel = o->FindChild("Level Label")->Get<eng::Text>();
         a->bestLabel = o->FindChild("Best")->Get<eng::Text>();
@@ -50,10 +53,12 @@ TEST_F(ArcadeTest, ThePriceIsATenthOfSilverPlusAFiftiethOfTheArenaXPHalvesToEven
         float arenaXP;
         int price;
     };
-    const Case cases[] = {{25, 0, 2}, {35, 0, 4}, {100, 0, 10}, {0, 0, 0}, {20, 25, 2}, {20, 75, 4}, {31, 0, 3}};
+    const Case cases[] = {{25, 0, 2},  {35, 0, 4},  {100, 0, 10}, {0, 0, 0},
+                          {20, 25, 2}, {20, 75, 4}, {31, 0, 3}};
     for (const Case& c : cases) {
         SaveData::currentSaveProfile.avatarStats.SetXP(Skills::Skill::speed, c.arenaXP);
-        EXPECT_EQ(GameOf("SpeedBeginner", c.silver).GetCost(0), c.price) << c.silver << " silver, " << c.arenaXP << " XP";
+        EXPECT_EQ(GameOf("SpeedBeginner", c.silver).GetCost(0), c.price)
+            << c.silver << " silver, " << c.arenaXP << " XP";
     }
     EXPECT_EQ(ArcadeGame{}.GetCost(7), 0) << "no such level";
 }
@@ -100,10 +105,10 @@ TEST_F(ArcadeTest, ATrophyCountsAtItsThresholdAsTheScreensShowIt) {
     ArcadeGames table;
     table.games = {GameOf("SpeedBeginner", 40), GameOf("SpeedPro", 100)};
     auto& scores = SaveData::currentSaveProfile.arcadeScores;
-    scores.SetScore(Skills::Skill::speed, 0, 0, 80);   // exactly gold
-    scores.SetScore(Skills::Skill::speed, 0, 1, 79);   // silver
-    scores.SetScore(Skills::Skill::speed, 0, 2, 20);   // exactly bronze
-    scores.SetScore(Skills::Skill::speed, 1, 4, 99);   // bronze of the pro game
+    scores.SetScore(Skills::Skill::speed, 0, 0, 80);  // exactly gold
+    scores.SetScore(Skills::Skill::speed, 0, 1, 79);  // silver
+    scores.SetScore(Skills::Skill::speed, 0, 2, 20);  // exactly bronze
+    scores.SetScore(Skills::Skill::speed, 1, 4, 99);  // bronze of the pro game
     EXPECT_EQ(table.GoldCount(), 1);
     EXPECT_EQ(table.SilverCount(), 2);
     EXPECT_EQ(table.BronzeCount(), 4);

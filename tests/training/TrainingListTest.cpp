@@ -63,7 +63,9 @@ TEST_F(TrainingListTest, BackFromABeginnerPageRestartsTimeAtOnceAndCloses) {
 }
 
 TEST_F(TrainingListTest, StartLoadsTheTrainingScene) {
-    eng::SceneRegistry::Get().Add("Health Beginner", -1, [](eng::Engine& e) { eng::CreateScreen(e, {0, 0, 0, 1}); });
+    eng::SceneRegistry::Get().Add("Health Beginner", -1, [](eng::Engine& e) {
+        eng::CreateScreen(e, {0, 0, 0, 1});
+    });
     TrainingGame::arcadeMode = true;
     TrainingList* list = Open(Skills::Skill::health, TrainingInfo::Type::beginner);
     ASSERT_TRUE(list);
@@ -156,7 +158,9 @@ TEST_F(TrainingListTest, AProButtonLocksBelow1554XP) {
 }
 
 TEST_F(TrainingListTest, TheProCardShowsItsTrainingAndStartsIt) {
-    eng::SceneRegistry::Get().Add("Strength Pro", -1, [](eng::Engine& e) { eng::CreateScreen(e, {0, 0, 0, 1}); });
+    eng::SceneRegistry::Get().Add("Strength Pro", -1, [](eng::Engine& e) {
+        eng::CreateScreen(e, {0, 0, 0, 1});
+    });
     eng::Object* card = world.Create("Card");
     auto* ui = card->AddBehaviour<ProTrainingUI>();
     ui->title = world.Create("Title", card)->AddBehaviour<eng::Text>();

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Round.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
@@ -135,6 +136,8 @@ void Arcade::Start() {
         m->SetLocalScale({k, k, 1});
     }
     Music::CrossFade("Menus", 1);
+    // A developer aid for screenshots of the lit screen: DUCK_SETTING_ARCADE_AUTOSTART=1.
+    if (eng::Settings::Get().Number("arcade.autostart", 0) > 0) StartButton();
 }
 
 void Arcade::NextSkill() {

@@ -94,7 +94,8 @@ void BuildScreen(eng::Engine& e, Arcade* arcade, eng::Object* machine) {
         Sprite(e, machine, "Cover", "Arcade/Cover", {0, kScreenY}, 0.615f, kScreenOrder + 40);
     arcade->screenAnimation.cover = &cover->GetObject();
 
-    eng::SpriteRenderer* preview = Sprite(e, mask, "Preview", "Training/Previews/Speed Beginner", {0, 1.0f}, 0.38f, kScreenOrder + 2);
+    eng::SpriteRenderer* preview =
+        Sprite(e, mask, "Preview", "Training/Previews/Speed Beginner", {0, 1.0f}, 0.38f, kScreenOrder + 2);
     arcade->preview = &preview->GetObject();
     arcade->notBuiltLabel = WorldText(e, mask, "Not Built", {0, 1.0f}, {3.3f, 0.5f}, "COMING SOON", 34,
                                       {1, 0.84f, 0.35f, 1}, kScreenOrder + 6);
@@ -152,7 +153,7 @@ void BuildPanel(eng::Engine& e, Arcade* arcade, eng::Object* machine) {
                                     if (Arcade* a = self.Get()) a->Play();
                                 });
     play->changeTextOnPress = true;
-    arcade->playLabel = WorldText(e, &play->GetObject(), "Label", {0, 0.04f}, {2.8f, 0.9f}, "", 40,
+    arcade->playLabel = WorldText(e, &play->GetObject(), "Label", {0, 0.04f}, {3.0f, 0.9f}, "", 32,
                                   uibuild::kInk, kScreenOrder + 4);
     arcade->playLabel->spriteAsset = "Ui/Tickets";
     eng::SpriteRenderer* pointer =
