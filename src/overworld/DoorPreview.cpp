@@ -4,6 +4,7 @@
 // also opens the room trainer's training list. Off unless set.
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
@@ -12,6 +13,7 @@
 #include "overworld/OverworldParts.h"
 #include "overworld/OverworldVavo.h"
 #include "profile/Transition.h"
+#include "training/ProTrainingUI.h"
 #include "training/TrainingNPC.h"
 
 namespace {
@@ -21,6 +23,7 @@ class DoorPreview : public eng::Behaviour {
     eng::Ref<Door> door;
     bool entered = false;
     bool talk = false;
+    bool proCard = false;  // DUCK_SETTING_DOORS_TALK=2: the pro card instead of the list
 
     void Update() override {
         Door* d = door.Get();
@@ -44,7 +47,14 @@ class DoorPreview : public eng::Behaviour {
         talk = false;
         TrainingNPC* trainer = d->location == Door::Location::proTraining ? TrainingNPC::proTrainer.Get()
                                                                           : TrainingNPC::instance.Get();
-        if (trainer) trainer->OpenUI();
+        if (trainer && !proCard) trainer->OpenUI();
+        if (!proCard) return;
+        // The dojo's pro card for its own training.
+        eng::Object* card = eng::Templates::Instantiate(ProTrainingUI::kTemplate);
+        eng::Object* button = GetEngine().CreateObject("Pro Button");
+        auto* select = button->AddBehaviour<ProTrainingSelect>();
+        select->training = eng::GetAssets().Load<TrainingInfo>("Training/EndurancePro");
+        if (card) card->Get<ProTrainingUI>()->SetTraining(select);
     }
 };
 
@@ -57,6 +67,7 @@ void BuildPreview(eng::Engine& engine) {
         auto* preview = engine.CreateObject("Door Preview")->AddBehaviour<DoorPreview>();
         preview->door = building->GetInChildren<Door>(true);
         preview->talk = eng::Settings::Get().Number("doors.talk", 0) > 0;
+        preview->proCard = eng::Settings::Get().Number("doors.talk", 0) > 1;
         return;
     }
     eng::Log::Warning("Door preview: no door \"" + id + "\" in the plan");

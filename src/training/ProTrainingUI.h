@@ -36,6 +36,7 @@ class ProTrainingUI : public eng::Behaviour {
     eng::Ref<XPMeter> xpMeter;
     eng::AssetPtr<TrainingInfo> currentTraining;
     static inline bool hasBeenOpened = false;
+    static constexpr const char* kTemplate = "Pro Training Card";
 
     void SetTraining(ProTrainingSelect* button);
     void BeginMiniGame();
