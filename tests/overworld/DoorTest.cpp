@@ -9,6 +9,8 @@
 #include "OverworldFixture.h"
 #include "overworld/Door.h"
 #include "overworld/DoorPlan.h"
+#include "overworld/DoorProps.h"
+#include "overworld/SmoothFollowHardBoundaries.h"
 
 namespace overworld_test {
 namespace {
@@ -132,6 +134,27 @@ TEST_F(DoorTest, ADoorEnteredDuringATransitionKeepsTheReturnPointOfTheDoorInUse)
     EXPECT_EQ(Door::sceneChangeSaveFixPos, eng::Vec3(0, 2.5f, 0));
     EXPECT_EQ(Door::entrancePosition, eng::Vec3(0, 2.5f, 0));
     EXPECT_EQ(Door::currentLocation, Door::Location::grasslandShop);
+}
+
+TEST_F(DoorTest, WalkingUpOutOfTheDojoLeavesByTheBackDoor) {
+    Duck({0, 0});
+    Settle();
+    eng::Object* cam = world->FindWithTag("MainCamera");
+    auto* camera = cam->AddBehaviour<SmoothFollowHardBoundaries>();
+    camera->cityDojo.position = {-78, -18.3f, -20};
+    camera->cityDojo.enabled = true;
+    SmoothFollowHardBoundaries::instance = camera;
+    world.Create("Back Exit")->AddBehaviour<BackExit>();
+    duck->GetObject().SetPosition({-78, -17, 0});
+    world.Step(2);
+    EXPECT_FALSE(Transition::isTransitioning) << "below the back door the duck stays in";
+    duck->GetObject().SetPosition({-78, -16.5f, 0});
+    world.Step(2);
+    ASSERT_TRUE(Transition::isTransitioning);
+    EXPECT_EQ(Transition::overworldPosition, eng::Vec2(-1, 144.5f));
+    ASSERT_TRUE(world.StepUntil([] { return !Transition::isTransitioning; }, 300));
+    EXPECT_FALSE(camera->cityDojo.enabled);
+    SmoothFollowHardBoundaries::instance = {};
 }
 
 TEST(DoorKeeper, TheKeeperIdFollowsTheShopTheZoneAndTheBag) {
