@@ -178,7 +178,7 @@ TEST_F(TrainingTest, ClosingTheSceneCreatesNothing) {
 TEST_F(TrainingTest, RetryChargesTicketsOnceAndRefusesWhenShort) {
     TrainingGame::arcadeMode = true;
     Arcade::level = 2;
-    Arcade::currentGame.costs = {5, 10, 15, 20, 25};
+    Arcade::currentGame.levels[2].silverScore = 150;  // a price of 15 tickets
     SaveData::currentSaveProfile.arcadeTickets = 40;
     world.LoadScene("Retry Test Strength Beginner");
     TrainingGame* game = TrainingGame::instance.Get();

@@ -1,0 +1,23 @@
+#pragma once
+// The rooms below the map: where each stands and how it is dressed (built by the overworld's
+// "Rooms" part). Rooms lie around y -18 in no zone; doors put the duck at (room x, -20).
+#include <vector>
+
+#include "engine/math/Vec.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace rooms {
+struct RoomPlan {
+    const char* name;
+    const char* backdrop;
+    eng::Vec2 middle;
+    float cameraSize;
+};
+// Shop, castle, training room and city dojo, in that order.
+const std::vector<RoomPlan>& Plans();
+// Builds all four rooms and fills the camera's room positions it finds unset.
+void Build(eng::Engine& engine);
+}  // namespace rooms

@@ -1,0 +1,157 @@
+// End to end on a small hand-made stretch of the overworld: a duck walks up the road into a speed
+// training building, is put in the dressed training room, talks to the trainer, starts Speed
+// Beginner from the training list, quits and wakes below the door on the overworld; another walks
+// into the arcade and plays Speed Beginner in arcade mode. The trainer's talk calls Speak and
+// OpenUI directly, since the big dialogue box is built elsewhere.
+#include <gtest/gtest.h>
+
+#include "OverworldFixture.h"
+#include "overworld/DoorPlan.h"
+#include "overworld/Rooms.h"
+#include "overworld/SmoothFollowHardBoundaries.h"
+#include "training/TrainingList.h"
+#include "training/TrainingNPC.h"
+#include "training/arcade/Arcade.h"
+
+namespace overworld_test {
+namespace {
+
+class DoorWalk : public OverworldTest {
+  protected:
+    DoorWalk() {
+        Door::ResetStatics();
+        TrainingNPC::ResetStatics();
+        TrainingList::ForgetTrainingList();
+        Arcade::ResetStatics();
+        Transition::Reset();
+        // The road north to the door, and the training room's floor below the map.
+        Layer("Path").Reset({{-120, -50}, {40, 40}});
+        Fill("Path", {0, 0}, {0, 6});
+        Fill("Path", {-68, -20}, {-58, -17});
+        eng::Object* cam = world->FindWithTag("MainCamera");
+        camera = cam->AddBehaviour<SmoothFollowHardBoundaries>();
+        SmoothFollowHardBoundaries::instance = camera;
+    }
+    ~DoorWalk() override {
+        Door::ResetStatics();
+        TrainingNPC::ResetStatics();
+        Arcade::ResetStatics();
+        TrainingGame::arcadeMode = false;
+        Transition::Reset();
+        SmoothFollowHardBoundaries::instance = {};
+    }
+    void PlaceTestDoor(Door::Location location, Door::Type type) {
+        static const doors::DoorPlacement placement{"test-door",
+                                                    1,
+                                                    {0, 5},
+                                                    Door::Location::beginnerTraining,
+                                                    Door::Type::speed,
+                                                    "Training/SpeedBeginner",
+                                                    "Training/SpeedBeginner",
+                                                    false,
+                                                    false,
+                                                    false,
+                                                    0};
+        doors::DoorPlacement p = placement;
+        p.location = location;
+        p.buildingType = type;
+        doors::PlaceDoor(world.GetEngine(), p);
+    }
+    bool WalkNorthTo(float y) {
+        Press(eng::Key::W);
+        bool ok = world.StepUntil([&] { return At().y >= y || Transition::isTransitioning; }, 900);
+        Release(eng::Key::W);
+        return ok;
+    }
+    bool Arrives(const std::string& scene) {
+        return world.StepUntil(
+            [&] { return world->ActiveSceneName() == scene && !Transition::isTransitioning; }, 900);
+    }
+
+    SmoothFollowHardBoundaries* camera = nullptr;
+};
+
+TEST_F(DoorWalk, IntoTheSpeedTrackToTheTrainerIntoSpeedBeginnerAndBackBelowTheDoor) {
+    rooms::Build(world.GetEngine());
+    PlaceTestDoor(Door::Location::beginnerTraining, Door::Type::speed);
+    Duck({0, 0});
+    world.StepSeconds(1.1f);
+
+    ASSERT_TRUE(WalkNorthTo(5)) << At().x << ", " << At().y;
+    ASSERT_TRUE(world.StepUntil([&] { return At() == eng::Vec2(-63, -20); }, 300))
+        << At().x << ", " << At().y;
+    ASSERT_TRUE(world.StepUntil([] { return !Transition::isTransitioning; }, 300));
+    EXPECT_EQ(Door::sceneChangeSaveFixPos, eng::Vec3(0, 4.5f, 0));
+    EXPECT_EQ(Door::entrancePosition, eng::Vec3(0, 4.5f, 0));
+    EXPECT_TRUE(camera->training.enabled);
+    EXPECT_EQ(camera->training.position.x, -63);
+    ASSERT_TRUE(TrainingNPC::trainingInfo);
+    EXPECT_EQ(TrainingNPC::trainingInfo->Path(), "Training/SpeedBeginner");
+    TrainingNPC* trainer = TrainingNPC::instance.Get();
+    ASSERT_TRUE(trainer);
+    EXPECT_TRUE(trainer->GetObject().ActiveInHierarchy());
+    EXPECT_EQ(trainer->id, 142);
+    ASSERT_TRUE(world->Find("Cone"));
+    EXPECT_TRUE(world->Find("Cone")->ActiveSelf()) << "the speed set is dressed";
+
+    // Up the room to the trainer, who offers his training.
+    duck->Stop(false);
+    Press(eng::Key::W);
+    world.StepUntil([&] { return At().y >= -18; }, 600);
+    Release(eng::Key::W);
+    world.StepUntil([&] { return duck->animationInstructions.empty(); }, 120);
+    trainer->Speak(nullptr);
+    world.Step(2);
+    trainer->OpenUI();
+    world.Step(30);
+    TrainingList* list = world->FindFirst<TrainingList>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->titleType->text, "speed");
+    list->StartButton();
+    ASSERT_TRUE(Arrives("Speed Beginner"));
+    EXPECT_FALSE(TrainingGame::arcadeMode);
+
+    TrainingGame::QuitTraining();
+    ASSERT_TRUE(Arrives("Overworld"));
+    world.Step(5);
+    OverworldVavo* woken = OverworldVavo::instance.Get();
+    ASSERT_TRUE(woken);
+    EXPECT_EQ(woken->GetObject().Position().xy(), eng::Vec2(0, 4.5f))
+        << "the duck stands below the door again";
+}
+
+TEST_F(DoorWalk, IntoTheArcadeAndSpeedBeginnerInArcadeMode) {
+    PlaceTestDoor(Door::Location::arcade, Door::Type::notApplicable);
+    Duck({0, 0});
+    world.StepSeconds(1.1f);
+    SaveData::currentSaveProfile.stats.SetXP(Skills::Skill::speed, 40);
+
+    ASSERT_TRUE(WalkNorthTo(5));
+    EXPECT_EQ(Door::sceneChangeSaveFixPos, eng::Vec3(0, 4.5f, 0));
+    ASSERT_TRUE(Arrives("Arcade"));
+    Arcade* arcade = Arcade::instance.Get();
+    ASSERT_TRUE(arcade);
+    EXPECT_EQ(arcade->games().size(), 16u);
+    arcade->StartButton();
+    ASSERT_TRUE(world.StepUntil([&] { return arcade->interaction; }, 300)) << "the screen switches on";
+
+    const int price = arcade->game.GetCost(Arcade::level);
+    EXPECT_EQ(price, 4) << "silver 35 at level 1: 3.5 rounds to the even 4";
+    ASSERT_TRUE(arcade->Play());
+    EXPECT_EQ(SaveData::currentSaveProfile.arcadeTickets, 1000 - price);
+    ASSERT_TRUE(Arrives("Speed Beginner"));
+    EXPECT_TRUE(TrainingGame::arcadeMode);
+    EXPECT_EQ(TrainingGame::GetLevel(), 0);
+
+    TrainingGame::AddXP(30);
+    EXPECT_GT(SaveData::currentSaveProfile.avatarStats.GetXP(Skills::Skill::speed), 0)
+        << "the arena duck learns";
+    EXPECT_EQ(SaveData::currentSaveProfile.stats.GetXP(Skills::Skill::speed), 40)
+        << "the story duck does not";
+    TrainingGame::QuitTraining();
+    ASSERT_TRUE(Arrives("Arcade"));
+    EXPECT_EQ(SaveData::currentSaveProfile.arcadeTickets, 1000 - price) << "no second charge";
+}
+
+}  // namespace
+}  // namespace overworld_test
