@@ -12,6 +12,7 @@
 #include "overworld/OverworldHelpers.h"
 #include "overworld/OverworldParts.h"
 #include "overworld/OverworldVavo.h"
+#include "overworld/SmoothFollowHardBoundaries.h"
 #include "profile/Transition.h"
 #include "training/ProTrainingUI.h"
 #include "training/TrainingNPC.h"
@@ -39,7 +40,7 @@ class DoorPreview : public eng::Behaviour {
         eng::Camera* cam = eng::Camera::Main();
         if (!entered || !d || !cam || Transition::isTransitioning) return;
         if (static_cast<int>(d->location) > static_cast<int>(Door::Location::proTraining)) return;
-        if (auto* follow = cam->GetObject().Get<OverworldCameraFollow>()) follow->SetEnabled(false);
+        if (auto* follow = cam->GetObject().Get<SmoothFollowHardBoundaries>()) follow->SetEnabled(false);
         eng::Vec3 room = Door::RoomCameraPosition(d->location);
         cam->GetObject().SetPosition({room.x, room.y, -20});
         cam->orthographicSize = 2.5f;

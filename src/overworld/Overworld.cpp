@@ -205,7 +205,7 @@ void Overworld::ShowMenuTutorial() {
             "Overworld: expected the menu tutorial's dialogue, found none; the tutorial is skipped");
         return;
     }
-    BigDialogue::ShowDialogue(menuTutorialDialogue, nullptr);
+    BigDialogue::ShowDialogue(menuTutorialDialogue, static_cast<NPC*>(nullptr));
 }
 
 void Overworld::PositionGatedRules() {
