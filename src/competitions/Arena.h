@@ -20,6 +20,10 @@ class Arena {
         ENG_RECORD(id, name, badge, appearance, stats, isPlayer)
     };
 
+    // What the arena duck did last; the arena reads it when it loads again.
+    enum class LastAction : int { none = 0, wonRace = 1, lostRace = 2, wonBattle = 3, lostBattle = 4 };
+    static inline LastAction lastAction = LastAction::none;
+
     // The current race or battle was started from the arena.
     static inline bool inArena = false;
 

@@ -4,4 +4,7 @@ class Tournament {
   public:
     static inline int currentRound = 0;
     static inline bool inTournament = false;
+    // The venue (2 is the grand tournament) and whether this fight is against its champion.
+    static inline int tournamentId = 0;
+    static inline bool facingChampion = false;
 };
