@@ -23,6 +23,9 @@
 #include "engine/math/Vec.h"
 
 inline constexpr const char* kBattleAnimationsFolder = "BattleAnimations";
+// The weapon sets' hit points and missile paths are drawn for ducks standing with their roots at
+// x -3.87 (player) and 3.87 (opponent) and this height.
+inline constexpr float kBattleDuckY = -0.5f;
 
 class BattleAnimation : public eng::Asset {
     ENG_ASSET(BattleAnimation)

@@ -1,194 +1,275 @@
-// What happens when an attack lands: the hit itself is the damage model's, applied here to the ducks,
-// with the timed effects that follow (dodge, flinch, daze, freeze, the knock-out).
+#include "competitions/BattleEffects.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "competitions/Battle.h"
-#include "competitions/BattleEffectLooks.h"
-#include "core/SFX.h"
-#include "engine/anim/Animator.h"
-#include "engine/core/CameraShake.h"
-#include "engine/core/Log.h"
+#include "competitions/BattleAnimation.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/render/Render.h"
-#include "looks/VavoGraphics.h"
-#include "profile/SaveData.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "profile/Items.h"
 
-BattleDamage::Fighter Battle::FighterOf(const Vavo& v) const {
-    BattleDamage::Fighter f = v.isPlayer ? BattleDamage::Fighter::Player(v.stats, v.appearance, v.hp, v.totalHp)
-                                         : BattleDamage::Fighter::Opponent(v.stats, v.appearance, v.hp, v.totalHp);
-    f.isFrozen = v.isFrozen;
-    f.isDazed = v.isDazed;
-    // The player's hits grow from the profile's strength in every battle, the arena's included.
-    if (v.isPlayer) f.stats.SetXP(Skills::Skill::strength, SaveData::currentSaveProfile.stats.GetXP(Skills::Skill::strength));
-    return f;
-}
+namespace {
+constexpr int kEffectOrder = 80;
+constexpr int kMissileOrder = 70;
 
-BattleDamage::Attack Battle::CurrentAttack(bool byPlayer) const {
-    BattleDamage::Attack a;
-    a.byPlayer = byPlayer;
-    a.special = isCurrentAttackSpecial;
-    a.element = currentAttackElement;
-    a.magicWandElement = currentMagicWandSpecialElement;
-    a.usingItem = state == State::usingItem;
-    a.tutorial = tutorial;
-    a.shakePowerBoost = shakePowerBoost;
-    a.secondsSinceClick = SceneTime() - timeLastClicked;
-    return a;
-}
+struct Flash {
+    const char* sprite;
+    eng::Color colour;
+    float life, startScale, endScale;
+    eng::Vec2 offset{0, 0};
+    eng::Vec2 stretch{1, 1};
+};
 
-void Battle::Hit() {
-    const bool byEnemy = state == State::enemyAttacking;
-    Vavo& target = byEnemy ? player : enemy;
-    Vavo& attacker = byEnemy ? enemy : player;
-    eng::Vec2 point = currentAnimation ? currentAnimation->HitLocation(hitNumber) : eng::Vec2{};
-    ++hitNumber;
-    if (byEnemy) point.x = -point.x;
+struct Sparks {
+    int count;
+    eng::Color colour;
+    float gravity;
+    float speed;
+    float size;
+};
 
-    const BattleDamage::Attack attack = CurrentAttack(!byEnemy);
-    const BattleDamage::HitOutcome out =
-        BattleDamage::ResolveHit(FighterOf(target), FighterOf(attacker), attack, random);
-    if (out.dodged) {
-        StartRoutine(Dodge(&target));
-        return;
+eng::Object* Effect(eng::Engine& engine, const char* name, const Flash& flash, const Sparks& sparks) {
+    eng::Object* o = engine.CreateObject(name);
+    eng::Object* f = engine.CreateObject("Flash", o);
+    f->SetLocalPosition({flash.offset.x, flash.offset.y, 0});
+    auto* sr = f->AddBehaviour<eng::SpriteRenderer>();
+    sr->sprite = eng::Sprites::Load(std::string("Battle/") + flash.sprite);
+    sr->color = flash.colour;
+    sr->sortingOrder = kEffectOrder;
+    auto* b = f->AddBehaviour<BattleFlash>();
+    b->life = flash.life, b->startScale = flash.startScale, b->endScale = flash.endScale;
+    b->stretch = flash.stretch;
+    f->SetLocalScale({flash.startScale * flash.stretch.x, flash.startScale * flash.stretch.y, 1});
+    if (sparks.count > 0) {
+        auto* p = o->AddBehaviour<eng::ParticleSystem>();
+        p->looping = false;
+        p->duration = 0.5f;
+        p->rateOverTime = 0;
+        p->bursts = {{0, sparks.count, 1, 0.1f}};
+        p->startLifetime = {0.3f, 0.6f};
+        p->startSpeed = {sparks.speed * 0.5f, sparks.speed};
+        p->startSize = {sparks.size * 0.5f, sparks.size};
+        p->gravityModifier = sparks.gravity;
+        p->drag = 1.5f;
+        p->radius = 0.2f;
+        p->simulationSpace = eng::SimulationSpace::World;
+        p->startColor = sparks.colour;
+        p->colorOverLifetime =
+            eng::Gradient({{eng::Color::White(), 0}, {eng::Color::White(), 1}}, {{1, 0}, {0, 1}});
+        p->endSizeMultiplier = 0.3f;
+        p->sortingOrder = kEffectOrder + 1;
     }
-    const eng::Vec3 at{point.x, point.y, 0};
-    ApplyHit(target, attacker, out, at);
-    BattleDamage::ApplyMastery(out, attack, SaveData::currentSaveProfile.appearance);
-    const auto type = currentAnimation ? currentAnimation->hitType : BattleAnimation::HitType::small;
-    const eng::TemplateRef& effect = GetHitPrefab(hitPrefabs, type, currentMagicWandSpecialElement);
-    if (eng::Object* o = effect.Instantiate(at))
-        if (byEnemy) {
-            eng::Vec3 s = o->LocalScale();
-            o->SetLocalScale({-s.x, s.y, s.z});
-        }
+    engine.Destroy(o, std::max(flash.life, 0.7f));
+    return o;
 }
 
-void Battle::Damage(Vavo& vavoToDamage, Vavo& attackingVavo, bool criticalHit, eng::Vec3 position) {
-    const BattleDamage::Attack attack = CurrentAttack(&attackingVavo == &player);
-    const BattleDamage::HitOutcome out =
-        BattleDamage::Damage(FighterOf(vavoToDamage), FighterOf(attackingVavo), attack, criticalHit, random);
-    ApplyHit(vavoToDamage, attackingVavo, out, position);
-    BattleDamage::ApplyMastery(out, attack, SaveData::currentSaveProfile.appearance);
+constexpr eng::Color kWhite{1, 1, 1, 1};
+constexpr eng::Color kGold{1, 0.85f, 0.3f, 1};
+constexpr eng::Color kOrange{1, 0.55f, 0.15f, 1};
+constexpr eng::Color kBlue{0.45f, 0.78f, 1, 1};
+constexpr eng::Color kYellow{1, 0.93f, 0.3f, 1};
+constexpr eng::Color kIce{0.8f, 0.96f, 1, 1};
+constexpr eng::Color kWood{0.75f, 0.5f, 0.28f, 1};
+constexpr eng::Color kSmoke{0.6f, 0.58f, 0.56f, 1};
+
+eng::Object* HitSmall(eng::Engine& e) {
+    return Effect(e, "Hit Small", {"Hit Star", kWhite, 0.25f, 0.45f, 0.85f}, {6, kGold, 0.5f, 4, 0.2f});
+}
+eng::Object* HitBig(eng::Engine& e) {
+    return Effect(e, "Hit Big", {"Hit Star", kGold, 0.35f, 0.8f, 1.6f}, {14, kOrange, 0.6f, 6, 0.3f});
+}
+eng::Object* HitFire(eng::Engine& e) {
+    return Effect(e, "Hit Fire", {"Flame", kWhite, 0.4f, 0.6f, 1.2f}, {12, kOrange, -0.3f, 3, 0.35f});
+}
+eng::Object* HitWater(eng::Engine& e) {
+    return Effect(e, "Hit Water", {"Splash", kWhite, 0.35f, 0.6f, 1.2f}, {14, kBlue, 0.9f, 5, 0.25f});
+}
+eng::Object* HitElectricity(eng::Engine& e) {
+    return Effect(e, "Hit Electricity", {"Bolt", kWhite, 0.3f, 0.6f, 1.0f}, {12, kYellow, 0, 7, 0.18f});
+}
+eng::Object* HitIce(eng::Engine& e) {
+    return Effect(e, "Hit Ice", {"Ice Shard", kWhite, 0.4f, 0.6f, 1.1f}, {10, kIce, 0.7f, 4, 0.25f});
+}
+eng::Object* HitHose(eng::Engine& e) {
+    return Effect(e, "Hit Hose", {"Splash", kWhite, 0.45f, 0.9f, 1.7f, {0, 0}, {1.3f, 1}},
+                  {26, kBlue, 1, 7, 0.3f});
+}
+eng::Object* HitLightning(eng::Engine& e) {
+    return Effect(e, "Hit Lightning", {"Bolt", kWhite, 0.45f, 1.4f, 1.7f, {0, 1.6f}, {1, 2.6f}},
+                  {20, kYellow, 0, 8, 0.25f});
+}
+eng::Object* HitBomb(eng::Engine& e) {
+    return Effect(e, "Hit Bomb", {"Boom", kWhite, 0.45f, 0.6f, 1.9f}, {18, kSmoke, -0.2f, 5, 0.5f});
+}
+eng::Object* HitFreezeRay(eng::Engine& e) {
+    return Effect(e, "Hit Freeze Ray", {"Ice Shard", kIce, 0.5f, 0.9f, 1.8f}, {22, kWhite, 0.4f, 6, 0.3f});
+}
+eng::Object* HitPlank(eng::Engine& e) {
+    eng::Object* o = Effect(e, "Hit Plank", {"Plank", kWhite, 0.35f, 0.8f, 1.1f}, {10, kWood, 1, 5, 0.2f});
+    o->Child(0)->SetLocalRotation(-25);
+    return o;
 }
 
-void Battle::ApplyHit(Vavo& target, Vavo& attacker, const BattleDamage::HitOutcome& out, eng::Vec3 position) {
-    (void)attacker;
-    if (out.critical) eng::Templates::Instantiate(battle_looks::kPulse, position);
-    target.hp = out.hpAfter;
-    if (out.knockedOut) Kill(target);
-    if (out.effect.kind == BattleDamage::EffectKind::daze) StartRoutine(Daze(&target, out.effect.seconds));
-    if (out.effect.kind == BattleDamage::EffectKind::freeze) StartRoutine(Freeze(&target, out.effect.seconds));
-    StartRoutine(Flinch(&target, out.flinchPower, out.value, out.critical));
-    if (currentAnimation && !currentAnimation->missileInfo.magicWand && target.gameObject)
-        SFX::Play(currentAnimation->GetSoundEffect(), target.gameObject->Position(), true, 1, 1);
-}
-
-void Battle::Kill(Vavo& vavoToKill) {
-    finished = true;
-    if (vavoToKill.vavoGraphics) vavoToKill.vavoGraphics->Hurt(999, 1, true);
-    if (vavoToKill.animator) vavoToKill.animator->Stop();
-    if (vavoToKill.gameObject) {
-        auto* fly = vavoToKill.gameObject->AddBehaviour<BattleKnockedOut>();
-        const float s = vavoToKill.gameObject->Position().x < 0 ? -1.0f : 1.0f;
-        fly->velocity = {5 * s, 0};
-        fly->angularVelocity = -200 * s;
+eng::Object* Missile(eng::Engine& engine, const char* name, const char* sprite, eng::Color colour,
+                     float scale, const Sparks* trail = nullptr) {
+    eng::Object* o = engine.CreateObject(name);
+    auto* sr = o->AddBehaviour<eng::SpriteRenderer>();
+    sr->sprite = eng::Sprites::Load(std::string("Battle/") + sprite);
+    sr->color = colour;
+    sr->sortingOrder = kMissileOrder;
+    o->SetLocalScale({scale, scale, 1});
+    if (trail) {
+        auto* p = o->AddBehaviour<eng::ParticleSystem>();
+        p->rateOverTime = 0;
+        p->rateOverDistance = static_cast<float>(trail->count);
+        p->startLifetime = {0.25f, 0.45f};
+        p->startSpeed = {0, trail->speed};
+        p->startSize = {trail->size * 0.6f, trail->size};
+        p->gravityModifier = trail->gravity;
+        p->radius = 0.1f;
+        p->simulationSpace = eng::SimulationSpace::World;
+        p->startColor = trail->colour;
+        p->colorOverLifetime =
+            eng::Gradient({{eng::Color::White(), 0}, {eng::Color::White(), 1}}, {{1, 0}, {0, 1}});
+        p->endSizeMultiplier = 0.2f;
+        p->sortingOrder = kMissileOrder - 1;
     }
-    if (ice) {
-        eng::Destroy(ice);
-        ice = nullptr;
+    return o;
+}
+
+const Sparks kSmokeTrail{6, kSmoke, -0.1f, 0.3f, 0.35f};
+const Sparks kWaterTrail{5, kBlue, 0.5f, 0.2f, 0.2f};
+const Sparks kFireTrail{7, kOrange, -0.2f, 0.3f, 0.35f};
+const Sparks kSparkTrail{7, kYellow, 0, 0.6f, 0.2f};
+const Sparks kIceTrail{5, kIce, 0.2f, 0.2f, 0.25f};
+
+eng::Object* MissilePebble(eng::Engine& e) {
+    return Missile(e, "Missile Pebble", "Pebble", kWhite, 1);
+}
+eng::Object* MissileHook(eng::Engine& e) {
+    return Missile(e, "Missile Hook", "Hook", kWhite, 1);
+}
+eng::Object* MissileWater(eng::Engine& e) {
+    return Missile(e, "Missile Water", "Water Drop", kWhite, 1, &kWaterTrail);
+}
+eng::Object* MissileBubble(eng::Engine& e) {
+    return Missile(e, "Missile Bubble", "Bubble", kWhite, 1);
+}
+eng::Object* MissileSnowball(eng::Engine& e) {
+    return Missile(e, "Missile Snowball", "Snowball", kWhite, 1.2f, &kIceTrail);
+}
+eng::Object* MissileRocket(eng::Engine& e) {
+    return Missile(e, "Missile Rocket", "Rocket", kWhite, 1, &kSmokeTrail);
+}
+eng::Object* MissileBoomerang(eng::Engine& e) {
+    return Missile(e, "Missile Boomerang", "Boomerang", kWhite, 0.9f);
+}
+eng::Object* MissileSpark(eng::Engine& e) {
+    return Missile(e, "Missile Spark", "Orb", kYellow, 0.8f, &kSparkTrail);
+}
+eng::Object* MissileArrow(eng::Engine& e) {
+    return Missile(e, "Missile Arrow", "Arrow", kWhite, 1, &kSparkTrail);
+}
+eng::Object* MissileFireball(eng::Engine& e) {
+    return Missile(e, "Missile Fireball", "Orb", kOrange, 1.1f, &kFireTrail);
+}
+eng::Object* MissileNote(eng::Engine& e) {
+    return Missile(e, "Missile Note", "Note", kWhite, 0.9f);
+}
+eng::Object* WandWater(eng::Engine& e) {
+    return Missile(e, "Wand Water", "Orb", kBlue, 1, &kWaterTrail);
+}
+eng::Object* WandFire(eng::Engine& e) {
+    return Missile(e, "Wand Fire", "Orb", kOrange, 1, &kFireTrail);
+}
+eng::Object* WandElectricity(eng::Engine& e) {
+    return Missile(e, "Wand Electricity", "Orb", kYellow, 1, &kSparkTrail);
+}
+eng::Object* WandIce(eng::Engine& e) {
+    return Missile(e, "Wand Ice", "Orb", kIce, 1, &kIceTrail);
+}
+}  // namespace
+
+void BattleFlash::Update() {
+    t = std::min(1.0f, t + eng::Time::deltaTime() / std::max(life, 0.01f));
+    eng::Object& o = GetObject();
+    const float grown = startScale + (endScale - startScale) * (1 - (1 - t) * (1 - t));
+    const float side = o.LocalScale().x < 0 ? -1.0f : 1.0f;
+    o.SetLocalScale({side * grown * stretch.x, grown * stretch.y, 1});
+    if (auto* sr = o.Get<eng::SpriteRenderer>()) sr->color.a = 1 - t * t;
+    if (t >= 1) o.SetActive(false);
+}
+
+const BattleHitPrefabs& BattleHitPrefabs::Defaults() {
+    static const BattleHitPrefabs prefabs = [] {
+        BattleHitPrefabs p;
+        p.small = eng::TemplateRef("Battle Hit Small");
+        p.big = eng::TemplateRef("Battle Hit Big");
+        p.fire = eng::TemplateRef("Battle Hit Fire");
+        p.water = eng::TemplateRef("Battle Hit Water");
+        p.electricity = eng::TemplateRef("Battle Hit Electricity");
+        p.ice = eng::TemplateRef("Battle Hit Ice");
+        p.hose = eng::TemplateRef("Battle Hit Hose");
+        p.lightning = eng::TemplateRef("Battle Hit Lightning");
+        p.bomb = eng::TemplateRef("Battle Hit Bomb");
+        p.freezeRay = eng::TemplateRef("Battle Hit Freeze Ray");
+        p.plank = eng::TemplateRef("Battle Hit Plank");
+        return p;
+    }();
+    return prefabs;
+}
+
+eng::Object* AddStaticWeapon(eng::Engine& engine, eng::Object* rigGraphics, int weaponID) {
+    if (!rigGraphics) return nullptr;
+    eng::Object* w = rigGraphics->FindChild(kStaticWeaponName);
+    if (!w) {
+        w = engine.CreateObject(kStaticWeaponName, rigGraphics);
+        w->SetLocalPosition({0.95f, -0.55f, -0.02f});
+        w->SetLocalScale({1.5f, 1.5f, 1});
+        auto* sr = w->AddBehaviour<eng::SpriteRenderer>();
+        const eng::Object* body = rigGraphics->FindChild("body");
+        const auto* bodySprite = body ? body->Get<eng::SpriteRenderer>() : nullptr;
+        sr->sortingOrder = (bodySprite ? bodySprite->sortingOrder : 10) + 35;
     }
+    auto* sr = w->Get<eng::SpriteRenderer>();
+    auto weapon = weaponID > 0 ? Items::GetItem<Weapon>(weaponID) : nullptr;
+    if (sr) sr->sprite = weapon && weapon->icon.IsSet() ? eng::Sprites::Load(weapon->icon.Name()) : nullptr;
+    return w;
 }
 
-eng::Routine Battle::Flinch(Vavo* duck, float power, int hitValue, bool criticalHit) {
-    if (duck->vavoGraphics) duck->vavoGraphics->Hurt(power / 2, power / 2, true);
-    if (duck->gameObject) {
-        if (::Damage* number = ::Damage::Spawn(eng::Engine::Current()))
-            number->Init(hitValue, duck->gameObject->Position() + eng::Vec3{0, 2, 0}, currentAttackElement,
-                         criticalHit);
-    }
-    if (duck->isFrozen || finished || !duck->gameObject) co_return;
-    if (criticalHit) power *= 2;  // a vibration would be asked for here; the input layer ignores it
-    const float amount = std::clamp(power, 0.0f, 1.0f) * (duck->isPlayer ? 45.0f : -45.0f);
-    const float rate = 2 / std::max(0.001f, std::clamp(power, 0.0f, 1.0f));
-    eng::Object* o = duck->gameObject;
-    for (float i = 0; i < 1;) {
-        i += rate * eng::Time::deltaTime();
-        o->SetRotation(battle_looks::FlinchCurve().Evaluate(std::min(i, 1.0f)) * amount);
-        co_await eng::NextFrame{};
-    }
-    o->SetRotation(0);
-}
+ENG_REGISTER(BattleFlash, void, [](eng::TypeBuilder<BattleFlash>& t) {
+    t.Field("life", &BattleFlash::life)
+        .Field("startScale", &BattleFlash::startScale)
+        .Field("endScale", &BattleFlash::endScale);
+})
 
-eng::Routine Battle::Dodge(Vavo* duck) {
-    auto clip = GetDodgeAnimation(duck->isPlayer);
-    if (!duck->animator || !clip) co_return;
-    duck->animator->PlayClip(clip);
-    eng::WaitUntil done{[duck] { return !duck->animator || duck->animator->NormalizedTime() >= 1; }};
-    co_await done;
-    CrossFadeIdle(*duck);
-}
-
-eng::Routine Battle::Daze(Vavo* vavoToDaze, float seconds) {
-    SFX::Play("Dazed 1");
-    eng::Object* stars = nullptr;
-    if (vavoToDaze->gameObject)
-        stars = eng::Templates::Instantiate(battle_looks::kDazeStars,
-                                        vavoToDaze->gameObject->Position() + eng::Vec3{0, 2.75f, 0});
-    if (vavoToDaze->animator) vavoToDaze->animator->Stop();
-    vavoToDaze->isDazed = true;
-    if (vavoToDaze->vavoGraphics) vavoToDaze->vavoGraphics->Hurt(seconds, 0, false);
-    co_await eng::WaitSeconds{seconds};
-    if (stars) eng::Destroy(stars);
-    vavoToDaze->isDazed = false;
-    if (vavoToDaze->hp > 0 && vavoToDaze->animator) vavoToDaze->animator->Resume();
-}
-
-eng::Routine Battle::Freeze(Vavo* vavoToFreeze, float seconds) {
-    if (vavoToFreeze->isFrozen) co_return;
-    if (vavoToFreeze->gameObject) SFX::Play("Freeze", vavoToFreeze->gameObject->Position(), false, 1, 1);
-    if (vavoToFreeze->vavoGraphics) vavoToFreeze->vavoGraphics->Hurt(seconds, 0, false);
-    if (vavoToFreeze->gameObject)
-        ice = eng::Templates::Instantiate(battle_looks::kIceBlock, vavoToFreeze->gameObject->Position());
-    eng::Object* block = ice;
-    if (vavoToFreeze->animator) vavoToFreeze->animator->Stop();
-    vavoToFreeze->isFrozen = true;
-    for (float t = 0; t < seconds && vavoToFreeze->hp > 0;) {
-        t += eng::Time::deltaTime();
-        co_await eng::NextFrame{};
-    }
-    if (block && ice == block) {
-        eng::Destroy(block);
-        ice = nullptr;
-    }
-    vavoToFreeze->isFrozen = false;
-    if (vavoToFreeze->hp > 0 && vavoToFreeze->animator) vavoToFreeze->animator->Resume();
-}
-
-void Battle::Shoot() {
-    if (!currentAnimation) return;
-    const bool byEnemy = state == State::enemyAttacking;
-    eng::Ref<Battle> self(this);
-    BattleMissile::AnimateMissile(
-        eng::Engine::Current(), currentAnimation->missileInfo, byEnemy, enemyAppearence.weaponID, random,
-        currentMagicWandSpecialElement,
-        [self] { return self && self->state == State::enemyAttacking; },
-        [self] {
-            if (self) self->Hit();
-        });
-}
-
-void Battle::ShowStaticWeapon() {
-    Vavo& v = state == State::enemyAttacking ? enemy : player;
-    if (v.staticWeapon) v.staticWeapon->SetActive(true);
-}
-
-void Battle::HideStaticWeapon() {
-    Vavo& v = state == State::enemyAttacking ? enemy : player;
-    if (v.staticWeapon) v.staticWeapon->SetActive(false);
-}
-
-void Battle::HideAllDamageIndicators() {
-    ::Damage::HideAll(eng::Engine::Current());
-}
+ENG_TEMPLATE("Battle Hit Small", HitSmall)
+ENG_TEMPLATE("Battle Hit Big", HitBig)
+ENG_TEMPLATE("Battle Hit Fire", HitFire)
+ENG_TEMPLATE("Battle Hit Water", HitWater)
+ENG_TEMPLATE("Battle Hit Electricity", HitElectricity)
+ENG_TEMPLATE("Battle Hit Ice", HitIce)
+ENG_TEMPLATE("Battle Hit Hose", HitHose)
+ENG_TEMPLATE("Battle Hit Lightning", HitLightning)
+ENG_TEMPLATE("Battle Hit Bomb", HitBomb)
+ENG_TEMPLATE("Battle Hit Freeze Ray", HitFreezeRay)
+ENG_TEMPLATE("Battle Hit Plank", HitPlank)
+ENG_TEMPLATE("Battle Missile Pebble", MissilePebble)
+ENG_TEMPLATE("Battle Missile Hook", MissileHook)
+ENG_TEMPLATE("Battle Missile Water", MissileWater)
+ENG_TEMPLATE("Battle Missile Bubble", MissileBubble)
+ENG_TEMPLATE("Battle Missile Snowball", MissileSnowball)
+ENG_TEMPLATE("Battle Missile Rocket", MissileRocket)
+ENG_TEMPLATE("Battle Missile Boomerang", MissileBoomerang)
+ENG_TEMPLATE("Battle Missile Spark", MissileSpark)
+ENG_TEMPLATE("Battle Missile Arrow", MissileArrow)
+ENG_TEMPLATE("Battle Missile Fireball", MissileFireball)
+ENG_TEMPLATE("Battle Missile Note", MissileNote)
+ENG_TEMPLATE("Battle Wand Water", WandWater)
+ENG_TEMPLATE("Battle Wand Fire", WandFire)
+ENG_TEMPLATE("Battle Wand Electricity", WandElectricity)
+ENG_TEMPLATE("Battle Wand Ice", WandIce)

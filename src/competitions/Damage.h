@@ -24,6 +24,7 @@ namespace eng {
 class Engine;
 class Image;
 class Object;
+class RectTransform;
 class Text;
 }  // namespace eng
 
@@ -43,7 +44,8 @@ class Damage : public eng::Behaviour {
     std::vector<ElementInfo> elementInfos;  // one for every element, none included
     eng::AnimationCurve animationCurve;     // the pop, over 0..1
     eng::Handle<eng::Text> text;
-    eng::Handle<eng::Image> icon;  // the first image under the number
+    eng::Handle<eng::Text> shadow;  // the same figure, dark, drawn behind it
+    eng::Handle<eng::Image> icon;   // the first image under the number
     eng::Handle<eng::Object> criticalBG;
 
     // Made from the template "Battle Damage Number"; call one Init right after.
@@ -64,7 +66,15 @@ class Damage : public eng::Behaviour {
 
     // The number's source of lean angles; seeded in tests.
     static inline eng::Random random{0xDA3A6Eu};
+    // The canvas the numbers go under; when unset, the object named "Canvas", else the first canvas.
+    static inline eng::Handle<eng::Object> canvas;
 
   private:
+    struct Part {
+        eng::Handle<eng::RectTransform> rect;
+        eng::Vec2 offset;
+    };
+    std::vector<Part> parts_;
+    void Turn(float degrees);
     eng::Routine Animate();
 };
