@@ -142,7 +142,6 @@ class Battle : public eng::Behaviour {
     float distanceBetweenDucks = 6;
     eng::Color blue{0.25f, 0.6f, 1, 1};
     eng::Color purple{0.7f, 0.35f, 1, 1};
-    std::vector<std::string> staticWeaponSprites;  // held-weapon sprite per weapon id
     std::vector<Arena> arenas;
     eng::SpriteRenderer* platform = nullptr;
     eng::SpriteRenderer* background = nullptr;

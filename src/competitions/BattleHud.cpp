@@ -29,7 +29,7 @@ eng::RectTransform* Bar(eng::Object* parent, const char* name, eng::Vec2 at, eng
 
 void SideHud(eng::Object* topUI, Battle::Vavo& v, bool right) {
     const float sign = right ? 1.0f : -1.0f;
-    eng::Object* side = Node(topUI, right ? "Enemy HUD" : "Player HUD", {sign * 520, -120}, {700, 230});
+    eng::Object* side = Node(topUI, right ? "Enemy HUD" : "Player HUD", {sign * 520, -150}, {700, 230});
     auto* rect = side->Get<eng::RectTransform>();
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
     const eng::TextAnchor align = right ? eng::TextAnchor::MiddleRight : eng::TextAnchor::MiddleLeft;
@@ -105,7 +105,7 @@ void BuildOpeningPanel(Battle& battle, eng::Object* canvas) {
     eng::Object* main = Node(root, "Main", {0, -40}, {1100, 760});
     uibuild::Card(main, uibuild::kCream);
     panel->main = main;
-    Label(main, "Title", Battle::enemyName + " wants to battle!", 70, {0, 310}, {1040, 100});
+    Label(main, "Title", (Battle::enemyName.empty() ? std::string("A duck") : Battle::enemyName) + " wants to battle!", 70, {0, 310}, {1040, 100});
 
     const char* rows[3] = {"Attacks with", "Weak to", "Resists"};
     eng::Object** targets[3] = {&panel->attackElementsTransform, &panel->weaknessElementsTransform,

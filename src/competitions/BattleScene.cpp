@@ -12,10 +12,9 @@
 #include "looks/VavoRig.h"
 
 namespace {
-constexpr float kViewSize = 5.4f;
-constexpr float kGroundY = -2.7f;
+constexpr float kViewSize = 4.5f;
+constexpr float kGroundY = kBattleDuckY - 2.05f;  // where the feet stand
 constexpr float kStartX = 3.87f;
-constexpr float kDuckScale = 0.55f;
 
 // Switched on by the grand final's trigger: the rival's mother steps in after a moment.
 class BattleFinalCutscene : public eng::Behaviour {
@@ -66,26 +65,18 @@ void AddArenas(Battle& b) {
 // One duck standing on the ground, its held weapon hidden until an attack clip shows it.
 void BuildDuck(eng::Engine& e, Battle::Vavo& v, bool isPlayer) {
     eng::Object* root = e.CreateObject(isPlayer ? "Player Vavo" : "Enemy Vavo");
-    root->SetPosition({isPlayer ? -kStartX : kStartX, kGroundY, 0});
+    root->SetPosition({isPlayer ? -kStartX : kStartX, kBattleDuckY, 0});
     vavo::RigOptions options;
     options.isPlayer = isPlayer;
     options.direction = isPlayer ? VavoGraphics::Direction::east : VavoGraphics::Direction::west;
     options.sortingOrderOffset = isPlayer ? 20 : 0;
     VavoGraphics* rig = vavo::CreateRig(e, root, options);
-    rig->GetObject().SetLocalScale({kDuckScale, kDuckScale, 1});
-    rig->GetObject().SetLocalPosition({0, 2.05f * kDuckScale, 0});
     v.isPlayer = isPlayer;
     v.gameObject = root;
     v.vavoGraphics = rig;
     v.animator = rig->animator;
-    eng::Object* weapon = e.CreateObject("Static Weapon", root);
-    weapon->SetLocalPosition({isPlayer ? 0.8f : -0.8f, 1.0f, 0});
-    weapon->SetLocalScale({isPlayer ? 0.9f : -0.9f, 0.9f, 1});
-    weapon->AddBehaviour<eng::SpriteRenderer>()->sortingOrder = 60;
-    weapon->SetActive(false);
-    v.staticWeapon = weapon;
     eng::Object* sparkle = e.CreateObject("Special Particles", root);
-    sparkle->SetLocalPosition({0, 1.1f, 0});
+    sparkle->SetLocalPosition({0, 0, 0});
     auto* particles = sparkle->AddBehaviour<eng::ParticleSystem>();
     particles->playOnAwake = false;
     particles->startLifetime = {0.8f};
@@ -95,15 +86,16 @@ void BuildDuck(eng::Engine& e, Battle::Vavo& v, bool isPlayer) {
     particles->radius = 0.9f;
     particles->sortingOrder = 70;
     particles->sprite = eng::Sprites::Load("Ui/Spark");
+    particles->Stop(true, true);  // it runs only while the meter is full
     v.specialParticles = particles;
 }
 
 BattleVsCamera* BuildVsCamera(eng::Engine& e, const Battle::Vavo& v, eng::Object* vsui, bool left) {
     eng::Object* o = e.CreateObject(left ? "VS Camera Left" : "VS Camera Right");
     const eng::Vec3 duck = v.gameObject->Position();
-    o->SetPosition({duck.x, duck.y + 1.3f, -10});
+    o->SetPosition({duck.x, duck.y + 0.3f, -10});
     auto* cam = o->AddBehaviour<eng::Camera>();
-    cam->orthographicSize = 2.1f;
+    cam->orthographicSize = 2.8f;
     cam->depth = 0.5f;
     cam->rect = left ? eng::Rect{0, 0, 0.5f, 1} : eng::Rect{0.5f, 0, 0.5f, 1};
     cam->cullingMask = ~((1u << eng::kUiLayer) | (1u << eng::kOffscreenLayer));
@@ -113,6 +105,7 @@ BattleVsCamera* BuildVsCamera(eng::Engine& e, const Battle::Vavo& v, eng::Object
     vs->endState43 = {{sign * kViewSize * (4.0f / 3.0f) / 2, 0}, kViewSize};
     vs->endState169 = {{sign * kViewSize * (16.0f / 9.0f) / 2, 0}, kViewSize};
     vs->vsui = vsui;
+    o->SetActive(false);  // the intro switches the close-ups on
     return vs;
 }
 
@@ -155,18 +148,10 @@ void BuildBattle(eng::Engine& e) {
     Battle* battle = cameraObject.AddBehaviour<Battle>();
 
     battle->background = SpriteAt(e, "Background", nullptr, "", {0, 0, 5}, -100);
-    battle->platform = SpriteAt(e, "Platform", nullptr, "", {0, kGroundY - 0.35f, 4}, -50);
+    battle->platform = SpriteAt(e, "Platform", nullptr, "", {0, kGroundY - 0.4f, 4}, -50);
     AddArenas(*battle);
     BuildDuck(e, battle->player, true);
     BuildDuck(e, battle->enemy, false);
-    for (const auto& item : Items::items())
-        if (auto* weapon = dynamic_cast<const Weapon*>(item.get())) {
-            if (weapon->id >= static_cast<int>(battle->staticWeaponSprites.size()))
-                battle->staticWeaponSprites.resize(static_cast<size_t>(weapon->id) + 1);
-            battle->staticWeaponSprites[static_cast<size_t>(weapon->id)] = weapon->icon.Name();
-        }
-    if (battle->staticWeaponSprites.empty()) battle->staticWeaponSprites.emplace_back();
-
     eng::Object* sun = e.CreateObject("Healing Sun");
     sun->SetPosition({-3.8f, 3.2f, 1});
     battle->healingSun = sun->AddBehaviour<eng::SpriteRenderer>();
@@ -185,8 +170,10 @@ void BuildBattle(eng::Engine& e) {
     battle->snow->startSize = {0.15f, 0.3f};
     battle->snow->rateOverTime = 90;
     battle->snow->sortingOrder = 90;
+    battle->snow->Stop(true, true);
 
     eng::Object* canvas = screen.canvas;
+    ::Damage::canvas = canvas;
     BuildBattleHud(*battle, canvas);
     eng::Object* banner = BuildVsBanner(canvas);
     battle->vsAnimations = {banner};
@@ -201,13 +188,12 @@ void BuildBattle(eng::Engine& e) {
     cutscene->SetActive(false);
     battle->finalCutscene = cutscene;
     eng::Object* zoduv = e.CreateObject("Zoduv");
-    zoduv->SetPosition({kStartX + 3.2f, kGroundY, 0.5f});
+    zoduv->SetPosition({kStartX + 2.6f, kBattleDuckY - 0.3f, 0.5f});
     vavo::RigOptions rival;
     rival.isPlayer = false;
     rival.direction = VavoGraphics::Direction::west;
     VavoGraphics* zoduvRig = vavo::CreateRig(e, zoduv, rival);
-    zoduvRig->GetObject().SetLocalScale({kDuckScale * 0.85f, kDuckScale * 0.85f, 1});
-    zoduvRig->GetObject().SetLocalPosition({0, 2.05f * kDuckScale * 0.85f, 0});
+    zoduvRig->GetObject().SetLocalScale({0.85f, 0.85f, 1});
     battle->zoduv = zoduv;
     CastGrandFinal(*battle);
     zoduvRig->SetAppearance(battle->zoduvAppearance);

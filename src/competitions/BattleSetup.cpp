@@ -4,7 +4,7 @@
 
 #include "competitions/Arena.h"
 #include "competitions/Battle.h"
-#include "competitions/BattleFallback.h"
+#include "competitions/BattleEffects.h"
 #include "competitions/BattleIntro.h"
 #include "core/GamepadSelectionController.h"
 #include "core/Music.h"
@@ -156,7 +156,6 @@ const BattleAnimation& Battle::SetOf(bool forPlayer) const {
         const auto& set = AtOrUnarmed(animations, id);
         if (set) return *set;
     }
-    if (BattleAnimation::All().empty()) return FallbackBattleAnimation();
     return BattleAnimation::For(id);
 }
 
@@ -174,11 +173,12 @@ const BattleAnimation::AnimationData* Battle::GetAnimationData(bool forPlayer, b
 
 eng::Routine Battle::IntroSequence() {
     player.appearance = SaveData::currentSaveProfile.appearance;
+    // The held weapon follows the look; an id this build does not know holds nothing. The attack
+    // clips swing it and may hide it.
     for (Vavo* v : {&player, &enemy}) {
-        if (!v->staticWeapon || staticWeaponSprites.empty()) continue;
-        const std::string& sprite = AtOrUnarmed(staticWeaponSprites, v->appearance.weaponID);
-        if (auto* r = v->staticWeapon->Get<eng::SpriteRenderer>())
-            r->sprite = sprite.empty() ? nullptr : eng::Sprites::Load(sprite);
+        eng::Object* rig = v->animator ? &v->animator->GetObject() : nullptr;
+        v->staticWeapon = AddStaticWeapon(GetObject().GetEngine(), rig, v->appearance.weaponID);
+        if (v->staticWeapon) v->staticWeapon->SetActive(true);
     }
     if (testingMode) {
         for (eng::Object* o : vsAnimations) Show(o, false);
@@ -196,6 +196,7 @@ eng::Routine Battle::IntroSequence() {
         co_return;
     }
     for (eng::Object* o : vsAnimations) Show(o, true);
+    for (BattleVsCamera* c : vsCameras) Show(&c->GetObject(), true);
     co_await eng::WaitSeconds{0.5f};
     eng::CameraShake::Install(GetObject().GetEngine()).Shake(0.3f);
     co_await eng::WaitSeconds{3};
