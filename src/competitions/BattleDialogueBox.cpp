@@ -35,7 +35,8 @@ const std::string& BattleDialogueBox::CurrentPage() const {
     return page_ < pages_.size() ? pages_[page_] : none;
 }
 
-void BattleDialogueBox::Show(const std::string& speaker, const std::vector<std::string>& pages, bool stopsTime) {
+void BattleDialogueBox::Show(const std::string& speaker, const std::vector<std::string>& pages,
+                             bool stopsTime) {
     if (pages.empty()) return;
     pages_ = pages;
     page_ = 0;
@@ -50,8 +51,7 @@ void BattleDialogueBox::ShowTutorial(int step) {
     const auto& lines = TutorialLines();
     if (step < 0 || step >= static_cast<int>(lines.size())) return;
     std::vector<std::string> pages;
-    for (const std::string& line : lines[static_cast<size_t>(step)])
-        pages.push_back(line);
+    for (const std::string& line : lines[static_cast<size_t>(step)]) pages.push_back(line);
     Show("VOZEZ", pages, true);
 }
 

@@ -16,12 +16,15 @@
 #include "profile/SaveData.h"
 
 BattleDamage::Fighter Battle::FighterOf(const Vavo& v) const {
-    BattleDamage::Fighter f = v.isPlayer ? BattleDamage::Fighter::Player(v.stats, v.appearance, v.hp, v.totalHp)
-                                         : BattleDamage::Fighter::Opponent(v.stats, v.appearance, v.hp, v.totalHp);
+    BattleDamage::Fighter f = v.isPlayer
+                                  ? BattleDamage::Fighter::Player(v.stats, v.appearance, v.hp, v.totalHp)
+                                  : BattleDamage::Fighter::Opponent(v.stats, v.appearance, v.hp, v.totalHp);
     f.isFrozen = v.isFrozen;
     f.isDazed = v.isDazed;
     // The player's hits grow from the profile's strength in every battle, the arena's included.
-    if (v.isPlayer) f.stats.SetXP(Skills::Skill::strength, SaveData::currentSaveProfile.stats.GetXP(Skills::Skill::strength));
+    if (v.isPlayer)
+        f.stats.SetXP(Skills::Skill::strength,
+                      SaveData::currentSaveProfile.stats.GetXP(Skills::Skill::strength));
     return f;
 }
 
@@ -79,7 +82,8 @@ void Battle::ApplyHit(Vavo& target, Vavo& attacker, const BattleDamage::HitOutco
     target.hp = out.hpAfter;
     if (out.knockedOut) Kill(target);
     if (out.effect.kind == BattleDamage::EffectKind::daze) StartRoutine(Daze(&target, out.effect.seconds));
-    if (out.effect.kind == BattleDamage::EffectKind::freeze) StartRoutine(Freeze(&target, out.effect.seconds));
+    if (out.effect.kind == BattleDamage::EffectKind::freeze)
+        StartRoutine(Freeze(&target, out.effect.seconds));
     StartRoutine(Flinch(&target, out.flinchPower, out.value, out.critical));
     if (currentAnimation && !currentAnimation->missileInfo.magicWand && target.gameObject)
         SFX::Play(currentAnimation->GetSoundEffect(), target.gameObject->Position(), true, 1, 1);
@@ -135,7 +139,7 @@ eng::Routine Battle::Daze(Vavo* vavoToDaze, float seconds) {
     eng::Object* stars = nullptr;
     if (vavoToDaze->gameObject)
         stars = eng::Templates::Instantiate(battle_looks::kDazeStars,
-                                        vavoToDaze->gameObject->Position() + eng::Vec3{0, 2.75f, 0});
+                                            vavoToDaze->gameObject->Position() + eng::Vec3{0, 2.75f, 0});
     if (vavoToDaze->animator) vavoToDaze->animator->Stop();
     vavoToDaze->isDazed = true;
     if (vavoToDaze->vavoGraphics) vavoToDaze->vavoGraphics->Hurt(seconds, 0, false);
@@ -172,8 +176,7 @@ void Battle::Shoot() {
     eng::Ref<Battle> self(this);
     BattleMissile::AnimateMissile(
         eng::Engine::Current(), currentAnimation->missileInfo, byEnemy, enemyAppearence.weaponID, random,
-        currentMagicWandSpecialElement,
-        [self] { return self && self->state == State::enemyAttacking; },
+        currentMagicWandSpecialElement, [self] { return self && self->state == State::enemyAttacking; },
         [self] {
             if (self) self->Hit();
         });

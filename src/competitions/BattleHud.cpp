@@ -17,8 +17,8 @@ constexpr eng::Color kRed{0.92f, 0.25f, 0.2f, 1};
 constexpr eng::Color kYellow{1, 0.84f, 0.2f, 1};
 
 // A bar growing from its own edge: the left side's from the left, the right side's from the right.
-eng::RectTransform* Bar(eng::Object* parent, const char* name, eng::Vec2 at, eng::Vec2 size, eng::Color colour,
-                        bool fromRight) {
+eng::RectTransform* Bar(eng::Object* parent, const char* name, eng::Vec2 at, eng::Vec2 size,
+                        eng::Color colour, bool fromRight) {
     eng::Object* o = Node(parent, name, at, size);
     auto* rect = o->Get<eng::RectTransform>();
     rect->SetAnchors({fromRight ? 1.0f : 0.0f, 0.5f}, {fromRight ? 1.0f : 0.0f, 0.5f});
@@ -41,7 +41,8 @@ void SideHud(eng::Object* topUI, Battle::Vavo& v, bool right) {
     v.redBar = Bar(hp, "Red", {inset, 0}, {635, 93}, kRed, right);
     v.greenBar = Bar(hp, "Green", {inset, 0}, {635, 93}, kGreen, right);
     v.yellowBar = Bar(hp, "Yellow", {inset, 0}, {0, 93}, kYellow, right);
-    v.hpText = Label(hp, "HP Text", "", 58, {0, 0}, {600, 93}, uibuild::kCream, eng::TextAnchor::MiddleCenter);
+    v.hpText =
+        Label(hp, "HP Text", "", 58, {0, 0}, {600, 93}, uibuild::kCream, eng::TextAnchor::MiddleCenter);
 
     eng::Object* special = Node(side, "Special", {right ? 100.0f : -100.0f, -82}, {455, 60});
     uibuild::AddImage(special, "Ui/Rounded", kBarBack, true)->raycastTarget = false;
@@ -67,10 +68,10 @@ void BuildBattleHud(Battle& battle, eng::Object* canvas) {
     SideHud(top, battle.enemy, true);
     top->SetActive(false);
 
-    eng::Button* pause = uibuild::MakeButton(ui, "Pause Button", "II", {0, -90}, {120, 120}, uibuild::kCream,
-                                             [] {
-                                                 if (Battle* b = Battle::instance.Get()) b->Pause();
-                                             });
+    eng::Button* pause =
+        uibuild::MakeButton(ui, "Pause Button", "II", {0, -90}, {120, 120}, uibuild::kCream, [] {
+            if (Battle* b = Battle::instance.Get()) b->Pause();
+        });
     auto* pr = pause->GetObject().Get<eng::RectTransform>();
     pr->SetAnchors({0.5f, 1}, {0.5f, 1});
     battle.pauseButton = &pause->GetObject();
@@ -105,7 +106,9 @@ void BuildOpeningPanel(Battle& battle, eng::Object* canvas) {
     eng::Object* main = Node(root, "Main", {0, -40}, {1100, 760});
     uibuild::Card(main, uibuild::kCream);
     panel->main = main;
-    Label(main, "Title", (Battle::enemyName.empty() ? std::string("A duck") : Battle::enemyName) + " wants to battle!", 70, {0, 310}, {1040, 100});
+    Label(main, "Title",
+          (Battle::enemyName.empty() ? std::string("A duck") : Battle::enemyName) + " wants to battle!", 70,
+          {0, 310}, {1040, 100});
 
     const char* rows[3] = {"Attacks with", "Weak to", "Resists"};
     eng::Object** targets[3] = {&panel->attackElementsTransform, &panel->weaknessElementsTransform,
@@ -127,7 +130,8 @@ void BuildOpeningPanel(Battle& battle, eng::Object* canvas) {
              ->GetObject();
     const char* names[5] = {"None", "Water", "Ice", "Fire", "Electricity"};
     for (int e = 0; e < 5; ++e)
-        panel->elementIcons.push_back({static_cast<Items::Element>(e), std::string("Battle/Elements/") + names[e]});
+        panel->elementIcons.push_back(
+            {static_cast<Items::Element>(e), std::string("Battle/Elements/") + names[e]});
 
     uibuild::MakeButton(main, "Fight", "FIGHT!", {0, -300}, {420, 120}, uibuild::kGo, [] {
         if (Battle* b = Battle::instance.Get()) b->Fight();

@@ -40,8 +40,8 @@ void Battle::Update() {
     if (!go) return;
     if (eng::Time::timeScale() > 0.5f && (Input2::menuDown() || Input2::controllerUnplugged())) Pause();
 
-    if (Tournament::tournamentId == 2 && Tournament::facingChampion && enemy.hp < 250 && state == State::idle &&
-        !inMotherFight && !beatenMother && !finished) {
+    if (Tournament::tournamentId == 2 && Tournament::facingChampion && enemy.hp < 250 &&
+        state == State::idle && !inMotherFight && !beatenMother && !finished) {
         finished = true;
         if (finalCutscene) finalCutscene->SetActive(true);
         if (ui) ui->SetActive(false);
@@ -114,7 +114,8 @@ void Battle::Attack(Vavo& duck, bool special) {
 
     const Weapon& weapon = duck.GetWeapon();
     currentAttackElement = special ? weapon.specialElement : weapon.element;
-    if (!special && duck.appearance.weaponID == 20) SFX::Play("Mic " + std::to_string(random.RangeInclusive(1, 9)));
+    if (!special && duck.appearance.weaponID == 20)
+        SFX::Play("Mic " + std::to_string(random.RangeInclusive(1, 9)));
     hitNumber = 0;
     isCurrentAttackSpecial = special;
     ++duck.rounds;
@@ -147,8 +148,8 @@ void Battle::UpdateHUD(Vavo& v) {
 
 void Battle::UpdateSpecial(Vavo& v) {
     v.special += eng::Time::deltaTime() * v.SpecialFillPerSecond();
-    if (v.special <= 1) return;
-    v.special = 1;
+    if (v.special < 1) return;
+    v.special = 1;  // full: it also reads as full while time stands still
     if (v.specialText) v.specialText->text = "READY";
     if (v.specialParticles && !v.specialParticles->IsPlaying()) {
         const float scale = Aspect::Lerp(0.7f, 1.0f, true);

@@ -30,8 +30,8 @@ class BattleFinalCutscene : public eng::Behaviour {
     }
 };
 
-eng::SpriteRenderer* SpriteAt(eng::Engine& e, const char* name, eng::Object* parent, const std::string& sprite,
-                              eng::Vec3 at, int order) {
+eng::SpriteRenderer* SpriteAt(eng::Engine& e, const char* name, eng::Object* parent,
+                              const std::string& sprite, eng::Vec3 at, int order) {
     eng::Object* o = e.CreateObject(name, parent);
     o->SetLocalPosition(at);
     auto* r = o->AddBehaviour<eng::SpriteRenderer>();

@@ -76,7 +76,8 @@ void Battle::SetUpArena() {
         chosen = &arenas.front();
     }
     if (platform && !chosen->platform.empty()) platform->sprite = eng::Sprites::Load(chosen->platform);
-    if (background && !chosen->bg.empty()) background->sprite = eng::Sprites::Load("Battle/Arenas/" + chosen->bg);
+    if (background && !chosen->bg.empty())
+        background->sprite = eng::Sprites::Load("Battle/Arenas/" + chosen->bg);
     for (const Arena& a : arenas)
         for (eng::Object* extra : a.extras) Show(extra, &a == chosen);
 }

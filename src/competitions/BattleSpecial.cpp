@@ -82,7 +82,8 @@ eng::Routine Battle::SpecialAttack() {
         SFX::Play("Bonus");
     } else {
         Tint(d.targetCircle, d.incorrectColour);
-        if (d.instructions) d.instructions->text = outcome == SpecialOutcome::tooEarly ? "TOO EARLY" : "TOO LATE";
+        if (d.instructions)
+            d.instructions->text = outcome == SpecialOutcome::tooEarly ? "TOO EARLY" : "TOO LATE";
         SFX::Play("Lost Coins 1");
     }
 
@@ -111,15 +112,15 @@ void Battle::FloatingText(const std::string& text, eng::Vec3 at, const std::stri
 void Battle::Heal(int amount) {
     player.hp += amount;
     if (player.gameObject)
-        FloatingText("+" + std::to_string(amount), player.gameObject->Position() + eng::Vec3{0, 2, 0}, healIcon,
-                     {0.3f, 0.85f, 0.3f, 1});
+        FloatingText("+" + std::to_string(amount), player.gameObject->Position() + eng::Vec3{0, 2, 0},
+                     healIcon, {0.3f, 0.85f, 0.3f, 1});
 }
 
 void Battle::StrengthUp(int amount) {
     shakePowerBoost += 10;
     if (player.gameObject)
-        FloatingText("+" + std::to_string(amount), player.gameObject->Position() + eng::Vec3{0, 2, 0}, powerIcon,
-                     {0.95f, 0.3f, 0.25f, 1});
+        FloatingText("+" + std::to_string(amount), player.gameObject->Position() + eng::Vec3{0, 2, 0},
+                     powerIcon, {0.95f, 0.3f, 0.25f, 1});
 }
 
 void Battle::HypnoWatch() {
@@ -150,7 +151,8 @@ eng::Routine Battle::HypnoRoutine() {
     for (float t = 0; t < 1;) {
         t = std::min(1.0f, t + eng::Time::deltaTime());
         SetAlpha(image, 0.15f * t);
-        if (hypnoEffect) hypnoEffect->SetLocalRotation(hypnoEffect->LocalRotation() + 360 * eng::Time::deltaTime());
+        if (hypnoEffect)
+            hypnoEffect->SetLocalRotation(hypnoEffect->LocalRotation() + 360 * eng::Time::deltaTime());
         co_await eng::NextFrame{};
     }
     StartRoutine(Daze(&enemy, 5));
@@ -159,7 +161,8 @@ eng::Routine Battle::HypnoRoutine() {
     for (float t = 0; t < 1;) {
         t = std::min(1.0f, t + eng::Time::deltaTime());
         SetAlpha(image, 0.15f * (1 - t));
-        if (hypnoEffect) hypnoEffect->SetLocalRotation(hypnoEffect->LocalRotation() + 360 * eng::Time::deltaTime());
+        if (hypnoEffect)
+            hypnoEffect->SetLocalRotation(hypnoEffect->LocalRotation() + 360 * eng::Time::deltaTime());
         co_await eng::NextFrame{};
     }
     SetAlpha(image, 0);

@@ -1,6 +1,7 @@
 #include "competitions/BattleDialogueBox.h"
-#include "competitions/BattleIntro.h"
+#include "engine/ui/UI.h"
 #include "competitions/BattleFixture.h"
+#include "competitions/BattleIntro.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "profile/Skills.h"
@@ -135,7 +136,8 @@ TEST_F(BattleTest, WinsAndLossesGoWhereTheirKindOfBattleLeads) {
              Tournament::currentRound = 2;
          },
          true, "Tournament Results", 0, 0, 1},
-        {"tournament round 0 loss", [] { Tournament::inTournament = true; }, false, "Tournament Results", 0, 0, 5},
+        {"tournament round 0 loss", [] { Tournament::inTournament = true; }, false, "Tournament Results", 0,
+         0, 5},
         {"tournament round 1 loss",
          [] {
              Tournament::inTournament = true;
@@ -180,7 +182,8 @@ TEST_F(BattleTest, WinsAndLossesGoWhereTheirKindOfBattleLeads) {
             EXPECT_EQ(RaceResults::playerWonLastRace, row.win);
             EXPECT_EQ(Overworld::lossesInARow, row.win ? 0 : 3);
         } else {
-            EXPECT_EQ(Arena::lastAction, row.win ? Arena::LastAction::wonBattle : Arena::LastAction::lostBattle);
+            EXPECT_EQ(Arena::lastAction,
+                      row.win ? Arena::LastAction::wonBattle : Arena::LastAction::lostBattle);
             EXPECT_EQ(Overworld::lossesInARow, row.win ? 2 : 3);
         }
         ASSERT_TRUE(Arrives(row.scene, 400));
@@ -273,4 +276,30 @@ TEST_F(BattleTest, ThePanelFlagsResistedWeaponsAndWeakArmour) {
     EXPECT_FALSE(panel->attackNotification->ActiveSelf());
     EXPECT_FALSE(panel->resistanceNotification->ActiveSelf());
     (void)b;
+}
+
+TEST_F(BattleTest, TheGrandFinalTurnsIntoTheMothersBattleAndBack) {
+    Tournament::inTournament = Tournament::facingChampion = true;
+    Tournament::tournamentId = 2;
+    Battle* b = Fighting();
+    b->player.delay = b->enemy.delay = 100;
+    b->enemy.hp = 249;
+    world.Step(1);
+    EXPECT_TRUE(b->finished);
+    EXPECT_TRUE(b->finalCutscene->ActiveSelf());
+    EXPECT_FALSE(b->ui->ActiveSelf());
+    BattleDialogueBox* box = BattleDialogueBox::instance.Get();
+    ASSERT_TRUE(world.StepUntil([&] { return box->Open(); }, 200));
+    EXPECT_EQ(box->nameText->text, "MOTHER");
+    for (int i = 0; i < 4; ++i) Tap(25 * (i + 1));
+    ASSERT_TRUE(world.StepUntil([] { return Battle::inMotherFight; }, 300));
+    EXPECT_EQ(Battle::enemyName, "MOTHER");
+    ASSERT_TRUE(world.StepUntil([] { return Transition::isTransitioning; }, 60)) << "the battle reloads";
+    ASSERT_TRUE(Arrives("Battle", 400));
+    Battle* mother = Battle::instance.Get();
+    ASSERT_NE(mother, nullptr);
+    EXPECT_TRUE(mother->zoduv->ActiveSelf()) << "the rival stands by";
+    BattleTestAccess::Win(*mother);
+    EXPECT_TRUE(Battle::beatenMother);
+    EXPECT_EQ(SaveData::currentSaveProfile.npcProgress[13], 0) << "a tournament writes no progress";
 }
