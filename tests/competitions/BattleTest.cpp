@@ -303,3 +303,14 @@ TEST_F(BattleTest, TheGrandFinalTurnsIntoTheMothersBattleAndBack) {
     EXPECT_TRUE(Battle::beatenMother);
     EXPECT_EQ(SaveData::currentSaveProfile.npcProgress[13], 0) << "a tournament writes no progress";
 }
+
+TEST(BattleVsCameraTest, EndFramingFollowsTheScreenShapeBeyond16By9) {
+    const BattleVsCamera::CameraState at43{{-3, 0}, 4}, at169{{-4, 0}, 5};
+    const auto a = BattleVsCamera::EndStateFor(at43, at169, 4.0f / 3.0f);
+    EXPECT_FLOAT_EQ(a.size, 4);
+    const auto b = BattleVsCamera::EndStateFor(at43, at169, 16.0f / 9.0f);
+    EXPECT_FLOAT_EQ(b.position.x, -4);
+    const auto wide = BattleVsCamera::EndStateFor(at43, at169, 21.0f / 9.0f);
+    EXPECT_GT(wide.size, 5) << "a 21:9 screen extrapolates past the 16:9 framing";
+    EXPECT_LT(wide.position.x, -4);
+}
