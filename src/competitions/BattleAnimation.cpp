@@ -1,6 +1,9 @@
 #include "competitions/BattleAnimation.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -62,6 +65,11 @@ std::string BattleAnimation::AnimationData::GetSoundEffect() const {
     return boomboxNormal ? std::string() : soundEffect;
 }
 
+float BattleAnimation::AnimationData::AttackerX(float t, bool player, float distanceBetweenDucks) const {
+    const float advance = distanceBetweenDucks * xCurve.Evaluate(t);
+    return player ? advance - kBattleDuckRestX : kBattleDuckRestX - advance;
+}
+
 std::shared_ptr<const eng::AnimationClip> BattleAnimation::IdleClip() const {
     return LoadClip(idle);
 }
@@ -105,8 +113,10 @@ const BattleAnimation& BattleAnimation::For(int weaponID) {
             eng::LogText("No battle animation for weapon ", weaponID, "; the duck fights unarmed"));
     if (!sets.empty() && sets[0]) return *sets[0];
     static const BattleAnimation empty;
-    eng::Log::Error(eng::LogText("No unarmed battle animation (weapon 0) in \"", kBattleAnimationsFolder,
-                                 "\"; the duck stands still"));
+    static bool reported = false;
+    if (!std::exchange(reported, true))
+        eng::Log::Error(eng::LogText("No unarmed battle animation (weapon 0) in \"", kBattleAnimationsFolder,
+                                     "\"; the duck stands still"));
     return empty;
 }
 
@@ -123,6 +133,23 @@ void BattleAnimation::FindAnimations(const std::vector<std::string>& clipPaths) 
         else if (last == "Special")
             special.animation = path;
     }
+}
+
+void BattleAnimation::FindAnimations() {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(eng::GetAssets().Root());
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root / "Animations", error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (it->is_regular_file() && name.ends_with(".clip.json"))
+            paths.push_back(fs::relative(it->path(), root).generic_string());
+    }
+    if (error)
+        eng::Log::Warning(eng::LogText("Could not list the clips under \"Animations\": ", error.message()));
+    std::sort(paths.begin(), paths.end());
+    FindAnimations(paths);
 }
 
 const eng::TemplateRef& BattleHitPrefabs::Of(BattleAnimation::HitType type) const {

@@ -24,8 +24,11 @@
 
 inline constexpr const char* kBattleAnimationsFolder = "BattleAnimations";
 // The weapon sets' hit points and missile paths are drawn for ducks standing with their roots at
-// x -3.87 (player) and 3.87 (opponent) and this height.
-inline constexpr float kBattleDuckY = -0.5f;
+// x -3.87 (player) and 3.87 (opponent) and this height, each rig under a holder of this scale (the
+// rig's own root keeps scale 1: it mirrors itself by the sign of its x scale).
+inline constexpr float kBattleDuckY = -1.2f;
+inline constexpr float kBattleDuckScale = 0.6f;
+inline constexpr float kBattleDuckRestX = 3.87f;
 
 class BattleAnimation : public eng::Asset {
     ENG_ASSET(BattleAnimation)
@@ -83,6 +86,9 @@ class BattleAnimation : public eng::Asset {
         eng::Vec2 HitLocation(int hitNumber) const;
         // The hit sound: none for a boombox's normal attack.
         std::string GetSoundEffect() const;
+        // The attacker's x at the clip's normalised time `t`: the player advances right from -3.87,
+        // the opponent left from 3.87.
+        float AttackerX(float t, bool player, float distanceBetweenDucks = 6) const;
     };
 
     int weaponID = 0;
@@ -106,6 +112,8 @@ class BattleAnimation : public eng::Asset {
     // Fills the clips from the clips under "Animations" whose first word is this set's first
     // word: "... Idle", "... Hit" (normal attack) and "... Special". An editing aid.
     void FindAnimations(const std::vector<std::string>& clipPaths);
+    // The same over every clip under the assets folder "Animations".
+    void FindAnimations();
 };
 
 // One hit-effect template per hit type, in the type's order.
@@ -117,6 +125,11 @@ struct BattleHitPrefabs {
     // The built-in templates ("Battle Hit Small", "Battle Hit Fire", ...).
     static const BattleHitPrefabs& Defaults();
 };
+
+// Places the hit effect at `point` (already mirrored for the opponent's hits), mirrored itself when
+// the opponent attacks, after tinting the shared hit material for a critical hit.
+eng::Object* PlaceHitEffect(const BattleHitPrefabs& prefabs, BattleAnimation::HitType hitType,
+                            int magicWandElement, eng::Vec2 point, bool enemyAttacking, bool critical);
 
 // The effect of a hit: after a wand missile its element's effect whatever the hit type (water,
 // fire, electricity, ice for 0..3), otherwise the hit type's.

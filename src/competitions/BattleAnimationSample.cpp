@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Material.h"
 #include "engine/render/Render.h"
 #include "engine/ui/ScreenSetup.h"
 #include "looks/VavoRig.h"
@@ -17,7 +18,6 @@
 namespace {
 constexpr const char* kScene = "Battle Animation Sample";
 constexpr float kDistanceBetweenDucks = 6;
-constexpr float kRestX = 3.87f;
 
 struct Step {
     bool player;
@@ -57,7 +57,7 @@ class BattleAnimationSample : public eng::Behaviour {
             Place(s, 0);
             return;
         }
-        Place(s, current_->xCurve.Evaluate(t));
+        Place(s, t);
     }
 
     void OnHit(bool fromPlayer) {
@@ -81,14 +81,8 @@ class BattleAnimationSample : public eng::Behaviour {
             return;
         }
         target.fighter.hp = out.hpAfter > 0 ? out.hpAfter : target.fighter.totalHp;
-        const eng::TemplateRef& effect =
-            GetHitPrefab(BattleHitPrefabs::Defaults(), current_->hitType, magicWandElement);
-        if (eng::Object* fx = effect.Instantiate(eng::Vec3{point.x, point.y, 0})) {
-            if (!playerAttacking_) {
-                eng::Vec3 s = fx->LocalScale();
-                fx->SetLocalScale({-s.x, s.y, s.z});
-            }
-        }
+        PlaceHitEffect(BattleHitPrefabs::Defaults(), current_->hitType, magicWandElement, point,
+                       !playerAttacking_, out.critical);
         if (Damage* number = Damage::Spawn(GetEngine())) {
             const eng::Vec3 at = target.duck->GetObject().Position() + eng::Vec3{0, 2, 0};
             number->Init(out.value, at, attack.element, out.critical);
@@ -119,11 +113,11 @@ class BattleAnimationSample : public eng::Behaviour {
 
     Side& Attacker() { return playerAttacking_ ? player : enemy; }
 
-    void Place(Side& s, float advance) {
-        eng::Object& o = s.duck->GetObject();
+    void Place(Side& s, float t) {
+        eng::Object& o = *s.duck->GetObject().Parent();
         eng::Vec3 p = o.Position();
-        const bool isPlayer = &s == &player;
-        p.x = isPlayer ? kDistanceBetweenDucks * advance - kRestX : kRestX - kDistanceBetweenDucks * advance;
+        p.x = current_ ? current_->AttackerX(t, &s == &player, kDistanceBetweenDucks)
+                       : (&s == &player ? -kBattleDuckRestX : kBattleDuckRestX);
         o.SetPosition(p);
     }
 
@@ -183,9 +177,11 @@ BattleAnimationSample::Side MakeDuck(eng::Engine& e, bool isPlayer, const VavoAp
     vavo::RigOptions options;
     options.isPlayer = false;
     options.direction = isPlayer ? VavoGraphics::Direction::east : VavoGraphics::Direction::west;
-    VavoGraphics* g = vavo::CreateRig(e, nullptr, options);
+    eng::Object* holder = e.CreateObject(isPlayer ? "Player" : "Enemy");
+    holder->SetPosition({isPlayer ? -kBattleDuckRestX : kBattleDuckRestX, kBattleDuckY, 0});
+    holder->SetLocalScale({kBattleDuckScale, kBattleDuckScale, 1});
+    VavoGraphics* g = vavo::CreateRig(e, holder, options);
     g->SetAppearance(look);
-    g->GetObject().SetPosition({isPlayer ? -kRestX : kRestX, kBattleDuckY, 0});
     BattleAnimationSample::Side side;
     side.duck = g;
     side.animator = g->animator;
@@ -197,7 +193,7 @@ BattleAnimationSample::Side MakeDuck(eng::Engine& e, bool isPlayer, const VavoAp
 
 void AddBackdrop(eng::Engine& e) {
     eng::Object* ground = e.CreateObject("Ground");
-    ground->SetPosition({0, kBattleDuckY - 2.9f, 0});
+    ground->SetPosition({0, kBattleDuckY - kBattleDuckScale * 2.05f - 0.95f, 0});
     ground->SetLocalScale({18, 1.9f, 1});
     auto* sr = ground->AddBehaviour<eng::SpriteRenderer>();
     sr->sprite = eng::Sprites::Load("Ui/Rounded");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/math/Round.h"
 #include "profile/ItemMastery.h"
 
@@ -10,6 +11,15 @@ BattleDamage::Gear BattleDamage::Gear::Of(const VavoAppearance& appearance) {
     if (appearance.weaponID > 0) gear.weapon = Items::GetItem<Weapon>(appearance.weaponID);
     if (appearance.hatID > 0) gear.hat = Items::GetItem<Hat>(appearance.hatID);
     if (appearance.costumeID > 0) gear.costume = Items::GetItem<Costume>(appearance.costumeID);
+    // Another player's duck may name pieces this catalogue lacks; they count as nothing worn.
+    auto missing = [](const char* kind, int id, bool found) {
+        if (id > 0 && !found)
+            eng::Log::Warning(eng::LogText("Battle duck wears ", kind, " ", id,
+                                           ", which the catalogue does not have; it counts as none"));
+    };
+    missing("weapon", appearance.weaponID, gear.weapon != nullptr);
+    missing("hat", appearance.hatID, gear.hat != nullptr);
+    missing("costume", appearance.costumeID, gear.costume != nullptr);
     return gear;
 }
 

@@ -5,8 +5,10 @@
 
 #include "competitions/BattleAnimation.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -40,6 +42,7 @@ eng::Object* Effect(eng::Engine& engine, const char* name, const Flash& flash, c
     sr->sprite = eng::Sprites::Load(std::string("Battle/") + flash.sprite);
     sr->color = flash.colour;
     sr->sortingOrder = kEffectOrder;
+    sr->SetSharedMaterial(BattleHitMaterial());
     auto* b = f->AddBehaviour<BattleFlash>();
     b->life = flash.life, b->startScale = flash.startScale, b->endScale = flash.endScale;
     b->stretch = flash.stretch;
@@ -204,6 +207,15 @@ void BattleFlash::Update() {
     if (t >= 1) o.SetActive(false);
 }
 
+std::shared_ptr<eng::Material> BattleHitMaterial() {
+    static const bool registered = [] {
+        eng::Material::RegisterNamed(kBattleHitMaterial, "Custom/HueRotate");
+        return true;
+    }();
+    (void)registered;
+    return eng::Material::Named(kBattleHitMaterial);
+}
+
 const BattleHitPrefabs& BattleHitPrefabs::Defaults() {
     static const BattleHitPrefabs prefabs = [] {
         BattleHitPrefabs p;
@@ -223,13 +235,31 @@ const BattleHitPrefabs& BattleHitPrefabs::Defaults() {
     return prefabs;
 }
 
+eng::Object* PlaceHitEffect(const BattleHitPrefabs& prefabs, BattleAnimation::HitType hitType,
+                            int magicWandElement, eng::Vec2 point, bool enemyAttacking, bool critical) {
+    BattleHitMaterial()->SetVector("_HSVAAdjust",
+                                   critical ? eng::Vec4{-0.4f, 0, 0, 0} : eng::Vec4{0, 0, 0, 0});
+    const eng::TemplateRef& effect = GetHitPrefab(prefabs, hitType, magicWandElement);
+    eng::Object* fx = effect.Instantiate(eng::Vec3{point.x, point.y, 0});
+    if (!fx) {
+        eng::Log::Warning(
+            eng::LogText("Hit effect \"", effect.Name(), "\" did not instance; the hit shows none"));
+        return nullptr;
+    }
+    if (enemyAttacking) {
+        const eng::Vec3 s = fx->LocalScale();
+        fx->SetLocalScale({-s.x, s.y, s.z});
+    }
+    return fx;
+}
+
 eng::Object* AddStaticWeapon(eng::Engine& engine, eng::Object* rigGraphics, int weaponID) {
     if (!rigGraphics) return nullptr;
     eng::Object* w = rigGraphics->FindChild(kStaticWeaponName);
     if (!w) {
         w = engine.CreateObject(kStaticWeaponName, rigGraphics);
         w->SetLocalPosition({0.95f, -0.55f, -0.02f});
-        w->SetLocalScale({1.5f, 1.5f, 1});
+        w->SetLocalScale({2.2f, 2.2f, 1});
         auto* sr = w->AddBehaviour<eng::SpriteRenderer>();
         const eng::Object* body = rigGraphics->FindChild("body");
         const auto* bodySprite = body ? body->Get<eng::SpriteRenderer>() : nullptr;

@@ -6,10 +6,18 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vec.h"
 
+#include <memory>
+
 namespace eng {
 class Engine;
+class Material;
 class Object;
 }  // namespace eng
+
+// The one material every hit effect's sprite shares, so a critical hit can turn the hue of all of
+// them at once through "_HSVAAdjust" (the battle sets (-0.4, 0, 0, 0) for a critical, zeros else).
+inline constexpr const char* kBattleHitMaterial = "Battle Hit";
+std::shared_ptr<eng::Material> BattleHitMaterial();
 
 // A hit effect's sprite: it grows and fades over its life, then the effect removes itself. The
 // sign of its X scale is kept, so a mirrored effect stays mirrored.

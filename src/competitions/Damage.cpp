@@ -139,7 +139,8 @@ void Damage::Turn(float degrees) {
 eng::Routine Damage::Animate() {
     eng::Object& o = GetObject();
     auto* rect = o.Get<eng::RectTransform>();
-    eng::Canvas* c = rect ? rect->GetObject().Parent()->Get<eng::Canvas>() : nullptr;
+    eng::Object* parent = o.Parent();
+    eng::Canvas* c = parent ? parent->Get<eng::Canvas>() : nullptr;
     if (!rect || !c) {
         GetEngine().Destroy(&o);
         co_return;

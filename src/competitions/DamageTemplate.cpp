@@ -25,14 +25,14 @@ eng::Object* BuildDamageNumber(eng::Engine& engine) {
     d->elementInfos = ElementColours();
     d->animationCurve = eng::AnimationCurve({{0, 0, 0, 5}, {0.6f, 1.15f, 0, 0}, {1, 1, -0.5f, 0}});
 
-    eng::Object* burst = uibuild::Node(o, "Critical", {0, 0}, {300, 210});
+    eng::Object* burst = uibuild::Node(o, "Critical", {0, 0}, {250, 175});
     uibuild::AddImage(burst, "Battle/Critical")->raycastTarget = false;
     d->criticalBG = burst;
 
-    eng::Text* shadow = uibuild::Label(o, "Shadow", "0", 96, {5, -6}, {260, 130}, kShadow);
+    eng::Text* shadow = uibuild::Label(o, "Shadow", "0", 76, {5, -6}, {260, 130}, kShadow);
     shadow->wrap = false;
     d->shadow = shadow;
-    eng::Text* figure = uibuild::Label(o, "Text", "0", 96, {0, 0}, {260, 130}, eng::Color::White());
+    eng::Text* figure = uibuild::Label(o, "Text", "0", 76, {0, 0}, {260, 130}, eng::Color::White());
     figure->wrap = false;
     d->text = figure;
 

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "competitions/BattleAnimation.h"
 #include "competitions/BattleEffects.h"
+#include "engine/TempFolder.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/assets/AssetPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/AssetStore.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestWorld.h"
@@ -29,6 +33,8 @@ class BattleAnimationTest : public ::testing::Test {
         eng::AnimationSystem::Install(world.GetEngine());
     }
     ~BattleAnimationTest() override {
+        eng::ResetAssets(eng::AssetRoot());
+        Items::ForgetCatalogue();
         BattleAnimation::Forget();
         Damage::canvas.Reset();
     }
@@ -57,6 +63,28 @@ TEST_F(BattleAnimationTest, HitLocationsAreUsedInTurn) {
     EXPECT_EQ(data.HitLocation(4), eng::Vec2(0, 0));
 }
 
+TEST_F(BattleAnimationTest, AttackersAdvanceTowardEachOther) {
+    BattleAnimation::AnimationData data;
+    data.xCurve = eng::AnimationCurve::Linear(0, 0, 1, 0.5f);
+    EXPECT_FLOAT_EQ(data.AttackerX(0, true), -3.87f);
+    EXPECT_FLOAT_EQ(data.AttackerX(1, true), 3 - 3.87f);
+    EXPECT_FLOAT_EQ(data.AttackerX(1, false), 3.87f - 3);
+    EXPECT_FLOAT_EQ(data.AttackerX(0.5f, false, 8), 3.87f - 2);
+}
+
+TEST_F(BattleAnimationTest, HitEffectsAreMirroredForTheOpponentAndTintedWhenCritical) {
+    const BattleHitPrefabs& p = BattleHitPrefabs::Defaults();
+    eng::Object* mine = PlaceHitEffect(p, HitType::fire, -1, {3, -1}, false, true);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->Position(), eng::Vec3(3, -1, 0));
+    EXPECT_GT(mine->LocalScale().x, 0);
+    EXPECT_FLOAT_EQ(BattleHitMaterial()->GetVector("_HSVAAdjust").x, -0.4f);
+    eng::Object* theirs = PlaceHitEffect(p, HitType::fire, -1, {-3, -1}, true, false);
+    EXPECT_LT(theirs->LocalScale().x, 0);
+    EXPECT_FLOAT_EQ(BattleHitMaterial()->GetVector("_HSVAAdjust").x, 0);
+    EXPECT_EQ(theirs->name, "Hit Fire");
+}
+
 TEST_F(BattleAnimationTest, HitSoundAndBoombox) {
     BattleAnimation::AnimationData data;
     EXPECT_EQ(data.GetSoundEffect(), "Hit 2");
@@ -82,6 +110,9 @@ TEST_F(BattleAnimationTest, WandElementChoosesTheHitEffect) {
         const eng::TemplateRef& ref = p.Of(static_cast<HitType>(t));
         eng::Object* fx = ref.Instantiate(eng::Vec3{1, 1, 0});
         ASSERT_NE(fx, nullptr) << ref.Name();
+        // One shared material, so a critical hit tints every effect at once.
+        EXPECT_EQ(fx->Child(0)->Get<eng::SpriteRenderer>()->SharedMaterial(), BattleHitMaterial())
+            << ref.Name();
     }
     world.StepSeconds(1.5f);
     EXPECT_EQ(world.Find("Hit Small"), nullptr);  // the effects remove themselves
@@ -200,6 +231,8 @@ TEST_F(BattleAnimationTest, EveryWeaponHasALoadableSetWithMatchingHits) {
             ASSERT_TRUE(clip) << id << (special ? " special" : " normal");
             EXPECT_FALSE(clip->loop);
             EXPECT_FALSE(data.hitLocations.empty()) << id;
+            EXPECT_TRUE(std::filesystem::exists(eng::AssetRoot() + "/Audio/SFX/" + data.soundEffect + ".wav"))
+                << id << " " << data.soundEffect;
             const int hits = EventCount(*clip, "Hit") + EventCount(*clip, "Shoot");
             const int expected =
                 !weapon ? 1 : (special ? weapon->specialAttackHitCount : weapon->attackHitCount);
@@ -234,6 +267,35 @@ TEST_F(BattleAnimationTest, UnknownWeaponFightsUnarmed) {
     EXPECT_TRUE(world.Logged("No battle animation for weapon 999"));
 }
 
+TEST_F(BattleAnimationTest, BrokenDuplicateAndNegativeSetsAreLoggedAndLeftOut) {
+    testing_support::TempFolder folder;
+    folder.Write("BattleAnimations/A 00.json", R"({"kind": "BattleAnimation", "weaponID": 0, "idle": "a"})");
+    folder.Write("BattleAnimations/B 00.json", R"({"kind": "BattleAnimation", "weaponID": 0, "idle": "b"})");
+    folder.Write("BattleAnimations/C 02.json", R"({"kind": "BattleAnimation", "weaponID": -2, "idle": "c"})");
+    folder.Write("BattleAnimations/D 03.json", R"({"kind": "BattleAnimation", "weaponID": 3, "idle": )");
+    eng::ResetAssets(folder.Path());
+    BattleAnimation::Forget();
+    EXPECT_EQ(BattleAnimation::For(0).idle, "a");
+    EXPECT_EQ(BattleAnimation::For(3).idle, "a");
+    EXPECT_TRUE(world.Logged("are both for weapon 0"));
+    EXPECT_TRUE(world.Logged("has weapon id -2"));
+    EXPECT_FALSE(eng::GetAssets().Problems().empty());  // the file that does not read
+
+    eng::ResetAssets(folder.Path() + "/none");
+    BattleAnimation::Forget();
+    EXPECT_EQ(BattleAnimation::For(4).weaponID, 0);  // the built-in empty set
+    EXPECT_FALSE(BattleAnimation::For(4).normal.HasClip());
+}
+
+TEST_F(BattleAnimationTest, ANumberWithNoCanvasRemovesItself) {
+    Damage* d = Damage::Spawn(world.GetEngine());
+    ASSERT_NE(d, nullptr);
+    d->Init(5, {0, 0, 0}, Items::Element::water, false);
+    world.Step(2);
+    EXPECT_TRUE(world->FindAll<Damage>(true).empty());
+    EXPECT_TRUE(world.Logged("found no canvas"));
+}
+
 TEST_F(BattleAnimationTest, FindAnimationsTakesTheClipsOfTheSetsFirstWord) {
     eng::ResetAssets(eng::GetAssets().Root());
     auto set = eng::GetAssets().Load<BattleAnimation>("BattleAnimations/Swing 07 Frying Pan");
@@ -246,6 +308,11 @@ TEST_F(BattleAnimationTest, FindAnimationsTakesTheClipsOfTheSetsFirstWord) {
     EXPECT_EQ(copy->idle, "Animations/Battle/Swing Idle.clip.json");
     EXPECT_EQ(copy->normal.animation, "Animations/Battle/Swing Hit.clip.json");
     EXPECT_EQ(copy->special.animation, "Animations/Battle/Swing Special.clip.json");
+
+    copy->idle.clear(), copy->normal.animation.clear();
+    copy->FindAnimations();
+    EXPECT_EQ(copy->idle, set->idle);
+    EXPECT_EQ(copy->normal.animation, set->normal.animation);
 }
 
 TEST_F(BattleAnimationTest, NumbersLeanAndDriftAwayFromTheCentre) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "competitions/BattleDamage.h"
+#include "engine/core/Log.h"
 #include "engine/math/Round.h"
 #include "profile/ItemMastery.h"
 
@@ -285,6 +286,15 @@ TEST_F(BattleDamageTest, BareWeaponForNoOrUnknownWeapon) {
     EXPECT_FLOAT_EQ(BattleDamage::WeaponOf(none).damage, 1);
     EXPECT_FLOAT_EQ(BattleDamage::WeaponOf(none).specialCooldown, 10);
     EXPECT_EQ(BattleDamage::WeaponOf(none).element, E::none);
+
+    // Another player's arena duck with pieces this catalogue lacks fights bare and unprotected.
+    VavoAppearance stranger;
+    stranger.weaponID = 250, stranger.hatID = 99, stranger.costumeID = 0;
+    Fighter f = Fighter::Opponent(VavoStats(), stranger, 10, 10);
+    EXPECT_FALSE(f.gear.weapon || f.gear.hat || f.gear.costume);
+    EXPECT_FLOAT_EQ(BattleDamage::WeaponOf(f.gear).damage, 1);
+    EXPECT_FLOAT_EQ(BattleDamage::GetProtectionValue(f, E::fire), 1);
+    EXPECT_TRUE(eng::Log::Contains("Battle duck wears weapon 250"));
 }
 
 TEST_F(BattleDamageTest, MasteryIsLearntFromTheWornPiecesOnly) {

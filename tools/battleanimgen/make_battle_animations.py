@@ -6,20 +6,24 @@ It rewrites assets/Animations/Battle/*.clip.json and assets/BattleAnimations/*.j
 
 Every clip keys the same channels (the rig's lean and hop, body, legs and the held weapon), so
 cross-fading between any two never leaves a part where the last clip put it. Hit points and missile
-paths are world points in the player's view, for ducks standing at x -3.87 / 3.87 and y DUCK_Y.
+paths are world points in the player's view, for ducks standing at x -3.87 / 3.87 and y DUCK_Y, drawn
+at DUCK_SCALE.
 """
 import json
 import os
 
-DUCK_Y = -0.5
+DUCK_Y = -1.2
+DUCK_SCALE = 0.6
 WEAPON_REST = (0.95, -0.55)
 CLIPS = "assets/Animations/Battle"
 SETS = "assets/BattleAnimations"
 
 # Where the held weapon's tip reaches when the player shoots, and where hits land on the opponent.
-MUZZLE = (-2.55, DUCK_Y - 0.45)
-TARGET = (3.1, DUCK_Y - 0.45)
-MELEE_HITS = [[3.1, DUCK_Y - 0.4], [3.25, DUCK_Y + 0.15], [3.0, DUCK_Y - 0.85]]
+MUZZLE = (round(-3.87 + DUCK_SCALE * 1.45, 3), round(DUCK_Y - DUCK_SCALE * 0.5, 3))
+TARGET = (round(3.87 - DUCK_SCALE * 1.2, 3), MUZZLE[1])
+MELEE_HITS = [[round(TARGET[0], 3), round(DUCK_Y - DUCK_SCALE * 0.55, 3)],
+              [round(TARGET[0] + 0.15, 3), round(DUCK_Y + DUCK_SCALE * 0.2, 3)],
+              [round(TARGET[0] - 0.05, 3), round(DUCK_Y - DUCK_SCALE * 1.1, 3)]]
 SHOT_HITS = [[TARGET[0], TARGET[1]], [TARGET[0] + 0.1, TARGET[1] + 0.35], [TARGET[0] - 0.05, TARGET[1] - 0.3]]
 
 
@@ -153,10 +157,14 @@ def unarmed_special(length, t):
 def shooter(shots, length, wand=False, throw=False):
     p = Pose(length)
     p.key("", "position", (0.15, [0.1, 0]), (shots[-1] + 0.2, [0, 0]))
-    for t in shots:
+    for n, t in enumerate(shots):
         if wand:
-            p.key("weapon", "rotation", (t - 0.2, 70), (t, -35), (t + 0.15, 0))
-            p.key("weapon", "position", (t - 0.2, wx(-0.1, 0.35)), (t, wx(0.15, 0.1)), (t + 0.15, wx(0, 0)))
+            # Shots close together share the time between them: half to rise, half to recover.
+            before = t - shots[n - 1] if n else t
+            after = shots[n + 1] - t if n + 1 < len(shots) else 0.3
+            up, down = min(0.2, 0.45 * before), min(0.15, 0.45 * after)
+            p.key("weapon", "rotation", (t - up, 70), (t, -35), (t + down, 0))
+            p.key("weapon", "position", (t - up, wx(-0.1, 0.35)), (t, wx(0.15, 0.1)), (t + down, wx(0, 0)))
         else:
             p.key("weapon", "rotation", (t - 0.08, 0), (t, 18), (t + 0.12, 0))
             p.key("weapon", "position", (t - 0.08, wx(0, 0)), (t + 0.02, wx(-0.15, 0.05)), (t + 0.12, wx(0, 0)))
@@ -201,7 +209,7 @@ def curve(*points):
 
 def melee_x(hit_times, length):
     first, last = hit_times[0] / length, min(0.95, (hit_times[-1] + 0.12) / length)
-    return curve((0, 0), (max(0.05, first - 0.05), 0.88), (last, 0.88), (1, 0))
+    return curve((0, 0), (max(0.05, first - 0.05), 0.92), (last, 0.92), (1, 0))
 
 
 def shot_x():
