@@ -60,12 +60,7 @@ void Battle::Hit() {
     ApplyHit(target, attacker, out, at);
     BattleDamage::ApplyMastery(out, attack, SaveData::currentSaveProfile.appearance);
     const auto type = currentAnimation ? currentAnimation->hitType : BattleAnimation::HitType::small;
-    const eng::TemplateRef& effect = GetHitPrefab(hitPrefabs, type, currentMagicWandSpecialElement);
-    if (eng::Object* o = effect.Instantiate(at))
-        if (byEnemy) {
-            eng::Vec3 s = o->LocalScale();
-            o->SetLocalScale({-s.x, s.y, s.z});
-        }
+    PlaceHitEffect(hitPrefabs, type, currentMagicWandSpecialElement, point, byEnemy, out.critical);
 }
 
 void Battle::Damage(Vavo& vavoToDamage, Vavo& attackingVavo, bool criticalHit, eng::Vec3 position) {

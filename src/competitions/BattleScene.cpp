@@ -13,7 +13,7 @@
 
 namespace {
 constexpr float kViewSize = 4.5f;
-constexpr float kGroundY = kBattleDuckY - 2.05f;  // where the feet stand
+constexpr float kGroundY = kBattleDuckY - 2.05f * kBattleDuckScale;  // where the feet stand
 constexpr float kStartX = 3.87f;
 
 // Switched on by the grand final's trigger: the rival's mother steps in after a moment.
@@ -66,6 +66,7 @@ void AddArenas(Battle& b) {
 void BuildDuck(eng::Engine& e, Battle::Vavo& v, bool isPlayer) {
     eng::Object* root = e.CreateObject(isPlayer ? "Player Vavo" : "Enemy Vavo");
     root->SetPosition({isPlayer ? -kStartX : kStartX, kBattleDuckY, 0});
+    root->SetLocalScale({kBattleDuckScale, kBattleDuckScale, 1});
     vavo::RigOptions options;
     options.isPlayer = isPlayer;
     options.direction = isPlayer ? VavoGraphics::Direction::east : VavoGraphics::Direction::west;
@@ -95,7 +96,7 @@ BattleVsCamera* BuildVsCamera(eng::Engine& e, const Battle::Vavo& v, eng::Object
     const eng::Vec3 duck = v.gameObject->Position();
     o->SetPosition({duck.x, duck.y + 0.3f, -10});
     auto* cam = o->AddBehaviour<eng::Camera>();
-    cam->orthographicSize = 2.8f;
+    cam->orthographicSize = 2.0f;
     cam->depth = 0.5f;
     cam->rect = left ? eng::Rect{0, 0, 0.5f, 1} : eng::Rect{0.5f, 0, 0.5f, 1};
     cam->cullingMask = ~((1u << eng::kUiLayer) | (1u << eng::kOffscreenLayer));
@@ -188,12 +189,12 @@ void BuildBattle(eng::Engine& e) {
     cutscene->SetActive(false);
     battle->finalCutscene = cutscene;
     eng::Object* zoduv = e.CreateObject("Zoduv");
-    zoduv->SetPosition({kStartX + 2.6f, kBattleDuckY - 0.3f, 0.5f});
+    zoduv->SetPosition({kStartX + 2.4f, kBattleDuckY - 0.15f, 0.5f});
+    zoduv->SetLocalScale({kBattleDuckScale * 0.85f, kBattleDuckScale * 0.85f, 1});
     vavo::RigOptions rival;
     rival.isPlayer = false;
     rival.direction = VavoGraphics::Direction::west;
     VavoGraphics* zoduvRig = vavo::CreateRig(e, zoduv, rival);
-    zoduvRig->GetObject().SetLocalScale({0.85f, 0.85f, 1});
     battle->zoduv = zoduv;
     CastGrandFinal(*battle);
     zoduvRig->SetAppearance(battle->zoduvAppearance);

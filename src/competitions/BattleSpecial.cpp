@@ -187,7 +187,7 @@ eng::Routine Battle::WeatherRoutine() {
         SFX::Play("Lightning Strike 1");
         const eng::Vec3 at{3.83f, -2.52f, 0};
         Damage(enemy, player, false, at);
-        GetHitPrefab(hitPrefabs, BattleAnimation::HitType::lightning, -1).Instantiate(at);
+        PlaceHitEffect(hitPrefabs, BattleAnimation::HitType::lightning, -1, {at.x, at.y}, false, false);
         if (enemy.hp <= 0) {
             // The result is acted on as after the player's own attack.
             state = State::playerAttacking;
