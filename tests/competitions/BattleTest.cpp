@@ -1,9 +1,9 @@
 #include "competitions/BattleDialogueBox.h"
-#include "engine/ui/UI.h"
 #include "competitions/BattleFixture.h"
 #include "competitions/BattleIntro.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UI.h"
 #include "profile/Skills.h"
 
 using battle_test::BattleTest;
@@ -313,4 +313,35 @@ TEST(BattleVsCameraTest, EndFramingFollowsTheScreenShapeBeyond16By9) {
     const auto wide = BattleVsCamera::EndStateFor(at43, at169, 21.0f / 9.0f);
     EXPECT_GT(wide.size, 5) << "a 21:9 screen extrapolates past the 16:9 framing";
     EXPECT_LT(wide.position.x, -4);
+}
+
+TEST_F(BattleTest, TheHypnoWatchDazesTheOpponentOnceTheBattleIsIdle) {
+    Battle* b = Fighting();
+    b->player.delay = b->enemy.delay = 100;
+    b->HypnoWatch();
+    EXPECT_TRUE(b->usingConsumable);
+    ASSERT_TRUE(world.StepUntil([&] { return b->state == Battle::State::usingItem; }, 30));
+    ASSERT_TRUE(world.StepUntil([&] { return b->enemy.isDazed; }, 120));
+    ASSERT_TRUE(world.StepUntil([&] { return !b->usingConsumable; }, 200));
+    EXPECT_EQ(b->state, Battle::State::idle);
+    EXPECT_TRUE(b->enemy.isDazed) << "the daze lasts 5 s, longer than the watch";
+}
+
+TEST_F(BattleTest, EveryWeatherEndsTheItemAndLeavesTheBattleGoing) {
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE(seed);
+        battle_test::ResetStatics();
+        Battle* b = Fighting();
+        b->random.Seed(seed);
+        b->player.delay = b->enemy.delay = 100;
+        b->enemy.hp = b->enemy.totalHp = 5000;
+        const int hpBefore = b->player.hp;
+        b->WeatherButton();
+        ASSERT_TRUE(world.StepUntil([&] { return !b->usingConsumable; }, 400));
+        EXPECT_EQ(b->state, Battle::State::idle);
+        const bool sun = b->player.hp == hpBefore + 75;
+        const bool lightning = b->enemy.hp < 5000;
+        const bool snow = b->enemy.isFrozen;
+        EXPECT_EQ(sun + lightning + snow, 1);
+    }
 }
