@@ -20,12 +20,12 @@ class Arena {
         ENG_RECORD(id, name, badge, appearance, stats, isPlayer)
     };
 
-    // What the arena duck did last; the arena reads it when it loads again.
     enum class LastAction : int { none = 0, wonRace = 1, lostRace = 2, wonBattle = 3, lostBattle = 4 };
-    static inline LastAction lastAction = LastAction::none;
 
     // The current race or battle was started from the arena.
     static inline bool inArena = false;
+    // How the last arena fight ended, read when the arena scene loads again.
+    static inline LastAction lastAction = LastAction::none;
 
     // The typed name goes into the profile and the player's arena entry, and is saved at once.
     static void SetName(const std::string& name);

@@ -4,7 +4,8 @@ class Tournament {
   public:
     static inline int currentRound = 0;
     static inline bool inTournament = false;
-    // The venue (2 is the grand tournament) and whether this fight is against its champion.
-    static inline int tournamentId = 0;
+    // The champion's race is under way (it ends when two ducks are over the line).
     static inline bool facingChampion = false;
+    // The venue: 2 is the grand tournament.
+    static inline int tournamentId = 0;
 };

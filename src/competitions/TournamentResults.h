@@ -1,5 +1,5 @@
 #pragma once
-// What other scenes hand to the tournament results screen: the place the player finished in.
+// What the tournament results screen is handed: the player's place in the finished league.
 class TournamentResults {
   public:
     static inline int position = 0;
