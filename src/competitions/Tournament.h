@@ -15,4 +15,6 @@ class Tournament {
     static inline std::vector<RaceDataNPC> raceNPCs;
     // League points by racer number: 0 the player, 1 to 4 the rivals.
     static inline std::array<int, 5> currentPoints{};
+    // The venue: 2 is the grand tournament.
+    static inline int tournamentId = 0;
 };

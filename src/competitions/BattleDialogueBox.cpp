@@ -1,0 +1,91 @@
+#include "competitions/BattleDialogueBox.h"
+
+#include "core/Input2.h"
+#include "core/UiBuild.h"
+#include "engine/core/Time.h"
+
+namespace {
+constexpr double kMinimumShowSeconds = 0.3;
+}
+
+const std::vector<std::vector<std::string>>& BattleDialogueBox::TutorialLines() {
+    static const std::vector<std::vector<std::string>> lines = {
+        {"This is a battle! Your duck attacks all by itself whenever its timer runs out.",
+         "The faster your duck, the more often it attacks."},
+        {"Tap just as your attack lands to make it a critical hit!"},
+        {"Your special meter is full! Your next attack is a special.",
+         "Tap when the shrinking ring meets the target ring to let it loose!"},
+        {"Ouch, you're running low! Eat something from your bag to get your strength back.",
+         "Here, take this bread crust. Now finish the fight!"},
+    };
+    return lines;
+}
+
+void BattleDialogueBox::Awake() {
+    instance = this;
+    if (panel) panel->SetActive(false);
+}
+
+void BattleDialogueBox::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+const std::string& BattleDialogueBox::CurrentPage() const {
+    static const std::string none;
+    return page_ < pages_.size() ? pages_[page_] : none;
+}
+
+void BattleDialogueBox::Show(const std::string& speaker, const std::vector<std::string>& pages,
+                             bool stopsTime) {
+    if (pages.empty()) return;
+    pages_ = pages;
+    page_ = 0;
+    stopsTime_ = stopsTime;
+    openedAt_ = eng::Time::realtimeSinceStartup();
+    if (nameText) nameText->text = speaker;
+    if (stopsTime_) eng::Time::SetTimeScale(0);
+    Refresh();
+}
+
+void BattleDialogueBox::ShowTutorial(int step) {
+    const auto& lines = TutorialLines();
+    if (step < 0 || step >= static_cast<int>(lines.size())) return;
+    std::vector<std::string> pages;
+    for (const std::string& line : lines[static_cast<size_t>(step)]) pages.push_back(line);
+    Show("VOZEZ", pages, true);
+}
+
+void BattleDialogueBox::Refresh() {
+    if (panel) panel->SetActive(Open());
+    if (bodyText) bodyText->text = CurrentPage();
+}
+
+void BattleDialogueBox::Update() {
+    if (!Open()) return;
+    if (eng::Time::realtimeSinceStartup() - openedAt_ < kMinimumShowSeconds || !Input2::actionDown()) return;
+    openedAt_ = eng::Time::realtimeSinceStartup();
+    if (++page_ < pages_.size()) {
+        Refresh();
+        return;
+    }
+    pages_.clear();
+    Refresh();
+    if (stopsTime_) eng::Time::SetTimeScale(1);
+}
+
+BattleDialogueBox* BuildBattleDialogueBox(eng::Object* canvas) {
+    eng::Object* root = uibuild::Node(canvas, "Battle Dialogue", {0, 0}, {0, 0});
+    auto* box = root->AddBehaviour<BattleDialogueBox>();
+    eng::Object* panel = uibuild::Node(root, "Panel", {0, -330}, {1500, 300});
+    uibuild::Card(panel, uibuild::kCream);
+    box->panel = panel;
+    box->nameText = uibuild::Label(panel, "Name", "", 52, {-520, 110}, {420, 70}, uibuild::kAccent,
+                                   eng::TextAnchor::MiddleLeft);
+    box->bodyText = uibuild::Label(panel, "Body", "", 50, {0, -20}, {1380, 200}, uibuild::kInk,
+                                   eng::TextAnchor::MiddleLeft, false);
+    box->bodyText->richText = true;
+    panel->SetActive(false);
+    return box;
+}
+
+ENG_REGISTER(BattleDialogueBox, void, nullptr)

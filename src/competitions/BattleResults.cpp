@@ -1,0 +1,175 @@
+// How a battle ends: the winner's hop, the next scene by the kind of battle, what the profile and the
+// overworld learn of it, and the grand final's two extra battles.
+#include "competitions/Arena.h"
+#include "competitions/Battle.h"
+#include "competitions/BattleDialogueBox.h"
+#include "competitions/RaceResults.h"
+#include "competitions/Tournament.h"
+#include "competitions/TournamentResults.h"
+#include "core/Music.h"
+#include "core/SFX.h"
+#include "core/WebPortal.h"
+#include "engine/anim/Animator.h"
+#include "looks/VavoGraphics.h"
+#include "overworld/Overworld.h"
+#include "overworld/OverworldVavo.h"
+#include "profile/SaveData.h"
+#include "profile/Transition.h"
+
+namespace {
+void Celebrate(Battle::Vavo& v) {
+    if (v.animator) v.animator->CrossFade("CelebrationHop", 0.1f);
+    if (v.vavoGraphics) {
+        v.vavoGraphics->currentAnimation = VavoGraphics::AnimationName::celebrationHop;
+        v.vavoGraphics->Happy(99);
+    }
+}
+
+bool OwnsProgress() {
+    return !::Arena::inArena && !Tournament::inTournament;
+}
+
+void WriteProgress(int value) {
+    auto& progress = SaveData::currentSaveProfile.npcProgress;
+    if (Battle::enemyNPCID >= 0 && Battle::enemyNPCID < static_cast<int>(progress.size()))
+        progress[static_cast<size_t>(Battle::enemyNPCID)] = value;
+}
+}  // namespace
+
+void Battle::Win() {
+    Celebrate(player);
+    WebPortal::HappyTime(0.5f);
+    if (ko) ko->SetActive(true);
+
+    if (Tournament::inTournament) {
+        const bool final = Tournament::facingChampion || Tournament::currentRound == 2;
+        if (final) TournamentResults::position = 1;
+        nextScene = final ? "Tournament Results" : "Tournament";
+    } else {
+        nextScene = tutorial ? "Overworld" : "Prize";
+    }
+    if (::Arena::inArena) {
+        ::Arena::lastAction = ::Arena::LastAction::wonBattle;
+        nextScene = "Prize";
+    }
+
+    if (inMotherFight) {
+        StartRoutine(ZoduvSequence());
+        beatenMother = true;
+    } else {
+        StartRoutine(Transition::ToScene(nextScene, 2));
+    }
+
+    if (!::Arena::inArena) {
+        Overworld::justWon = true;
+        RaceResults::playerWonLastRace = true;
+        Overworld::lossesInARow = 0;
+    }
+    if (OwnsProgress()) {
+        NPC::Prize prize;
+        prize.type = NPC::PrizeType::item;
+        prize.itemType = ItemType::QuestItem;
+        prize.itemId = OverworldVavo::halfwayThroughBossFight ? 28 : 22;
+        Overworld::currentPrizes.push_back(prize);
+        WriteProgress(2);
+        OverworldVavo::halfwayThroughBossFight = false;
+    }
+}
+
+void Battle::Loss() {
+    Celebrate(enemy);
+    if (ko) ko->SetActive(true);
+
+    if (Tournament::inTournament) {
+        int position = 5;
+        if (Tournament::facingChampion || Tournament::currentRound == 2)
+            position = 2;
+        else if (Tournament::currentRound == 1)
+            position = 3;
+        TournamentResults::position = position;
+        nextScene = "Tournament Results";
+    } else {
+        nextScene = "Overworld";
+    }
+    if (::Arena::inArena) {
+        ::Arena::lastAction = ::Arena::LastAction::lostBattle;
+        nextScene = "Arena";
+    }
+    StartRoutine(Transition::ToScene(nextScene, 2));
+
+    Overworld::justWon = false;
+    ++Overworld::lossesInARow;
+    RaceResults::playerWonLastRace = false;
+    if (OwnsProgress()) {
+        WriteProgress(1);
+        OverworldVavo::halfwayThroughBossFight = false;
+    }
+}
+
+void Battle::TutorialSteps() {
+    BattleDialogueBox* box = BattleDialogueBox::instance.Get();
+    if (box && !box->Open()) {
+        int step = -1;
+        if (tutorialStep == 0 && SceneTime() > 6) step = 0;
+        if (tutorialStep == 1 && SceneTime() > 8) step = 1;
+        if (tutorialStep == 2 && player.special > 0.99999f) step = 2;
+        if (tutorialStep == 3 && player.hp <= 9) {
+            step = 3;
+            giveAppleWhenTimeRestarts = true;
+            HideAllDamageIndicators();
+        }
+        if (step >= 0) {
+            ++tutorialStep;
+            if (showTutorialDialogue)
+                showTutorialDialogue(step);
+            else
+                box->ShowTutorial(step);
+        }
+    }
+    if (giveAppleWhenTimeRestarts && eng::Time::timeScale() > 0.5f) {
+        giveAppleWhenTimeRestarts = false;
+        // The bread crust waits in the bag for the consumables bar to offer it.
+        Items::AddToInventory<Consumable>(6);
+    }
+}
+
+void Battle::ShowMotherDialogue() {
+    SFX::Play("Mother 1");
+    if (BattleDialogueBox* box = BattleDialogueBox::instance.Get()) {
+        box->avatar = motherAppearance;
+        box->Show("MOTHER", motherDialogue);
+    }
+    StartRoutine(WatchForDialogueEnd(true));
+    Music::CrossFade("Battle " + std::to_string(random.RangeInclusive(1, 2)), 1);
+}
+
+eng::Routine Battle::WatchForDialogueEnd(bool mother) {
+    eng::WaitUntil closed{[] {
+        BattleDialogueBox* box = BattleDialogueBox::instance.Get();
+        return !box || !box->Open();
+    }};
+    co_await closed;
+    if (mother) {
+        enemyAppearence = motherAppearance;
+        enemyStats = motherStats;
+        enemyName = "MOTHER";
+        inMotherFight = true;
+    } else {
+        enemyAppearence = zoduvAppearance;
+        enemyStats = zoduvStats;
+        enemyName = "ZODUV";
+        inMotherFight = false;
+    }
+    Transition::ToScene("Battle", Transition::Type::slider, 4);
+}
+
+eng::Routine Battle::ZoduvSequence() {
+    co_await eng::WaitSeconds{2};
+    if (ko) ko->SetActive(false);
+    if (BattleDialogueBox* box = BattleDialogueBox::instance.Get()) {
+        box->avatar = zoduvAppearance;
+        box->Show("ZODUV", zoduvDialogue);
+    }
+    SFX::Play("Zoduv 1");
+    co_await WatchForDialogueEnd(false);
+}
