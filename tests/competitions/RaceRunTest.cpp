@@ -155,8 +155,8 @@ TEST_F(RaceRunTest, EndTimerRunsTenSecondsAfterTheFirstFinisher) {
     world.StepSeconds(7.5f);
     EXPECT_TRUE(ending->ActiveSelf()) << "the last three seconds are counted down";
     EXPECT_FALSE(race->finished);
-    world.StepSeconds(3);
-    EXPECT_TRUE(race->finished);
+    // Stop at the finish: the scene change that follows unloads the race.
+    ASSERT_TRUE(world.StepUntil([&] { return race->finished; }, 3 * 60));
     EXPECT_EQ(race->nextScene, "Race Results");
     EXPECT_TRUE(Countdown::waitToStartRace);
 }

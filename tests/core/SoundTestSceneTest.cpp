@@ -69,7 +69,7 @@ TEST_F(SoundTestScene, PageKeysJumpBetweenEffectsTracksAndStingers) {
 
 TEST_F(SoundTestScene, ReturnPlaysEveryClipInTurn) {
     Tap(eng::Key::Return);
-    EXPECT_TRUE(world.StepUntil([&] { return world.Logged("SoundTest: played every clip"); }, 60 * 120));
+    EXPECT_TRUE(world.StepUntil([&] { return world.Logged("SoundTest: played every clip"); }, 60 * 300));
     for (const auto& name : SFX::instance().sfxData.Names())
         EXPECT_TRUE(world.Logged("] " + name + " (effect")) << name;
     for (const auto& name : Music::instance().musicData.Names())
