@@ -204,7 +204,7 @@ int Door::KeeperId(Type buildingType, int zoneId, bool ownsHatOrCostume) {
 void Door::SetShopKeeperAppearance(ShopKeeperNPC& keeper) {
     if (NPC* npc = keeper.GetObject().Get<NPC>()) {
         npc->id = KeeperId(buildingType, MapZones::CurrentZoneId(), Items::InventoryContainsHatOrCostume());
-        npc->dialogue = nullptr;  // looked up again by the new id
+        NPC::UpdateAllNPCInfos();  // the keeper takes the dialogue of its new id
     }
     const auto index = static_cast<size_t>(buildingType);
     VavoGraphics* graphics = keeper.GetObject().GetInChildren<VavoGraphics>(true);

@@ -1,5 +1,6 @@
 #include "overworld/OverworldStage.h"
 
+#include "core/CameraFinder.h"
 #include "core/UiBuild.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tilemap/TileMap.h"
+#include "engine/ui/ScreenSetup.h"
 #include "overworld/MapZones.h"
 #include "overworld/Objective.h"
 #include "overworld/Overworld.h"
@@ -90,6 +92,13 @@ eng::Object* BuildCamera(eng::Engine& e, const eng::TileMap& map) {
     auto* camera = cam->AddBehaviour<eng::Camera>();
     camera->orthographicSize = 4;
     camera->backgroundColor = {0.37f, 0.71f, 0.84f, 1};
+    camera->cullingMask = ~(1u << eng::kOffscreenLayer);
+    // Screens bound to the interface camera (the HUD, the dialogue box, menus, wipes) draw after
+    // the whole map, so no roof or tree of a row in front ever covers them.
+    auto* ui = e.CreateObject("UI Camera", cam)->AddBehaviour<eng::Camera>();
+    ui->depth = 1;
+    ui->clearFlags = eng::CameraClear::Nothing;
+    ui->cullingMask = 1u << eng::kUiLayer;
     auto* follow = cam->AddBehaviour<SmoothFollowHardBoundaries>();
     follow->shop = Room({-93, -18, 0}, 3, 3.6f);
     follow->castle = Room({-108, -18, 0}, 3, 3.6f);
@@ -129,12 +138,14 @@ eng::Object* BuildZones(eng::Engine& e, eng::Object* camera) {
                           {1.0f, 2.0f}, {0.03f, 0.07f}, 0);
 
     eng::Object* overlay = uibuild::CanvasRoot("Night Overlay", kHudOrder - 1);
+    overlay->Get<eng::Canvas>()->worldCamera = CameraFinder::ui();
     uibuild::AddImage(uibuild::Stretched(overlay, "Night"), "", {0.05f, 0.07f, 0.25f, 0.38f})->raycastTarget =
         false;
     overlay->SetActive(false);
     zones->night = overlay;
 
     eng::Object* canvas = uibuild::CanvasRoot("Location Banner", kHudOrder + 1);
+    canvas->Get<eng::Canvas>()->worldCamera = CameraFinder::ui();
     eng::Object* panel = uibuild::Node(canvas, "Panel", {0, 160}, {760, 120});
     auto* rect = panel->Get<eng::RectTransform>();
     rect->anchorMin = rect->anchorMax = {0.5f, 1};
@@ -178,6 +189,7 @@ void BuildGroundItems(eng::Engine& e, const eng::TileMap& map, eng::Object* came
 void BuildHud(eng::Engine&, eng::Object* camera) {
     auto* story = camera->Get<Overworld>();
     eng::Object* canvas = uibuild::CanvasRoot("Overworld HUD", kHudOrder);
+    canvas->Get<eng::Canvas>()->worldCamera = CameraFinder::ui();
     eng::Object* menu = uibuild::TopLeftBox(eng::Engine::Current(), canvas, "Menu Button", 30, 30, 150, 150);
     // The dot is the first child: the notification icon switches it.
     eng::Object* dot = uibuild::Node(menu, "Objective Dot", {58, 58}, {44, 44});
