@@ -1,14 +1,16 @@
 // End to end on a small hand-made stretch of the overworld: a duck walks up the road into a speed
 // training building, is put in the dressed training room, talks to the trainer, starts Speed
 // Beginner from the training list, quits and wakes below the door on the overworld; another walks
-// into the arcade and plays Speed Beginner in arcade mode. The trainer's talk calls Speak and
-// OpenUI directly, since the big dialogue box is built elsewhere.
+// into the arcade and plays Speed Beginner in arcade mode; a third talks to an endurance coach
+// through the big dialogue box, whose TRAIN opens his list.
 #include <gtest/gtest.h>
 
 #include "OverworldFixture.h"
 #include "overworld/DoorPlan.h"
 #include "overworld/Rooms.h"
 #include "overworld/SmoothFollowHardBoundaries.h"
+#include "story/BigDialogue.h"
+#include "story/Dialogue.h"
 #include "training/TrainingList.h"
 #include "training/TrainingNPC.h"
 #include "training/arcade/Arcade.h"
@@ -118,6 +120,50 @@ TEST_F(DoorWalk, IntoTheSpeedTrackToTheTrainerIntoSpeedBeginnerAndBackBelowTheDo
     ASSERT_TRUE(woken);
     EXPECT_EQ(woken->GetObject().Position().xy(), eng::Vec2(0, 4.5f))
         << "the duck stands below the door again";
+}
+
+TEST_F(DoorWalk, TheTrainersTalkThroughTheBigBoxOpensHisTrainingList) {
+    rooms::Build(world.GetEngine());
+    static const doors::DoorPlacement gym{"test-gym",
+                                          1,
+                                          {0, 5},
+                                          Door::Location::beginnerTraining,
+                                          Door::Type::endurance,
+                                          "Training/EnduranceBeginner",
+                                          "Training/EnduranceBeginner",
+                                          false,
+                                          false,
+                                          false,
+                                          0};
+    doors::PlaceDoor(world.GetEngine(), gym);
+    Duck({0, 0});
+    world.StepSeconds(1.1f);
+    ASSERT_TRUE(WalkNorthTo(5));
+    ASSERT_TRUE(world.StepUntil([&] { return At() == eng::Vec2(-63, -20); }, 300));
+    ASSERT_TRUE(world.StepUntil([] { return !Transition::isTransitioning; }, 300));
+    TrainingNPC* trainer = TrainingNPC::instance.Get();
+    ASSERT_TRUE(trainer);
+
+    // The coach's own endurance pages, then TRAIN on the last one opens his list.
+    trainer->SetupAndSpeak();
+    ASSERT_TRUE(world.StepUntil([] { return BigDialogue::showing; }, 30));
+    BigDialogue* box = BigDialogue::instance.Get();
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(box->model.currentDialogue);
+    EXPECT_TRUE(box->model.currentDialogue->Is<TrainingDialogue>());
+    TrainingList* list = nullptr;
+    for (int page = 0; page < 12 && !list; ++page) {
+        world.StepUntil([&] { return !box->animatingMessage; }, 600);
+        world.Step(1);
+        box->TopButton();
+        world.Step(30);
+        list = world->FindFirst<TrainingList>();
+    }
+    ASSERT_TRUE(list) << "TRAIN opens the training list";
+    EXPECT_TRUE(BigDialogue::keepHidden);
+    EXPECT_EQ(list->titleType->text, "endurance");
+    list->StartButton();
+    ASSERT_TRUE(Arrives("Endurance Beginner"));
 }
 
 TEST_F(DoorWalk, IntoTheArcadeAndSpeedBeginnerInArcadeMode) {
