@@ -26,7 +26,7 @@ void AnimateText::Start() {
     StartRoutine(AnimateMessage(label_.Get()->text));
 }
 
-std::string AnimateText::Colourise(std::string_view input, bool noColour) const {
+std::string ColouriseStars(std::string_view input, bool noColour, std::string_view hex) {
     std::string out;
     size_t start = 0;
     for (int segment = 0;; ++segment) {
@@ -42,6 +42,10 @@ std::string AnimateText::Colourise(std::string_view input, bool noColour) const 
         start = star + 1;
     }
     return out;
+}
+
+std::string AnimateText::Colourise(std::string_view input, bool noColour) const {
+    return ColouriseStars(input, noColour, hex);
 }
 
 eng::Routine AnimateText::AnimateMessage(std::string message) {

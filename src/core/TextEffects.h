@@ -17,6 +17,10 @@ class Sprite;
 class Text;
 }  // namespace eng
 
+// Odd segments between "*" become bold and coloured (`hex`, six digits), or only bold with
+// `noColour`; the "*" go. Every box and label of the game highlights by this rule.
+std::string ColouriseStars(std::string_view input, bool noColour, std::string_view hex);
+
 // Types its label's text out on real time, so it also runs while the game is paused. Words
 // between asterisks come out bold in the `hex` colour; the untyped rest is laid out invisibly so
 // the typed part never reflows.

@@ -1,6 +1,7 @@
 #include "story/DialogueModel.h"
 
 #include "core/Input2.h"
+#include "core/TextEffects.h"
 #include "engine/core/Log.h"
 #include "profile/Player.h"
 #include "story/Quest.h"
@@ -68,21 +69,7 @@ std::string ShowPlain(std::string_view colourised) {
 }
 
 std::string Colourise(std::string_view input, bool noColour, std::string_view hex) {
-    std::string out;
-    size_t start = 0;
-    for (int segment = 0;; ++segment) {
-        const size_t star = input.find('*', start);
-        std::string_view part = input.substr(start, star == std::string_view::npos ? star : star - start);
-        if (segment % 2 == 0)
-            out += part;
-        else if (noColour)
-            out.append("<b>").append(part).append("</b>");
-        else
-            out.append("<b><color=#").append(hex).append(">").append(part).append("</b></color>");
-        if (star == std::string_view::npos) break;
-        start = star + 1;
-    }
-    return out;
+    return ColouriseStars(input, noColour, hex);
 }
 
 std::string Hex(eng::Color colour) {

@@ -188,20 +188,16 @@ void TrainingList::ProTrainingButton(int id) {
 }
 
 void TrainingList::NextButton() {
-    if (!currentTraining) return;
-    const Skills::Skill s = NextSkill(currentTraining->skill, true);
-    eng::Ref<TrainingList> self(this);
-    StartRoutine(animationGroup.Animate(
-        false,
-        [self, s] {
-            if (TrainingList* list = self.Get()) list->ShowPage(Find(s, TrainingInfo::Type::pro));
-        },
-        false));
+    StepSkill(true);
 }
 
 void TrainingList::PrevButton() {
+    StepSkill(false);
+}
+
+void TrainingList::StepSkill(bool forwards) {
     if (!currentTraining) return;
-    const Skills::Skill s = NextSkill(currentTraining->skill, false);
+    const Skills::Skill s = NextSkill(currentTraining->skill, forwards);
     eng::Ref<TrainingList> self(this);
     StartRoutine(animationGroup.Animate(
         false,

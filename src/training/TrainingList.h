@@ -68,6 +68,8 @@ class TrainingList : public eng::Behaviour {
     void OnDestroy() override;
 
   private:
+    // The pro menu's neighbouring skill, sliding the page out and the next one in.
+    void StepSkill(bool forwards);
     const SkillGraphic* GraphicOf(Skills::Skill skill) const;
     void ProMenu();
     void ShowPage(const eng::AssetPtr<TrainingInfo>& training);
