@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../profile/TransitionFixture.h"
 #include "competitions/Arena.h"
 #include "competitions/Battle.h"
 #include "competitions/RaceResults.h"
@@ -63,23 +64,7 @@ inline void ResetStatics() {
     SaveData::currentSaveProfile = SaveData::SaveProfile();
 }
 
-// Scenes registered for one test only; whatever had the name before is put back.
-class SceneStandIns {
-  public:
-    void Add(const std::string& name) {
-        auto& registry = eng::SceneRegistry::Get();
-        const eng::SceneInfo* old = registry.Find(name);
-        saved_.push_back({name, old ? std::optional<eng::SceneInfo>(*old) : std::nullopt});
-        registry.Add(name, -1, [](eng::Engine& e) { eng::CreateScreen(e, eng::Color::Black()); });
-    }
-    ~SceneStandIns() {
-        for (auto& [name, old] : saved_)
-            eng::SceneRegistry::Get().Add(name, old ? old->buildIndex : -1, old ? old->build : nullptr);
-    }
-
-  private:
-    std::vector<std::pair<std::string, std::optional<eng::SceneInfo>>> saved_;
-};
+using transition_test::SceneStandIns;
 
 inline VavoStats Levels(int level) {
     VavoStats s;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../profile/TransitionFixture.h"
 #include "competitions/Arena.h"
 #include "competitions/Race.h"
 #include "competitions/RaceResults.h"
@@ -33,23 +34,7 @@
 
 namespace results_test {
 
-// Registers throw-away scenes for names this area does not own, and puts back what was there.
-class SceneStandIns {
-  public:
-    void Add(const std::string& name) {
-        auto& registry = eng::SceneRegistry::Get();
-        const eng::SceneInfo* old = registry.Find(name);
-        saved_.push_back({name, old ? std::optional<eng::SceneInfo>(*old) : std::nullopt});
-        registry.Add(name, -1, [](eng::Engine& e) { e.CreateObject("Stand-in"); });
-    }
-    ~SceneStandIns() {
-        for (auto& [name, old] : saved_)
-            eng::SceneRegistry::Get().Add(name, old ? old->buildIndex : -1, old ? old->build : nullptr);
-    }
-
-  private:
-    std::vector<std::pair<std::string, std::optional<eng::SceneInfo>>> saved_;
-};
+using transition_test::SceneStandIns;
 
 inline void ResetStatics() {
     Transition::Reset();
