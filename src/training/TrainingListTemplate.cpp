@@ -60,9 +60,9 @@ void BuildPage(TrainingList* list, eng::Object* root) {
     if (auto* rect = meter->GetObject().Get<eng::RectTransform>()) rect->anchoredPosition = {-240, -265};
     list->xpMeter = meter;
 
-    menu::Button(*page, "BACK", {170, -265}, {240, 110}, [list] { list->BackButton(); },
+    menu::Button(*page, "BACK", {150, -265}, {220, 110}, [list] { list->BackButton(); },
                  {.background = uibuild::kStop, .text = menu::colours::white});
-    menu::Button(*page, "START", {390, -265}, {240, 110}, [list] { list->StartButton(); },
+    menu::Button(*page, "START", {390, -265}, {220, 110}, [list] { list->StartButton(); },
                  {.background = uibuild::kGo, .pulse = true, .firstSelection = true});
 
     list->prev = Arrow(root, "Prev", {-640, -40}, list->prevIcon, [list] { list->PrevButton(); });

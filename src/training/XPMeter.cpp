@@ -83,6 +83,7 @@ void XPMeter::Show(float progress, int lvl) {
     bool maxed = SaveData::currentSaveProfile.stats.GetLevel(skill) >= 100 && !TrainingGame::arcadeMode;
     if (!maxed) {
         if (auto* label = level.Get()) label->text = training_words::Upper(training_words::LevelX(lvl));
+        FitName();
         return;
     }
     if (auto* label = level.Get()) {
@@ -91,6 +92,20 @@ void XPMeter::Show(float progress, int lvl) {
     }
     if (auto* bar = progressBar.Get()) bar->color = kMaxedBar;
     targetWidth = kFullWidth;
+    FitName();
+}
+
+void XPMeter::FitName() {
+    eng::Text* name = skillName.Get();
+    eng::Text* label = level.Get();
+    if (!name || !label) return;
+    // The name takes the card's top row up to the level; a long one ("ENDURANCE") shrinks to fit.
+    constexpr float kNameSize = 30, kRow = 228, kGap = 10;
+    const float room = std::max(40.0f, kRow - label->PreferredWidth() - kGap);
+    if (auto* rect = name->GetObject().Get<eng::RectTransform>()) rect->sizeDelta.x = room;
+    name->fontSize = kNameSize;
+    const float wide = name->PreferredWidth();
+    if (wide > room) name->fontSize = std::max(14.0f, kNameSize * room / wide);
 }
 
 void XPMeter::UpdateInfo() {

@@ -59,6 +59,7 @@ class XPMeter : public eng::Behaviour {
 
   private:
     void Show(float progress, int lvl);
+    void FitName();
     void SetBarWidth(float width);
 };
 
