@@ -150,51 +150,33 @@ const Sparks kFireTrail{7, kOrange, -0.2f, 0.3f, 0.35f};
 const Sparks kSparkTrail{7, kYellow, 0, 0.6f, 0.2f};
 const Sparks kIceTrail{5, kIce, 0.2f, 0.2f, 0.25f};
 
-eng::Object* MissilePebble(eng::Engine& e) {
-    return Missile(e, "Missile Pebble", "Pebble", kWhite, 1);
-}
-eng::Object* MissileHook(eng::Engine& e) {
-    return Missile(e, "Missile Hook", "Hook", kWhite, 1);
-}
-eng::Object* MissileWater(eng::Engine& e) {
-    return Missile(e, "Missile Water", "Water Drop", kWhite, 1, &kWaterTrail);
-}
-eng::Object* MissileBubble(eng::Engine& e) {
-    return Missile(e, "Missile Bubble", "Bubble", kWhite, 1);
-}
-eng::Object* MissileSnowball(eng::Engine& e) {
-    return Missile(e, "Missile Snowball", "Snowball", kWhite, 1.2f, &kIceTrail);
-}
-eng::Object* MissileRocket(eng::Engine& e) {
-    return Missile(e, "Missile Rocket", "Rocket", kWhite, 1, &kSmokeTrail);
-}
-eng::Object* MissileBoomerang(eng::Engine& e) {
-    return Missile(e, "Missile Boomerang", "Boomerang", kWhite, 0.9f);
-}
-eng::Object* MissileSpark(eng::Engine& e) {
-    return Missile(e, "Missile Spark", "Orb", kYellow, 0.8f, &kSparkTrail);
-}
-eng::Object* MissileArrow(eng::Engine& e) {
-    return Missile(e, "Missile Arrow", "Arrow", kWhite, 1, &kSparkTrail);
-}
-eng::Object* MissileFireball(eng::Engine& e) {
-    return Missile(e, "Missile Fireball", "Orb", kOrange, 1.1f, &kFireTrail);
-}
-eng::Object* MissileNote(eng::Engine& e) {
-    return Missile(e, "Missile Note", "Note", kWhite, 0.9f);
-}
-eng::Object* WandWater(eng::Engine& e) {
-    return Missile(e, "Wand Water", "Orb", kBlue, 1, &kWaterTrail);
-}
-eng::Object* WandFire(eng::Engine& e) {
-    return Missile(e, "Wand Fire", "Orb", kOrange, 1, &kFireTrail);
-}
-eng::Object* WandElectricity(eng::Engine& e) {
-    return Missile(e, "Wand Electricity", "Orb", kYellow, 1, &kSparkTrail);
-}
-eng::Object* WandIce(eng::Engine& e) {
-    return Missile(e, "Wand Ice", "Orb", kIce, 1, &kIceTrail);
-}
+// The missiles: template name, object name, sprite, tint, scale and trail.
+struct MissileLook {
+    const char* templateName;
+    const char* name;
+    const char* sprite;
+    eng::Color colour;
+    float scale;
+    const Sparks* trail;
+};
+const MissileLook kMissiles[] = {
+    {"Battle Missile Pebble", "Missile Pebble", "Pebble", kWhite, 1, nullptr},
+    {"Battle Missile Hook", "Missile Hook", "Hook", kWhite, 1, nullptr},
+    {"Battle Missile Water", "Missile Water", "Water Drop", kWhite, 1, &kWaterTrail},
+    {"Battle Missile Bubble", "Missile Bubble", "Bubble", kWhite, 1, nullptr},
+    {"Battle Missile Snowball", "Missile Snowball", "Snowball", kWhite, 1.2f, &kIceTrail},
+    {"Battle Missile Rocket", "Missile Rocket", "Rocket", kWhite, 1, &kSmokeTrail},
+    {"Battle Missile Boomerang", "Missile Boomerang", "Boomerang", kWhite, 0.9f, nullptr},
+    {"Battle Missile Spark", "Missile Spark", "Orb", kYellow, 0.8f, &kSparkTrail},
+    {"Battle Missile Arrow", "Missile Arrow", "Arrow", kWhite, 1, &kSparkTrail},
+    {"Battle Missile Fireball", "Missile Fireball", "Orb", kOrange, 1.1f, &kFireTrail},
+    {"Battle Missile Note", "Missile Note", "Note", kWhite, 0.9f, nullptr},
+    {"Battle Wand Water", "Wand Water", "Orb", kBlue, 1, &kWaterTrail},
+    {"Battle Wand Fire", "Wand Fire", "Orb", kOrange, 1, &kFireTrail},
+    {"Battle Wand Electricity", "Wand Electricity", "Orb", kYellow, 1, &kSparkTrail},
+    {"Battle Wand Ice", "Wand Ice", "Orb", kIce, 1, &kIceTrail},
+};
+
 }  // namespace
 
 void BattleFlash::Update() {
@@ -288,18 +270,11 @@ ENG_TEMPLATE("Battle Hit Lightning", HitLightning)
 ENG_TEMPLATE("Battle Hit Bomb", HitBomb)
 ENG_TEMPLATE("Battle Hit Freeze Ray", HitFreezeRay)
 ENG_TEMPLATE("Battle Hit Plank", HitPlank)
-ENG_TEMPLATE("Battle Missile Pebble", MissilePebble)
-ENG_TEMPLATE("Battle Missile Hook", MissileHook)
-ENG_TEMPLATE("Battle Missile Water", MissileWater)
-ENG_TEMPLATE("Battle Missile Bubble", MissileBubble)
-ENG_TEMPLATE("Battle Missile Snowball", MissileSnowball)
-ENG_TEMPLATE("Battle Missile Rocket", MissileRocket)
-ENG_TEMPLATE("Battle Missile Boomerang", MissileBoomerang)
-ENG_TEMPLATE("Battle Missile Spark", MissileSpark)
-ENG_TEMPLATE("Battle Missile Arrow", MissileArrow)
-ENG_TEMPLATE("Battle Missile Fireball", MissileFireball)
-ENG_TEMPLATE("Battle Missile Note", MissileNote)
-ENG_TEMPLATE("Battle Wand Water", WandWater)
-ENG_TEMPLATE("Battle Wand Fire", WandFire)
-ENG_TEMPLATE("Battle Wand Electricity", WandElectricity)
-ENG_TEMPLATE("Battle Wand Ice", WandIce)
+
+[[maybe_unused]] const bool g_missilesRegistered = [] {
+    for (const MissileLook& m : kMissiles)
+        eng::Templates::Get().Add(m.templateName, [&m](eng::Engine& e) {
+            return Missile(e, m.name, m.sprite, m.colour, m.scale, m.trail);
+        });
+    return true;
+}();
