@@ -2,8 +2,8 @@
 // the stick held, so the cursor searches every frame between steps. The target: 60 buttons well under 1 ms.
 #include <benchmark/benchmark.h>
 
-#include "core/Input2.h"
-#include "core/MenuKit.h"
+#include "core/input/Input2.h"
+#include "core/ui/MenuKit.h"
 #include "engine/input/Input.h"
 #include "engine/render/Render.h"
 #include "engine/testing/TestWorld.h"

@@ -3,7 +3,7 @@
 // frame (16 ms) even on a slow phone, so no notice stutters the game as it appears.
 #include <benchmark/benchmark.h>
 
-#include "core/Message.h"
+#include "core/ui/Message.h"
 #include "engine/render/Render.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/ScreenSetup.h"

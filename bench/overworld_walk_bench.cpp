@@ -10,7 +10,7 @@
 #include <chrono>
 #include <vector>
 
-#include "core/Input2.h"
+#include "core/input/Input2.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"

@@ -4,7 +4,7 @@
 // so a play should cost a few microseconds at most.
 #include <benchmark/benchmark.h>
 
-#include "core/SoundPlayers.h"
+#include "core/audio/SoundPlayers.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "core/SoundPlayers.h"
+#include "core/audio/SoundPlayers.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/CameraShake.h"

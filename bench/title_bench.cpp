@@ -3,7 +3,7 @@
 // shows at once after the splash.
 #include <benchmark/benchmark.h>
 
-#include "core/SoundPlayers.h"
+#include "core/audio/SoundPlayers.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/TestWorld.h"

@@ -3,9 +3,9 @@
 // should take well under a millisecond of the frame.
 #include <benchmark/benchmark.h>
 
-#include "core/Animate.h"
-#include "core/Invoker.h"
-#include "core/MultiAnimate.h"
+#include "core/tween/Animate.h"
+#include "core/tween/MultiAnimate.h"
+#include "core/util/Invoker.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

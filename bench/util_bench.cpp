@@ -3,8 +3,8 @@
 // camera rig of a few dozen objects, so a hundred callers a frame cost nothing worth counting.
 #include <benchmark/benchmark.h>
 
-#include "core/AlignToSide.h"
-#include "core/CameraFinder.h"
+#include "core/ui/AlignToSide.h"
+#include "core/util/CameraFinder.h"
 #include "engine/render/Render.h"
 #include "engine/testing/TestWorld.h"
 

@@ -6,7 +6,7 @@
 #include "competitions/BattleAnimation.h"
 #include "competitions/BattleDamage.h"
 #include "competitions/BattleEffects.h"
-#include "core/UiBuild.h"
+#include "core/ui/UiBuild.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"

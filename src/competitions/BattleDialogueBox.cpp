@@ -1,7 +1,7 @@
 #include "competitions/BattleDialogueBox.h"
 
-#include "core/Input2.h"
-#include "core/UiBuild.h"
+#include "core/input/Input2.h"
+#include "core/ui/UiBuild.h"
 #include "engine/core/Time.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "competitions/Battle.h"
 #include "competitions/BattleEffectLooks.h"
-#include "core/SFX.h"
+#include "core/audio/SFX.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/CameraShake.h"
 #include "engine/core/Log.h"

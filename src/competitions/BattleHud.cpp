@@ -4,7 +4,7 @@
 
 #include "competitions/Battle.h"
 #include "competitions/BattleIntro.h"
-#include "core/UiBuild.h"
+#include "core/ui/UiBuild.h"
 #include "engine/render/Render.h"
 
 namespace {

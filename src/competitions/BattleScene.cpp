@@ -4,7 +4,7 @@
 #include "competitions/BattleDialogueBox.h"
 #include "competitions/BattleHud.h"
 #include "competitions/BattleIntro.h"
-#include "core/UiBuild.h"
+#include "core/ui/UiBuild.h"
 #include "engine/core/CameraShake.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Render.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "competitions/Battle.h"
-#include "core/Input2.h"
-#include "core/Lang.h"
-#include "core/SFX.h"
+#include "core/audio/SFX.h"
+#include "core/input/Input2.h"
+#include "core/util/Lang.h"
 #include "engine/core/Time.h"
 #include "engine/render/Render.h"
 #include "engine/ui/UI.h"

@@ -1,7 +1,7 @@
 // The floating number's look: a bold figure with a dark shadow, the element's icon under it and a
 // yellow burst behind it for a critical hit.
 #include "competitions/Damage.h"
-#include "core/UiBuild.h"
+#include "core/ui/UiBuild.h"
 #include "engine/core/Scene.h"
 
 namespace {

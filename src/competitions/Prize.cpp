@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "competitions/Arena.h"
-#include "core/ExtensionMethods.h"
-#include "core/Input2.h"
-#include "core/MultiAnimate.h"
-#include "core/SFX.h"
+#include "core/audio/SFX.h"
+#include "core/input/Input2.h"
+#include "core/tween/MultiAnimate.h"
+#include "core/util/ExtensionMethods.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

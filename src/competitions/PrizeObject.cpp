@@ -1,7 +1,7 @@
 #include <regex>
 
 #include "competitions/Prize.h"
-#include "core/ExtensionMethods.h"
+#include "core/util/ExtensionMethods.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Render.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "competitions/Prize.h"
-#include "core/MenuKit.h"
-#include "core/MultiAnimate.h"
+#include "core/tween/MultiAnimate.h"
+#include "core/ui/MenuKit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Render.h"

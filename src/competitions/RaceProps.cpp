@@ -5,8 +5,8 @@
 
 #include "competitions/Race.h"
 #include "competitions/RaceVavo.h"
-#include "core/MultiAnimate.h"
-#include "core/SFX.h"
+#include "core/audio/SFX.h"
+#include "core/tween/MultiAnimate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "competitions/RaceResults.h"
-#include "core/MenuKit.h"
+#include "core/ui/MenuKit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PathTerrainView.h"

@@ -2,7 +2,7 @@
 #include "competitions/Race.h"
 #include "competitions/RaceProps.h"
 #include "competitions/RaceScene.h"
-#include "core/UiBuild.h"
+#include "core/ui/UiBuild.h"
 
 namespace {
 using uibuild::Label;

@@ -5,8 +5,8 @@
 
 #include "competitions/Arena.h"
 #include "competitions/Race.h"
-#include "core/GamepadSelectionController.h"
-#include "core/Input2.h"
+#include "core/input/GamepadSelectionController.h"
+#include "core/input/Input2.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/CameraShake.h"
 #include "engine/core/Engine.h"

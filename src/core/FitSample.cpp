@@ -5,10 +5,10 @@
 // interface's buttons keep to the top corners of its canvas.
 #include <vector>
 
-#include "core/AlignToSide.h"
-#include "core/CameraFinder.h"
-#include "core/FitToScreen.h"
-#include "core/ScreenRatio.h"
+#include "core/ui/AlignToSide.h"
+#include "core/ui/FitToScreen.h"
+#include "core/util/CameraFinder.h"
+#include "core/util/ScreenRatio.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Render.h"
 #include "engine/ui/UI.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "core/MenuKit.h"
+#include "core/ui/MenuKit.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Render.h"
 #include "engine/ui/ScreenSetup.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SoundPlayers.h"
+#include "core/audio/SoundPlayers.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "profile/SaveData.h"

@@ -7,13 +7,13 @@
 #include <cctype>
 #include <string>
 
-#include "core/DisplayDialog.h"
-#include "core/InputSystem.h"
-#include "core/Lang.h"
-#include "core/MobileControls.h"
-#include "core/TextEffects.h"
-#include "core/UiBuild.h"
-#include "core/UiImages.h"
+#include "core/input/InputSystem.h"
+#include "core/input/MobileControls.h"
+#include "core/ui/DisplayDialog.h"
+#include "core/ui/TextEffects.h"
+#include "core/ui/UiBuild.h"
+#include "core/ui/UiImages.h"
+#include "core/util/Lang.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Input2.h"
+#include "core/input/Input2.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PointerEvents.h"

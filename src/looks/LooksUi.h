@@ -3,7 +3,7 @@
 // corner (y downwards), rounded panels, labels and plain images.
 #include <string>
 
-#include "core/UiBuild.h"
+#include "core/ui/UiBuild.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ScreenSetup.h"

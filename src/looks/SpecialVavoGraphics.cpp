@@ -1,6 +1,6 @@
 #include "looks/SpecialVavoGraphics.h"
 
-#include "core/Invoker.h"
+#include "core/util/Invoker.h"
 #include "engine/core/CameraShake.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"

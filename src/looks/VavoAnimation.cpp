@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/SFX.h"
+#include "core/audio/SFX.h"
 #include "engine/core/CameraShake.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"

@@ -1,9 +1,9 @@
 #include "looks/VavoCreate.h"
 
-#include "core/GamepadSelectionController.h"
-#include "core/MultiAnimate.h"
-#include "core/Music.h"
-#include "core/SFX.h"
+#include "core/audio/Music.h"
+#include "core/audio/SFX.h"
+#include "core/input/GamepadSelectionController.h"
+#include "core/tween/MultiAnimate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "looks/EyeColourSlider.h"

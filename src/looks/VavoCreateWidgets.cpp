@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/SFX.h"
+#include "core/audio/SFX.h"
 #include "engine/render/Sprite.h"
 #include "looks/LooksUi.h"
 #include "looks/VavoCreate.h"

@@ -1,6 +1,6 @@
 #include "overworld/Door.h"
 
-#include "core/SFX.h"
+#include "core/audio/SFX.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

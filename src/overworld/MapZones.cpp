@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/Music.h"
-#include "core/ScreenRatio.h"
+#include "core/audio/Music.h"
+#include "core/util/ScreenRatio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

@@ -3,8 +3,8 @@
 // explored point nearest the target. Plain lists with linear scans are enough at that bound.
 #include <cmath>
 
-#include "core/Input2.h"
-#include "core/MultiAnimate.h"
+#include "core/input/Input2.h"
+#include "core/tween/MultiAnimate.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "overworld/OverworldVavo.h"

@@ -4,7 +4,7 @@
 // zone watcher that streams each zone's scenery in from "OverworldContainers/".
 #include <nlohmann/json.hpp>
 
-#include "core/MultiAnimate.h"
+#include "core/tween/MultiAnimate.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"

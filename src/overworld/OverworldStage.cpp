@@ -1,7 +1,7 @@
 #include "overworld/OverworldStage.h"
 
-#include "core/CameraFinder.h"
-#include "core/UiBuild.h"
+#include "core/ui/UiBuild.h"
+#include "core/util/CameraFinder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/CameraFinder.h"
-#include "core/MultiAnimate.h"
+#include "core/tween/MultiAnimate.h"
+#include "core/util/CameraFinder.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -2,9 +2,9 @@
 // not do), a click or tap walks to the pointed grid point, and only the latest click plans.
 #include <cmath>
 
-#include "core/CameraFinder.h"
-#include "core/Input2.h"
-#include "core/MultiAnimate.h"
+#include "core/input/Input2.h"
+#include "core/tween/MultiAnimate.h"
+#include "core/util/CameraFinder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
-#include "core/BlurFade.h"
-#include "core/ExtensionMethods.h"
+#include "core/tween/BlurFade.h"
+#include "core/util/ExtensionMethods.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Services.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/ExtensionMethods.h"
-#include "core/ScreenRatio.h"
+#include "core/util/ExtensionMethods.h"
+#include "core/util/ScreenRatio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/math/Smooth.h"

@@ -1,6 +1,6 @@
 #include "profile/PauseEffects.h"
 
-#include "core/BlurFade.h"
+#include "core/tween/BlurFade.h"
 #include "engine/core/Log.h"
 
 ENG_REGISTER(PauseEffects, void, nullptr)

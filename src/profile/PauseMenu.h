@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MultiAnimate.h"
+#include "core/tween/MultiAnimate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UI.h"

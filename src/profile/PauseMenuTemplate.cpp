@@ -1,6 +1,6 @@
 // The "PauseMenu" template: a frosted backdrop and a card with the two buttons, which drops in
 // from above and falls away below when the menu closes.
-#include "core/UiBuild.h"
+#include "core/ui/UiBuild.h"
 #include "profile/PauseMenu.h"
 
 namespace {

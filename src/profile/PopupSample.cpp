@@ -2,8 +2,8 @@
 // away. P or M pauses (the pause menu), O opens the options, I the save-code import, N queues a
 // quest-complete notice, H an item notice, Q a quest banner, B an objective banner; Escape asks
 // before quitting.
-#include "core/Message.h"
-#include "core/UiBuild.h"
+#include "core/ui/Message.h"
+#include "core/ui/UiBuild.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Render.h"

@@ -1,4 +1,4 @@
-#include "core/Music.h"
+#include "core/audio/Music.h"
 #include "engine/core/Log.h"
 #include "overworld/Objective.h"
 #include "profile/QuestNotices.h"

@@ -1,7 +1,7 @@
 #include "profile/QuitListener.h"
 
-#include "core/CameraFinder.h"
-#include "core/UiBuild.h"
+#include "core/ui/UiBuild.h"
+#include "core/util/CameraFinder.h"
 #include "engine/input/Input.h"
 #include "profile/SaveOnExit.h"
 #include "profile/Transition.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Escape asks before the game quits, outside the overworld and the intro, while time runs and no
 // scene change is under way. The listener outlives scene loads; the dialog stops time while open.
-#include "core/UIAnimationGroup.h"
+#include "core/tween/UIAnimationGroup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Refs.h"

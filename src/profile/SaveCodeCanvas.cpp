@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "competitions/Encode.h"
-#include "core/CameraFinder.h"
-#include "core/Input2.h"
-#include "core/TweenTargets.h"
+#include "core/input/Input2.h"
+#include "core/tween/TweenTargets.h"
+#include "core/util/CameraFinder.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "profile/Transition.h"

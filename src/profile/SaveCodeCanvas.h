@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/MultiAnimate.h"
-#include "core/UIAnimationGroup.h"
+#include "core/tween/MultiAnimate.h"
+#include "core/tween/UIAnimationGroup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UI.h"

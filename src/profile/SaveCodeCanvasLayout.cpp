@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/UiBuild.h"
+#include "core/ui/UiBuild.h"
 #include "profile/SaveCodeCanvas.h"
 
 namespace {

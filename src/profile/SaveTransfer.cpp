@@ -1,6 +1,6 @@
 #include "profile/SaveTransfer.h"
 
-#include "core/Message.h"
+#include "core/ui/Message.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/math/Random.h"

@@ -1,8 +1,8 @@
 #include "profile/Splash.h"
 
-#include "core/CameraFinder.h"
-#include "core/ExtensionMethods.h"
-#include "core/WebPortal.h"
+#include "core/util/CameraFinder.h"
+#include "core/util/ExtensionMethods.h"
+#include "core/util/WebPortal.h"
 #include "engine/math/Round.h"
 #include "engine/render/Render.h"
 #include "profile/Transition.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/CameraFinder.h"
-#include "core/Input2.h"
+#include "core/input/Input2.h"
+#include "core/util/CameraFinder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Settings.h"

@@ -1,7 +1,7 @@
 // The "SystemMenu" template: one canvas holding the options panel (inactive until opened) and the
 // save-code screen it opens on the title screen. The quest log and bag switches join the panel in
 // the overworld's menu canvas, where those panels live.
-#include "core/UiBuild.h"
+#include "core/ui/UiBuild.h"
 #include "profile/SaveCodeCanvas.h"
 #include "profile/SystemMenu.h"
 

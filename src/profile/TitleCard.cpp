@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/ButtonDL.h"
-#include "core/MenuKit.h"
+#include "core/ui/ButtonDL.h"
+#include "core/ui/MenuKit.h"
 #include "engine/core/Log.h"
 #include "looks/AvatarGenerator.h"
 #include "profile/TitleUi.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/UIAnimationGroup.h"
+#include "core/tween/UIAnimationGroup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UI.h"

@@ -2,9 +2,9 @@
 // and, once Play is pressed, the row of saved ducks with a card for a new one.
 #include <cmath>
 
-#include "core/ButtonDL.h"
-#include "core/GamepadSelectable.h"
-#include "core/MenuKit.h"
+#include "core/input/GamepadSelectable.h"
+#include "core/ui/ButtonDL.h"
+#include "core/ui/MenuKit.h"
 #include "engine/core/TypeRegistry.h"
 #include "profile/MenuHooks.h"
 #include "profile/TitleCard.h"

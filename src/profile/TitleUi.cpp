@@ -1,7 +1,7 @@
 #include "profile/TitleUi.h"
 
-#include "core/ButtonDL.h"
-#include "core/MenuKit.h"
+#include "core/ui/ButtonDL.h"
+#include "core/ui/MenuKit.h"
 #include "engine/render/Sprite.h"
 
 namespace titleui {

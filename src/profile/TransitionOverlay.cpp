@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/CameraFinder.h"
-#include "core/ExtensionMethods.h"
-#include "core/Music.h"
-#include "core/WebPortal.h"
+#include "core/audio/Music.h"
+#include "core/util/CameraFinder.h"
+#include "core/util/ExtensionMethods.h"
+#include "core/util/WebPortal.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/math/Math.h"

@@ -1,6 +1,6 @@
 // The template "Transition": the overlay canvas and its art. Draw order, back to front: the slider,
 // the spotlight, the shift group, the spotlight's cover, the loading panel and the phone.
-#include "core/CameraFinder.h"
+#include "core/util/CameraFinder.h"
 #include "engine/render/Render.h"
 #include "engine/ui/ScreenSetup.h"
 #include "engine/ui/UI.h"

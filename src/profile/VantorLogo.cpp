@@ -1,7 +1,7 @@
 #include "profile/VantorLogo.h"
 
-#include "core/ExtensionMethods.h"
-#include "core/SFX.h"
+#include "core/audio/SFX.h"
+#include "core/util/ExtensionMethods.h"
 #include "engine/math/Round.h"
 #include "engine/physics/Physics.h"
 

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "core/ExtensionMethods.h"
-#include "core/GamepadSelectionController.h"
-#include "core/HoverEffects.h"
-#include "core/Input2.h"
-#include "core/MultiAnimate.h"
+#include "core/input/GamepadSelectionController.h"
+#include "core/input/Input2.h"
+#include "core/tween/MultiAnimate.h"
+#include "core/ui/HoverEffects.h"
+#include "core/util/ExtensionMethods.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

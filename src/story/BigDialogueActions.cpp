@@ -1,8 +1,8 @@
 // What the box's buttons do: the model says which actions a press asks for; these carry them out
 // (scene changes, shops and training lists, quests, the story's wired-in NPCs).
-#include "core/Message.h"
-#include "core/MultiAnimate.h"
-#include "core/Music.h"
+#include "core/audio/Music.h"
+#include "core/tween/MultiAnimate.h"
+#include "core/ui/Message.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -1,10 +1,10 @@
 // The big box's panel: a dark band along the bottom of the screen with the speaker's portrait and
 // name on the left, the page text in the middle and the two buttons on the right. The covers of
 // the letter reveal share the band's colour, so a covered letter is simply not there yet.
-#include "core/ButtonDL.h"
-#include "core/CameraFinder.h"
-#include "core/MenuKit.h"
-#include "core/UiBuild.h"
+#include "core/ui/ButtonDL.h"
+#include "core/ui/MenuKit.h"
+#include "core/ui/UiBuild.h"
+#include "core/util/CameraFinder.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UI.h"
 #include "looks/AvatarGenerator.h"

@@ -1,7 +1,7 @@
 #include "story/DialogueModel.h"
 
-#include "core/Input2.h"
-#include "core/TextEffects.h"
+#include "core/input/Input2.h"
+#include "core/ui/TextEffects.h"
 #include "engine/core/Log.h"
 #include "profile/Player.h"
 #include "story/Quest.h"

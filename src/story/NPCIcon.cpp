@@ -3,7 +3,7 @@
 // move while the game is paused.
 #include <algorithm>
 
-#include "core/ExtensionMethods.h"
+#include "core/util/ExtensionMethods.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -2,9 +2,9 @@
 // both ducks, and the three-frame path from the talk input to the big box or the bubble.
 #include <cmath>
 
-#include "core/Input2.h"
-#include "core/MultiAnimate.h"
-#include "core/SFX.h"
+#include "core/audio/SFX.h"
+#include "core/input/Input2.h"
+#include "core/tween/MultiAnimate.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Input2.h"
-#include "core/SFX.h"
+#include "core/audio/SFX.h"
+#include "core/input/Input2.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"

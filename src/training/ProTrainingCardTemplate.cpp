@@ -1,8 +1,8 @@
 // The "Pro Training Card" template: one pro training's card (skill icon and name, description,
 // level cap and the skill's XP bar) with BEGIN and BACK, over a frosted backdrop.
-#include "core/MenuKit.h"
-#include "core/MultiAnimate.h"
-#include "core/UiBuild.h"
+#include "core/tween/MultiAnimate.h"
+#include "core/ui/MenuKit.h"
+#include "core/ui/UiBuild.h"
 #include "engine/core/Scene.h"
 #include "training/ProTrainingUI.h"
 #include "training/XPMeter.h"

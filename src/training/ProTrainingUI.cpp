@@ -1,9 +1,9 @@
 #include "training/ProTrainingUI.h"
 
-#include "core/ButtonDL.h"
-#include "core/GamepadSelectable.h"
-#include "core/HoverEffects.h"
-#include "core/MultiAnimate.h"
+#include "core/input/GamepadSelectable.h"
+#include "core/tween/MultiAnimate.h"
+#include "core/ui/ButtonDL.h"
+#include "core/ui/HoverEffects.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

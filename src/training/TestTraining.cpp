@@ -3,7 +3,7 @@
 // It plays by the rules of a speed beginner training.
 #include <cmath>
 
-#include "core/Input2.h"
+#include "core/input/Input2.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"

@@ -1,7 +1,7 @@
 #include "training/TrainingCanvas.h"
 
-#include "core/Animate.h"
-#include "core/CameraFinder.h"
+#include "core/tween/Animate.h"
+#include "core/util/CameraFinder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Material.h"
 #include "engine/ui/ScreenSetup.h"

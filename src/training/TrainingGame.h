@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Animate.h"
+#include "core/tween/Animate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Color.h"

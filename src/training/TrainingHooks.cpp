@@ -1,6 +1,6 @@
 // Joins the training frame to the shared pop-up queue and the touch hints.
-#include "core/Message.h"
-#include "core/MobileControls.h"
+#include "core/input/MobileControls.h"
+#include "core/ui/Message.h"
 #include "training/TrainingGame.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "training/TrainingList.h"
 
-#include "core/HoverEffects.h"
+#include "core/ui/HoverEffects.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -1,8 +1,8 @@
 // The "Training List" template: a frosted backdrop, the training page (skill, preview, type, maximum
 // level, XP bar, start and back) with its arrows, and the pro menu of eight skill buttons, each
 // locked until its skill reaches level 50.
-#include "core/MenuKit.h"
-#include "core/UiBuild.h"
+#include "core/ui/MenuKit.h"
+#include "core/ui/UiBuild.h"
 #include "engine/core/Scene.h"
 #include "training/ProTrainingUI.h"
 #include "training/TrainingList.h"

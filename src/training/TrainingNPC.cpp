@@ -1,7 +1,7 @@
 #include "training/TrainingNPC.h"
 
-#include "core/CameraFinder.h"
-#include "core/SFX.h"
+#include "core/audio/SFX.h"
+#include "core/util/CameraFinder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ResourcesSprite.h"
+#include "core/behaviours/ResourcesSprite.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"

@@ -1,10 +1,10 @@
 // The run itself: creation, the frozen start, the per-frame work and the end with its results.
 #include <algorithm>
 
-#include "core/CameraFinder.h"
-#include "core/Input2.h"
-#include "core/Music.h"
-#include "core/SFX.h"
+#include "core/audio/Music.h"
+#include "core/audio/SFX.h"
+#include "core/input/Input2.h"
+#include "core/util/CameraFinder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"

@@ -2,7 +2,7 @@
 // brings, before the results.
 #include <cmath>
 
-#include "core/CameraFinder.h"
+#include "core/util/CameraFinder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"

@@ -2,7 +2,7 @@
 // its results, the prize chest and the walk back onto the overworld where the duck stood.
 #include "RaceFixture.h"
 #include "competitions/Prize.h"
-#include "core/SoundPlayers.h"
+#include "core/audio/SoundPlayers.h"
 #include "engine/platform/PlatformSetup.h"
 #include "overworld/Overworld.h"
 #include "profile/Items.h"

@@ -15,7 +15,7 @@
 #include "competitions/RaceScene.h"
 #include "competitions/RaceVavo.h"
 #include "competitions/Tournament.h"
-#include "core/Message.h"
+#include "core/ui/Message.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/CameraShake.h"
 #include "engine/core/Log.h"

@@ -1,5 +1,5 @@
 // The behaviour sandbox runs clean: every behaviour finds what it needs and coins come and go.
-#include "BehaviourWorld.h"
+#include "core/BehaviourWorld.h"
 #include "engine/core/Log.h"
 
 namespace {

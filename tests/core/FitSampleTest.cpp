@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/CameraFinder.h"
-#include "core/ExtensionMethods.h"
+#include "core/util/CameraFinder.h"
+#include "core/util/ExtensionMethods.h"
 #include "engine/render/Render.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/UI.h"

@@ -3,7 +3,7 @@
 // the origin, for the screen-fitting behaviours.
 #include <gtest/gtest.h>
 
-#include "core/CameraFinder.h"
+#include "core/util/CameraFinder.h"
 #include "engine/render/Render.h"
 #include "engine/testing/TestWorld.h"
 

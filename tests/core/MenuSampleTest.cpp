@@ -2,8 +2,8 @@
 // Space presses, and the mouse picks a row of the hat list.
 #include <string>
 
-#include "MenuWorld.h"
-#include "core/MenuKit.h"
+#include "core/MenuWorld.h"
+#include "core/ui/MenuKit.h"
 #include "profile/SaveData.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <initializer_list>
 
 #include "BehaviourWorld.h"
-#include "core/GamepadSelectionController.h"
-#include "core/Input2.h"
-#include "core/SoundPlayers.h"
+#include "core/audio/SoundPlayers.h"
+#include "core/input/GamepadSelectionController.h"
+#include "core/input/Input2.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PointerEvents.h"

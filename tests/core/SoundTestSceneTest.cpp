@@ -1,5 +1,5 @@
 // The "SoundTest" scene driven by keys.
-#include "SoundWorld.h"
+#include "core/SoundWorld.h"
 #include "engine/input/Input.h"
 
 namespace {

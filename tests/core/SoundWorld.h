@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/SoundPlayers.h"
-#include "core/WebPortal.h"
+#include "core/audio/SoundPlayers.h"
+#include "core/util/WebPortal.h"
 #include "engine/testing/TestWorld.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"

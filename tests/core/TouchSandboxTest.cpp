@@ -1,6 +1,6 @@
 // The touch sandbox runs clean: hints come and go, the tip types out and the result buttons answer.
-#include "BehaviourWorld.h"
-#include "core/Input2.h"
+#include "core/BehaviourWorld.h"
+#include "core/input/Input2.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformSetup.h"

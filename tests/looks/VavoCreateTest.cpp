@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LooksFixture.h"
-#include "core/Input2.h"
+#include "core/input/Input2.h"
 #include "engine/input/Input.h"
 #include "engine/render/Render.h"
 #include "engine/ui/UI.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OverworldFixture.h"
-#include "core/ExtensionMethods.h"
+#include "core/util/ExtensionMethods.h"
 #include "overworld/SmoothFollowHardBoundaries.h"
 
 namespace overworld_test {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Input2.h"
+#include "core/input/Input2.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"

@@ -4,7 +4,7 @@
 
 #include "profile/Transition.h"
 
-#include "core/Input2.h"
+#include "core/input/Input2.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"

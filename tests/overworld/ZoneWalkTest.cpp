@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Input2.h"
-#include "core/Message.h"
-#include "core/Music.h"
-#include "core/SoundPlayers.h"
+#include "core/audio/Music.h"
+#include "core/audio/SoundPlayers.h"
+#include "core/input/Input2.h"
+#include "core/ui/Message.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"

@@ -9,7 +9,7 @@
 #include "competitions/Battle.h"
 #include "competitions/Race.h"
 #include "competitions/Tournament.h"
-#include "core/Message.h"
+#include "core/ui/Message.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/render/Render.h"

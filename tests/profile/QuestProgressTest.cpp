@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ItemsFixture.h"
-#include "core/Music.h"
+#include "core/audio/Music.h"
 #include "overworld/Objective.h"
 #include "profile/QuestNotices.h"
 #include "story/Quest.h"

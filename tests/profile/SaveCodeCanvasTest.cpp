@@ -7,8 +7,8 @@
 
 #include "ProfileFixture.h"
 #include "TransferServer.h"
-#include "core/Input2.h"
-#include "core/Message.h"
+#include "core/input/Input2.h"
+#include "core/ui/Message.h"
 #include "engine/input/Input.h"
 #include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/PlatformSetup.h"

@@ -7,7 +7,7 @@
 
 #include "ProfileFixture.h"
 #include "TransferServer.h"
-#include "core/Message.h"
+#include "core/ui/Message.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/FakeServices.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ProfileFixture.h"
-#include "core/Message.h"
+#include "core/ui/Message.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/render/Render.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "ProfileFixture.h"
-#include "core/Input2.h"
-#include "core/SoundPlayers.h"
-#include "core/WebPortal.h"
+#include "core/audio/SoundPlayers.h"
+#include "core/input/Input2.h"
+#include "core/util/WebPortal.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSystem.h"

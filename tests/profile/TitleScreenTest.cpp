@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "TitleFixture.h"
-#include "core/CameraFinder.h"
-#include "core/GamepadSelectionController.h"
-#include "core/TweenTargets.h"
+#include "core/input/GamepadSelectionController.h"
+#include "core/tween/TweenTargets.h"
+#include "core/util/CameraFinder.h"
 #include "engine/render/Camera.h"
 #include "profile/MenuHooks.h"
 #include "profile/TitleScreen.h"

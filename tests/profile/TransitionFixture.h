@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/WebPortal.h"
+#include "core/util/WebPortal.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/prefs/Preferences.h"

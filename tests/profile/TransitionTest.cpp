@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TransitionFixture.h"
-#include "core/CameraFinder.h"
+#include "core/util/CameraFinder.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
 

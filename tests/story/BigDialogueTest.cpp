@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../profile/TransitionFixture.h"
-#include "core/Message.h"
+#include "core/ui/Message.h"
 #include "overworld/OverworldVavo.h"
 #include "profile/Items.h"
 #include "story/BigDialogue.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../profile/TransitionFixture.h"
-#include "core/Input2.h"
+#include "core/input/Input2.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"

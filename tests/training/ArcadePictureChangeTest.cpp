@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "core/GamepadSelectionController.h"
-#include "core/Input2.h"
+#include "core/input/GamepadSelectionController.h"
+#include "core/input/Input2.h"
 #include "engine/render/Render.h"
 #include "engine/testing/TestWorld.h"
 #include "training/ArcadePictureChange.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "TrainingFixture.h"
-#include "core/ButtonDL.h"
-#include "core/GamepadSelectable.h"
-#include "core/HoverEffects.h"
+#include "core/input/GamepadSelectable.h"
+#include "core/ui/ButtonDL.h"
+#include "core/ui/HoverEffects.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "story/BigDialogue.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/MultiAnimate.h"
-#include "core/Music.h"
-#include "core/ScreenRatio.h"
+#include "core/audio/Music.h"
+#include "core/tween/MultiAnimate.h"
+#include "core/util/ScreenRatio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/UIAnimationGroup.h"
+#include "core/tween/UIAnimationGroup.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"

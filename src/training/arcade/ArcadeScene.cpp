@@ -4,9 +4,9 @@
 // card in front offers START and EXIT.
 #include <string>
 
-#include "core/MenuKit.h"
-#include "core/MultiAnimate.h"
-#include "core/UiBuild.h"
+#include "core/tween/MultiAnimate.h"
+#include "core/ui/MenuKit.h"
+#include "core/ui/UiBuild.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Render.h"

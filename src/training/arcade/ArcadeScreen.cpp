@@ -1,10 +1,10 @@
 // The cabinet's moving parts: the screen switching on and off, the preview picture fading to the
 // level selected, the gamepad cursor, the world-space buttons and the backdrop shimmer.
-#include "core/ButtonDL.h"
-#include "core/ExtensionMethods.h"
-#include "core/Input2.h"
-#include "core/SFX.h"
-#include "core/ScreenRatio.h"
+#include "core/audio/SFX.h"
+#include "core/input/Input2.h"
+#include "core/ui/ButtonDL.h"
+#include "core/util/ExtensionMethods.h"
+#include "core/util/ScreenRatio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

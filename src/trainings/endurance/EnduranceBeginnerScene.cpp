@@ -1,7 +1,7 @@
 // The scene "Endurance Beginner": a sky course of swing rings, vaulting poles and moving rings over
 // a long drop, with rock pillars, hanging stalactites and mushroom jump pads in the way.
-#include "core/CameraFinder.h"
-#include "core/SpriteShapes.h"
+#include "core/behaviours/SpriteShapes.h"
+#include "core/util/CameraFinder.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/CameraFinder.h"
-#include "core/ExtensionMethods.h"
-#include "core/Input2.h"
-#include "core/Keepers.h"
-#include "core/SFX.h"
-#include "core/SpriteShapes.h"
+#include "core/audio/SFX.h"
+#include "core/behaviours/Keepers.h"
+#include "core/behaviours/SpriteShapes.h"
+#include "core/input/Input2.h"
+#include "core/util/CameraFinder.h"
+#include "core/util/ExtensionMethods.h"
 #include "engine/core/CameraShake.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/CameraFinder.h"
-#include "core/ExtensionMethods.h"
+#include "core/util/CameraFinder.h"
+#include "core/util/ExtensionMethods.h"
 #include "engine/core/Log.h"
 #include "engine/math/Smooth.h"
 #include "engine/physics/Physics.h"

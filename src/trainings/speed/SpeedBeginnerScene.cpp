@@ -1,8 +1,8 @@
 // The scene "Speed Beginner": a cave shaft with a rising sea, the duck on its ledges, the lane
 // prompts along the bottom of the view and the training frame over it all.
-#include "core/CameraFinder.h"
-#include "core/CameraFollow.h"
-#include "core/Lifetime.h"
+#include "core/behaviours/CameraFollow.h"
+#include "core/behaviours/Lifetime.h"
+#include "core/util/CameraFinder.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Render.h"

@@ -1,5 +1,5 @@
 // The sea, the lane prompts and the cave paintings of the speed climb.
-#include "core/ExtensionMethods.h"
+#include "core/util/ExtensionMethods.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Random.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "core/CameraFinder.h"
-#include "core/CameraFollow.h"
-#include "core/ExtensionMethods.h"
-#include "core/Input2.h"
-#include "core/SFX.h"
+#include "core/audio/SFX.h"
+#include "core/behaviours/CameraFollow.h"
+#include "core/input/Input2.h"
+#include "core/util/CameraFinder.h"
+#include "core/util/ExtensionMethods.h"
 #include "engine/core/CameraShake.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Random.h"

@@ -1,8 +1,0 @@
-#include "core/SoundPlayers.h"
-
-eng::AudioSystem& AddSoundPlayers(eng::Engine& engine) {
-    eng::AudioSystem& audio = eng::AudioSystem::AddTo(engine);
-    SFX::instance();
-    Music::instance();
-    return audio;
-}

@@ -1,0 +1,239 @@
+#include "core/input/GamepadSelectionController.h"
+
+#include <algorithm>
+
+#include "core/input/Input2.h"
+#include "core/ui/ButtonDL.h"
+#include "core/ui/HoverEffects.h"
+#include "core/ui/MenuPlacement.h"
+#include "core/ui/VavoDesignerScrollPanel.h"
+#include "core/util/CameraFinder.h"
+#include "core/util/ExtensionMethods.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "profile/Transition.h"
+#include "training/ArcadePictureChange.h"
+
+namespace {
+
+float Length(eng::Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+float Distance(eng::Vec2 a, eng::Vec2 b) {
+    return Length(a - b);
+}
+float RealTime() {
+    return eng::Time::realtimeSinceStartup();
+}
+bool Paused() {
+    return eng::Time::timeScale() < 0.5f;
+}
+bool OffScreen(eng::Vec2 p) {
+    eng::Camera* camera = CameraFinder::main();
+    return camera && ExtensionMethods::IsOffScreen(*camera, eng::Vec3{p.x, p.y, 0});
+}
+bool InScene(const GamepadSelectable& s) {
+    return s.GetObject().ActiveInHierarchy();
+}
+
+}  // namespace
+
+GamepadSelectionController& GamepadSelectionController::instance() {
+    if (GamepadSelectionController* c = _instance.Get()) return *c;
+    eng::Engine& engine = eng::Engine::Current();
+    eng::Object* object = engine.CreateObject("Gamepad Selection Controller");
+    engine.KeepOnLoad(object);
+    auto* controller = object->AddBehaviour<GamepadSelectionController>();
+    _instance = controller;
+    return *controller;
+}
+
+void GamepadSelectionController::Start() {
+    sceneLoadedHandler_ = GetEngine().OnSceneLoaded([this](const std::string& scene) { Reset(scene); });
+}
+
+void GamepadSelectionController::OnDestroy() {
+    if (sceneLoadedHandler_) GetEngine().RemoveSceneLoadedHandler(sceneLoadedHandler_);
+    if (_instance.Get() == this) _instance = {};
+}
+
+void GamepadSelectionController::Register(GamepadSelectable& selectable) {
+    selectionOptions.emplace_back(&selectable);
+    if (selectable.firstSelection && Input2::lastActionType != Input2::ActionType::click) Select(&selectable);
+    if (selectable.springy) selectable.startPosition = placement::LocalPoint(selectable.GetObject());
+}
+
+void GamepadSelectionController::Reset(const std::string&) {
+    std::erase_if(selectionOptions, [](const eng::Ref<GamepadSelectable>& s) { return !s.Get(); });
+    currentPosition = {0, 0};
+}
+
+void GamepadSelectionController::Deselect() {
+    ++deselectCount;
+    GamepadSelectionController* self = _instance.Get();
+    if (!self) return;
+    if (GamepadSelectable* s = self->currentSelection.Get()) {
+        eng::Object& o = s->GetObject();
+        if (auto* hover = o.Get<HoverEffects>()) hover->hovered = false;
+        if (auto* button = o.Get<HoverButton>()) button->onMouseExit.Invoke();
+        if (s->springy) placement::SetLocalPoint(o, s->startPosition);
+    }
+    self->currentSelection = {};
+}
+
+void GamepadSelectionController::Select(GamepadSelectable* selection) {
+    Deselect();
+    if (Input2::lastActionType == Input2::ActionType::click || !selection) return;
+    Input2::Vibrate(Input2::VibrationType::selectionChange);
+    currentSelection = selection;
+    currentPosition = selection->WorldPosition();
+    justMoved = true;
+    timeLastMoved = RealTime();
+    eng::Object& o = selection->GetObject();
+    if (auto* hover = o.Get<HoverEffects>()) hover->hovered = true;
+    if (auto* button = o.Get<HoverButton>()) button->onMouseEnter.Invoke();
+    if (auto* tile = o.Get<ArcadePictureChange>()) tile->OnPointerEnter(nullptr);
+    if (selection->springy) selection->startPosition = placement::LocalPoint(o);
+}
+
+void GamepadSelectionController::SelectDefault() {
+    Deselect();
+    if (Input2::lastActionType == Input2::ActionType::click) return;
+    GamepadSelectionController& self = instance();
+    for (const auto& ref : self.selectionOptions) {
+        GamepadSelectable* s = ref.Get();
+        if (s && InScene(*s) && !(s->disableOnPause && Paused()) && s->firstSelection) return self.Select(s);
+    }
+    for (const auto& ref : self.selectionOptions) {
+        GamepadSelectable* s = ref.Get();
+        if (s && InScene(*s)) return self.Select(s);
+    }
+    eng::Log::Info("Nothing found to select");
+}
+
+eng::Routine GamepadSelectionController::SelectDefault(float delay) {
+    co_await eng::WaitRealSeconds{delay};
+    SelectDefault();
+}
+
+eng::Routine GamepadSelectionController::Select(eng::Ref<GamepadSelectable> selection, float delay) {
+    co_await eng::WaitRealSeconds{delay};
+    if (GamepadSelectable* s = selection.Get()) instance().Select(s);
+}
+
+void GamepadSelectionController::ResetToCentre() {
+    Deselect();
+    eng::Camera* camera = CameraFinder::main();
+    eng::Vec3 p = camera ? camera->GetObject().Position() : eng::Vec3{};
+    instance().currentPosition = {p.x, p.y};
+}
+
+void GamepadSelectionController::ResetToAverage() {
+    GamepadSelectionController& self = instance();
+    eng::Vec2 sum;
+    int count = 0;
+    for (const auto& ref : self.selectionOptions) {
+        GamepadSelectable* s = ref.Get();
+        if (!s || s == self.currentSelection.Get() || !InScene(*s)) continue;
+        if (s->disableOnPause && !(eng::Time::timeScale() > 0.5f)) continue;
+        if (OffScreen(s->Point())) continue;
+        sum = sum + s->Point();
+        ++count;
+    }
+    Deselect();
+    self.currentPosition = count ? eng::Vec2{sum.x / count, sum.y / count} : eng::Vec2{0, 0};
+}
+
+bool GamepadSelectionController::IsIntersectingCircle(eng::Vec2 ray, eng::Vec2 centre, float radius) const {
+    float d = Distance(centre, currentPosition);
+    float len = Length(ray);
+    eng::Vec2 dir = len > 0 ? eng::Vec2{ray.x / len, ray.y / len} : eng::Vec2{0, 0};
+    eng::Vec2 p{currentPosition.x + dir.x * d, currentPosition.y + dir.y * d};
+    return Distance(centre, p) < radius;
+}
+
+eng::Routine GamepadSelectionController::ResetToAverageIfNecessaryAfterDelay(float delay) {
+    checking = true;
+    co_await eng::WaitSeconds{delay};
+    if (OffScreen(currentPosition)) ResetToAverage();
+    checking = false;
+}
+
+bool GamepadSelectionController::Usable(const GamepadSelectable& s, eng::Vec2 point) const {
+    if (&s == currentSelection.Get() || !InScene(s) || !s.active) return false;
+    if (s.disableOnPause && Paused()) return false;
+    return !OffScreen(point);
+}
+
+void GamepadSelectionController::Update() {
+    if (!checking && OffScreen(currentPosition)) StartRoutine(ResetToAverageIfNecessaryAfterDelay(0.2f));
+
+    eng::Vec2 stick = Input2::vector();
+    vector = vector + eng::Vec2{(stick.x - vector.x) / 2, (stick.y - vector.y) / 2};
+
+    if (active && !Transition::isTransitioning) {
+        bool padPress = Input2::actionDown() && Input2::gamepadMode;
+        if (padPress || eng::Input::Get().GetKeyDown(eng::Key::Space)) {
+            GamepadSelectable* s = currentSelection.Get();
+            if (s && InScene(*s) && s->active) {
+                eng::Log::Info("TryingToPress");
+                Input2::Vibrate(Input2::VibrationType::selectionPress);
+                if (auto* button = s->GetObject().Get<ButtonDL>()) button->onClick.Invoke();
+            } else {
+                ResetToCentre();
+            }
+        }
+    }
+
+    if (justMoved) {
+        if (Length(vector) < 0.2f || RealTime() > timeLastMoved + 0.25f) justMoved = false;
+        return;
+    }
+
+    if (GamepadSelectable* s = currentSelection.Get()) {
+        currentPosition = s->WorldPosition();
+        if (s->affectScrollPanel)
+            if (VavoDesignerScrollPanel* panel = s->ScrollPanel()) {
+                float y = s->WorldPosition().y;
+                float dt = GetEngine().GetTime().deltaTime;
+                if (y < s->minY) panel->targetY += dt * 1000;
+                if (y > s->maxY) panel->targetY -= dt * 1000;
+            }
+        if (s->springy)
+            placement::SetLocalPoint(s->GetObject(),
+                                     s->startPosition + eng::Vec3{vector.x, vector.y, 0} * s->springAmount);
+    }
+
+    if (Length(vector) < 0.2f) return;
+
+    struct Candidate {
+        GamepadSelectable* control;
+        float distance;
+    };
+    std::vector<Candidate> candidates;
+    for (const auto& ref : selectionOptions) {
+        GamepadSelectable* s = ref.Get();
+        if (!s) continue;
+        eng::Vec2 at = s->WorldPosition();  // the canvas layout is worked out once per control
+        eng::Vec2 point = at + s->offset;
+        if (!Usable(*s, point)) continue;
+        float distance = Distance(currentPosition, at);
+        if (s->multipleCircles)
+            for (const auto& circle : s->circles)
+                if (IsIntersectingCircle(vector, at + circle.offset, circle.radius))
+                    candidates.push_back({s, distance});
+        if (IsIntersectingCircle(vector, point, s->radius)) candidates.push_back({s, distance});
+    }
+    if (candidates.empty()) return;
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+    Select(candidates.front().control);
+}
+
+ENG_REGISTER(GamepadSelectionController, void, [](eng::TypeBuilder<GamepadSelectionController>& t) {
+    t.Field("currentPosition", &GamepadSelectionController::currentPosition)
+        .Field("justMoved", &GamepadSelectionController::justMoved)
+        .Field("timeLastMoved", &GamepadSelectionController::timeLastMoved)
+        .Field("vector", &GamepadSelectionController::vector)
+        .Field("checking", &GamepadSelectionController::checking);
+})
