@@ -1,0 +1,2 @@
+#include "story/Talk.h"
+#include "profile/Record.h"

@@ -1,0 +1,3 @@
+#include "story/TalkState.h"
+#include "trainings/speed/Run.h"
+#include "profile/Record.h"

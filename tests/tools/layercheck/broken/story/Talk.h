@@ -1,0 +1,1 @@
+#include "overworld/Map.h"

@@ -1,0 +1,2 @@
+#include "trainings/swim/Swim.h"
+#include "trainings/speed/Run.h"
