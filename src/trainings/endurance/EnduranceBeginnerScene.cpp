@@ -10,7 +10,7 @@
 #include "looks/VavoRig.h"
 #include "training/TrainingCanvas.h"
 #include "training/TrainingGame.h"
-#include "trainings/endurance/RopeSwing.h"
+#include "trainings/endurance/EnduranceBeginner.h"
 
 namespace {
 constexpr const char* kArt = "Trainings/Endurance/";

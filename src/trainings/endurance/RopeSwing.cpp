@@ -1,4 +1,4 @@
-#include "trainings/endurance/RopeSwing.h"
+#include "trainings/endurance/EnduranceBeginner.h"
 
 #include <algorithm>
 #include <cmath>

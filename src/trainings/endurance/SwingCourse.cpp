@@ -8,7 +8,7 @@
 #include "engine/math/Smooth.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "trainings/endurance/RopeSwing.h"
+#include "trainings/endurance/EnduranceBeginner.h"
 
 void MovingSwingPoint::Start() {
     rb = GetObject().Get<eng::Rigidbody2D>();

@@ -14,7 +14,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/ScreenSetup.h"
 #include "training/TrainingDouble.h"
-#include "trainings/endurance/RopeSwing.h"
+#include "trainings/endurance/EnduranceBeginner.h"
 
 namespace {
 
