@@ -77,6 +77,6 @@ struct TemplateRegistrar {
 #define ENG_CONCAT_INNER(a, b) a##b
 #define ENG_CONCAT(a, b) ENG_CONCAT_INNER(a, b)
 #define ENG_SCENE(name, index, builder) \
-    [[maybe_unused]] static ::eng::SceneRegistrar ENG_CONCAT(eng_scene_, __LINE__){name, index, builder};
+    [[maybe_unused]] static ::eng::SceneRegistrar ENG_CONCAT(eng_scene_, __COUNTER__){name, index, builder};
 #define ENG_TEMPLATE(name, builder) \
-    [[maybe_unused]] static ::eng::TemplateRegistrar ENG_CONCAT(eng_template_, __LINE__){name, builder};
+    [[maybe_unused]] static ::eng::TemplateRegistrar ENG_CONCAT(eng_template_, __COUNTER__){name, builder};

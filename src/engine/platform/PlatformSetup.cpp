@@ -11,7 +11,7 @@ namespace {
 [[maybe_unused]] const bool g_registered = [] {
     RegisterOwnFormat("Settings/settings");
     AddEngineSetup([](Engine& engine, const AppOptions& options) {
-        InstallDesktopPlatform(engine, options.width, options.height);
+        InstallDesktopPlatform(engine, options);
     });
     return true;
 }();
@@ -30,9 +30,11 @@ PlatformFakes InstallPlatformFakes(Engine& engine) {
     return f;
 }
 
-void InstallDesktopPlatform(Engine& engine, int width, int height) {
+void InstallDesktopPlatform(Engine& engine, const AppOptions& options) {
+    const int width = options.width, height = options.height;
     CurlHttpClient::Options http;
     http.caFile = Settings::Get().String("http.caFile");
+    http.userAgent = options.userAgent;
     engine.AddSystem<CurlHttpClient>(http);
     engine.AddSystem<SdlBrowser>();
     engine.AddSystem<SdlClipboard>();

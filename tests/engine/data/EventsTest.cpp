@@ -2,7 +2,7 @@
 
 #include "engine/data/Events.h"
 #include "engine/data/JsonRecord.h"
-#include "engine/data/samples/SampleContent.h"
+#include "samples/engine/data/SampleContent.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

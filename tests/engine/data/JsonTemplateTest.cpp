@@ -4,7 +4,7 @@
 #include "engine/data/JsonRecord.h"
 #include "engine/data/JsonTemplate.h"
 #include "engine/data/ScopedAssets.h"
-#include "engine/data/samples/SampleContent.h"
+#include "samples/engine/data/SampleContent.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSample.h"
+#include "samples/engine/input/InputSample.h"
 #include "engine/input/VirtualPad.h"
 #include "engine/testing/TestWorld.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "LooksFixture.h"
+#include "looks/LooksFixture.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Render.h"

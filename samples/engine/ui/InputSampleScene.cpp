@@ -1,7 +1,7 @@
 // "InputSample": the live state of every input device on screen, one line per device, with each
 // change also written to the developer log by InputSampleView.
 #include "engine/core/Engine.h"
-#include "engine/input/InputSample.h"
+#include "samples/engine/input/InputSample.h"
 #include "engine/render/Render.h"
 #include "engine/ui/ScreenSetup.h"
 #include "engine/ui/UI.h"
