@@ -1,5 +1,5 @@
-#include "engine/data/AssetStore.h"
 #include "engine/platform/PlatformSetup.h"
+#include "engine/data/AssetStore.h"
 
 #include "engine/app/App.h"
 #include "engine/platform/CurlHttpClient.h"
@@ -10,9 +10,8 @@ namespace eng {
 namespace {
 [[maybe_unused]] const bool g_registered = [] {
     RegisterOwnFormat("Settings/settings");
-    AddEngineSetup([](Engine& engine, const AppOptions& options) {
-        InstallDesktopPlatform(engine, options);
-    });
+    AddEngineSetup(
+        [](Engine& engine, const AppOptions& options) { InstallDesktopPlatform(engine, options); });
     return true;
 }();
 }  // namespace

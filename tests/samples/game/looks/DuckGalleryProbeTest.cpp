@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
-#include "looks/LooksFixture.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Render.h"
+#include "looks/LooksFixture.h"
 
 namespace looks_test {
 namespace {
