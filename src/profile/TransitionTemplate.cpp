@@ -1,5 +1,6 @@
 // The template "Transition": the overlay canvas and its art. Draw order, back to front: the slider,
 // the spotlight, the shift group, the spotlight's cover, the loading panel and the phone.
+#include "core/ui/Palette.h"
 #include "core/util/CameraFinder.h"
 #include "engine/render/Render.h"
 #include "engine/ui/ScreenSetup.h"
@@ -118,12 +119,12 @@ Object* BuildLoading(eng::Engine& e, Object* root) {
     AddImage(loading, "Transition/SliderPanel");
     Object* label = Part(e, "Label", loading);
     Place(label, {1, 0}, {1, 0}, {1, 0}, {420, 90}, {-60, 40});
-    AddLabel(label, "Loading...", 52, {0.23f, 0.16f, 0.14f, 1}, eng::TextAnchor::LowerRight)->bold = true;
+    AddLabel(label, "Loading...", 52, palette::ink, eng::TextAnchor::LowerRight)->bold = true;
     return loading;
 }
 
 Phone* BuildPhone(eng::Engine& e, Object* root) {
-    const Color ink{0.23f, 0.16f, 0.14f, 1};
+    const Color ink = palette::ink;
     Object* body = Part(e, "Phone", root);
     Place(body, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {470, 900}, {0, -1080});
     AddImage(body, "Transition/Phone");

@@ -1,7 +1,7 @@
 // The game's buttons on a canvas: hover by the pointer and from code, the colour swap, the idle
 // pulse, the click sound, the hand cursor and presses that fire on the way down.
 #include "core/MenuWorld.h"
-#include "core/ui/MenuKit.h"
+#include "core/ui/Kit.h"
 #include "profile/SaveData.h"
 
 using eng::Color;
@@ -34,7 +34,7 @@ class MenuButtonsTest : public MenuWorld {
 
 TEST_F(MenuButtonsTest, PointerHoverGrowsAndSwapsColoursAndLeavingRestoresThem) {
     ButtonDL* button =
-        menu::Button(*canvasObject, "Go", {0, 0}, {300, 100}, nullptr, {.background = kRed, .text = kWhite});
+        kit::Button(canvasObject, "Go", {0, 0}, {300, 100}, nullptr, {.background = kRed, .text = kWhite});
     eng::Object& o = button->GetObject();
     auto* hover = o.Get<HoverEffects>();
     Frame();
@@ -79,7 +79,7 @@ TEST_F(MenuButtonsTest, SetColoursSeedsTheRestAndHoveredLooksIncludingExtraImage
 }
 
 TEST_F(MenuButtonsTest, TheIdlePulseStartsAtItsTopWhenAHoverEnds) {
-    ButtonDL* button = menu::Button(*canvasObject, "Play", {0, 0}, {300, 100}, nullptr, {.pulse = true});
+    ButtonDL* button = kit::Button(canvasObject, "Play", {0, 0}, {300, 100}, nullptr, {.pulse = true});
     eng::Object& o = button->GetObject();
     auto* hover = o.Get<HoverEffects>();
     Frame();
@@ -100,9 +100,9 @@ TEST_F(MenuButtonsTest, TheIdlePulseStartsAtItsTopWhenAHoverEnds) {
 
 TEST_F(MenuButtonsTest, PressingByPointerOrFromCodeClicksWithTheSoundUnlessSilenced) {
     int clicks = 0;
-    ButtonDL* loud = menu::Button(*canvasObject, "Loud", {-300, 0}, {240, 100}, [&] { ++clicks; });
+    ButtonDL* loud = kit::Button(canvasObject, "Loud", {-300, 0}, {240, 100}, [&] { ++clicks; });
     ButtonDL* quiet =
-        menu::Button(*canvasObject, "Quiet", {300, 0}, {240, 100}, [&] { ++clicks; }, {.noSFX = true});
+        kit::Button(canvasObject, "Quiet", {300, 0}, {240, 100}, [&] { ++clicks; }, {.noSFX = true});
     Frame();
     PointAt(ScreenCentre(loud->GetObject()));
     Frame({eng::InputEvent::MouseDown(0)});
@@ -122,7 +122,7 @@ TEST_F(MenuButtonsTest, PressingByPointerOrFromCodeClicksWithTheSoundUnlessSilen
     EXPECT_EQ(clicks, 3);
     EXPECT_EQ(Clicks(), 2u);
     // The toolkit's own pressed and selected tints never show over the hover look.
-    EXPECT_EQ(loud->GetObject().Get<eng::Image>()->color, menu::colours::orange);
+    EXPECT_EQ(loud->GetObject().Get<eng::Image>()->color, palette::accent);
 }
 
 TEST_F(MenuButtonsTest, APressButtonFiresOnTheWayDownEvenWhenReleasedElsewhere) {
@@ -145,8 +145,8 @@ TEST_F(MenuButtonsTest, APressButtonFiresOnTheWayDownEvenWhenReleasedElsewhere) 
 TEST_F(MenuButtonsTest, TheGamepadReachesCanvasButtonsByTheirPlaceOnScreen) {
     Input2::lastActionType = Input2::ActionType::keyboard;
     int pressed = 0;
-    menu::Button(*canvasObject, "Left", {-500, 0}, {300, 100}, nullptr, {.firstSelection = true});
-    ButtonDL* right = menu::Button(*canvasObject, "Right", {500, 0}, {300, 100}, [&] { ++pressed; });
+    kit::Button(canvasObject, "Left", {-500, 0}, {300, 100}, nullptr, {.firstSelection = true});
+    ButtonDL* right = kit::Button(canvasObject, "Right", {500, 0}, {300, 100}, [&] { ++pressed; });
     Frame();
     Frame();
     ASSERT_EQ(Selected()->GetObject().name, "Button Left");
