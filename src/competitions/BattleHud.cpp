@@ -85,7 +85,7 @@ void BuildBattleHud(Battle& battle, eng::Object* canvas) {
     Battle::SpecialDisplay& d = battle.specialDisplay;
     eng::Object* display = kit::Fill(canvas, "Special Display");
     d.gameObject = display;
-    d.blur = kit::Blur(display, {1, 1, 1, 1});
+    d.blur = kit::Blur(display, palette::white);
     eng::Object* dim = kit::Fill(display, "Dim");
     d.bg = kit::AddImage(dim, "", {0, 0, 0, 0});
     d.targetCircle = Ring(display, "Target Circle", 260, d.waitingColour);

@@ -44,13 +44,13 @@ eng::Object* BuildProCard(eng::Engine&) {
     XPMeter* meter = XPMeter::Build(bottom);
     if (auto* rect = meter->GetObject().Get<eng::RectTransform>()) rect->anchoredPosition = {-230, 0};
     ui->xpMeter = meter;
-    kit::Button(bottom, "BACK", {150, 0}, {220, 110},
+    kit::Button(bottom, "BACK", {125, 0}, {210, 110},
                 [ui] {
                     ui->ReturnDialogueAndVavoMovement();
                     ui->DeActivate();
                 },
                 {.background = palette::stop, .text = palette::white});
-    kit::Button(bottom, "BEGIN", {370, 0}, {220, 110}, [ui] { ui->BeginMiniGame(); },
+    kit::Button(bottom, "BEGIN", {355, 0}, {210, 110}, [ui] { ui->BeginMiniGame(); },
                 {.background = palette::go, .pulse = true, .firstSelection = true});
     return root;
 }

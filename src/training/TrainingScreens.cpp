@@ -30,7 +30,7 @@ eng::Button* FrameButton(eng::Object* parent, const char* name, eng::Vec2 positi
     // The lip and the caption take the skill's colour when the run starts.
     eng::Button* button = kit::RaisedButton(
         parent, name, label, position, {330, 116},
-        {.face = palette::cream, .fontSize = 50, .captionShadow = false, .selectable = false});
+        {.face = palette::white, .fontSize = 50, .captionShadow = false, .selectable = false});
     if (eng::Object* lip = button->GetObject().FindChild("Lip"))
         game.imagesToColour.push_back(lip->Get<eng::Image>());
     if (eng::Object* text = button->GetObject().FindChild("Face/Caption")) {

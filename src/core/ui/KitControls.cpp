@@ -84,7 +84,7 @@ ButtonDL* RaisedButton(eng::Object* parent, std::string name, std::string captio
         Label(top, "Caption", std::move(caption), fontSize, {0, 2}, size, look.text);
     auto* button = root->AddBehaviour<ButtonDL>();
     button->targetGraphic = faceImage;
-    // The whole button catches the pointer, lip included, not only its face.
+    // The whole button catches the pointer, not only its face.
     auto* hit = root->AddBehaviour<eng::Image>();
     hit->color = eng::Color::Clear();
     if (look.selectable) MakeSelectable(root, look.firstSelection);
