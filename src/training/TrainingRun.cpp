@@ -4,7 +4,6 @@
 #include "core/audio/Music.h"
 #include "core/audio/SFX.h"
 #include "core/input/Input2.h"
-#include "core/ui/Kit.h"
 #include "core/util/CameraFinder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

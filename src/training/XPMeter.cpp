@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ui/Kit.h"
+#include "core/ui/Palette.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
