@@ -15,6 +15,7 @@
 #include "overworld/OverworldVavo.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
+#include "story/NPC.h"
 
 namespace {
 void Celebrate(Battle::Vavo& v) {

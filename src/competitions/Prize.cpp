@@ -17,6 +17,7 @@
 #include "profile/Items.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
+#include "story/NPC.h"
 
 namespace {
 constexpr float kShakeSeconds = 1.2f;

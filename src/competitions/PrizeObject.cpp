@@ -9,6 +9,7 @@
 #include "overworld/Overworld.h"
 #include "profile/Items.h"
 #include "profile/SaveData.h"
+#include "story/NPC.h"
 
 namespace {
 // Caption sizes are written for a label one unit high; the world labels draw at this many

@@ -12,12 +12,22 @@
 #include "core/util/WebPortal.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/render/Render.h"
 #include "engine/ui/UI.h"
 #include "looks/VavoGraphics.h"
 #include "overworld/Overworld.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
+#include "story/NPC.h"
+
+// The results' look and the last outcome are the session's, fresh with every game.
+ENG_STATE_RESET(session, "Race results", [] {
+    RaceResultsState::Reset();
+    RaceResults::backgroundSprite = {};
+    RaceResults::middlegroundSprite = {};
+    RaceResults::terrainMaterial = {};
+});
 
 namespace {
 constexpr float kCliffTerrainY = -6.55f;

@@ -8,6 +8,7 @@
 #include "looks/VavoRig.h"
 #include "overworld/Overworld.h"
 #include "profile/SaveData.h"
+#include "story/NPC.h"
 
 namespace {
 constexpr int kSprinterSal = 12;

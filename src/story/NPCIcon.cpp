@@ -16,8 +16,8 @@
 #include "profile/TrainingImageInfo.h"
 #include "story/Dialogue.h"
 #include "story/NPC.h"
+#include "story/TrainingNPC.h"
 #include "training/TrainingInfo.h"
-#include "training/TrainingNPC.h"
 
 namespace {
 constexpr float kSpeed = 5;

@@ -11,8 +11,9 @@
 #include "overworld/SmoothFollowHardBoundaries.h"
 #include "story/BigDialogue.h"
 #include "story/Dialogue.h"
+#include "story/RoomFigures.h"
+#include "story/TrainingNPC.h"
 #include "training/TrainingList.h"
-#include "training/TrainingNPC.h"
 #include "training/arcade/Arcade.h"
 
 namespace overworld_test {
@@ -21,11 +22,7 @@ namespace {
 class DoorWalk : public OverworldTest {
   protected:
     DoorWalk() {
-        Door::ResetStatics();
-        TrainingNPC::ResetStatics();
         TrainingList::ForgetTrainingList();
-        Arcade::ResetStatics();
-        Transition::Reset();
         // The road north to the door, and the training room's floor below the map.
         Layer("Path").Reset({{-120, -50}, {40, 40}});
         Fill("Path", {0, 0}, {0, 6});
@@ -33,14 +30,6 @@ class DoorWalk : public OverworldTest {
         eng::Object* cam = world->FindWithTag("MainCamera");
         camera = cam->AddBehaviour<SmoothFollowHardBoundaries>();
         SmoothFollowHardBoundaries::instance = camera;
-    }
-    ~DoorWalk() override {
-        Door::ResetStatics();
-        TrainingNPC::ResetStatics();
-        Arcade::ResetStatics();
-        TrainingGame::arcadeMode = false;
-        Transition::Reset();
-        SmoothFollowHardBoundaries::instance = {};
     }
     void PlaceTestDoor(Door::Location location, Door::Type type) {
         static const doors::DoorPlacement placement{"test-door",
@@ -75,6 +64,7 @@ class DoorWalk : public OverworldTest {
 
 TEST_F(DoorWalk, IntoTheSpeedTrackToTheTrainerIntoSpeedBeginnerAndBackBelowTheDoor) {
     rooms::Build(world.GetEngine());
+    rooms::PlaceFigures(world.GetEngine());
     PlaceTestDoor(Door::Location::beginnerTraining, Door::Type::speed);
     Duck({0, 0});
     world.StepSeconds(1.1f);
@@ -124,6 +114,7 @@ TEST_F(DoorWalk, IntoTheSpeedTrackToTheTrainerIntoSpeedBeginnerAndBackBelowTheDo
 
 TEST_F(DoorWalk, TheTrainersTalkThroughTheBigBoxOpensHisTrainingList) {
     rooms::Build(world.GetEngine());
+    rooms::PlaceFigures(world.GetEngine());
     static const doors::DoorPlacement gym{"test-gym",
                                           1,
                                           {0, 5},

@@ -10,6 +10,7 @@
 #include "competitions/Race.h"
 #include "competitions/Tournament.h"
 #include "core/ui/Message.h"
+#include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/render/Render.h"
@@ -26,16 +27,8 @@ using profile_test::ProfileTest;
 namespace {
 
 void ResetFlags() {
-    Arena::inArena = false;
-    Tournament::inTournament = false;
-    Tournament::currentRound = 0;
-    TrainingGame::arcadeMode = false;
-    TrainingGame::JustQuitTraining = false;
-    OverworldVavo::halfwayThroughBossFight = false;
-    Battle::inMotherFight = Battle::beatenMother = false;
-    Race::mainNPCID = 0;
-    Transition::isTransitioning = false;
-    Message::Reset();
+    eng::StateResets::ResetAll();
+    Race::mainNPCID = 0;  // a boss row's progress lands on the first NPC
 }
 
 class PauseTest : public ProfileTest {

@@ -26,9 +26,6 @@ namespace {
 class SaveCodeCanvasTest : public ProfileTest {
   protected:
     SaveCodeCanvasTest() {
-        Message::Reset();
-        Input2::Reset();
-        Transition::isTransitioning = false;
         eng::AddRenderSystem(world.GetEngine());
         input = eng::Input::AddTo(world.GetEngine());
         world->AddSystem<eng::CurlHttpClient>();
@@ -42,10 +39,6 @@ class SaveCodeCanvasTest : public ProfileTest {
         screen->GetObject().SetActive(true);
         world.SetTimeScale(0);
         world.Step();
-    }
-    ~SaveCodeCanvasTest() override {
-        Message::Reset();
-        Input2::Reset();
     }
 
     void Type(const std::string& text) {

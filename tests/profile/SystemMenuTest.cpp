@@ -20,8 +20,6 @@ namespace {
 class SystemMenuTest : public ProfileTest {
   protected:
     SystemMenuTest() {
-        Message::Reset();
-        Transition::isTransitioning = false;
         eng::AddRenderSystem(world.GetEngine());
         input = eng::Input::AddTo(world.GetEngine());
         fakes = eng::InstallPlatformFakes(world.GetEngine());
@@ -30,7 +28,6 @@ class SystemMenuTest : public ProfileTest {
                 eng::CreateScreen(e, {0, 0, 0, 1});
             });
     }
-    ~SystemMenuTest() override { Message::Reset(); }
 
     SystemMenu* Open(const char* scene) {
         world.LoadScene(scene);
