@@ -20,6 +20,7 @@
 #include "looks/AvatarGenerator.h"
 #include "looks/VavoGraphics.h"
 #include "looks/VavoGraphicsHolder.h"
+#include "story/CinematicSlidersState.h"
 #include "story/NPC.h"
 
 namespace {
@@ -40,6 +41,7 @@ ENG_STATE_RESET(session, "Big dialogue", [] {
     BigDialogueState::Reset();
     CutSceneTransition::start = false;
 });
+ENG_STATE_RESET(session, "Cinematic sliders", [] { CinematicSlidersState::Reset(); });
 ENG_STATE_RESET(program, "Big dialogue box", [] {
     BigDialogue::instance = {};
     BigDialogue::currentNPC = nullptr;

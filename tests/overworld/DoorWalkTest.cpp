@@ -12,6 +12,7 @@
 #include "story/BigDialogue.h"
 #include "story/Dialogue.h"
 #include "story/RoomFigures.h"
+#include "story/ShopKeeperNPC.h"
 #include "story/TrainingNPC.h"
 #include "training/TrainingList.h"
 #include "training/arcade/Arcade.h"
@@ -188,6 +189,38 @@ TEST_F(DoorWalk, IntoTheArcadeAndSpeedBeginnerInArcadeMode) {
     TrainingGame::QuitTraining();
     ASSERT_TRUE(Arrives("Arcade"));
     EXPECT_EQ(SaveData::currentSaveProfile.arcadeTickets, 1000 - price) << "no second charge";
+}
+
+TEST_F(DoorWalk, IntoAShopWhoseKeeperTakesTheBuildingsKindIdAndLook) {
+    rooms::Build(world.GetEngine());
+    rooms::PlaceFigures(world.GetEngine());
+    ASSERT_EQ(Door::keeperAppearances.size(), 6u);
+    Door::keeperAppearances[1].hatID = 9;  // the costume shop's keeper wears his own hat
+    PlaceTestDoor(Door::Location::cityShop, Door::Type::costume);
+    Duck({0, 0});
+    world.StepSeconds(1.1f);
+    ASSERT_TRUE(WalkNorthTo(5));
+    ASSERT_TRUE(world.StepUntil([&] { return At() == eng::Vec2(-93, -20); }, 300))
+        << At().x << ", " << At().y;
+    ASSERT_TRUE(world.StepUntil([] { return !Transition::isTransitioning; }, 300));
+    ShopKeeperNPC* keeper = ShopKeeperNPC::instance.Get();
+    ASSERT_TRUE(keeper);
+    EXPECT_EQ(keeper->type, ShopKeeperNPC::ShopType::costume);
+    ASSERT_TRUE(keeper->GetObject().Get<NPC>());
+    EXPECT_EQ(keeper->GetObject().Get<NPC>()->id, 117);
+    VavoGraphics* look = keeper->GetObject().GetInChildren<VavoGraphics>(true);
+    ASSERT_TRUE(look);
+    EXPECT_EQ(look->appearance, Door::keeperAppearances[1]);
+}
+
+TEST_F(DoorWalk, AShopRoomWithNoKeeperIsReportedNotDressed) {
+    rooms::Build(world.GetEngine());
+    PlaceTestDoor(Door::Location::cityShop, Door::Type::weapon);
+    Duck({0, 0});
+    world.StepSeconds(1.1f);
+    ASSERT_TRUE(WalkNorthTo(5));
+    ASSERT_TRUE(world.StepUntil([] { return !Transition::isTransitioning; }, 600));
+    EXPECT_TRUE(world.Logged("the shop room has no keeper to dress"));
 }
 
 }  // namespace
