@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ProfileFixture.h"
+#include "TransitionFixture.h"
 #include "competitions/Arena.h"
 #include "competitions/Battle.h"
 #include "competitions/Race.h"
@@ -40,9 +41,7 @@ class PauseTest : public ProfileTest {
         fakes = eng::InstallPlatformFakes(world.GetEngine());
         for (const char* name : {"Overworld", "Arena", "Tournament", "Arcade", "Archery", "IntroCutscene",
                                  "Swimming Pro", "Pause Test Race"})
-            eng::SceneRegistry::Get().Add(name, -1, [](eng::Engine& e) {
-                eng::CreateScreen(e, {0, 0, 0, 1});
-            });
+            scenes.Add(name);
         world.LoadScene("Pause Test Race");
     }
     ~PauseTest() override { ResetFlags(); }
@@ -55,6 +54,8 @@ class PauseTest : public ProfileTest {
 
     eng::Input* input = nullptr;
     eng::PlatformFakes fakes{};
+    // The stand-ins give the game's own scenes back afterwards.
+    transition_test::SceneStandIns scenes;
 };
 
 TEST_F(PauseTest, QuittingLeadsWhereTheRunCameFrom) {

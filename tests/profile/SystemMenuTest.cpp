@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ProfileFixture.h"
+#include "TransitionFixture.h"
 #include "core/ui/Message.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformSetup.h"
@@ -23,10 +24,7 @@ class SystemMenuTest : public ProfileTest {
         eng::AddRenderSystem(world.GetEngine());
         input = eng::Input::AddTo(world.GetEngine());
         fakes = eng::InstallPlatformFakes(world.GetEngine());
-        for (const char* name : {"Title Screen", "Menu Test Town"})
-            eng::SceneRegistry::Get().Add(name, -1, [](eng::Engine& e) {
-                eng::CreateScreen(e, {0, 0, 0, 1});
-            });
+        for (const char* name : {"Title Screen", "Menu Test Town"}) scenes.Add(name);
     }
 
     SystemMenu* Open(const char* scene) {
@@ -46,6 +44,8 @@ class SystemMenuTest : public ProfileTest {
 
     eng::Input* input = nullptr;
     eng::PlatformFakes fakes{};
+    // The stand-ins give the game's own scenes back afterwards.
+    transition_test::SceneStandIns scenes;
     SystemMenu* menu = nullptr;
 };
 
