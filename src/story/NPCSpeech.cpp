@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "looks/VavoGraphics.h"
-#include "overworld/Overworld.h"
+#include "overworld/OverworldState.h"
 #include "overworld/OverworldVavo.h"
 #include "profile/Items.h"
 #include "profile/Player.h"
@@ -256,7 +256,7 @@ void NPC::HandOver() const {
     BattleState::enemyName = DisplayName();
     BattleState::arenaType = battleArena;
     // A copy: the results and the chest change the list they are given, never this NPC's own.
-    Overworld::currentPrizes = prizes;
+    OverworldState::currentPrizes = prizes;
 }
 
 void NPC::PlayVoice() const {
