@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "competitions/Arena.h"
 #include "engine/data/AssetStore.h"
 #include "engine/data/Record.h"
 #include "engine/math/Vec.h"
+#include "profile/ArenaVavoInfo.h"
 #include "profile/ItemType.h"
 #include "profile/Items.h"
+#include "profile/QuestEvent.h"
 #include "profile/VavoAppearance.h"
 #include "profile/VavoStats.h"
-#include "story/NPCEvent.h"
 
 class Objective;
 class Quest;
@@ -144,8 +144,8 @@ struct SaveData {
         VavoAppearance appearance;
         VavoStats stats;
         VavoStats avatarStats;
-        Arena::VavoInfo arenaVavoInfo;
-        std::vector<NPCEvent::QuestEvent> events;
+        ArenaVavoInfo arenaVavoInfo;
+        std::vector<QuestEvent> events;
         InventoryData inventoryData;
         QuestData questData;
         TotemData totemData;
