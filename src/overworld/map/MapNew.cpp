@@ -288,6 +288,7 @@ void MapNew::ApplyLayout(const SizeSettings& big, float e) {
     if (eng::RawImage* image = rawImage.Get()) image->GetMaterial().SetFloat("_Round", 1 - e);
     if (eng::Object* ring = miniMapRing.Get())
         if (auto* art = ring->Get<eng::Image>()) art->color.a = std::clamp(1 - 3 * e, 0.0f, 1.0f);
+    if (eng::Object* button = closeButton.Get()) button->SetActive(e > 0.5f);
     if (eng::Object* frame = bigMapFrame.Get()) {
         mapui::SetLocal(*frame, eng::Vec2::Lerp({}, big.maskPosition, e));
         mapui::SetSize(*frame, eng::Vec2::Lerp(small, big.maskSize, e) + eng::Vec2{36, 36});

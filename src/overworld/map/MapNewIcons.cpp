@@ -195,11 +195,15 @@ void MapNew::UpdatePlaceName(PlaceName& place) {
 
 void MapNew::MoveStickyIcon(eng::Object& icon, eng::Vec2 worldPosition) {
     mapui::SetLocal(icon, IconOffset(WorldToMapPosition(worldPosition)));
-    if (eng::Camera* cam = CameraFinder::main()) {
-        const eng::Vec2 lo = ExtensionMethods::BottomLeft(*cam).xy(),
-                        hi = ExtensionMethods::TopRight(*cam).xy();
-        const eng::Vec2 at = mapui::World(icon);
-        mapui::SetWorld(icon, {std::clamp(at.x, lo.x, hi.x), std::clamp(at.y, lo.y, hi.y)});
+    // Held at the edge of the screen: the map's canvas covers the whole view.
+    const eng::Canvas* canvas = eng::Canvas::Of(icon);
+    if (eng::RectTransform* r = mapui::Rect(icon); r && canvas) {
+        const eng::Vec2 size = canvas->Size();
+        const eng::Vec2 at = r->CanvasRect().Center();
+        const eng::Vec2 held{std::clamp(at.x, 0.0f, size.x), std::clamp(at.y, 0.0f, size.y)};
+        const eng::Vec2 k = r->ParentScale();
+        r->anchoredPosition = r->anchoredPosition + eng::Vec2{k.x != 0 ? (held.x - at.x) / k.x : 0,
+                                                              k.y != 0 ? (held.y - at.y) / k.y : 0};
     }
     if (!open && closed) {
         const eng::Vec2 local = mapui::Local(icon);

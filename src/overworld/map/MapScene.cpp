@@ -278,6 +278,7 @@ void BuildScreen(MapNew& map) {
     ButtonDL* close = kit::IconButton(mask, "Close Button", "Map/Close", {0, 0}, 96, 54, palette::cream);
     close->SetListener(OnMap(map, [](MapNew& m) { m.CloseMap(); }));
     map.closeButton = &close->GetObject();
+    close->GetObject().SetActive(false);  // shown once the map has grown
     BuildPointer(map, mask);
     BuildTooltip(map, group);
 }
