@@ -58,3 +58,4 @@ void BM_FogCoverRebuild(benchmark::State& state) {
 BENCHMARK(BM_FrameWithTheBigMapOpen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWithTheMiniMap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FogCoverRebuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

@@ -181,3 +181,48 @@ TEST_F(MapWalk, AtObjectiveTwentyTwoEachOpenQuestHasAMarkerAndAcceptingOneRebuil
 
 }  // namespace
 }  // namespace overworld_test
+
+namespace overworld_test {
+namespace {
+
+TEST_F(MapWalk, ThePadOpensTheMapSteersItsPointerAndNamesTheIconUnderIt) {
+    SaveData::currentSaveProfile.clearedMapPixels.assign(MapNew::kCells, 1);
+    Load();
+    auto pad = [&](eng::PadButton b, bool down) {
+        input->Push(eng::InputEvent::PadButtonChange(1, b, down));
+        world.Step(1);
+    };
+    input->Push(eng::InputEvent::PadConnect(1, "Test Pad", eng::ControllerKind::XBOX));
+    world.Step(1);
+    Input2::gamepadMode = true;
+    pad(eng::PadButton::Back, true);  // the view button
+    pad(eng::PadButton::Back, false);
+    ASSERT_TRUE(map->open);
+    world.StepSeconds(1.2f);
+    eng::Object* pointer = map->pointer.Get();
+    ASSERT_TRUE(pointer->ActiveSelf()) << "the pad's pointer shows on the big map";
+    const eng::Vec2 from = mapui::Local(*pointer);
+    pad(eng::PadButton::DpadRight, true);
+    world.Step(20);
+    pad(eng::PadButton::DpadRight, false);
+    EXPECT_GT(mapui::Local(*pointer).x, from.x + 50);
+    EXPECT_LE(mapui::Local(*pointer).x, mapui::Local(*map->right.Get()).x + 0.01f) << "held inside the frame";
+
+    // Rest the pointer on an icon: it hovers, and the tooltip grows with the icon's name.
+    ASSERT_FALSE(map->mapIcons.empty());
+    MapNew::MapIcon& icon = map->mapIcons.front();
+    mapui::SetWorld(*pointer, mapui::World(*icon.gameObject.Get()));
+    world.Step(20);
+    EXPECT_TRUE(map->mapIcons.front().hovered);
+    EXPECT_FALSE(map->tooltip.targetText.empty());
+    EXPECT_EQ(map->tooltip.targetText.find('_'), std::string::npos);
+    EXPECT_NEAR(map->tooltip.transform.Get()->LocalScale().x, 1, 1e-3f);
+
+    pad(eng::PadButton::Back, true);
+    pad(eng::PadButton::Back, false);
+    EXPECT_FALSE(map->open);
+    EXPECT_TRUE(map->tooltip.targetText.empty());
+}
+
+}  // namespace
+}  // namespace overworld_test
