@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "../common/WorldJson.h"
 #include "Bake.h"
 
 using nlohmann::json;
@@ -31,18 +32,8 @@ json Read(const std::string& assets, const std::string& name) {
     return j;
 }
 
-const json& List(const json& j, const char* key) {
-    static const json empty = json::array();
-    auto it = j.find(key);
-    return it != j.end() && it->is_array() ? *it : empty;
-}
-
-bool Point(const json& p, double& x, double& y) {
-    if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return false;
-    x = p[0].get<double>();
-    y = p[1].get<double>();
-    return true;
-}
+using world_json::List;
+using world_json::Point;
 
 // Three decimals keep the file short and its numbers stable.
 double Tidy(double v) {
@@ -176,32 +167,10 @@ void AddPlaces(const Space& s, const std::vector<Zone>& zones, json& places) {
 
 // Distinct, light colours, never black (an uncovered texel reads as transparent black).
 eng::Color32 AreaColour(size_t index) {
-    const double h = std::fmod(0.13 + index * 0.61803398875, 1.0) * 6;
-    const double s = 0.65, v = 0.92;
-    const double c = v * s, x = c * (1 - std::fabs(std::fmod(h, 2) - 1)), m = v - c;
-    double r = 0, g = 0, b = 0;
-    switch (static_cast<int>(h)) {
-        case 0:
-            r = c, g = x;
-            break;
-        case 1:
-            r = x, g = c;
-            break;
-        case 2:
-            g = c, b = x;
-            break;
-        case 3:
-            g = x, b = c;
-            break;
-        case 4:
-            r = x, b = c;
-            break;
-        default:
-            r = c, b = x;
-            break;
-    }
-    auto ch = [m](double v) { return static_cast<uint8_t>(std::lround((v + m) * 255)); };
-    return {ch(r), ch(g), ch(b), 255};
+    const float hue = static_cast<float>(std::fmod(0.13 + index * 0.61803398875, 1.0));
+    eng::Color32 c = eng::ToColor32(eng::HsvToRgb(hue, 0.65f, 0.92f));
+    c.a = 255;
+    return c;
 }
 
 // Each cell takes the area of most of sixteen points spread over it.
