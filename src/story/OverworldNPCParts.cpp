@@ -12,6 +12,7 @@
 #include "overworld/OverworldParts.h"
 #include "profile/SaveData.h"
 #include "story/BigDialogue.h"
+#include "story/MotherVavo.h"
 #include "story/OverworldNPCs.h"
 #include "story/ShopKeeperNPC.h"
 #include "story/TrainingNPC.h"
@@ -59,6 +60,7 @@ NPC* OverworldNPCs::Create(eng::Engine& e, const Placement& p, eng::Object* pare
     npc->moveAfterBeaten = p.moveAfterBeaten;
     npc->amountToMove = p.amountToMove;
     npc->prizes = p.prizes;
+    if (p.id == MotherVavo::kNpcId) MotherVavo::Dress(*o, *graphics);
     o->AddBehaviour<DepthByRow>();
     o->SetActive(true);
     return npc;
