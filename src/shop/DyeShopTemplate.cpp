@@ -11,16 +11,16 @@
 
 namespace {
 constexpr int kDyeOrder = 150;
-constexpr float kTileSide = 150;
-constexpr float kTopRow = 200;
+constexpr float kDyeTileSide = 150;
+constexpr float kDyeTopRow = 200;
 
-eng::Object* BuildTile(eng::Engine&) {
-    eng::Object* tile = kit::Node(nullptr, InventoryItem::kTemplate, {0, 0}, {kTileSide, kTileSide});
+eng::Object* BuildDyeTile(eng::Engine&) {
+    eng::Object* tile = kit::Node(nullptr, InventoryItem::kTemplate, {0, 0}, {kDyeTileSide, kDyeTileSide});
     tile->SetActive(false);
     auto* item = tile->AddBehaviour<InventoryItem>();
     eng::Image* face = kit::Rounded(kit::Fill(tile, "BG"), InventoryItem::kResting);
     item->bg = face;
-    item->picture = ItemIcon::Build(tile, {0, 0}, kTileSide - 10);
+    item->picture = ItemIcon::Build(tile, {0, 0}, kDyeTileSide - 10);
     eng::Text* count = kit::Label(tile, "Count", "", 30, {44, -50}, {60, 40}, palette::white);
     count->wrap = false;
     item->countText = count;
@@ -37,7 +37,7 @@ eng::Object* BuildTile(eng::Engine&) {
     return tile;
 }
 
-eng::Text* CoinLabel(eng::Object* parent, const char* name, eng::Vec2 at, eng::Vec2 size, float fontSize) {
+eng::Text* DyeCoinLabel(eng::Object* parent, const char* name, eng::Vec2 at, eng::Vec2 size, float fontSize) {
     eng::Text* t = kit::Label(parent, name, "", fontSize, at, size, palette::white);
     t->spriteAsset = "Ui/Coins";
     t->wrap = false;
@@ -50,9 +50,9 @@ void BuildWardrobe(SalonScrollUI* dye, eng::Object* root) {
     eng::Object* view = kit::Node(card, "Viewport", {-20, 20}, {720, 580});
     view->AddBehaviour<eng::Mask>()->showMaskGraphic = false;
     kit::AddImage(view, "", eng::Color::Clear());
-    eng::Object* content = kit::Node(view, "Content", {-246, kTopRow}, {0, 0});
+    eng::Object* content = kit::Node(view, "Content", {-246, kDyeTopRow}, {0, 0});
     auto* panel = view->AddBehaviour<VavoDesignerScrollPanel>();
-    panel->scrollDistanceOffset = kTopRow - 320;
+    panel->scrollDistanceOffset = kDyeTopRow - 320;
     dye->content = content;
     kit::ScrollList list;
     list.panel = panel;
@@ -148,7 +148,7 @@ void BuildMirror(SalonScrollUI* dye, eng::Object* root) {
     dye->buyButton.Get()->SetActive(false);
     eng::Object* price = kit::Node(card, "Coin Price", {260, -300}, {160, 80});
     kit::Rounded(price, palette::night)->raycastTarget = false;
-    CoinLabel(price, "Text", {0, 0}, {150, 80}, 40);
+    DyeCoinLabel(price, "Text", {0, 0}, {150, 80}, 40);
     price->SetActive(false);
     dye->coinPrice = price;
     eng::Object* owned = kit::Node(card, "Owned", {90, -300}, {420, 110});
@@ -173,7 +173,7 @@ eng::Object* BuildDyeShop(eng::Engine&) {
         "Ui/Shop Icons";
     eng::Object* money = kit::Node(root, "Your Coins", {470, 455}, {560, 90});
     kit::Rounded(money, palette::night);
-    dye->yourCoins = CoinLabel(money, "Text", {0, 0}, {540, 90}, 44);
+    dye->yourCoins = DyeCoinLabel(money, "Text", {0, 0}, {540, 90}, 44);
 
     BuildWardrobe(dye, root);
     BuildMirror(dye, root);
@@ -188,4 +188,4 @@ eng::Object* BuildDyeShop(eng::Engine&) {
 }  // namespace
 
 ENG_TEMPLATE(ShopState::kDyeTemplate, BuildDyeShop)
-ENG_TEMPLATE(InventoryItem::kTemplate, BuildTile)
+ENG_TEMPLATE(InventoryItem::kTemplate, BuildDyeTile)

@@ -22,7 +22,7 @@ void UiSlotImage::SetMaterial(const eng::MaterialRef& material) {
 }
 
 namespace {
-eng::Image* Layer(eng::Object* parent, const char* name, eng::Vec2 at, float side, eng::Color colour) {
+eng::Image* ItemIconLayer(eng::Object* parent, const char* name, eng::Vec2 at, float side, eng::Color colour) {
     eng::Image* image = kit::Picture(kit::Node(parent, name, at, {side, side}), "", colour);
     image->preserveAspect = true;
     return image;
@@ -39,12 +39,12 @@ ItemIcon ItemIcon::Build(eng::Object* parent, eng::Vec2 position, float side, bo
     }
     const float art = side * 0.72f;
     const eng::Vec2 drop{side * 0.03f, -side * 0.04f};
-    out.shadow = Layer(root, "Shadow", drop, art, palette::shadow);
-    out.colourShadow = Layer(root, "Colour Shadow", drop, art, palette::shadow);
+    out.shadow = ItemIconLayer(root, "Shadow", drop, art, palette::shadow);
+    out.colourShadow = ItemIconLayer(root, "Colour Shadow", drop, art, palette::shadow);
     // The colour layer tints the dyeable part over the drawn icon.
-    out.icon = Layer(root, "Icon", {0, 0}, art, eng::Color::White());
-    out.colour = Layer(root, "Colour", {0, 0}, art, eng::Color::White());
-    out.overlay = Layer(root, "Overlay", {0, 0}, art, eng::Color::White());
+    out.icon = ItemIconLayer(root, "Icon", {0, 0}, art, eng::Color::White());
+    out.colour = ItemIconLayer(root, "Colour", {0, 0}, art, eng::Color::White());
+    out.overlay = ItemIconLayer(root, "Overlay", {0, 0}, art, eng::Color::White());
     out.overlay->GetObject().SetActive(false);
     return out;
 }

@@ -21,10 +21,10 @@
 #include "shop/InventoryItem.h"
 
 namespace {
-void SetActive(const eng::ObjectRef& o, bool active) {
+void DyeSetActive(const eng::ObjectRef& o, bool active) {
     if (eng::Object* object = o.Get()) object->SetActive(active);
 }
-int& Purse() {
+int& DyePurse() {
     return SaveData::currentSaveProfile.coins;
 }
 }  // namespace
@@ -113,7 +113,9 @@ void SalonScrollUI::OnEnable() {
         eng::Log::Info("initing item");
         ++i;
     }
-    auto* panel = list->GetInParent<VavoDesignerScrollPanel>();
+    // The screen may still be hidden while it fills, so the panel is looked up whatever its state.
+    VavoDesignerScrollPanel* panel = nullptr;
+    for (eng::Object* o = list; o && !panel; o = o->Parent()) panel = o->Get<VavoDesignerScrollPanel>();
     if (i > 8) {
         if (panel) panel->height = ScrollHeight(i);
     } else if (eng::Object* bar = scrollbar.Get()) {
@@ -141,7 +143,7 @@ void SalonScrollUI::PrepareDetails(const Items::OwnedItem& _item, eng::Color bor
     changingHat = currentShopItem->Is<Hat>();
     costumeColID = entry.colourID >= 0 ? entry.colourID : Items::GetArmourColour(*currentShopItem);
     ShowColourOnPortrait();
-    SetActive(topIcon, true);
+    DyeSetActive(topIcon, true);
     if (eng::Text* help = helpText.Get()) help->GetObject().SetActive(false);
     for (const PaintSplat& s : paintSplats)
         if (eng::Image* splat = s.splat.Get())
@@ -186,7 +188,7 @@ void SalonScrollUI::Purchase() {
     // The colour the piece already has is not for sale (a second press buys nothing).
     if (owned->colourID == costumeColID) return;
     VavoGraphics* duck = avatarDG.Get();
-    if (Purse() < kPrice) {
+    if (DyePurse() < kPrice) {
         eng::Log::Info("You don't have enough coins to buy this");
         if (duck) duck->hurt = true;
         return;
@@ -200,13 +202,13 @@ void SalonScrollUI::Purchase() {
             look.costumeColourID = costumeColID;
     }
     if (duck) duck->happy = true;
-    Purse() -= kPrice;
+    DyePurse() -= kPrice;
     for (eng::Object* tile : Tiles())
         if (auto* inventoryItem = tile->Get<InventoryItem>()) inventoryItem->UpdateImage();
 }
 
 void SalonScrollUI::Update() {
-    if (eng::Text* t = yourCoins.Get()) t->text = Coins::GetCoinString(Purse(), true);
+    if (eng::Text* t = yourCoins.Get()) t->text = Coins::GetCoinString(DyePurse(), true);
     if (currentShopItem) {
         if (eng::Image* tier = icon.border.Get()) {
             if (currentShopItem->tier == 5) {
@@ -236,9 +238,9 @@ void SalonScrollUI::Update() {
         }
         if (eng::Image* brush = paintbrush.Get()) brush->color = PieceColour(costumeColID);
         const bool ownColourShown = costumeColID == ownColour;
-        SetActive(ownedButton, ownColourShown);
-        SetActive(buyButton, !ownColourShown);
-        SetActive(coinPrice, !ownColourShown);
+        DyeSetActive(ownedButton, ownColourShown);
+        DyeSetActive(buyButton, !ownColourShown);
+        DyeSetActive(coinPrice, !ownColourShown);
         if (eng::Object* badge = coinPrice.Get())
             if (auto* t = badge->GetInChildren<eng::Text>(true)) t->text = ownColourShown ? " " : kPriceText;
     }

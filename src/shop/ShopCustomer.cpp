@@ -13,20 +13,20 @@
 #include "story/NPC.h"
 
 namespace {
-constexpr float kDuckScale = 0.3f;
-constexpr const char* kControllerPath = "Animations/Overworld/OverworldVavo.controller.json";
+constexpr float kCustomerScale = 0.3f;
+constexpr const char* kCustomerController = "Animations/Overworld/OverworldVavo.controller.json";
 
 eng::Object* BuildCustomer(eng::Engine& e) {
     eng::Object* o = e.CreateObject(ShopInside::kCustomerTemplate);
     o->SetActive(false);
     eng::Object* holder = e.CreateObject("Graphics Holder", o);
-    holder->SetLocalScale({kDuckScale, kDuckScale, 1});
+    holder->SetLocalScale({kCustomerScale, kCustomerScale, 1});
     holder->SetLocalPosition({0, 0.36f, 0});
     vavo::RigOptions options;
     options.isPlayer = false;
     options.mode = VavoGraphics::Mode::overworld;
     VavoGraphics* graphics = vavo::CreateRig(e, holder, options);
-    if (graphics->animator) graphics->animator->SetController(eng::AnimatorController::Load(kControllerPath));
+    if (graphics->animator) graphics->animator->SetController(eng::AnimatorController::Load(kCustomerController));
     graphics->SetAppearance(vavo::RandomDressedLook(eng::GlobalRandom(), 0.6f, 0.5f));
     graphics->UpdateGraphics(false);
     auto* shadow = e.CreateObject("Shadow", o)->AddBehaviour<eng::SpriteRenderer>();

@@ -16,10 +16,10 @@
 #include "story/BigDialogueState.h"
 
 namespace {
-int& Purse() {
+int& ListPurse() {
     return SaveData::currentSaveProfile.coins;
 }
-std::string General(float value) {
+std::string ListGeneral(float value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
     return buffer;
@@ -55,7 +55,7 @@ eng::Color KindColour(const Items::ShopItem& item) {
     if (item.Is<Consumable>()) return {0.5f, 0.9f, 0.4f, 1};
     return {0.4f, 0.8f, 1, 1};
 }
-void SetText(const eng::Ref<eng::Text>& label, const std::string& text) {
+void ListSetText(const eng::Ref<eng::Text>& label, const std::string& text) {
     if (eng::Text* t = label.Get()) t->text = text;
 }
 }  // namespace
@@ -123,12 +123,12 @@ std::string ShopList::GetColour(const Items::ShopItem* item, bool resist) {
 
 std::string ShopList::DescriptionText(const Items::ShopItem& item) {
     if (const Weapon* w = item.As<Weapon>())
-        return "Power: +" + General(w->damage) + "\nSpecial: +" + General(w->specialDamage) +
+        return "Power: +" + ListGeneral(w->damage) + "\nSpecial: +" + ListGeneral(w->specialDamage) +
                "\nElement: " + GetColour(&item, false) + ElementName(w->element) + "</color>";
     if (const Consumable* c = item.As<Consumable>())
-        return "Cooldown: " + General(c->cooldown) + "\nItem Type: " + TypeName(c->type);
+        return "Cooldown: " + ListGeneral(c->cooldown) + "\nItem Type: " + TypeName(c->type);
     if (const Items::Armour* a = item.As<Items::Armour>())
-        return "Protection: " + General(a->protection * 100) + "%\nResistance: " + GetColour(&item, true) +
+        return "Protection: " + ListGeneral(a->protection * 100) + "%\nResistance: " + GetColour(&item, true) +
                ElementName(a->resistance) + "</color>\nWeakness: " + GetColour(&item, false) +
                ElementName(a->weakness) + "</color>";
     return "";
@@ -245,13 +245,13 @@ void ShopList::SelectItem(int, const std::string& name) {
     const eng::Color colour = KindColour(*selectedItem);
     for (auto* label : {selectedItemName.Get(), description.Get()})
         if (label) label->color = colour;
-    SetText(selectedItemName, selectedItem->name);
-    SetText(description, selectedItem->description);
-    SetText(details, DescriptionText(*selectedItem));
-    SetText(itemPrice, std::to_string(2 * selectedItem->price));
-    SetText(playerCoins, std::to_string(Purse()));
+    ListSetText(selectedItemName, selectedItem->name);
+    ListSetText(description, selectedItem->description);
+    ListSetText(details, DescriptionText(*selectedItem));
+    ListSetText(itemPrice, std::to_string(2 * selectedItem->price));
+    ListSetText(playerCoins, std::to_string(ListPurse()));
     mainIcon.Show(*selectedItem);
-    SetText(inBag, "x " + std::to_string(InBag(*selectedItem)));
+    ListSetText(inBag, "x " + std::to_string(InBag(*selectedItem)));
     CheckIfOOS();
 }
 
@@ -265,16 +265,16 @@ void ShopList::CheckIfOOS() {
 void ShopList::Purchase() {
     if (!selectedItem) return;
     const int price = 2 * selectedItem->price;
-    if (Purse() < price || OutOfStock(selectedItem.get())) {
-        eng::Log::Info("too broke or OOS - coins: " + std::to_string(Purse()));
+    if (ListPurse() < price || OutOfStock(selectedItem.get())) {
+        eng::Log::Info("too broke or OOS - coins: " + std::to_string(ListPurse()));
         return;
     }
     Items::AddToInventory(selectedItem);
-    Purse() -= price;
-    SetText(playerCoins, std::to_string(Purse()));
+    ListPurse() -= price;
+    ListSetText(playerCoins, std::to_string(ListPurse()));
     eng::Log::Info("You bought: " + selectedItem->name + " for: " + std::to_string(price) + " coins");
     CheckIfOOS();
-    SetText(inBag, "x " + std::to_string(InBag(*selectedItem)));
+    ListSetText(inBag, "x " + std::to_string(InBag(*selectedItem)));
     if (!animationRunning) {
         animationRunning = true;
         StartRoutine(PerformAnimate());

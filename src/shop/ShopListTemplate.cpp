@@ -8,7 +8,7 @@
 
 namespace {
 constexpr int kListOrder = 150;
-constexpr float kTopRow = 300;
+constexpr float kListTopRow = 300;
 
 eng::Image* IconLayer(eng::Object* parent, const char* name, eng::Vec2 at, float side, eng::Color colour) {
     eng::Image* image = kit::Picture(kit::Node(parent, name, at, {side, side}), "", colour);
@@ -63,9 +63,9 @@ eng::Object* BuildShopList(eng::Engine&) {
     eng::Object* view = kit::Node(card, "Viewport", {0, 10}, {700, 700});
     view->AddBehaviour<eng::Mask>()->showMaskGraphic = false;
     kit::AddImage(view, "", eng::Color::Clear());
-    eng::Object* content = kit::Node(view, "Content", {0, kTopRow}, {0, 0});
+    eng::Object* content = kit::Node(view, "Content", {0, kListTopRow}, {0, 0});
     auto* panel = view->AddBehaviour<VavoDesignerScrollPanel>();
-    panel->scrollDistanceOffset = kTopRow - 110.0f * 5.4f;
+    panel->scrollDistanceOffset = kListTopRow - 110.0f * 5.4f;
     list->scrollContents = content;
 
     eng::Object* side = kit::Card(root, "Details", {480, -40}, {760, 820});

@@ -9,12 +9,12 @@
 #include "profile/Transition.h"
 
 namespace {
-int OrderOf(const eng::Object* part, int fallback) {
+int MotherOrderOf(const eng::Object* part, int fallback) {
     const auto* r = part ? part->Get<eng::SpriteRenderer>() : nullptr;
     return r ? r->sortingOrder : fallback;
 }
 
-eng::Object* Piece(eng::Object& parent, const std::string& name, eng::Vec2 at, int order, bool shown) {
+eng::Object* MotherPiece(eng::Object& parent, const std::string& name, eng::Vec2 at, int order, bool shown) {
     eng::Object* o = parent.GetEngine().CreateObject(name, &parent);
     o->SetLocalPosition({at.x, at.y, 0});
     o->layer = parent.layer;
@@ -28,14 +28,14 @@ eng::Object* Piece(eng::Object& parent, const std::string& name, eng::Vec2 at, i
 
 MotherVavo* MotherVavo::Dress(eng::Object& npc, VavoGraphics& graphics) {
     eng::Object* body = graphics.body ? graphics.body : &graphics.GetObject();
-    const int hair = OrderOf(graphics.hair, 20);
-    const int front = OrderOf(graphics.costumeTop, OrderOf(graphics.body, 0)) + 1;
+    const int hair = MotherOrderOf(graphics.hair, 20);
+    const int front = MotherOrderOf(graphics.costumeTop, MotherOrderOf(graphics.body, 0)) + 1;
     auto* mother = npc.AddBehaviour<MotherVavo>();
     mother->dg = &graphics;
-    mother->hairTop = Piece(*body, "Hair Top", {0, 2.0f}, hair + 1, true);
-    mother->hairSide = Piece(*body, "Hair Side", {-0.75f, 1.55f}, hair + 1, false);
-    mother->apronTop = Piece(*body, "Apron Top", {0, -0.62f}, front, true);
-    mother->apronSide = Piece(*body, "Apron Side", {0.35f, -0.62f}, front, false);
+    mother->hairTop = MotherPiece(*body, "Hair Top", {0, 2.0f}, hair + 1, true);
+    mother->hairSide = MotherPiece(*body, "Hair Side", {-0.75f, 1.55f}, hair + 1, false);
+    mother->apronTop = MotherPiece(*body, "Apron Top", {0, -0.62f}, front, true);
+    mother->apronSide = MotherPiece(*body, "Apron Side", {0.35f, -0.62f}, front, false);
     return mother;
 }
 
