@@ -22,7 +22,8 @@ void UiSlotImage::SetMaterial(const eng::MaterialRef& material) {
 }
 
 namespace {
-eng::Image* ItemIconLayer(eng::Object* parent, const char* name, eng::Vec2 at, float side, eng::Color colour) {
+eng::Image* ItemIconLayer(eng::Object* parent, const char* name, eng::Vec2 at, float side,
+                          eng::Color colour) {
     eng::Image* image = kit::Picture(kit::Node(parent, name, at, {side, side}), "", colour);
     image->preserveAspect = true;
     return image;

@@ -26,7 +26,8 @@ eng::Object* BuildCustomer(eng::Engine& e) {
     options.isPlayer = false;
     options.mode = VavoGraphics::Mode::overworld;
     VavoGraphics* graphics = vavo::CreateRig(e, holder, options);
-    if (graphics->animator) graphics->animator->SetController(eng::AnimatorController::Load(kCustomerController));
+    if (graphics->animator)
+        graphics->animator->SetController(eng::AnimatorController::Load(kCustomerController));
     graphics->SetAppearance(vavo::RandomDressedLook(eng::GlobalRandom(), 0.6f, 0.5f));
     graphics->UpdateGraphics(false);
     auto* shadow = e.CreateObject("Shadow", o)->AddBehaviour<eng::SpriteRenderer>();

@@ -128,9 +128,9 @@ std::string ShopList::DescriptionText(const Items::ShopItem& item) {
     if (const Consumable* c = item.As<Consumable>())
         return "Cooldown: " + ListGeneral(c->cooldown) + "\nItem Type: " + TypeName(c->type);
     if (const Items::Armour* a = item.As<Items::Armour>())
-        return "Protection: " + ListGeneral(a->protection * 100) + "%\nResistance: " + GetColour(&item, true) +
-               ElementName(a->resistance) + "</color>\nWeakness: " + GetColour(&item, false) +
-               ElementName(a->weakness) + "</color>";
+        return "Protection: " + ListGeneral(a->protection * 100) +
+               "%\nResistance: " + GetColour(&item, true) + ElementName(a->resistance) +
+               "</color>\nWeakness: " + GetColour(&item, false) + ElementName(a->weakness) + "</color>";
     return "";
 }
 

@@ -13,7 +13,8 @@ constexpr eng::Vec2 kTileSize{176, 284};
 constexpr float kViewHeight = 600;
 constexpr float kShopTopRow = 160;
 
-eng::Text* ShopCoinLabel(eng::Object* parent, const char* name, eng::Vec2 at, eng::Vec2 size, float fontSize) {
+eng::Text* ShopCoinLabel(eng::Object* parent, const char* name, eng::Vec2 at, eng::Vec2 size,
+                         float fontSize) {
     eng::Text* t = kit::Label(parent, name, "", fontSize, at, size, palette::white);
     t->spriteAsset = "Ui/Coins";
     t->wrap = false;

@@ -21,8 +21,9 @@ class DyeShopTest : public ShopTest {
         Piece("Hat", 3, "Beanie", 40);
         Piece("Costume", 3, "Hoodie", 40);
         // A hat of four colours only.
-        Piece("Hat", 4, "Fez", 40, 0,
-              R"(, "graphics": {"colours": [{"r": 1, "g": 0, "b": 0, "a": 1}, {"r": 0, "g": 1, "b": 0, "a": 1},
+        Piece(
+            "Hat", 4, "Fez", 40, 0,
+            R"(, "graphics": {"colours": [{"r": 1, "g": 0, "b": 0, "a": 1}, {"r": 0, "g": 1, "b": 0, "a": 1},
                  {"r": 0, "g": 0, "b": 1, "a": 1}, {"r": 1, "g": 1, "b": 0, "a": 1}]})");
         Piece("Weapon", 1, "Stick", 40);
     }
@@ -69,7 +70,8 @@ TEST_F(DyeShopTest, WithNothingToDyeTheWardrobeSaysSoAndTheBarDims) {
     EXPECT_TRUE(dye->Tiles().empty());
     EXPECT_NE(dye->inventoryEmpty->text, "");
     EXPECT_EQ(Logged("names no catalogue item"), 1);
-    for (eng::Image* image : dye->scrollbar->GetAllInChildren<eng::Image>(true)) EXPECT_FLOAT_EQ(image->color.a, 0.2f);
+    for (eng::Image* image : dye->scrollbar->GetAllInChildren<eng::Image>(true))
+        EXPECT_FLOAT_EQ(image->color.a, 0.2f);
 }
 
 TEST_F(DyeShopTest, TheArrowsWrapRoundThePiecesOwnColours) {
