@@ -95,7 +95,7 @@ void BuildSplats(SalonScrollUI* dye, eng::Object* card) {
 }
 
 eng::Object* Arrow(eng::Object* card, const char* name, eng::Vec2 at, bool right) {
-    ButtonDL* button = kit::Button(card, "", at, {120, 120},
+    ButtonDL* button = kit::Button(card, "", at, {110, 110},
                                    [right] {
                                        if (SalonScrollUI* d = InventoryItem::salonScrollPanel.Get())
                                            d->changeColourButton(right);
@@ -103,7 +103,7 @@ eng::Object* Arrow(eng::Object* card, const char* name, eng::Vec2 at, bool right
                                    {.background = palette::white, .text = palette::ink});
     eng::Object* o = &button->GetObject();
     o->name = name;
-    eng::Object* icon = kit::Node(o, "Icon", {right ? 4.0f : -4.0f, 0}, {70, 70});
+    eng::Object* icon = kit::Node(o, "Icon", {right ? 4.0f : -4.0f, 0}, {64, 64});
     kit::Picture(icon, "Ui/Arrow", palette::accent);
     if (!right) icon->SetLocalScale({-1, 1, 1});
     return o;
@@ -124,16 +124,16 @@ void BuildMirror(SalonScrollUI* dye, eng::Object* root) {
     help->wrap = true;
     dye->helpText = help;
 
-    eng::Object* top = kit::Node(card, "Top Icon", {-315, 230}, {200, 260});
-    kit::Rounded(kit::Node(top, "Well", {0, 30}, {170, 170}), palette::night)->raycastTarget = false;
-    dye->icon = ItemIcon::Build(top, {0, 30}, 160);
-    dye->name = kit::Label(top, "Name", "", 30, {0, -95}, {200, 70});
+    eng::Object* top = kit::Node(card, "Top Icon", {-330, 230}, {180, 260});
+    kit::Rounded(kit::Node(top, "Well", {0, 30}, {160, 160}), palette::night)->raycastTarget = false;
+    dye->icon = ItemIcon::Build(top, {0, 30}, 150);
+    dye->name = kit::Label(top, "Name", "", 28, {0, -92}, {180, 70});
     dye->name->wrap = true;
     top->SetActive(false);
     dye->topIcon = top;
 
-    Arrow(card, "Left", {-185, 140}, false);
-    Arrow(card, "Right", {365, 140}, true);
+    Arrow(card, "Left", {-180, 140}, false);
+    Arrow(card, "Right", {360, 140}, true);
     BuildSplats(dye, card);
 
     dye->paintbrush = kit::Picture(kit::Node(card, "Paintbrush", {-300, -300}, {110, 110}), "Ui/Paintbrush");

@@ -162,6 +162,8 @@ int ShopList::InBag(const Items::ShopItem& item) const {
 void ShopList::Start() {
     StopVavo();
     FillWithCorrectItems();
+    // The purse shows from the start, not only once a row is chosen.
+    ListSetText(playerCoins, std::to_string(ListPurse()));
 }
 
 void ShopList::FillWithCorrectItems() {

@@ -8,7 +8,7 @@
 
 namespace {
 constexpr int kListOrder = 150;
-constexpr float kListTopRow = 300;
+constexpr float kListTopRow = 310;
 
 eng::Image* IconLayer(eng::Object* parent, const char* name, eng::Vec2 at, float side, eng::Color colour) {
     eng::Image* image = kit::Picture(kit::Node(parent, name, at, {side, side}), "", colour);
@@ -59,8 +59,8 @@ eng::Object* BuildShopList(eng::Engine&) {
     kit::Rounded(tab, palette::accent);
     kit::Label(tab, "Text", "SHOP", 60, {0, 0}, {700, 110}, palette::white);
 
-    eng::Object* card = kit::Card(root, "Goods", {-420, -40}, {760, 820});
-    eng::Object* view = kit::Node(card, "Viewport", {0, 10}, {700, 700});
+    eng::Object* card = kit::Card(root, "Goods", {-420, -60}, {760, 860});
+    eng::Object* view = kit::Node(card, "Viewport", {0, 20}, {700, 680});
     view->AddBehaviour<eng::Mask>()->showMaskGraphic = false;
     kit::AddImage(view, "", eng::Color::Clear());
     eng::Object* content = kit::Node(view, "Content", {0, kListTopRow}, {0, 0});
@@ -68,7 +68,7 @@ eng::Object* BuildShopList(eng::Engine&) {
     panel->scrollDistanceOffset = kListTopRow - 110.0f * 5.4f;
     list->scrollContents = content;
 
-    eng::Object* side = kit::Card(root, "Details", {480, -40}, {760, 820});
+    eng::Object* side = kit::Card(root, "Details", {480, -60}, {760, 860});
     eng::Object* intro = kit::Node(side, "Initial Screen", {0, 0}, {700, 760});
     kit::Label(intro, "Text", "Choose something from the list.", 44, {0, 0}, {600, 200}, palette::inkSoft)
         ->wrap = true;
@@ -114,7 +114,7 @@ eng::Object* BuildShopList(eng::Engine&) {
     eng::Object* bag = kit::Node(root, "Bag", {-840, -420}, {150, 150});
     kit::Picture(bag, "Items/Parcel");
     list->inventory = bag;
-    kit::Button(card, "CLOSE", {0, -365}, {300, 80},
+    kit::Button(card, "CLOSE", {0, -385}, {300, 70},
                 [self] {
                     if (ShopList* l = self.Get()) {
                         l->ReturnDialogueAndVavoMovement();

@@ -11,7 +11,7 @@ namespace {
 constexpr int kShopOrder = 150;
 constexpr eng::Vec2 kTileSize{176, 284};
 constexpr float kViewHeight = 600;
-constexpr float kShopTopRow = 160;
+constexpr float kShopTopRow = 152;
 
 eng::Text* ShopCoinLabel(eng::Object* parent, const char* name, eng::Vec2 at, eng::Vec2 size,
                          float fontSize) {
@@ -171,7 +171,7 @@ eng::Object* BuildShop(eng::Engine&) {
     shop->yourCoins = ShopCoinLabel(money, "Text", {0, 0}, {540, 90}, 44);
 
     eng::Object* grid = kit::Card(root, "Goods", {-380, -50}, {900, 800});
-    eng::Object* view = kit::Node(grid, "Viewport", {0, 40}, {860, kViewHeight - 20});
+    eng::Object* view = kit::Node(grid, "Viewport", {0, 40}, {860, kViewHeight});
     view->AddBehaviour<eng::Mask>()->showMaskGraphic = false;
     kit::AddImage(view, "", eng::Color::Clear());
     // The tiles lie straight under the content, tile 0 at the view's top left; the list scrolls
