@@ -37,13 +37,6 @@ eng::Object* BuildDyeTile(eng::Engine&) {
     return tile;
 }
 
-eng::Text* DyeCoinLabel(eng::Object* parent, const char* name, eng::Vec2 at, eng::Vec2 size, float fontSize) {
-    eng::Text* t = kit::Label(parent, name, "", fontSize, at, size, palette::white);
-    t->spriteAsset = "Ui/Coins";
-    t->wrap = false;
-    return t;
-}
-
 void BuildWardrobe(SalonScrollUI* dye, eng::Object* root) {
     eng::Object* card = kit::Card(root, "Wardrobe", {-430, -50}, {820, 800});
     kit::Label(card, "Heading", "YOUR HATS & COSTUMES", 40, {-20, 340}, {700, 70});
@@ -148,7 +141,7 @@ void BuildMirror(SalonScrollUI* dye, eng::Object* root) {
     dye->buyButton.Get()->SetActive(false);
     eng::Object* price = kit::Node(card, "Coin Price", {260, -300}, {160, 80});
     kit::Rounded(price, palette::night)->raycastTarget = false;
-    DyeCoinLabel(price, "Text", {0, 0}, {150, 80}, 40);
+    CoinLabel(price, "Text", {0, 0}, {150, 80}, 40);
     price->SetActive(false);
     dye->coinPrice = price;
     eng::Object* owned = kit::Node(card, "Owned", {90, -300}, {420, 110});
@@ -173,7 +166,7 @@ eng::Object* BuildDyeShop(eng::Engine&) {
         "Ui/Shop Icons";
     eng::Object* money = kit::Node(root, "Your Coins", {470, 455}, {560, 90});
     kit::Rounded(money, palette::night);
-    dye->yourCoins = DyeCoinLabel(money, "Text", {0, 0}, {540, 90}, 44);
+    dye->yourCoins = CoinLabel(money, "Text", {0, 0}, {540, 90}, 44);
 
     BuildWardrobe(dye, root);
     BuildMirror(dye, root);

@@ -68,3 +68,10 @@ void ItemIcon::Hide() {
     for (auto* ref : {&shadow, &colourShadow, &colour, &icon, &overlay})
         if (eng::Image* image = ref->Get()) image->GetObject().SetActive(false);
 }
+
+eng::Text* CoinLabel(eng::Object* parent, const char* name, eng::Vec2 at, eng::Vec2 size, float fontSize) {
+    eng::Text* t = kit::Label(parent, name, "", fontSize, at, size, palette::white);
+    t->spriteAsset = "Ui/Coins";
+    t->wrap = false;
+    return t;
+}

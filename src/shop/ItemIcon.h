@@ -13,7 +13,8 @@
 
 namespace eng {
 class Object;
-}
+class Text;
+}  // namespace eng
 
 // An interface image as the item rules see it.
 class UiSlotImage : public Items::SlotImage {
@@ -45,3 +46,6 @@ struct ItemIcon {
     // Everything hidden (nothing chosen yet).
     void Hide();
 };
+
+// A white label that draws coin strings ("<sprite=2> 5") with the coin sprites, on one line.
+eng::Text* CoinLabel(eng::Object* parent, const char* name, eng::Vec2 at, eng::Vec2 size, float fontSize);

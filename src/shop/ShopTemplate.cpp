@@ -13,14 +13,6 @@ constexpr eng::Vec2 kTileSize{176, 284};
 constexpr float kViewHeight = 600;
 constexpr float kShopTopRow = 152;
 
-eng::Text* ShopCoinLabel(eng::Object* parent, const char* name, eng::Vec2 at, eng::Vec2 size,
-                         float fontSize) {
-    eng::Text* t = kit::Label(parent, name, "", fontSize, at, size, palette::white);
-    t->spriteAsset = "Ui/Coins";
-    t->wrap = false;
-    return t;
-}
-
 eng::Object* BuildShopTile(eng::Engine&) {
     eng::Object* tile = kit::Node(nullptr, Shop::kTileTemplate, {0, 0}, kTileSize);
     kit::Rounded(kit::Node(tile, "Shadow", {0, -8}, kTileSize), palette::shadow)->raycastTarget = false;
@@ -34,7 +26,7 @@ eng::Object* BuildShopTile(eng::Engine&) {
 
     eng::Object* price = kit::Node(tile, "Price", {0, -113}, {156, 44});
     kit::Rounded(price, palette::Darker(palette::night, 0.6f))->raycastTarget = false;
-    item->priceText = ShopCoinLabel(price, "Text", {0, 0}, {156, 44}, 26);
+    item->priceText = CoinLabel(price, "Text", {0, 0}, {156, 44}, 26);
     item->price = price;
 
     eng::Object* soldOut = kit::Node(tile, "Sold Out", {0, -113}, {156, 44});
@@ -138,7 +130,7 @@ void BuildDetails(Shop* shop, eng::Object* card) {
     BuildStats(shop, details);
     eng::Object* priceBand = kit::Node(details, "Price", {-200, -270}, {260, 90});
     kit::Rounded(priceBand, palette::night)->raycastTarget = false;
-    d.price = ShopCoinLabel(priceBand, "Text", {0, 0}, {250, 90}, 40);
+    d.price = CoinLabel(priceBand, "Text", {0, 0}, {250, 90}, 40);
     BuildBuyButton(shop, details);
 }
 
@@ -168,7 +160,7 @@ eng::Object* BuildShop(eng::Engine&) {
 
     eng::Object* money = kit::Node(root, "Your Coins", {490, 455}, {560, 90});
     kit::Rounded(money, palette::night);
-    shop->yourCoins = ShopCoinLabel(money, "Text", {0, 0}, {540, 90}, 44);
+    shop->yourCoins = CoinLabel(money, "Text", {0, 0}, {540, 90}, 44);
 
     eng::Object* grid = kit::Card(root, "Goods", {-380, -50}, {900, 800});
     eng::Object* view = kit::Node(grid, "Viewport", {0, 40}, {860, kViewHeight});
