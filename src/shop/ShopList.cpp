@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/input/GamepadSelectionController.h"
+#include "core/input/Input2.h"
 #include "core/ui/ButtonDL.h"
+#include "core/ui/Kit.h"
 #include "core/ui/VavoDesignerScrollPanel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -193,6 +196,11 @@ void ShopList::MakeList() {
         eng::Object* row = eng::Templates::Instantiate(ItemNamePrefab, parent);
         if (!row) return;
         row->name = item->name;
+        // Rows are reachable by keys and pad too; the first is chosen as the list opens.
+        GamepadSelectable* selectable = row->Get<GamepadSelectable>();
+        if (!selectable) selectable = kit::MakeSelectable(row);
+        if (b == 0)
+            StartRoutine(GamepadSelectionController::Select(eng::Ref<GamepadSelectable>(selectable), 0.3f));
         if (auto* rect = row->Get<eng::RectTransform>())
             rect->anchoredPosition = RowPosition(static_cast<int>(b));
         scrollHeight_ = 100.0f * static_cast<float>(std::max<int>(0, static_cast<int>(b) + 1 - 6));
@@ -317,6 +325,13 @@ eng::Routine ShopList::PerformAnimate() {
     }
     animationRunning = false;
     animateTimer = 0;
+}
+
+void ShopList::Update() {
+    if (closing_ || !(Input2::backDown() || Input2::menuDown())) return;
+    closing_ = true;
+    ReturnDialogueAndVavoMovement();
+    DestroySelf();
 }
 
 void ShopList::StopVavo() {

@@ -78,10 +78,13 @@ class ShopList : public eng::Behaviour {
     float ScrollHeight() const;
 
     void Start() override;
+    // The back or menu input closes the panel, as its CLOSE button does.
+    void Update() override;
 
   private:
     eng::Routine PerformAnimate();
     eng::Routine DestroyAfter(float seconds);
     int InBag(const Items::ShopItem& item) const;
     float scrollHeight_ = 0;
+    bool closing_ = false;
 };
