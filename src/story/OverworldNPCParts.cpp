@@ -16,6 +16,7 @@
 #include "story/OverworldNPCs.h"
 #include "story/ShopKeeperNPC.h"
 #include "story/TrainingNPC.h"
+#include "story/Vozez.h"
 
 ENG_ASSET_KIND(OverworldNPCs, eng::Asset, "OverworldNPCs")
 
@@ -61,6 +62,7 @@ NPC* OverworldNPCs::Create(eng::Engine& e, const Placement& p, eng::Object* pare
     npc->amountToMove = p.amountToMove;
     npc->prizes = p.prizes;
     if (p.id == MotherVavo::kNpcId) MotherVavo::Dress(*o, *graphics);
+    if (p.id == Vozez::kNpcId) o->AddBehaviour<Vozez>();
     o->AddBehaviour<DepthByRow>();
     o->SetActive(true);
     return npc;
