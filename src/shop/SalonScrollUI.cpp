@@ -119,8 +119,8 @@ void SalonScrollUI::OnEnable() {
     if (i > 8) {
         if (panel) panel->height = ScrollHeight(i);
     } else if (eng::Object* bar = scrollbar.Get()) {
+        if (auto* drag = bar->Get<ScrollbarDL>()) drag->Disable();  // paddle at the top, dragging off
         for (eng::Image* image : bar->GetAllInChildren<eng::Image>(true)) image->color.a = 0.2f;
-        if (auto* drag = bar->Get<ScrollbarDL>()) drag->SetEnabled(false);
     }
     if (panel && panel->Started()) panel->Init(false);
 }

@@ -117,8 +117,8 @@ void Shop::PopulateShop(const shop_listing::ShopItems& items) {
     }
     if (items.size() <= 8)
         if (eng::Object* bar = scrollbar.Get()) {
+            if (auto* drag = bar->Get<ScrollbarDL>()) drag->Disable();  // paddle at the top, dragging off
             for (eng::Image* image : bar->GetAllInChildren<eng::Image>(true)) image->color.a = 0.2f;
-            if (auto* drag = bar->Get<ScrollbarDL>()) drag->SetEnabled(false);
         }
     if (auto* panel = parent->GetInParent<VavoDesignerScrollPanel>())
         if (panel->Started()) panel->Init(true);
