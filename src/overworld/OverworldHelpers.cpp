@@ -66,7 +66,8 @@ void MapCoin::Update() {
         profile.collectedCoins.end()) {
         profile.collectedCoins.push_back(coinId);
         profile.coins += value;
-        SFX::Play("Collect Coin");
+        // A row of coins taken quickly climbs in pitch.
+        SFX::PlayCoinSound(GetObject().Position());
     }
     eng::Destroy(&GetObject());
 }

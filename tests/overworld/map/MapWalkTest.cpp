@@ -185,6 +185,27 @@ TEST_F(MapWalk, AtObjectiveTwentyTwoEachOpenQuestHasAMarkerAndAcceptingOneRebuil
 namespace overworld_test {
 namespace {
 
+TEST_F(MapWalk, ThePointerDragsTheBigMapWithinItsLimits) {
+    Load();
+    map->OpenMap();
+    world.StepSeconds(1.2f);
+    input->Push(eng::InputEvent::MouseMove({960, 540}));
+    world.Step(1);
+    input->Push(eng::InputEvent::MouseDown(0));
+    world.Step(1);
+    input->Push(eng::InputEvent::MouseMove({860, 540}));  // the picture follows the pointer left
+    world.Step(2);
+    const float once = map->dragOffset.x;
+    EXPECT_GT(once, 0.05f) << "the view moves right, away from the duck";
+    for (int x = 760; x >= -4000; x -= 200) {
+        input->Push(eng::InputEvent::MouseMove({static_cast<float>(x), 540}));
+        world.Step(1);
+    }
+    input->Push(eng::InputEvent::MouseUp(0));
+    world.Step(1);
+    EXPECT_FLOAT_EQ(map->dragOffset.x, 4) << "no further than four map units";
+}
+
 TEST_F(MapWalk, ThePadOpensTheMapSteersItsPointerAndNamesTheIconUnderIt) {
     SaveData::currentSaveProfile.clearedMapPixels.assign(MapNew::kCells, 1);
     Load();
