@@ -16,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UI.h"
+#include "overworld/MapNewState.h"
 #include "overworld/OverworldVavo.h"
 #include "overworld/SmoothFollowHardBoundaries.h"
 #include "overworld/props/GroundItem.h"
@@ -45,6 +46,7 @@ bool LastChallengeWas(int npc) {
 // the next game started in the same run.
 ENG_STATE_RESET(session, "Overworld", [] {
     OverworldState::Reset();
+    MapNewState::Reset();
     Overworld::staticGroundItems.clear();
 });
 
