@@ -284,4 +284,3 @@ ENG_REGISTER(Overworld, void, [](eng::TypeBuilder<Overworld>& t) {
         .Method("SearchForBG", &Overworld::SearchForBG)
         .Method("TestQuestCompleteMessage", &Overworld::TestQuestCompleteMessage);
 })
-ENG_REGISTER(GroundItem, void, [](eng::TypeBuilder<GroundItem>& t) { t.Field("id", &GroundItem::id); })

@@ -353,7 +353,9 @@ def main():
     for g in json.load(open(os.path.join(ROOT, "assets", "World", "pickups.json")))["groundItems"]:
         if g["zone"] in by_zone and g["type"] == "quest":
             x, y = g["position"]
-            ground.append(obj("Ground Item", "GroundItem", x, y, [{"name": "id", "type": "int", "value": g["id"]}]))
+            ground.append(obj("Ground Item", "GroundItem", x, y, [{"name": "id", "type": "int", "value": g["id"]},
+                                                                  {"name": "questID", "type": "int",
+                                                                   "value": g["questID"]}]))
     # Outdoors the view stays inside the built map; below the map (the Nest, the rooms) the
     # camera's own rules hold it.
     bounds = []
