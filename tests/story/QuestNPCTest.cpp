@@ -5,11 +5,14 @@
 #include "../overworld/OverworldFixture.h"
 #include "competitions/RaceResultsState.h"
 #include "competitions/RaceState.h"
+#include "core/ui/Message.h"
+#include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "looks/VavoGraphics.h"
 #include "overworld/TotemPolesState.h"
 #include "profile/Items.h"
 #include "story/BigDialogue.h"
+#include "story/ModellingPhoto.h"
 #include "story/OverworldNPCs.h"
 #include "story/QuestNPC.h"
 #include "story/SmallDialogue.h"
@@ -227,6 +230,50 @@ TEST_F(QuestNPCTest, AGiverStepsAsideOnceItsQuestIsFinished) {
     NPC* npc = OverworldNPCs::Create(world.GetEngine(), p, nullptr);
     world.Step(3);
     EXPECT_EQ(npc->GetObject().Position().xy(), eng::Vec2(5, 2.5f)) << "moved once, not every frame";
+}
+
+TEST_F(QuestNPCTest, AcceptingTheModellingJobShowsThePhotoUntilAKeyPutsItAway) {
+    Fill("Path", {-3, -2}, {3, 2});
+    Duck({0, 0});
+    Giver(70, QuestNPC::kModellingQuest, {0, 0.5f});
+    world.Step(30);
+    Talk();
+    BigDialogue* box = BigDialogue::instance.Get();
+    ASSERT_TRUE(BigDialogue::showing);
+    world.StepUntil([&] { return !box->animatingMessage; }, 600);
+    world.Step(20);
+    ASSERT_EQ(box->topButtonText->text, "ACCEPT");
+    const auto target = QuestNPC::ModellingTarget();
+    ASSERT_TRUE(target) << "the look was rolled when the giver was talked to";
+
+    Press(eng::Key::Space);
+    world.Step(1);
+    Release(eng::Key::Space);
+    world.Step(1);
+    EXPECT_EQ(Saved(QuestNPC::kModellingQuest).status, Status::started);
+    // The job's banner holds the game; a quarter second after it goes, the photo shows.
+    ASSERT_TRUE(world.StepUntil([] { return Message::bannersShowing > 0; }, 60));
+    world.Step(60);
+    Press(eng::Key::Space);
+    world.Step(1);
+    Release(eng::Key::Space);
+    ASSERT_TRUE(world.StepUntil([] { return eng::Time::timeScale() == 1; }, 120));
+    world.Step(5);
+    EXPECT_TRUE(world->FindAll<ModellingPhoto>().empty()) << "the photo waits a quarter second";
+    world.Step(20);
+    const auto photos = world->FindAll<ModellingPhoto>();
+    ASSERT_EQ(photos.size(), 1u);
+    EXPECT_EQ(QuestNPC::ModellingTarget()->hairID, target->hairID) << "the look is frozen once taken";
+    world.Step(5);
+    EXPECT_EQ(eng::Time::timeScale(), 0) << "the game holds still while the photo is open";
+
+    world.Step(30);
+    Press(eng::Key::Space);
+    world.Step(1);
+    Release(eng::Key::Space);
+    world.Step(90);
+    EXPECT_TRUE(world->FindAll<ModellingPhoto>().empty());
+    EXPECT_EQ(eng::Time::timeScale(), 1);
 }
 
 }  // namespace
