@@ -36,7 +36,7 @@ eng::Object* BuildPhoto(eng::Engine&) {
     kit::AddImage(tape, "", kTape)->raycastTarget = false;
     tape->SetLocalRotation(4);
     kit::Label(card, "Title", "THE LOOK", 60, {0, -285}, {620, 80}, palette::ink);
-    kit::Label(card, "Hint", "Hair, eyes and feathers just like this, please!", 34, {0, -350}, {640, 60},
+    kit::Label(card, "Hint", "Hair, eyes and feathers just like this, please!", 34, {0, -368}, {640, 90},
                palette::inkSoft);
 
     kit::RaisedLook look;
