@@ -169,38 +169,21 @@ void BuildGroundItems(eng::Engine& e, const eng::TileMap& map, eng::Object* came
     eng::Object* root = e.CreateObject("Ground Items");
     for (const eng::MapObject& o : layer->objects) {
         const int id = o.properties.GetInt("id", -1);
-        const GroundItem::Type type = GroundItem::TypeNamed(o.properties.GetString("type", "quest"));
         eng::Object* item = e.CreateObject(eng::LogText("Ground Item ", id), root);
         item->SetPosition({o.position.x, o.position.y, 0});
-        // Quest items wait for their quest; the rest lie there from the start.
-        const bool forQuest = type == GroundItem::Type::quest || type == GroundItem::Type::clam;
         item->SetActive(false);
         auto* ground = item->AddBehaviour<GroundItem>();
         ground->id = id;
-        ground->type = type;
         ground->questID = o.properties.GetInt("questID", -1);
-        // Child 0 the icon, child 1 its shadow, child 2 the colour a hat or costume wears.
-        eng::Object* icon = e.CreateObject("Icon", item);
-        icon->SetLocalScale({0.5f, 0.5f, 1});
-        auto* r = icon->AddBehaviour<eng::SpriteRenderer>();
-        const ItemType catalogue = type == GroundItem::Type::weapon    ? ItemType::Weapon
-                                   : type == GroundItem::Type::costume ? ItemType::Costume
-                                   : type == GroundItem::Type::hat     ? ItemType::Hat
-                                                                       : ItemType::QuestItem;
-        if (auto catalogued = Items::GetItem(id, catalogue))
+        auto* r = item->AddBehaviour<eng::SpriteRenderer>();
+        if (auto catalogued = Items::GetItem(id, ItemType::QuestItem))
             r->sprite = eng::Sprites::Load(catalogued->icon.Name());
         else
-            eng::Log::Warning(eng::LogText("Overworld: the map lays item ", id,
-                                           " on the ground; the catalogue has no such item of its type"));
+            eng::Log::Warning(eng::LogText("Overworld: the map lays quest item ", id,
+                                           " on the ground; the catalogue has no such item"));
+        item->SetLocalScale({0.5f, 0.5f, 1});
         r->sortingOrder = overworld::RowOrder(o.position.y) + 50;
-        eng::Object* shadow = e.CreateObject("Shadow", item);
-        shadow->SetLocalPosition({0, -0.18f, 0});
-        eng::Object* colour = e.CreateObject("Colour", item);
-        colour->AddBehaviour<eng::SpriteRenderer>()->sortingOrder = r->sortingOrder + 1;
-        if (forQuest)
-            story->groundItems.push_back(ground);
-        else
-            item->SetActive(true);
+        story->groundItems.push_back(item->Get<GroundItem>());
     }
 }
 

@@ -7,8 +7,8 @@
 #include "core/ui/Message.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
-#include "overworld/OverworldHelpers.h"
 #include "overworld/props/GroundItem.h"
+#include "overworld/props/OverworldCoin.h"
 #include "profile/Items.h"
 
 namespace overworld_test {
@@ -24,12 +24,13 @@ class Pickups : public OverworldTest {
     }
     ~Pickups() override { Items::inventory.clear(); }
 
-    MapCoin* Coin(eng::Vec2 at, const char* id, int value) {
+    OverworldCoin* Coin(eng::Vec2 at, const char* id, int value) {
         eng::Object* o = world.Create("Coin");
         o->SetPosition(eng::Vec3(at, 0));
-        auto* coin = o->AddBehaviour<MapCoin>();
+        auto* coin = o->AddBehaviour<OverworldCoin>();
         coin->coinId = id;
         coin->value = value;
+        coin->ovveride = true;  // the placed value, whatever the difficulty map says
         return coin;
     }
     eng::Object* Item(eng::Vec2 at, GroundItem::Type type, int id) {

@@ -1,8 +1,9 @@
 #pragma once
-// Something lying on the overworld for the duck to walk onto: a weapon, a costume or a hat to keep,
-// a quest item (hidden until its quest is accepted), or one of the beach clams. A taken item never
-// comes back: the inventory, a finished quest or the profile's list of taken clams remembers it.
+// An item lying on the overworld: walking onto it gives it (a weapon, a hat, a costume or a quest
+// item) with its pick-up notice. A quest's items lie switched off until the quest is accepted; an
+// item already in the bag, or of a finished quest, is gone when it wakes.
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"
@@ -10,21 +11,20 @@
 class GroundItem : public eng::Behaviour {
     ENG_BEHAVIOUR(GroundItem)
   public:
-    // Not the catalogue's order: costume and hat are swapped there.
+    // Not the order of the catalogue's item types: costume and hat are the other way round.
     enum class Type : int { weapon = 0, costume = 1, hat = 2, quest = 3, clam = 4 };
-    static constexpr int kClamQuest = 17;  // once it is handed in, no clam lies on the beach again
 
-    int id = 0;  // the item's id among the catalogue items of its type (a clam is a quest item)
+    int id = 0;  // the item's id in the catalogue, within the type
     Type type = Type::quest;
-    int questID = -1;  // a quest item also goes once this quest is finished
-    int i = 0;         // frames since the last look for the duck
+    int questID = -1;  // a quest item's quest: once it is finished the item stays away
+    int i = 0;
+    // Taken clams are kept in the profile (collectedClamIds), so none is taken twice across restarts.
+    static constexpr int kClamQuest = 17;
 
     bool HasBeenCollected() const;
-    // Hats and costumes wear the colour this player sees them in.
     void SetColour();
     void CollectItem();
     std::string ClamId() const;
-    static Type TypeNamed(const std::string& name);
 
     void Start() override;
     void Update() override;
