@@ -10,11 +10,11 @@
 #include "training/terrain/TerrainBuilder.h"
 
 namespace {
-eng::Vec2 RightJoint(const eng::Object& piece) {
+eng::Vec2 NewerRightJoint(const eng::Object& piece) {
     eng::TerrainPath* path = terrain::JointPath(piece);
     return path ? path->FirstPoint() : eng::Vec2{};
 }
-eng::Vec2 LeftJoint(const eng::Object& piece) {
+eng::Vec2 NewerLeftJoint(const eng::Object& piece) {
     eng::TerrainPath* path = terrain::JointPath(piece);
     if (!path) return {};
     return path->Closed() ? path->FirstPoint() : path->LastPoint();
@@ -57,7 +57,7 @@ eng::Object* PathTerrainBuilder::LastPiece() const {
 }
 
 float PathTerrainBuilder::GetFurthestRight(const eng::Object& piece) {
-    return piece.Position().x + RightJoint(piece).x;
+    return piece.Position().x + NewerRightJoint(piece).x;
 }
 
 int PathTerrainBuilder::RealCount(const std::vector<eng::ObjectRef>& list) {
@@ -72,18 +72,18 @@ eng::Object* PathTerrainBuilder::AddPiece(const LevelPiece& piece) {
     usedPieces.push_back(piece);
     eng::Vec3 anchor = startPosition;
     if (eng::Object* last = LastPiece()) {
-        eng::Vec2 right = RightJoint(*last);
+        eng::Vec2 right = NewerRightJoint(*last);
         anchor = last->Position() + eng::Vec3{right.x, right.y, 0};
     } else if (!currentPieces.empty()) {
         anchor = nextAnchor_;
     }
     eng::Object* o = eng::Templates::Instantiate(piece.pieceTemplate);
     if (!o) return nullptr;
-    eng::Vec2 left = LeftJoint(*o);
+    eng::Vec2 left = NewerLeftJoint(*o);
     float gap = currentPieces.empty() ? 0 : gapBetweenPieces;
     o->SetPosition({anchor.x - left.x + gap, anchor.y - left.y, anchor.z});
     currentPieces.push_back(eng::ObjectRef(o));
-    eng::Vec2 right = RightJoint(*o);
+    eng::Vec2 right = NewerRightJoint(*o);
     nextAnchor_ = o->Position() + eng::Vec3{right.x, right.y, 0};
     return o;
 }

@@ -32,7 +32,7 @@ float WindowProgress() {
 
 namespace {
 template <typename Piece>
-bool Passes(const Piece& p, int level, float totalTime, bool ignorePlayTime) {
+bool PieceWindowsPass(const Piece& p, int level, float totalTime, bool ignorePlayTime) {
     float progress = terrain::WindowProgress();
     if (progress < p.minimumProgress || progress > p.maximumProgress) return false;
     if (level < p.minimumLevel || level > p.maximumLevel) return false;
@@ -41,7 +41,7 @@ bool Passes(const Piece& p, int level, float totalTime, bool ignorePlayTime) {
 }
 
 // Creates the piece and joins its left joint to the anchor, `gap` further right.
-eng::Object* Place(const std::string& pieceTemplate, eng::Vec3 anchor, float gap, bool leftIsFirst) {
+eng::Object* PlacePieceAt(const std::string& pieceTemplate, eng::Vec3 anchor, float gap, bool leftIsFirst) {
     eng::Object* o = eng::Templates::Instantiate(pieceTemplate);
     if (!o) return nullptr;
     eng::Vec2 left{};
@@ -61,7 +61,7 @@ eng::Object* Place(const std::string& pieceTemplate, eng::Vec3 anchor, float gap
 // ---- TerrainBuilder ----
 
 bool TerrainBuilder::PassesWindows(const LevelPiece& piece, bool ignorePlayTime) const {
-    return Passes(piece, level, totalTime, ignorePlayTime);
+    return PieceWindowsPass(piece, level, totalTime, ignorePlayTime);
 }
 
 bool TerrainBuilder::Usable() {
@@ -108,7 +108,7 @@ eng::Object* TerrainBuilder::AddPiece(const LevelPiece& piece) {
     } else if (!currentPieces.empty()) {
         anchor = nextAnchor_;  // the last piece went by other means: carry on where it ended
     }
-    eng::Object* o = Place(piece.pieceTemplate, anchor, currentPieces.empty() ? 0 : gapBetweenPieces, true);
+    eng::Object* o = PlacePieceAt(piece.pieceTemplate, anchor, currentPieces.empty() ? 0 : gapBetweenPieces, true);
     if (!o) return nullptr;
     currentPieces.push_back(eng::ObjectRef(o));
     eng::TerrainPath* path = terrain::JointPath(*o);

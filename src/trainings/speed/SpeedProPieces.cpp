@@ -8,8 +8,8 @@
 #include "training/TrainingTemplates.h"
 #include "trainings/speed/SpeedPro.h"
 
-namespace {
-constexpr const char* kArt = "Trainings/SpeedPro/";
+namespace speedpro_pieces {
+using speedpro::kArt;
 
 eng::SpriteRenderer* Draw(eng::Object* o, const std::string& sprite, int order) {
     auto* r = o->AddBehaviour<eng::SpriteRenderer>();
@@ -137,7 +137,7 @@ eng::Object* BuildStars(eng::Engine& e) {
     e.Destroy(o, 1.5f);
     return o;
 }
-}  // namespace
+}  // namespace speedpro_pieces
 
 namespace speedpro {
 
@@ -158,20 +158,20 @@ std::shared_ptr<const TerrainKit> RooftopKit() {
     kit->sortingOrder = 10;
     kit->pointSpacing = 3;
     kit->guideHeadroom = kGuideHeadroom;
-    kit->props = {{"crate", Crate},
-                  {"pad", Pad},
-                  {"spikes", Spikes},
-                  {"sign", Sign},
-                  {"pit", Pit},
-                  {"coins", Coins},
-                  {"chimney", Decor("Chimney", 5)},
-                  {"antenna", Decor("Antenna", 4)},
-                  {"tank", Decor("WaterTower", 3)},
-                  {"vent", Decor("Vent", 5)}};
+    kit->props = {{"crate", speedpro_pieces::Crate},
+                  {"pad", speedpro_pieces::Pad},
+                  {"spikes", speedpro_pieces::Spikes},
+                  {"sign", speedpro_pieces::Sign},
+                  {"pit", speedpro_pieces::Pit},
+                  {"coins", speedpro_pieces::Coins},
+                  {"chimney", speedpro_pieces::Decor("Chimney", 5)},
+                  {"antenna", speedpro_pieces::Decor("Antenna", 4)},
+                  {"tank", speedpro_pieces::Decor("WaterTower", 3)},
+                  {"vent", speedpro_pieces::Decor("Vent", 5)}};
     return kit;
 }
 
 }  // namespace speedpro
 
-ENG_TEMPLATE(speedpro::kPlankTemplate, BuildPlank)
-ENG_TEMPLATE(speedpro::kStarsTemplate, BuildStars)
+ENG_TEMPLATE(speedpro::kPlankTemplate, speedpro_pieces::BuildPlank)
+ENG_TEMPLATE(speedpro::kStarsTemplate, speedpro_pieces::BuildStars)

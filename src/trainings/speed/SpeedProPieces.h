@@ -6,6 +6,7 @@
 #include "training/terrain/TerrainPieces.h"
 
 namespace speedpro {
+inline constexpr const char* kArt = "Trainings/SpeedPro/";
 inline constexpr const char* kPiecesFolder = "TerrainPieces/SpeedPro";
 inline constexpr const char* kPiecePrefix = "Speed Pro Piece ";
 inline constexpr const char* kPlankTemplate = "Speed Pro Plank";

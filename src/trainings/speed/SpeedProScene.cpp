@@ -15,8 +15,8 @@
 #include "trainings/speed/SpeedPro.h"
 #include "trainings/speed/SpeedProPieces.h"
 
-namespace {
-constexpr const char* kArt = "Trainings/SpeedPro/";
+namespace speedpro_scene {
+using speedpro::kArt;
 constexpr const char* kController = "Animations/Vavo/SpeedPro.controller.json";
 const eng::Color kSkyTop{0.42f, 0.47f, 0.78f, 1};
 // The duck's rig draws above the roofs, their props and the shadow.
@@ -120,15 +120,15 @@ SpeedProVavoNew* BuildDuck(eng::Engine& e) {
     duck->xpMultipliers = {0.0011f, 0.0012f, 0.0013f, 0.0014f, 0.0015f};
     return duck;
 }
-}  // namespace
+}  // namespace speedpro_scene
 
 SpeedProCourse BuildSpeedProCourse(eng::Engine& e, const eng::ScreenSetup& screen) {
     speedpro::SetUpLayers();
     eng::Camera& camera = *screen.mainCamera;
-    camera.backgroundColor = kSkyTop;
+    camera.backgroundColor = speedpro_scene::kSkyTop;
     camera.orthographicSize = speedpro::CameraSize(camera.Aspect(), 14, 2.05f, 1.55f);
     camera.GetObject().SetPosition({9.3f, speedpro::kGuideHeadroom / 2, -10});
-    BuildBackdrop(e, camera);
+    speedpro_scene::BuildBackdrop(e, camera);
 
     eng::Object* o = e.CreateObject("Terrain Builder");
     auto* builder = o->AddBehaviour<TerrainBuilder>();
@@ -147,7 +147,7 @@ SpeedProCourse BuildSpeedProCourse(eng::Engine& e, const eng::ScreenSetup& scree
 
 SpeedProParts BuildSpeedProWorld(eng::Engine& e, const eng::ScreenSetup& screen) {
     // The duck comes first: its first frame writes the stage the crates read.
-    SpeedProVavoNew* duck = BuildDuck(e);
+    SpeedProVavoNew* duck = speedpro_scene::BuildDuck(e);
     SpeedProCourse course = BuildSpeedProCourse(e, screen);
     course.camera->vavo.Bind(&duck->GetObject());
     return {duck, course.terrain, course.camera};
@@ -155,7 +155,7 @@ SpeedProParts BuildSpeedProWorld(eng::Engine& e, const eng::ScreenSetup& screen)
 
 namespace {
 void BuildSpeedPro(eng::Engine& e) {
-    eng::ScreenSetup screen = eng::CreateScreen(e, kSkyTop);
+    eng::ScreenSetup screen = eng::CreateScreen(e, speedpro_scene::kSkyTop);
     // The training frame comes first, so the run is frozen before the rooftops' own objects start.
     e.Destroy(screen.canvas);
     CreateTrainingFrame(e);
@@ -163,5 +163,6 @@ void BuildSpeedPro(eng::Engine& e) {
 }
 }  // namespace
 
+using speedpro_scene::SpeedProBackdrop;
 ENG_REGISTER(SpeedProBackdrop, void, nullptr)
 ENG_SCENE("Speed Pro", -1, BuildSpeedPro)

@@ -57,7 +57,7 @@ float CameraSize(float aspect, float speed, float standard, float widescreen) {
 
 }  // namespace speedpro
 
-namespace {
+namespace speedpro_duck {
 float Wrap360(float a) {
     a = std::fmod(a, 360.0f);
     return a < 0 ? a + 360 : a;
@@ -66,7 +66,7 @@ float Wrap180(float a) {
     a = Wrap360(a);
     return a > 180 ? a - 360 : a;
 }
-}  // namespace
+}  // namespace speedpro_duck
 
 void SpeedProVavoNew::Awake() {
     instance = eng::Ref<SpeedProVavoNew>(this);
@@ -154,7 +154,7 @@ void SpeedProVavoNew::Turn() {
     if (sliding) {
         // Free to tip forward (clockwise, nose down) by up to 110 degrees, never backwards.
         rb.SetFreezeRotation(false);
-        float a = Wrap360(rb.Rotation());
+        float a = speedpro_duck::Wrap360(rb.Rotation());
         if (a > 90 && a < 250) {
             GetObject().SetRotation(250);
             rb.SetAngularVelocity(0);
@@ -165,8 +165,8 @@ void SpeedProVavoNew::Turn() {
         return;
     }
     rb.SetFreezeRotation(true);
-    float a = Wrap180(rb.Rotation());
-    GetObject().SetRotation(a + Wrap180(standingRotation - a) * 0.25f);
+    float a = speedpro_duck::Wrap180(rb.Rotation());
+    GetObject().SetRotation(a + speedpro_duck::Wrap180(standingRotation - a) * 0.25f);
 }
 
 void SpeedProVavoNew::FixedUpdate() {
