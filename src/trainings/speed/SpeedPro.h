@@ -48,6 +48,9 @@ struct Controls {
 // and one in the lower third slides (a press at exactly 0.33 does both); the up key or the pad's
 // button jumps and down slides, so the run plays without a pointer.
 Controls ReadControls(int stage);
+// The running duck's body: named "Vavo" (crates look for the name), on the runner layer, with its
+// drawing facing right and running. `rig` is its drawing.
+eng::Object* BuildRunnerBody(eng::Engine& engine, VavoGraphics*& rig);
 // The camera size factor for a screen's aspect: the standard factor at 4:3, the widescreen one at
 // 16:9, in between for others; times 6.5 at speed 15, rising to 8.5 from speed 30.
 float CameraSize(float aspect, float speed, float standard, float widescreen);

@@ -81,27 +81,8 @@ void BuildBackdrop(eng::Engine& e, eng::Camera& camera) {
 }
 
 SpeedProVavoNew* BuildDuck(eng::Engine& e) {
-    eng::Object* body = e.CreateObject("Vavo");
-    body->tag = "Vavo";
-    body->layer = speedpro::kDuckLayer;
-    body->SetPosition({0, 1.05f, 0});
-    auto* rb = body->AddBehaviour<eng::Rigidbody2D>();
-    rb->SetFreezeRotation(true);
-    rb->SetContinuous(true);
-    rb->SetGravityScale(14.0f / 15 * 5);
-    auto* capsule = body->AddBehaviour<eng::CapsuleCollider2D>();
-    capsule->SetSize({1.1f, 2.0f});
-    capsule->SetMaterial({0.4f, 0, "Duck"});
-
-    vavo::RigOptions options;
-    options.direction = VavoGraphics::Direction::east;
-    options.sortingOrderOffset = kDuckSorting;
-    VavoGraphics* rig = vavo::CreateRig(e, body, options);
-    rig->DrawEveryFacing();
-    rig->GetObject().SetLocalScale({0.5f, 0.5f, 1});
-    rig->GetObject().SetLocalPosition({0, 0.03f, 0});
-    rig->currentAnimation = VavoGraphics::AnimationName::runningSide;
-    if (rig->animator) rig->animator->SetController(eng::AnimatorController::Load(kController));
+    VavoGraphics* rig = nullptr;
+    eng::Object* body = speedpro::BuildRunnerBody(e, rig);
     rig->GetObject().AddBehaviour<KeepRotation>();
 
     eng::Object* shadow = Sprite(e, "Shadow", nullptr, "Shadow", 12);
@@ -121,6 +102,33 @@ SpeedProVavoNew* BuildDuck(eng::Engine& e) {
     return duck;
 }
 }  // namespace speedpro_scene
+
+namespace speedpro {
+eng::Object* BuildRunnerBody(eng::Engine& e, VavoGraphics*& rig) {
+    eng::Object* body = e.CreateObject("Vavo");
+    body->tag = "Vavo";
+    body->layer = kDuckLayer;
+    body->SetPosition({0, 1.05f, 0});
+    auto* rb = body->AddBehaviour<eng::Rigidbody2D>();
+    rb->SetFreezeRotation(true);
+    rb->SetContinuous(true);
+    rb->SetGravityScale(14.0f / 15 * 5);
+    auto* capsule = body->AddBehaviour<eng::CapsuleCollider2D>();
+    capsule->SetSize({1.1f, 2.0f});
+    capsule->SetMaterial({0.4f, 0, "Duck"});
+
+    vavo::RigOptions options;
+    options.direction = VavoGraphics::Direction::east;
+    options.sortingOrderOffset = speedpro_scene::kDuckSorting;
+    rig = vavo::CreateRig(e, body, options);
+    rig->DrawEveryFacing();
+    rig->GetObject().SetLocalScale({0.5f, 0.5f, 1});
+    rig->GetObject().SetLocalPosition({0, 0.03f, 0});
+    rig->currentAnimation = VavoGraphics::AnimationName::runningSide;
+    if (rig->animator) rig->animator->SetController(eng::AnimatorController::Load(speedpro_scene::kController));
+    return body;
+}
+}  // namespace speedpro
 
 SpeedProCourse BuildSpeedProCourse(eng::Engine& e, const eng::ScreenSetup& screen) {
     speedpro::SetUpLayers();

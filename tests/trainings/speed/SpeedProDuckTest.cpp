@@ -15,7 +15,7 @@
 namespace speedpro_test {
 namespace {
 
-class SpeedProTest : public SpeedProTestBase {
+class SpeedProDuck : public SpeedProTestBase {
   protected:
     // A prop of the rooftop kit on a bare holder at the roof's height (the start roof is at y 0).
     eng::Object* Prop(const std::string& type, eng::Vec2 at, int count = 1) {
@@ -42,7 +42,7 @@ class SpeedProTest : public SpeedProTestBase {
     }
 };
 
-TEST_F(SpeedProTest, StageTable) {
+TEST_F(SpeedProDuck, StageTable) {
     struct Row {
         int stage;
         bool slides, helmet, upright;
@@ -71,7 +71,7 @@ TEST_F(SpeedProTest, StageTable) {
     }
 }
 
-TEST_F(SpeedProTest, UpperPressJumpsLowerPressSlidesAndTheBoundaryDoesBoth) {
+TEST_F(SpeedProDuck, UpperPressJumpsLowerPressSlidesAndTheBoundaryDoesBoth) {
     Build(1);
     world.Step(20);
     ASSERT_TRUE(duck->onGround);
@@ -99,7 +99,7 @@ TEST_F(SpeedProTest, UpperPressJumpsLowerPressSlidesAndTheBoundaryDoesBoth) {
     ReleasePointer();
 }
 
-TEST_F(SpeedProTest, KeysAndThePadPlayWithoutAPointer) {
+TEST_F(SpeedProDuck, KeysAndThePadPlayWithoutAPointer) {
     for (int stage : {0, 2}) {
         eng::StateResets::ResetAll();
         world.GetEngine().LoadSceneNow("Empty");
@@ -119,7 +119,7 @@ TEST_F(SpeedProTest, KeysAndThePadPlayWithoutAPointer) {
     }
 }
 
-TEST_F(SpeedProTest, SpeedRisesAFifthASecondAndPaysXPEveryStep) {
+TEST_F(SpeedProDuck, SpeedRisesAFifthASecondAndPaysXPEveryStep) {
     Build(3);
     const float speed0 = duck->speed;
     const float xp0 = run->xpAdded;
@@ -136,7 +136,7 @@ TEST_F(SpeedProTest, SpeedRisesAFifthASecondAndPaysXPEveryStep) {
     EXPECT_GT(body->Velocity().x, duck->speed * 0.9f);
 }
 
-TEST_F(SpeedProTest, CameraSizeFollowsTheAspectAndTheSpeed) {
+TEST_F(SpeedProDuck, CameraSizeFollowsTheAspectAndTheSpeed) {
     EXPECT_NEAR(speedpro::CameraSize(4.0f / 3, 15, 2, 1.5f), 2 * 6.5f, 1e-4f);
     EXPECT_NEAR(speedpro::CameraSize(16.0f / 9, 15, 2, 1.5f), 1.5f * 6.5f, 1e-4f);
     EXPECT_NEAR(speedpro::CameraSize(16.0f / 9, 40, 2, 1.5f), 1.5f * 8.5f, 1e-4f);
@@ -144,7 +144,7 @@ TEST_F(SpeedProTest, CameraSizeFollowsTheAspectAndTheSpeed) {
     EXPECT_LT(speedpro::CameraSize(16.0f / 9, 10, 2, 1.5f), 1.5f * 6.5f);
 }
 
-TEST_F(SpeedProTest, AKillerEndsTheRunASecondLater) {
+TEST_F(SpeedProDuck, AKillerEndsTheRunASecondLater) {
     Build(0);
     Wall(X() + 8, true);
     ASSERT_TRUE(Dies());
@@ -164,7 +164,7 @@ TEST_F(SpeedProTest, AKillerEndsTheRunASecondLater) {
     EXPECT_EQ(run->xpCalls, calls);
 }
 
-TEST_F(SpeedProTest, AStallAgainstAnythingIsFatalButNotBeforeTheMeasureSettles) {
+TEST_F(SpeedProDuck, AStallAgainstAnythingIsFatalButNotBeforeTheMeasureSettles) {
     Build(0);
     Wall(X() + 6, false);
     ASSERT_TRUE(Dies());
@@ -172,7 +172,7 @@ TEST_F(SpeedProTest, AStallAgainstAnythingIsFatalButNotBeforeTheMeasureSettles) 
     EXPECT_FLOAT_EQ(run->lastEndDelay, 1);
 }
 
-TEST_F(SpeedProTest, LandingOnACrateSmashesItAtAnyStage) {
+TEST_F(SpeedProDuck, LandingOnACrateSmashesItAtAnyStage) {
     Build(0);
     world.Step(5);
     Prop("crate", {X() + 5.5f, 0.75f}, 3);
@@ -191,7 +191,7 @@ TEST_F(SpeedProTest, LandingOnACrateSmashesItAtAnyStage) {
     EXPECT_TRUE(planks);
 }
 
-TEST_F(SpeedProTest, ACrateStopsADuckThatCannotSmashIt) {
+TEST_F(SpeedProDuck, ACrateStopsADuckThatCannotSmashIt) {
     Build(1);
     world.Step(5);
     Prop("crate", {X() + 6, 0.75f});
@@ -200,7 +200,7 @@ TEST_F(SpeedProTest, ACrateStopsADuckThatCannotSmashIt) {
     EXPECT_EQ(run->coinsCollected, 0);
 }
 
-TEST_F(SpeedProTest, AHelmetedSlideSmashesCratesAndNeverDies) {
+TEST_F(SpeedProDuck, AHelmetedSlideSmashesCratesAndNeverDies) {
     Build(2);
     world.Step(5);
     eng::Object* crate = Prop("crate", {X() + 7, 0.75f});
@@ -213,7 +213,7 @@ TEST_F(SpeedProTest, AHelmetedSlideSmashesCratesAndNeverDies) {
 }
 
 // Fault mended: a pad used to boost the duck whenever anything crossed it, a plank or a coin too.
-TEST_F(SpeedProTest, OnlyTheDuckSetsAPadOff) {
+TEST_F(SpeedProDuck, OnlyTheDuckSetsAPadOff) {
     Build(0);
     world.Step(5);
     eng::Object* pad = Prop("pad", {X() + 12, 0});
@@ -224,7 +224,7 @@ TEST_F(SpeedProTest, OnlyTheDuckSetsAPadOff) {
     ASSERT_TRUE(world.StepUntil([&] { return duck->boosting; }, 120));
 }
 
-TEST_F(SpeedProTest, ABoostLastsFiveSecondsAndASecondPadRestartsItFromTheFirstBase) {
+TEST_F(SpeedProDuck, ABoostLastsFiveSecondsAndASecondPadRestartsItFromTheFirstBase) {
     Build(0);
     world.Step(5);
     const float base = duck->speed;
@@ -243,7 +243,7 @@ TEST_F(SpeedProTest, ABoostLastsFiveSecondsAndASecondPadRestartsItFromTheFirstBa
     EXPECT_NEAR(duck->speed, base, 0.02f);
 }
 
-TEST_F(SpeedProTest, TheCameraKeepsBetweenTheRoofAndTheSkyLineAhead) {
+TEST_F(SpeedProDuck, TheCameraKeepsBetweenTheRoofAndTheSkyLineAhead) {
     Build(0);
     world.StepSeconds(2);
     float floorY = parts.camera->GetTargetY(false);
@@ -261,7 +261,7 @@ TEST_F(SpeedProTest, TheCameraKeepsBetweenTheRoofAndTheSkyLineAhead) {
     EXPECT_TRUE(eng::Log::Contains(FollowTerrain::kNoPointsError));
 }
 
-TEST_F(SpeedProTest, TheCourseIsLaidAheadAndClearedBehind) {
+TEST_F(SpeedProDuck, TheCourseIsLaidAheadAndClearedBehind) {
     Build(4, 1);
     SpeedProBot bot(*input, *duck, *parts.terrain);
     for (int f = 0; f < 60 * 40 && !duck->dead; ++f) {
