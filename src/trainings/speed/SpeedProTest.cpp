@@ -202,7 +202,8 @@ void SpeedProCamera::FixedUpdate() {
     }
 }
 
-ENG_STATE_RESET(session, "Older Speed Pro runners", [] {
+// Each runner sets these anew on its first frame; this puts them back for a fresh program or a test.
+ENG_STATE_RESET(program, "Older Speed Pro runners", [] {
     SpeedProOlderStatics::levelCode = 0;
     SpeedProOlderStatics::runningTime = 0;
     SpeedProOlderStatics::fallTimer = 0;
