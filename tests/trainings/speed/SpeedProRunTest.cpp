@@ -21,6 +21,8 @@
 #include "profile/Player.h"
 #include "profile/SaveData.h"
 #include "training/TrainingGame.h"
+#include "training/TrainingList.h"
+#include "training/arcade/Arcade.h"
 
 namespace {
 
@@ -128,6 +130,14 @@ TEST_F(SpeedProRun, ARetryStartsClean) {
     EXPECT_FLOAT_EQ(duck->speed, 14);
     EXPECT_FLOAT_EQ(terrain->totalTime, 0);
     EXPECT_EQ(terrain->destroyCount, 0);
+}
+
+// The speed trainer's pro card and the arcade load a training by its scene name.
+TEST_F(SpeedProRun, TheProCardAndTheArcadeReachIt) {
+    auto info = TrainingList::Find(Skills::Skill::speed, TrainingInfo::Type::pro);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(TrainingList::SceneName(*info), "Speed Pro");
+    EXPECT_TRUE(Arcade::TrainingBuilt(*info)) << "no longer \"COMING SOON\"";
 }
 
 // The seeded course and the physics that run over it repeat exactly: the state after a played
