@@ -65,7 +65,8 @@ void BM_SpeedProTenMinutes(benchmark::State& state) {
             bot.Frame();
             auto t0 = std::chrono::steady_clock::now();
             world.Step(1);
-            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
             worst = std::max(worst, ms);
             if (f > 0) worstAfterLoad = std::max(worstAfterLoad, ms);  // frame 0 rasterises the art
             // By the second minute every piece's art has been drawn once.

@@ -19,7 +19,7 @@ eng::ScreenSetup SpeedProSampleFrame(eng::Engine& e) {
     return screen;
 }
 
-template <SpeedProOlderRunner Which>
+template <SpeedProOlderKind Which>
 void BuildSpeedProRunnerSample(eng::Engine& e) {
     BuildSpeedProOlderWorld(e, SpeedProSampleFrame(e), Which);
 }
@@ -32,6 +32,6 @@ void BuildSpeedProStage4(eng::Engine& e) {
 }  // namespace
 
 ENG_SCENE("Speed Pro Stage 4", -1, BuildSpeedProStage4)
-ENG_SCENE("Speed Pro Test Runner", -1, BuildSpeedProRunnerSample<SpeedProOlderRunner::test>)
-ENG_SCENE("Speed Pro Runner 1", -1, BuildSpeedProRunnerSample<SpeedProOlderRunner::vavo>)
-ENG_SCENE("Speed Pro Runner 2", -1, BuildSpeedProRunnerSample<SpeedProOlderRunner::vavo2>)
+ENG_SCENE("Speed Pro Test Runner", -1, BuildSpeedProRunnerSample<SpeedProOlderKind::test>)
+ENG_SCENE("Speed Pro Runner 1", -1, BuildSpeedProRunnerSample<SpeedProOlderKind::vavo>)
+ENG_SCENE("Speed Pro Runner 2", -1, BuildSpeedProRunnerSample<SpeedProOlderKind::vavo2>)

@@ -22,17 +22,14 @@ eng::Vec2 NewerLeftJoint(const eng::Object& piece) {
 }  // namespace
 
 bool PathTerrainBuilder::PassesWindows(const LevelPiece& p, bool ignorePlayTime) const {
-    float progress = terrain::WindowProgress();
-    if (progress < p.minimumProgress || progress > p.maximumProgress) return false;
-    if (level < p.minimumLevel || level > p.maximumLevel) return false;
-    if (ignorePlayTime) return true;
-    return p.playTimeRequired <= totalTime && totalTime < p.playTimeToStopSpawn;
+    return terrain::WindowsPass(p, level, totalTime, ignorePlayTime);
 }
 
 bool PathTerrainBuilder::Usable() {
     if (!levelPieces.empty()) return true;
     if (!emptyLogged_)
-        eng::Log::Error(eng::LogText("Terrain: \"", GetObject().name, "\" has no level pieces; no ground is laid"));
+        eng::Log::Error(
+            eng::LogText("Terrain: \"", GetObject().name, "\" has no level pieces; no ground is laid"));
     emptyLogged_ = true;
     return false;
 }
@@ -43,7 +40,8 @@ PathTerrainBuilder::LevelPiece PathTerrainBuilder::GetRandomPiece(bool starting)
         for (const LevelPiece& p : levelPieces)
             if (p.test) return p;
         for (const LevelPiece& p : levelPieces)
-            if (PassesWindows(p, starting) && std::find(usedPieces.begin(), usedPieces.end(), p) == usedPieces.end())
+            if (PassesWindows(p, starting) &&
+                std::find(usedPieces.begin(), usedPieces.end(), p) == usedPieces.end())
                 return p;
         if (usedPieces.empty()) break;
         usedPieces.clear();

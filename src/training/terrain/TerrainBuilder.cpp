@@ -31,15 +31,6 @@ float WindowProgress() {
 }  // namespace terrain
 
 namespace {
-template <typename Piece>
-bool PieceWindowsPass(const Piece& p, int level, float totalTime, bool ignorePlayTime) {
-    float progress = terrain::WindowProgress();
-    if (progress < p.minimumProgress || progress > p.maximumProgress) return false;
-    if (level < p.minimumLevel || level > p.maximumLevel) return false;
-    if (ignorePlayTime) return true;
-    return p.playTimeRequired <= totalTime && totalTime < p.playTimeToStopSpawn;
-}
-
 // Creates the piece and joins its left joint to the anchor, `gap` further right.
 eng::Object* PlacePieceAt(const std::string& pieceTemplate, eng::Vec3 anchor, float gap, bool leftIsFirst) {
     eng::Object* o = eng::Templates::Instantiate(pieceTemplate);
@@ -61,13 +52,14 @@ eng::Object* PlacePieceAt(const std::string& pieceTemplate, eng::Vec3 anchor, fl
 // ---- TerrainBuilder ----
 
 bool TerrainBuilder::PassesWindows(const LevelPiece& piece, bool ignorePlayTime) const {
-    return PieceWindowsPass(piece, level, totalTime, ignorePlayTime);
+    return terrain::WindowsPass(piece, level, totalTime, ignorePlayTime);
 }
 
 bool TerrainBuilder::Usable() {
     if (!levelPieces.empty()) return true;
     if (!emptyLogged_)
-        eng::Log::Error(eng::LogText("Terrain: \"", GetObject().name, "\" has no level pieces; no ground is laid"));
+        eng::Log::Error(
+            eng::LogText("Terrain: \"", GetObject().name, "\" has no level pieces; no ground is laid"));
     emptyLogged_ = true;
     stopUpdate = true;
     return false;
@@ -108,7 +100,8 @@ eng::Object* TerrainBuilder::AddPiece(const LevelPiece& piece) {
     } else if (!currentPieces.empty()) {
         anchor = nextAnchor_;  // the last piece went by other means: carry on where it ended
     }
-    eng::Object* o = PlacePieceAt(piece.pieceTemplate, anchor, currentPieces.empty() ? 0 : gapBetweenPieces, true);
+    eng::Object* o =
+        PlacePieceAt(piece.pieceTemplate, anchor, currentPieces.empty() ? 0 : gapBetweenPieces, true);
     if (!o) return nullptr;
     currentPieces.push_back(eng::ObjectRef(o));
     eng::TerrainPath* path = terrain::JointPath(*o);

@@ -49,6 +49,16 @@ bool ViewEdges(float& left, float& right);
 // The training's place in its range for window tests: clamped to 0..1, because a catalogue's
 // progress windows end at 1 and a duck past its range must still find pieces.
 float WindowProgress();
+
+// Whether a catalogue entry's stage, progress and (unless ignored) play-time windows pass.
+template <typename Piece>
+bool WindowsPass(const Piece& p, int level, float totalTime, bool ignorePlayTime) {
+    float progress = WindowProgress();
+    if (progress < p.minimumProgress || progress > p.maximumProgress) return false;
+    if (level < p.minimumLevel || level > p.maximumLevel) return false;
+    if (ignorePlayTime) return true;
+    return p.playTimeRequired <= totalTime && totalTime < p.playTimeToStopSpawn;
+}
 }  // namespace terrain
 
 class TerrainBuilder : public eng::Behaviour {

@@ -31,15 +31,16 @@ std::vector<eng::Vec2> Resample(const std::vector<eng::Vec2>& points, float spac
         eng::Vec2 a = points[i - 1], b = points[i];
         // Only the run along x counts: a wall needs no points between its top and its foot.
         int cuts = static_cast<int>(std::ceil(std::fabs(b.x - a.x) / spacing));
-        for (int c = 1; c < cuts; ++c) out.push_back(a + (b - a) * (static_cast<float>(c) / static_cast<float>(cuts)));
+        for (int c = 1; c < cuts; ++c)
+            out.push_back(a + (b - a) * (static_cast<float>(c) / static_cast<float>(cuts)));
         out.push_back(b);
     }
     return out;
 }
 
 namespace {
-eng::TerrainPath* AddPath(eng::Object& o, const std::vector<eng::Vec2>& points, const eng::TerrainMaterial& look,
-                          const TerrainKit& kit, bool solid, bool drawn) {
+eng::TerrainPath* AddPath(eng::Object& o, const std::vector<eng::Vec2>& points,
+                          const eng::TerrainMaterial& look, const TerrainKit& kit, bool solid, bool drawn) {
     auto* path = o.AddBehaviour<eng::TerrainPath>();
     path->SetOrder(eng::PathOrder::LeftToRight);
     path->SetPoints(Resample(points, kit.pointSpacing));
@@ -71,13 +72,13 @@ void AddCeiling(eng::Engine& e, eng::Object& root, const std::vector<eng::Vec2>&
 eng::Object* BuildPiece(eng::Engine& e, const TerrainPiece& piece, const TerrainKit& kit) {
     eng::Object* root = e.CreateObject(piece.Name());
     if (piece.floor.size() < 2)
-        eng::Log::Error(eng::LogText("Terrain piece \"", piece.Path(), "\": a floor needs 2 points or more, found ",
-                                     piece.floor.size()));
+        eng::Log::Error(eng::LogText("Terrain piece \"", piece.Path(),
+                                     "\": a floor needs 2 points or more, found ", piece.floor.size()));
     AddPath(*root, piece.floor, kit.floorLook, kit, true, true);
     for (const TerrainPiece::Ceiling& c : piece.ceilings) {
         if (c.points.size() < 2) {
-            eng::Log::Warning(
-                eng::LogText("Terrain piece \"", piece.Path(), "\": a ceiling with fewer than 2 points is left out"));
+            eng::Log::Warning(eng::LogText("Terrain piece \"", piece.Path(),
+                                           "\": a ceiling with fewer than 2 points is left out"));
             continue;
         }
         AddCeiling(e, *root, c.points, c.solid, kit);
@@ -93,8 +94,8 @@ eng::Object* BuildPiece(eng::Engine& e, const TerrainPiece& piece, const Terrain
     for (const TerrainPiece::Prop& prop : piece.props) {
         auto it = kit.props.find(prop.type);
         if (it == kit.props.end()) {
-            eng::Log::Warning(eng::LogText("Terrain piece \"", piece.Path(), "\": no prop of type \"", prop.type,
-                                           "\"; it is left out"));
+            eng::Log::Warning(eng::LogText("Terrain piece \"", piece.Path(), "\": no prop of type \"",
+                                           prop.type, "\"; it is left out"));
             continue;
         }
         it->second(e, *root, prop);

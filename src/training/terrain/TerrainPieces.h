@@ -8,7 +8,8 @@
 //   {"kind": "TerrainPiece", "entry": {"minimumLevel": 1, "playTimeRequired": 10},
 //    "floor": [[0, 0], [12, 0], [12, -9], [17, -9], [17, 0], [30, 0]],
 //    "ceilings": [{"points": [[0, 9], [30, 9]], "solid": false}],
-//    "props": [{"type": "crate", "position": [22, 0.75]}, {"type": "coins", "position": [13, 3], "count": 4}]}
+//    "props": [{"type": "crate", "position": [22, 0.75]}, {"type": "coins", "position": [13, 3], "count":
+//    4}]}
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,11 +27,11 @@ class TerrainPiece : public eng::Asset {
   public:
     struct Prop {
         std::string type;
-        eng::Vec2 position;   // in the piece's space, the floor's first point at (0, 0)
+        eng::Vec2 position;  // in the piece's space, the floor's first point at (0, 0)
         eng::Vec2 size{1, 1};
-        int count = 1;        // a row of the same prop
+        int count = 1;            // a row of the same prop
         eng::Vec2 step{1.2f, 0};  // from one of the row to the next
-        float arc = 0;        // the row bows up by this much at its middle
+        float arc = 0;            // the row bows up by this much at its middle
         ENG_RECORD(type, position, size, count, step, arc)
     };
     struct Ceiling {

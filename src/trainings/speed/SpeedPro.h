@@ -40,9 +40,9 @@ void SetUpLayers();
 
 // What the player asked for this frame.
 struct Controls {
-    bool jump = false;        // a press that jumps (when on the ground)
-    bool slide = false;       // a press that starts a slide
-    bool release = false;     // a release that ends a slide
+    bool jump = false;     // a press that jumps (when on the ground)
+    bool slide = false;    // a press that starts a slide
+    bool release = false;  // a release that ends a slide
 };
 // Stage 0: any action press jumps. From stage 1 a press in the upper two thirds of the view jumps
 // and one in the lower third slides (a press at exactly 0.33 does both); the up key or the pad's

@@ -22,7 +22,7 @@ class VavoGraphics;
 namespace eng {
 class Rigidbody2D;
 struct ScreenSetup;
-}
+}  // namespace eng
 
 namespace speedpro_older {
 // The slope under the duck: a line cast from 0.25 above it to 1 below, on `mask` unless
@@ -32,15 +32,28 @@ float SlopeAngle(const eng::Object& body, eng::LayerMask mask, bool anyLayer = f
 float RunCurveAt(const eng::AnimationCurve& curve, const eng::Object& body);
 }  // namespace speedpro_older
 
-// Statics common to the three runners, set on each runner's first frame.
-struct SpeedProOlderStatics {
+// What the three runners share: statics set on each runner's first frame, the body and drawing they
+// steer, and the ground step.
+class SpeedProOlderBase : public eng::Behaviour, public eng::ContactHandler {
+  public:
     static inline int levelCode = 0;
     static inline float runningTime = 0;  // game seconds since the runner's first frame
     static inline float fallTimer = 0;
     static inline bool canDestroyCrate = false;  // set at some stages while sliding; nothing reads it
+
+  protected:
+    // Finds the body and drawing and sets the statics afresh, so a retry starts clean.
+    void FirstFrame();
+    void Show(int clip);
+    // The slope under the duck; close to `currentAngle` it ends a get-up. The running clip shows
+    // unless the duck is still getting up at a larger difference.
+    float GroundStep(float currentAngle, bool& gettingUp, eng::LayerMask mask, bool anyLayer = false);
+
+    eng::Rigidbody2D* body_ = nullptr;
+    VavoGraphics* graphics_ = nullptr;
 };
 
-class SpeedProTest : public eng::Behaviour, public eng::ContactHandler, public SpeedProOlderStatics {
+class SpeedProTest : public SpeedProOlderBase {
     ENG_BEHAVIOUR(SpeedProTest)
   public:
     static inline eng::Ref<SpeedProTest> instance;
@@ -65,10 +78,7 @@ class SpeedProTest : public eng::Behaviour, public eng::ContactHandler, public S
     void Kill();
 
   private:
-    void GroundStep();
     void GetUp();
-    eng::Rigidbody2D* body_ = nullptr;
-    VavoGraphics* graphics_ = nullptr;
 };
 
 // The camera of `SpeedProTest`: zooms out with the duck's recent speed and looks further ahead.
@@ -85,10 +95,19 @@ class SpeedProCamera : public eng::Behaviour {
     void FixedUpdate() override;
 };
 
-class SpeedProVavo : public eng::Behaviour, public eng::ContactHandler, public SpeedProOlderStatics {
+class SpeedProVavo : public SpeedProOlderBase {
     ENG_BEHAVIOUR(SpeedProVavo)
   public:
-    enum class State { standing = 0, running = 1, flying = 2, swimming = 3, climbing = 4, falling = 5, jumping = 6, sliding = 7 };
+    enum class State {
+        standing = 0,
+        running = 1,
+        flying = 2,
+        swimming = 3,
+        climbing = 4,
+        falling = 5,
+        jumping = 6,
+        sliding = 7
+    };
     static inline eng::Ref<SpeedProVavo> instance;
     static inline State state = State::running;
 
@@ -105,16 +124,21 @@ class SpeedProVavo : public eng::Behaviour, public eng::ContactHandler, public S
     void Start() override;
     void Update() override;
     void OnCollisionBegin(const eng::Collision2D&) override;
-
-  private:
-    eng::Rigidbody2D* body_ = nullptr;
-    VavoGraphics* graphics_ = nullptr;
 };
 
-class SpeedProVavo2 : public eng::Behaviour, public eng::ContactHandler, public SpeedProOlderStatics {
+class SpeedProVavo2 : public SpeedProOlderBase {
     ENG_BEHAVIOUR(SpeedProVavo2)
   public:
-    enum class State { standing = 0, running = 1, flying = 2, swimming = 3, climbing = 4, falling = 5, jumping = 6, sliding = 7 };
+    enum class State {
+        standing = 0,
+        running = 1,
+        flying = 2,
+        swimming = 3,
+        climbing = 4,
+        falling = 5,
+        jumping = 6,
+        sliding = 7
+    };
     static inline eng::Ref<SpeedProVavo2> instance;
     static inline State state = State::running;
 
@@ -130,13 +154,10 @@ class SpeedProVavo2 : public eng::Behaviour, public eng::ContactHandler, public 
     void Start() override;
     void Update() override;
     void OnCollisionBegin(const eng::Collision2D&) override { hitGround = true; }
-
-  private:
-    eng::Rigidbody2D* body_ = nullptr;
-    VavoGraphics* graphics_ = nullptr;
 };
 
 // Which older runner a look-at course carries.
-enum class SpeedProOlderRunner { test, vavo, vavo2 };
+enum class SpeedProOlderKind { test, vavo, vavo2 };
 // The rooftops with an older runner on them (and, for `SpeedProTest`, its own camera).
-eng::Object* BuildSpeedProOlderWorld(eng::Engine& engine, const eng::ScreenSetup& screen, SpeedProOlderRunner which);
+eng::Object* BuildSpeedProOlderWorld(eng::Engine& engine, const eng::ScreenSetup& screen,
+                                     SpeedProOlderKind which);

@@ -10,7 +10,8 @@
 #include "trainings/speed/SpeedProOlder.h"
 #include "trainings/speed/SpeedProPieces.h"
 
-eng::Object* BuildSpeedProOlderWorld(eng::Engine& e, const eng::ScreenSetup& screen, SpeedProOlderRunner which) {
+eng::Object* BuildSpeedProOlderWorld(eng::Engine& e, const eng::ScreenSetup& screen,
+                                     SpeedProOlderKind which) {
     VavoGraphics* rig = nullptr;
     eng::Object* body = speedpro::BuildRunnerBody(e, rig);
     auto* rb = body->Get<eng::Rigidbody2D>();
@@ -18,7 +19,7 @@ eng::Object* BuildSpeedProOlderWorld(eng::Engine& e, const eng::ScreenSetup& scr
     SpeedProCourse course = BuildSpeedProCourse(e, screen);
     eng::Object& camera = course.camera->GetObject();
     switch (which) {
-        case SpeedProOlderRunner::test: {
+        case SpeedProOlderKind::test: {
             auto* runner = body->AddBehaviour<SpeedProTest>();
             runner->groundLayers = ground;
             runner->stars = speedpro::kStarsTemplate;
@@ -36,7 +37,7 @@ eng::Object* BuildSpeedProOlderWorld(eng::Engine& e, const eng::ScreenSetup& scr
             camera.AddBehaviour<SpeedProCamera>()->vavo.Bind(body);
             break;
         }
-        case SpeedProOlderRunner::vavo: {
+        case SpeedProOlderKind::vavo: {
             auto* runner = body->AddBehaviour<SpeedProVavo>();
             runner->groundLayers = ground;
             runner->runningVelocityCurve = {{0, 1.03f}, {0.5f, 0.97f}, {1, 1.03f}};
@@ -44,7 +45,7 @@ eng::Object* BuildSpeedProOlderWorld(eng::Engine& e, const eng::ScreenSetup& scr
             course.camera->vavo.Bind(body);
             break;
         }
-        case SpeedProOlderRunner::vavo2: {
+        case SpeedProOlderKind::vavo2: {
             auto* runner = body->AddBehaviour<SpeedProVavo2>();
             runner->groundLayers = ground;
             runner->theCamera.Bind(&camera);

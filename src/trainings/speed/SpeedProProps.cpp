@@ -5,6 +5,7 @@
 #include "core/input/Input2.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
+#include "engine/math/Angle.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Render.h"
@@ -23,8 +24,7 @@ void SpeedProBoost::OnTriggerBegin(const eng::Collision2D& trigger) {
 }
 
 bool SpeedProCrateDestroy::Tipped(float rotation) {
-    float a = std::fmod(rotation, 360.0f);
-    if (a < 0) a += 360;
+    float a = eng::WrapAngle360(rotation);
     return a > 90 && a < 330;
 }
 
@@ -82,5 +82,6 @@ void SpeedProCrateDestroy::Smash() {
 }
 
 ENG_REGISTER(SpeedProBoost, void, nullptr)
-ENG_REGISTER(SpeedProCrateDestroy, void,
-             [](eng::TypeBuilder<SpeedProCrateDestroy>& t) { t.Field("planks", &SpeedProCrateDestroy::planks); })
+ENG_REGISTER(SpeedProCrateDestroy, void, [](eng::TypeBuilder<SpeedProCrateDestroy>& t) {
+    t.Field("planks", &SpeedProCrateDestroy::planks);
+})

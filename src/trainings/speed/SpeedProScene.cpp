@@ -51,7 +51,8 @@ class SpeedProBackdrop : public eng::Behaviour {
     }
 };
 
-eng::Object* Sprite(eng::Engine& e, const char* name, eng::Object* parent, const std::string& sprite, int order) {
+eng::Object* Sprite(eng::Engine& e, const char* name, eng::Object* parent, const std::string& sprite,
+                    int order) {
     eng::Object* o = e.CreateObject(name, parent);
     auto* r = o->AddBehaviour<eng::SpriteRenderer>();
     r->sprite = eng::Sprites::Load(kArt + sprite);
@@ -71,7 +72,8 @@ void BuildBackdrop(eng::Engine& e, eng::Camera& camera) {
         float parallax, y;
         int order;
     };
-    for (const Row& row : {Row{"Far Skyline", "SkylineFar", 0.06f, 1.5f, -95}, Row{"Near Skyline", "SkylineNear", 0.14f, 0, -90}}) {
+    for (const Row& row : {Row{"Far Skyline", "SkylineFar", 0.06f, 1.5f, -95},
+                           Row{"Near Skyline", "SkylineNear", 0.14f, 0, -90}}) {
         eng::Object* o = Sprite(e, row.name, root, row.sprite, row.order);
         auto* r = o->Get<eng::SpriteRenderer>();
         r->drawMode = eng::SpriteDrawMode::Tiled;
@@ -125,7 +127,8 @@ eng::Object* BuildRunnerBody(eng::Engine& e, VavoGraphics*& rig) {
     rig->GetObject().SetLocalScale({0.5f, 0.5f, 1});
     rig->GetObject().SetLocalPosition({0, 0.03f, 0});
     rig->currentAnimation = VavoGraphics::AnimationName::runningSide;
-    if (rig->animator) rig->animator->SetController(eng::AnimatorController::Load(speedpro_scene::kController));
+    if (rig->animator)
+        rig->animator->SetController(eng::AnimatorController::Load(speedpro_scene::kController));
     return body;
 }
 }  // namespace speedpro
@@ -140,7 +143,8 @@ SpeedProCourse BuildSpeedProCourse(eng::Engine& e, const eng::ScreenSetup& scree
 
     eng::Object* o = e.CreateObject("Terrain Builder");
     auto* builder = o->AddBehaviour<TerrainBuilder>();
-    builder->levelPieces = terrain::LoadPieces(speedpro::kPiecesFolder, speedpro::kPiecePrefix, speedpro::RooftopKit());
+    builder->levelPieces =
+        terrain::LoadPieces(speedpro::kPiecesFolder, speedpro::kPiecePrefix, speedpro::RooftopKit());
     builder->startPosition = {-26, 0, 0};
     builder->numberOfStartingPieces = 3;
     builder->distanceUntilCreated = 6;

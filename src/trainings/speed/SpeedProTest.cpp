@@ -40,27 +40,36 @@ float RunCurveAt(const eng::AnimationCurve& curve, const eng::Object& body) {
 
 }  // namespace speedpro_older
 
-void SpeedProTest::Start() {
+void SpeedProOlderBase::FirstFrame() {
     body_ = GetObject().Get<eng::Rigidbody2D>();
     graphics_ = GetObject().GetInChildren<VavoGraphics>();
-    instance = eng::Ref<SpeedProTest>(this);
     levelCode = TrainingGame::GetLevel();
-    if (body_) body_->SetVelocity({10, 0});
-    oldVel = {10, 0};
-    cameraFastFollow = false;
     runningTime = 0;
     fallTimer = 0;
     canDestroyCrate = false;
+}
+
+void SpeedProOlderBase::Show(int clip) {
+    if (graphics_) graphics_->currentAnimation = static_cast<VavoGraphics::AnimationName>(clip);
+}
+
+float SpeedProOlderBase::GroundStep(float currentAngle, bool& gettingUp, eng::LayerMask mask, bool anyLayer) {
+    float angle = speedpro_older::SlopeAngle(GetObject(), mask, anyLayer);
+    bool close = std::fabs(angle - currentAngle) <= 5;
+    if (close) gettingUp = false;
+    if (close || !gettingUp) Show(static_cast<int>(VavoGraphics::AnimationName::runningSide));
+    return angle;
+}
+
+void SpeedProTest::Start() {
+    FirstFrame();
+    instance = eng::Ref<SpeedProTest>(this);
+    if (body_) body_->SetVelocity({10, 0});
+    oldVel = {10, 0};
+    cameraFastFollow = false;
     dead = false;
     startRunning = true;
     speedIncrease = levelCode <= 1 ? 0.003f : 0.001f;
-}
-
-void SpeedProTest::GroundStep() {
-    float angle = speedpro_older::SlopeAngle(GetObject(), groundLayers);
-    bool close = std::fabs(angle - currentAngle) <= 5;
-    if (close) gettingUp = false;
-    if (graphics_ && (close || !gettingUp)) graphics_->currentAnimation = VavoGraphics::AnimationName::runningSide;
 }
 
 void SpeedProTest::GetUp() {
@@ -79,7 +88,7 @@ void SpeedProTest::Update() {
     if (graphics_) graphics_->animationSpeed = v.x / 30 + 1;
     const eng::Vec3 at = GetObject().Position();
     if (eng::Object* face = faceME.Get()) face->SetPosition(at + eng::Vec3{20, 0, 0});
-    if (startRunning) GroundStep();
+    if (startRunning) GroundStep(currentAngle, gettingUp, groundLayers);
 
     if (sliding) {
         if (!slideMaxSpeedBool) {
@@ -131,8 +140,8 @@ void SpeedProTest::Update() {
         sliding = false;
         canDestroyCrate = false;
     }
-    const bool tumbling =
-        levelCode >= 1 && graphics_ && graphics_->currentAnimation == VavoGraphics::AnimationName::standingSide;
+    const bool tumbling = levelCode >= 1 && graphics_ &&
+                          graphics_->currentAnimation == VavoGraphics::AnimationName::standingSide;
     if (!sliding) {
         // From stage 1 a tumbling duck gets up only once down is let go (below).
         if (hitGround && !tumbling) startRunning = true;
@@ -192,8 +201,8 @@ void SpeedProCamera::FixedUpdate() {
     mean /= static_cast<float>(speeds.size());
     const float a = mean / 5 + 5.4f;
     cam->orthographicSize += (a - cam->orthographicSize) / 8;
-    eng::Vec3 target = duck->Position() + eng::Vec3{followDistanceX, 0, -10} + eng::Vec3{2 * (a - 5.4f), 0, 0} +
-                       eng::Vec3{0, v.y / 4, 0};
+    eng::Vec3 target = duck->Position() + eng::Vec3{followDistanceX, 0, -10} +
+                       eng::Vec3{2 * (a - 5.4f), 0, 0} + eng::Vec3{0, v.y / 4, 0};
     GetObject().SetPosition(
         eng::SmoothDamp(GetObject().Position(), target, velocity, followStrength, eng::Time::deltaTime()));
     if (SpeedProTest::cameraFastFollow) {
@@ -204,10 +213,10 @@ void SpeedProCamera::FixedUpdate() {
 
 // Each runner sets these anew on its first frame; this puts them back for a fresh program or a test.
 ENG_STATE_RESET(program, "Older Speed Pro runners", [] {
-    SpeedProOlderStatics::levelCode = 0;
-    SpeedProOlderStatics::runningTime = 0;
-    SpeedProOlderStatics::fallTimer = 0;
-    SpeedProOlderStatics::canDestroyCrate = false;
+    SpeedProOlderBase::levelCode = 0;
+    SpeedProOlderBase::runningTime = 0;
+    SpeedProOlderBase::fallTimer = 0;
+    SpeedProOlderBase::canDestroyCrate = false;
     SpeedProTest::instance = {};
     SpeedProTest::cameraFastFollow = false;
     SpeedProVavo::instance = {};

@@ -15,21 +15,16 @@
 
 namespace {
 const char* SpeedProVavoStateName(SpeedProVavo::State s) {
-    static const char* names[] = {"standing", "running", "flying", "swimming",
+    static const char* names[] = {"standing", "running", "flying",  "swimming",
                                   "climbing", "falling", "jumping", "sliding"};
     return names[static_cast<int>(s)];
 }
 }  // namespace
 
 void SpeedProVavo::Start() {
-    body_ = GetObject().Get<eng::Rigidbody2D>();
-    graphics_ = GetObject().GetInChildren<VavoGraphics>();
+    FirstFrame();
     instance = eng::Ref<SpeedProVavo>(this);
-    levelCode = TrainingGame::GetLevel();
     state = State::running;
-    runningTime = 0;
-    fallTimer = 0;
-    canDestroyCrate = false;
 }
 
 void SpeedProVavo::Update() {
@@ -38,9 +33,7 @@ void SpeedProVavo::Update() {
     // Holding up keeps the runner's own steering off from the frame after the jump.
     if (up && lastFrameUp && !down) return;
     const float dt = eng::Time::deltaTime();
-    auto show = [&](VavoGraphics::AnimationName clip) {
-        if (graphics_) graphics_->currentAnimation = clip;
-    };
+    auto show = [&](VavoGraphics::AnimationName clip) { Show(static_cast<int>(clip)); };
 
     runningTime += dt;
     if (graphics_) graphics_->animationSpeed = runningTime / 50 + 2;
@@ -54,10 +47,7 @@ void SpeedProVavo::Update() {
     float slope = 0;
     if (state == State::running) {
         canDestroyCrate = false;
-        slope = speedpro_older::SlopeAngle(GetObject(), groundLayers);
-        bool close = std::fabs(slope - currentAngle) <= 5;
-        if (close) gettingUp = false;
-        if (close || !gettingUp) show(VavoGraphics::AnimationName::runningSide);
+        slope = GroundStep(currentAngle, gettingUp, groundLayers);
     }
     if (state != State::falling) {
         currentAngle += ((state == State::running ? slope : 0) - currentAngle) / 8;

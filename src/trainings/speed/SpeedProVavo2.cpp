@@ -11,21 +11,14 @@
 #include "trainings/speed/SpeedProOlder.h"
 
 void SpeedProVavo2::Start() {
-    body_ = GetObject().Get<eng::Rigidbody2D>();
-    graphics_ = GetObject().GetInChildren<VavoGraphics>();
+    FirstFrame();
     instance = eng::Ref<SpeedProVavo2>(this);
-    levelCode = TrainingGame::GetLevel();
     state = State::running;
-    runningTime = 0;
-    fallTimer = 0;
-    canDestroyCrate = false;
 }
 
 void SpeedProVavo2::Update() {
     if (eng::Time::timeScale() < 0.5f || !body_) return;
-    auto show = [&](VavoGraphics::AnimationName clip) {
-        if (graphics_) graphics_->currentAnimation = clip;
-    };
+    auto show = [&](VavoGraphics::AnimationName clip) { Show(static_cast<int>(clip)); };
     runningTime += eng::Time::deltaTime();
     runSpeed = (runningTime / 10 + 6) * speedpro_older::RunCurveAt(runningVelocityCurve, GetObject());
     if (graphics_) graphics_->animationSpeed = runningTime / 100 + 1;
@@ -37,10 +30,7 @@ void SpeedProVavo2::Update() {
     float slope = 0;
     if (state == State::running) {
         canDestroyCrate = false;
-        slope = speedpro_older::SlopeAngle(GetObject(), groundLayers, true);
-        bool close = std::fabs(slope - currentAngle) <= 5;
-        if (close) gettingUp = false;
-        if (close || !gettingUp) show(VavoGraphics::AnimationName::runningSide);
+        slope = GroundStep(currentAngle, gettingUp, groundLayers, true);
     }
     if (state != State::falling) {
         currentAngle += ((state == State::running ? slope : 0) - currentAngle) / 8;

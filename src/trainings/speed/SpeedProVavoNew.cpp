@@ -57,17 +57,6 @@ float CameraSize(float aspect, float speed, float standard, float widescreen) {
 
 }  // namespace speedpro
 
-namespace speedpro_duck {
-float Wrap360(float a) {
-    a = std::fmod(a, 360.0f);
-    return a < 0 ? a + 360 : a;
-}
-float Wrap180(float a) {
-    a = Wrap360(a);
-    return a > 180 ? a - 360 : a;
-}
-}  // namespace speedpro_duck
-
 void SpeedProVavoNew::Awake() {
     instance = eng::Ref<SpeedProVavoNew>(this);
 }
@@ -154,7 +143,7 @@ void SpeedProVavoNew::Turn() {
     if (sliding) {
         // Free to tip forward (clockwise, nose down) by up to 110 degrees, never backwards.
         rb.SetFreezeRotation(false);
-        float a = speedpro_duck::Wrap360(rb.Rotation());
+        float a = eng::WrapAngle360(rb.Rotation());
         if (a > 90 && a < 250) {
             GetObject().SetRotation(250);
             rb.SetAngularVelocity(0);
@@ -165,8 +154,8 @@ void SpeedProVavoNew::Turn() {
         return;
     }
     rb.SetFreezeRotation(true);
-    float a = speedpro_duck::Wrap180(rb.Rotation());
-    GetObject().SetRotation(a + speedpro_duck::Wrap180(standingRotation - a) * 0.25f);
+    float a = eng::WrapAngle180(rb.Rotation());
+    GetObject().SetRotation(a + eng::WrapAngle180(standingRotation - a) * 0.25f);
 }
 
 void SpeedProVavoNew::FixedUpdate() {

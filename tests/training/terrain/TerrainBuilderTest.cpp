@@ -99,12 +99,18 @@ TEST_F(TerrainBuilderTest, WindowsIncludeBothEndsOfStageAndProgressAndTheStartOf
         bool passes;
     };
     const Case cases[] = {
-        {"inside every window", 2, 0.5f, 5, true},     {"lowest stage", 1, 0.5f, 5, true},
-        {"highest stage", 3, 0.5f, 5, true},           {"stage below", 0, 0.5f, 5, false},
-        {"stage above", 4, 0.5f, 5, false},            {"lowest progress", 2, 0.25f, 5, true},
-        {"highest progress", 2, 0.75f, 5, true},       {"progress below", 2, 0.2f, 5, false},
-        {"progress above", 2, 0.8f, 5, false},         {"play time required", 2, 0.5f, 2, true},
-        {"before the play time", 2, 0.5f, 1.99f, false}, {"play time to stop", 2, 0.5f, 9, false},
+        {"inside every window", 2, 0.5f, 5, true},
+        {"lowest stage", 1, 0.5f, 5, true},
+        {"highest stage", 3, 0.5f, 5, true},
+        {"stage below", 0, 0.5f, 5, false},
+        {"stage above", 4, 0.5f, 5, false},
+        {"lowest progress", 2, 0.25f, 5, true},
+        {"highest progress", 2, 0.75f, 5, true},
+        {"progress below", 2, 0.2f, 5, false},
+        {"progress above", 2, 0.8f, 5, false},
+        {"play time required", 2, 0.5f, 2, true},
+        {"before the play time", 2, 0.5f, 1.99f, false},
+        {"play time to stop", 2, 0.5f, 9, false},
     };
     TerrainBuilder::LevelPiece p = Entry("Test Piece A", 1, 3);
     p.minimumProgress = 0.25f;
@@ -238,7 +244,8 @@ TEST_F(TerrainBuilderTest, TheChainGrowsAheadOfTheCameraAndIsClearedBehindIt) {
     }
     EXPECT_GT(b->destroyCount, 20);
     EXPECT_LE(most, 5u) << "the live chain stays short";
-    for (int i = 0; i < b->destroyCount; ++i) EXPECT_EQ(b->currentPieces[static_cast<size_t>(i)].Get(), nullptr);
+    for (int i = 0; i < b->destroyCount; ++i)
+        EXPECT_EQ(b->currentPieces[static_cast<size_t>(i)].Get(), nullptr);
     EXPECT_NEAR(b->totalTime, 601 / 60.0f, 0.05f);
 }
 
@@ -279,7 +286,8 @@ PathTerrainBuilder::LevelPiece NewerEntry(const std::string& name) {
 
 TEST_F(TerrainBuilderTest, TheNewerBuilderHandsEachEligiblePieceOutOnceACycle) {
     Run(0);
-    auto* b = Make<PathTerrainBuilder>({NewerEntry("Test Newer A"), NewerEntry("Test Newer B"), NewerEntry("Test Newer C")}, 1);
+    auto* b = Make<PathTerrainBuilder>(
+        {NewerEntry("Test Newer A"), NewerEntry("Test Newer B"), NewerEntry("Test Newer C")}, 1);
     b->usedPieces.clear();
     eng::Log::ClearRecent();
     for (int cycle = 0; cycle < 3; ++cycle) {

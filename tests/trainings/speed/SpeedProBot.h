@@ -120,7 +120,8 @@ class SpeedProBot {
             if (std::fabs(p[i].x - p[i - 1].x) > 0.01f || p[i].y < p[i - 1].y + 0.4f) continue;
             bool inDrop = false;
             for (size_t k = firstOfPiece; k < known; ++k)
-                if (out[k].kind == Hazard::Jump && p[i].x >= out[k].start - 0.1f && p[i].x <= out[k].end + 0.1f)
+                if (out[k].kind == Hazard::Jump && p[i].x >= out[k].start - 0.1f &&
+                    p[i].x <= out[k].end + 0.1f)
                     inDrop = true;
             if (!inDrop) out.push_back({Hazard::Jump, p[i].x, p[i].x + 0.5f, true});
         }

@@ -217,7 +217,8 @@ TEST_F(SpeedProDuck, OnlyTheDuckSetsAPadOff) {
     Build(0);
     world.Step(5);
     eng::Object* pad = Prop("pad", {X() + 12, 0});
-    eng::Object* plank = eng::Templates::Instantiate(speedpro::kPlankTemplate, pad->Position() + eng::Vec3{0, 2, 0});
+    eng::Object* plank =
+        eng::Templates::Instantiate(speedpro::kPlankTemplate, pad->Position() + eng::Vec3{0, 2, 0});
     ASSERT_TRUE(plank);
     world.Step(20);
     EXPECT_FALSE(duck->boosting) << "the plank fell through the pad's trigger";

@@ -1,44 +1,23 @@
 // The older Speed Pro runners on the rooftops: their speed ramps, XP by distance, the oldest one's
 // crashes and camera, and the two that never end a run.
-#include <gtest/gtest.h>
+#include "SpeedProFixture.h"
 
-#include "engine/anim/AnimationSystem.h"
-#include "engine/core/CameraShake.h"
-#include "engine/core/StateResets.h"
-#include "engine/input/Input.h"
-#include "engine/math/Random.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/testing/TestWorld.h"
-#include "engine/ui/ScreenSetup.h"
-#include "training/TrainingDouble.h"
 #include "trainings/speed/SpeedProOlder.h"
 #include "trainings/speed/SpeedProPieces.h"
 
 namespace {
 
-class SpeedProOlder : public ::testing::Test {
+// The rooftops fixture with an older runner in place of the current duck.
+class SpeedProOlder : public speedpro_test::SpeedProTestBase {
   protected:
-    SpeedProOlder() {
-        eng::StateResets::ResetAll();
-        auto& engine = world.GetEngine();
-        eng::AddRenderSystem(engine)->SetScreenSize(1920, 1080);
-        input = eng::Input::AddTo(engine);
-        eng::InstallPhysics(engine);
-        eng::AnimationSystem::Install(engine);
-        eng::CameraShake::Install(engine);
-        eng::GlobalRandom().Seed(9);
-    }
-    ~SpeedProOlder() override { eng::StateResets::ResetAll(); }
-
-    eng::Object* Build(SpeedProOlderRunner which, int stage) {
+    eng::Object* Build(SpeedProOlderKind which, int stage) {
         run = TrainingDouble::Create(Skills::Skill::speed, TrainingInfo::Type::pro, stage, 0);
         screen = eng::CreateScreen(world.GetEngine(), {0, 0, 0, 1});
-        body = BuildSpeedProOlderWorld(world.GetEngine(), screen, which);
-        rb = body->Get<eng::Rigidbody2D>();
+        vavo = BuildSpeedProOlderWorld(world.GetEngine(), screen, which);
+        rb = vavo->Get<eng::Rigidbody2D>();
         world.Step(1);
-        return body;
+        return vavo;
     }
     void Hold(eng::Key key, bool down) {
         input->Push(down ? eng::InputEvent::KeyDown(key) : eng::InputEvent::KeyUp(key));
@@ -51,11 +30,7 @@ class SpeedProOlder : public ::testing::Test {
         o->AddBehaviour<eng::BoxCollider2D>()->SetSize({0.8f, 2});
     }
 
-    eng::TestWorld world;
-    eng::Input* input = nullptr;
-    TrainingDouble* run = nullptr;
-    eng::ScreenSetup screen;
-    eng::Object* body = nullptr;
+    eng::Object* vavo = nullptr;
     eng::Rigidbody2D* rb = nullptr;
 };
 
@@ -63,8 +38,8 @@ TEST_F(SpeedProOlder, TheTestRunnerSpeedsUpByItsStageAndPaysByDistance) {
     for (auto [stage, increase] : {std::pair{1, 0.003f}, std::pair{3, 0.001f}}) {
         eng::StateResets::ResetAll();
         world.GetEngine().LoadSceneNow("Empty");
-        Build(SpeedProOlderRunner::test, stage);
-        auto* runner = body->Get<SpeedProTest>();
+        Build(SpeedProOlderKind::test, stage);
+        auto* runner = vavo->Get<SpeedProTest>();
         EXPECT_FLOAT_EQ(runner->speedIncrease, increase);
         world.Step(10);
         float v0 = rb->Velocity().x;
@@ -73,7 +48,7 @@ TEST_F(SpeedProOlder, TheTestRunnerSpeedsUpByItsStageAndPaysByDistance) {
         EXPECT_NEAR(rb->GravityScale(), rb->Velocity().x / 3, 0.05f);
         world.Step(120);
         ASSERT_FALSE(runner->dead);
-        float x = body->Position().x;
+        float x = vavo->Position().x;
         int awards = static_cast<int>(x / (20 + stage));
         EXPECT_GE(run->xpCalls, awards - 1);
         EXPECT_LE(run->xpCalls, awards + 1);
@@ -82,9 +57,9 @@ TEST_F(SpeedProOlder, TheTestRunnerSpeedsUpByItsStageAndPaysByDistance) {
 }
 
 TEST_F(SpeedProOlder, TheTestRunnerCrashesIntoObstaclesAndTheCameraClosesIn) {
-    Build(SpeedProOlderRunner::test, 0);
-    auto* runner = body->Get<SpeedProTest>();
-    Obstacle(body->Position().x + 9, "Running Crate");
+    Build(SpeedProOlderKind::test, 0);
+    auto* runner = vavo->Get<SpeedProTest>();
+    Obstacle(vavo->Position().x + 9, "Running Crate");
     ASSERT_TRUE(world.StepUntil([&] { return runner->dead; }, 120));
     EXPECT_FLOAT_EQ(run->lastEndDelay, 1.5f);
     EXPECT_TRUE(SpeedProTest::cameraFastFollow);
@@ -97,18 +72,18 @@ TEST_F(SpeedProOlder, TheTestRunnerCrashesIntoObstaclesAndTheCameraClosesIn) {
 }
 
 TEST_F(SpeedProOlder, FallingFarBehindTheCameraIsACrash) {
-    Build(SpeedProOlderRunner::test, 0);
-    auto* runner = body->Get<SpeedProTest>();
+    Build(SpeedProOlderKind::test, 0);
+    auto* runner = vavo->Get<SpeedProTest>();
     world.Step(30);
     screen.mainCamera->GetObject().Get<SpeedProCamera>()->SetEnabled(false);
-    screen.mainCamera->GetObject().SetPosition(body->Position() + eng::Vec3{12, 0, -10});
+    screen.mainCamera->GetObject().SetPosition(vavo->Position() + eng::Vec3{12, 0, -10});
     world.Step(1);
     EXPECT_TRUE(runner->dead);
 }
 
 TEST_F(SpeedProOlder, TheTestRunnersSlideLastsAFrameThenItTumblesUntilDownIsReleased) {
-    Build(SpeedProOlderRunner::test, 1);
-    auto* runner = body->Get<SpeedProTest>();
+    Build(SpeedProOlderKind::test, 1);
+    auto* runner = vavo->Get<SpeedProTest>();
     world.Step(20);
     Hold(eng::Key::DownArrow, true);
     world.Step(1);
@@ -125,8 +100,8 @@ TEST_F(SpeedProOlder, TheTestRunnersSlideLastsAFrameThenItTumblesUntilDownIsRele
 }
 
 TEST_F(SpeedProOlder, TheMiddleRunnerNeverEndsARunAndHeldUpStopsItsSteering) {
-    Build(SpeedProOlderRunner::vavo, 2);
-    Obstacle(body->Position().x + 24, "Running Wall");
+    Build(SpeedProOlderKind::vavo, 2);
+    Obstacle(vavo->Position().x + 24, "Running Wall");
     world.StepSeconds(6);
     EXPECT_EQ(run->endCalls, 0) << "no end of run, even against a wall";
     EXPECT_GT(run->xpCalls, 0);
@@ -134,7 +109,7 @@ TEST_F(SpeedProOlder, TheMiddleRunnerNeverEndsARunAndHeldUpStopsItsSteering) {
 
     world.GetEngine().LoadSceneNow("Empty");
     eng::StateResets::ResetAll();
-    Build(SpeedProOlderRunner::vavo, 0);
+    Build(SpeedProOlderKind::vavo, 0);
     world.Step(30);
     Hold(eng::Key::UpArrow, true);
     world.Step(2);
@@ -147,13 +122,13 @@ TEST_F(SpeedProOlder, TheMiddleRunnerNeverEndsARunAndHeldUpStopsItsSteering) {
 }
 
 TEST_F(SpeedProOlder, TheFirstRunnerPaysNothingAndSpeedsUpWithTheTimeRun) {
-    Build(SpeedProOlderRunner::vavo2, 4);
+    Build(SpeedProOlderKind::vavo2, 4);
     world.StepSeconds(2);
     EXPECT_EQ(run->xpCalls, 0);
     EXPECT_EQ(run->endCalls, 0);
     // Halfway to the target every frame; the roof's friction holds it a little below.
     EXPECT_NEAR(rb->Velocity().x, SpeedProVavo2::runningTime / 10 + 6, 1.0f);
-    EXPECT_GT(body->Position().x, 10);
+    EXPECT_GT(vavo->Position().x, 10);
 }
 
 }  // namespace

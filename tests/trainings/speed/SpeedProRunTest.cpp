@@ -118,7 +118,8 @@ TEST_F(SpeedProRun, ARetryStartsClean) {
     TrainingGame::EndGame();
     world.StepSeconds(1);
     input->Push(eng::InputEvent::KeyDown(eng::Key::Space));  // retry from the results by key
-    ASSERT_TRUE(world.StepUntil([] { return TrainingGame::instance && !TrainingGame::instance->dead; }, 60 * 5));
+    ASSERT_TRUE(
+        world.StepUntil([] { return TrainingGame::instance && !TrainingGame::instance->dead; }, 60 * 5));
     input->Push(eng::InputEvent::KeyUp(eng::Key::Space));
     duck = world->FindFirst<SpeedProVavoNew>();
     terrain = world->FindFirst<TerrainBuilder>();
