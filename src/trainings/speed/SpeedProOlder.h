@@ -32,6 +32,18 @@ float SlopeAngle(const eng::Object& body, eng::LayerMask mask, bool anyLayer = f
 float RunCurveAt(const eng::AnimationCurve& curve, const eng::Object& body);
 }  // namespace speedpro_older
 
+// The two later runners' states.
+enum class SpeedProRunnerState {
+    standing = 0,
+    running = 1,
+    flying = 2,
+    swimming = 3,
+    climbing = 4,
+    falling = 5,
+    jumping = 6,
+    sliding = 7
+};
+
 // What the three runners share: statics set on each runner's first frame, the body and drawing they
 // steer, and the ground step.
 class SpeedProOlderBase : public eng::Behaviour, public eng::ContactHandler {
@@ -98,16 +110,7 @@ class SpeedProCamera : public eng::Behaviour {
 class SpeedProVavo : public SpeedProOlderBase {
     ENG_BEHAVIOUR(SpeedProVavo)
   public:
-    enum class State {
-        standing = 0,
-        running = 1,
-        flying = 2,
-        swimming = 3,
-        climbing = 4,
-        falling = 5,
-        jumping = 6,
-        sliding = 7
-    };
+    using State = SpeedProRunnerState;
     static inline eng::Ref<SpeedProVavo> instance;
     static inline State state = State::running;
 
@@ -129,16 +132,7 @@ class SpeedProVavo : public SpeedProOlderBase {
 class SpeedProVavo2 : public SpeedProOlderBase {
     ENG_BEHAVIOUR(SpeedProVavo2)
   public:
-    enum class State {
-        standing = 0,
-        running = 1,
-        flying = 2,
-        swimming = 3,
-        climbing = 4,
-        falling = 5,
-        jumping = 6,
-        sliding = 7
-    };
+    using State = SpeedProRunnerState;
     static inline eng::Ref<SpeedProVavo2> instance;
     static inline State state = State::running;
 
