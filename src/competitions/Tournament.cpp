@@ -221,7 +221,20 @@ void Tournament::StartButton() { MainMenu(); }
 
 void Tournament::MainMenu() {
     ShowOnly(menu);
-    SelectFirstIn(menu);
+    // The gamepad lands on the next round still to win.
+    if (!GetProgress(0))
+        SelectLater(raceButton);
+    else if (!GetProgress(1))
+        SelectLater(battleButton);
+    else
+        SelectLater(championButton);
+}
+
+void Tournament::SelectLater(eng::Object* control) {
+    if (auto* s = control ? control->Get<GamepadSelectable>() : nullptr)
+        StartRoutine(GamepadSelectionController::Select(eng::Ref<GamepadSelectable>(s), kSelectDelay));
+    else
+        SelectFirstIn(menu);
 }
 
 void Tournament::RaceButton() {

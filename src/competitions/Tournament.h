@@ -65,6 +65,9 @@ class Tournament : public eng::Behaviour, public TournamentState {
     eng::Object* menu = nullptr;
     eng::Object* championMenu = nullptr;
     eng::Object* standingsPanel = nullptr;
+    eng::Object* raceButton = nullptr;  // the menu's three entries
+    eng::Object* battleButton = nullptr;
+    eng::Object* championButton = nullptr;
     eng::Object* raceTick = nullptr;
     eng::Object* battleTick = nullptr;
     eng::Object* championTick = nullptr;
@@ -115,5 +118,6 @@ class Tournament : public eng::Behaviour, public TournamentState {
   private:
     void ShowOnly(eng::Object* panel);
     void SelectFirstIn(eng::Object* panel);
+    void SelectLater(eng::Object* control);
     void Kill(int entrant);
 };

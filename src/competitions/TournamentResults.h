@@ -47,6 +47,8 @@ class TournamentResults : public eng::Behaviour {
     bool revealed = false;
 
     void Start() override;
+    // Once revealed, the action key or button continues too.
+    void Update() override;
     eng::Routine RunAnimation();
     eng::Routine FadeSpotlights(bool fadeIn, float time);
     eng::Routine WhiteFlash(float time);

@@ -5,6 +5,9 @@
 #include "competitions/TournamentResults.h"
 #include "core/audio/Music.h"
 #include "core/audio/SFX.h"
+#include "core/input/GamepadSelectable.h"
+#include "core/input/Input2.h"
+#include "core/input/GamepadSelectionController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Color.h"
@@ -47,6 +50,10 @@ void TournamentResults::Start() {
     StartRoutine(RunAnimation());
 }
 
+void TournamentResults::Update() {
+    if (revealed && continueButton && continueButton->ActiveSelf() && Input2::actionDown()) Continue();
+}
+
 void TournamentResults::ApplyBG(BGColour c) {
     current = c;
     if (background) background->backgroundColor = eng::HsvToRgb(c.hue, c.saturation, c.value, false);
@@ -70,7 +77,10 @@ eng::Routine TournamentResults::RunAnimation() {
 
     StartRoutine(FadeSpotlights(false, 0.25f));
     StartRoutine(WhiteFlash(0.4f));
-    if (continueButton) continueButton->SetActive(true);
+    if (continueButton) {
+        continueButton->SetActive(true);
+        if (auto* s = continueButton->Get<GamepadSelectable>()) GamepadSelectionController::instance().Select(s);
+    }
     revealed = true;
     if (position == 1) {
         if (confetti) confetti->SetActive(true);
@@ -132,6 +142,7 @@ std::string TournamentResults::CloseTournament() {
         T::facingChampion = T::inTournament = false;
         T::tournamentId = 0;
         T::currentRound = 0;
+        T::currentPoints = {};
         position = 1;
         OverworldState::justWonGrandTournament = true;
         return "Overworld";

@@ -54,6 +54,9 @@ void BuildMenu(Tournament& t, eng::Object* canvas) {
     eng::Object* battle =
         MenuEntry(t.menu, "BATTLE TOURNAMENT", {0, 40}, palette::berry, [hub] { hub->BattleButton(); });
     eng::Object* champion = MenuEntry(t.menu, "CHAMPION", {0, -140}, palette::plum, [hub] { hub->ChampionButton(); });
+    t.raceButton = race;
+    t.battleButton = battle;
+    t.championButton = champion;
     t.raceTick = Mark(race, "Tick", "Ui/Tick", {330, 0}, 96);
     t.battleTick = Mark(battle, "Tick", "Ui/Tick", {330, 0}, 96);
     t.championTick = Mark(champion, "Tick", "Ui/Tick", {330, 0}, 96);

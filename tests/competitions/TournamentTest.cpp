@@ -1,0 +1,341 @@
+// The tournaments: the hub's league table, the knockout bracket, the champion round, quitting a
+// venue, the results scene's way out, and a whole Egg Island tournament walked into from the
+// overworld and played to its end.
+#include "BattleFixture.h"
+#include "RaceFixture.h"
+#include "competitions/Prize.h"
+#include "competitions/Tournament.h"
+#include "competitions/TournamentResults.h"
+#include "core/audio/SoundPlayers.h"
+#include "engine/platform/PlatformSetup.h"
+#include "overworld/Overworld.h"
+#include "overworld/OverworldVavo.h"
+#include "overworld/TournamentTower.h"
+
+namespace {
+using race_test::Levels;
+using transition_test::SceneStandIns;
+
+class TournamentTest : public race_test::RaceTest {
+  protected:
+    TournamentTest() {
+        AddSoundPlayers(world.GetEngine());
+        eng::InstallPlatformFakes(world.GetEngine());
+        auto& profile = SaveData::currentSaveProfile;
+        profile.openedMenu = profile.completedTutorial = true;
+        profile.name = "Puddles";
+    }
+    bool Arrives(const std::string& scene, int frames = 900) {
+        return world.StepUntil(
+            [&] { return world->ActiveSceneName() == scene && !Transition::isTransitioning; }, frames);
+    }
+    void Press(eng::Key key) {
+        input->Push(eng::InputEvent::KeyDown(key));
+        world.Step(1);
+        input->Push(eng::InputEvent::KeyUp(key));
+        world.Step(1);
+    }
+    // The hub as a scene change would open it, past its first frames.
+    Tournament* Hub() {
+        world.LoadScene("Tournament");
+        world.Step(2);
+        return world->FindFirst<Tournament>();
+    }
+    // Stand-ins for the places the hub and the results lead to, for tests of one scene.
+    void StandIns() {
+        for (const char* name : {"Race", "Battle", "Overworld", "Prize"}) scenes.Add(name);
+    }
+    static Tournament::VavoInfo Entrant(int points, bool player = false, std::string name = "") {
+        Tournament::VavoInfo v;
+        v.isPlayer = player;
+        v.points = points;
+        v.name = std::move(name);
+        return v;
+    }
+    SceneStandIns scenes;
+};
+
+TEST_F(TournamentTest, TheLeagueTableListsThePlayerFirstAmongEqualsAndRivalsInListOrder) {
+    const auto order = Tournament::LeagueOrder(
+        {Entrant(9, true), Entrant(12, false, "a"), Entrant(9, false, "b"), Entrant(12, false, "c"), Entrant(1, false, "d")});
+    std::vector<std::string> names;
+    for (const auto& v : order) names.push_back(v.isPlayer ? "you" : v.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "c", "you", "b", "d"}));
+
+    struct Case {
+        int points;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "0<size=20>PTS</size>"}, Case{1, "1<size=20>PT</size>"},
+                          Case{2, "2<size=20>PTS</size>"}, Case{15, "15<size=20>PTS</size>"}})
+        EXPECT_EQ(Tournament::PointsText(c.points), c.text);
+}
+
+TEST_F(TournamentTest, TheHubRowsShowThePointsAsTheyStandWithTheTieGoingToThePlayer) {
+    StandIns();
+    Tournament::inTournament = true;  // back from the second league race
+    Tournament::currentRound = 0;
+    Tournament::currentPoints = {7, 9, 7, 1, 6};
+    Tournament* hub = Hub();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(Tournament::currentRound, 1);
+    EXPECT_TRUE(hub->standingsPanel->ActiveSelf());
+    EXPECT_TRUE(hub->raceLeaderboard->ActiveSelf());
+    EXPECT_FALSE(hub->battleLeaderboard->ActiveSelf());
+    EXPECT_EQ(hub->standings[0].vavoName->text, "Pip");
+    EXPECT_EQ(hub->standings[1].vavoName->text, "Puddles") << "7 points each: the player above Dot";
+    EXPECT_EQ(hub->standings[2].vavoName->text, "Dot");
+    EXPECT_EQ(hub->standings[4].points->text, "1<size=20>PT</size>");
+    EXPECT_EQ(hub->roundLabels[1]->text, "race 2");
+    EXPECT_TRUE(hub->roundButtons[1]->Get<eng::Selectable>()->Interactable());
+    EXPECT_FALSE(hub->roundButtons[0]->Get<eng::Selectable>()->Interactable());
+
+    hub->StandingsButton(0);  // not the current round: nothing
+    EXPECT_FALSE(Transition::isTransitioning);
+    hub->StandingsButton(1);
+    ASSERT_TRUE(Arrives("Race"));
+    ASSERT_TRUE(Race::raceToLoad);
+    EXPECT_EQ(Race::raceToLoad->id, 302);
+    ASSERT_EQ(Tournament::raceNPCs.size(), 4u);
+    EXPECT_EQ(Tournament::raceNPCs[0].appearance.hairID, 5) << "Pip races as rival 1";
+    EXPECT_TRUE(Tournament::inTournament);
+}
+
+TEST_F(TournamentTest, TheHubStartTableMarksFinishedTournamentsAndForgetsLostOnes) {
+    StandIns();
+    struct Case {
+        const char* what;
+        bool battle;
+        int round;
+        bool wonLast;
+        bool justWonLeague;
+        int roundAfter;
+        bool raceFlag, battleFlag, standingsOpen;
+    };
+    const Case cases[] = {
+        {"league race 1 played", false, 0, false, false, 1, false, false, true},
+        {"league won", false, 2, false, true, 0, true, false, false},
+        {"league finished lower", false, 2, false, false, 0, false, false, false},
+        {"battle 1 won", true, 0, true, false, 1, false, false, true},
+        {"bracket won", true, 2, true, false, 0, false, true, false},
+        {"battle 2 lost", true, 1, false, false, 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveData::currentSaveProfile.tournamentData = {};
+        prefs->DeleteAll();
+        Tournament::inTournament = true;
+        Tournament::battle = c.battle;
+        Tournament::currentRound = c.round;
+        RaceResults::playerWonLastRace = c.wonLast;
+        Tournament::justWonRaceTournament = c.justWonLeague;
+        Tournament* hub = Hub();
+        ASSERT_NE(hub, nullptr);
+        EXPECT_EQ(Tournament::currentRound, c.roundAfter);
+        EXPECT_EQ(Tournament::GetProgress(0), c.raceFlag);
+        EXPECT_EQ(Tournament::GetProgress(1), c.battleFlag);
+        EXPECT_EQ(hub->standingsPanel->ActiveSelf(), c.standingsOpen);
+        EXPECT_EQ(hub->raceTick->ActiveSelf(), c.raceFlag);
+        EXPECT_EQ(prefs->HasKey(SaveData::SlotKey(SaveData::currentSaveProfile.id)), c.raceFlag || c.battleFlag)
+            << "a won tournament is saved at once";
+        EXPECT_FALSE(Tournament::inTournament);
+        EXPECT_FALSE(Tournament::justWonRaceTournament);
+        EXPECT_TRUE(hub->championPadlock->ActiveSelf());
+    }
+}
+
+TEST_F(TournamentTest, TheBracketSendsThePlayerAgainstEntrantsOneThreeAndSevenAndKnocksTheLosersOut) {
+    StandIns();
+    const std::vector<int> expected{1, 3, 7};
+    const char* names[] = {"Nib", "Puddle", "Sunny"};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Tournament::battle = true;
+        Tournament::inTournament = round > 0;
+        Tournament::currentRound = round - 1;  // the hub adds the won battle
+        RaceResults::playerWonLastRace = true;
+        Tournament* hub = Hub();
+        ASSERT_NE(hub, nullptr);
+        if (round == 0) hub->BattleButton();
+        ASSERT_EQ(Tournament::currentRound, round);
+        ASSERT_TRUE(hub->battleLeaderboard->ActiveSelf());
+        EXPECT_EQ(hub->standingsTitle->text, "battle tournament");
+        EXPECT_EQ(hub->quitLabel->text, "GIVE UP");
+        int out = 0;
+        for (eng::Object* ko : hub->knockedOut) out += ko->ActiveSelf() ? 1 : 0;
+        EXPECT_EQ(out, round == 0 ? 0 : round == 1 ? 4 : 6);
+        EXPECT_FALSE(hub->knockedOut[0]->ActiveSelf()) << "the player is never out";
+        if (round == 2) {
+            EXPECT_EQ(hub->avatarSlots[0]->Get<eng::RectTransform>()->anchoredPosition, hub->semiFinalPositions[0]);
+            EXPECT_EQ(hub->avatarSlots[7]->Get<eng::RectTransform>()->anchoredPosition, hub->semiFinalPositions[1]);
+        }
+        hub->StandingsButton(round);
+        ASSERT_TRUE(Arrives("Battle"));
+        EXPECT_EQ(Battle::enemyName, names[round]);
+        EXPECT_EQ(Battle::enemyAppearence.hairID, Tournament::vavoInfos[static_cast<size_t>(expected[round])].appearance.hairID);
+        EXPECT_EQ(Battle::enemyStats.GetTotalLevel(), Tournament::vavoInfos[static_cast<size_t>(expected[round])].stats.GetTotalLevel())
+            << "no champion boost in a bracket";
+    }
+}
+
+TEST_F(TournamentTest, ALostChampionAttemptLeavesNothingBehindForTheNextLeagueRace) {
+    StandIns();
+    auto& flags = SaveData::currentSaveProfile.tournamentData.eggIsland;
+    flags = {true, true, false};
+    Tournament* hub = Hub();
+    hub->StartButton();
+    EXPECT_FALSE(hub->championPadlock->ActiveSelf());
+    hub->ChampionButton();
+    ASSERT_TRUE(hub->championMenu->ActiveSelf());
+    EXPECT_EQ(hub->championName->text, "MAYOR");
+    hub->ChampionStartButton();
+    ASSERT_TRUE(Arrives("Race"));
+    EXPECT_TRUE(Tournament::facingChampion);
+    EXPECT_EQ(Race::raceToLoad->id, 304);
+    EXPECT_EQ(Battle::enemyName, "Mayor");
+    EXPECT_TRUE(Race::FinishRuleHolds(2, 0, true, Tournament::facingChampion));
+
+    // The champion race lost: the race results send the duck back to the hub.
+    RaceResults::playerWonLastRace = false;
+    EXPECT_EQ(RaceResults::NextScene(), "Tournament");
+    hub = Hub();
+    EXPECT_FALSE(Tournament::facingChampion);
+
+    // The champion battle lost: the results close the round.
+    Tournament::inTournament = Tournament::facingChampion = true;
+    TournamentResults::position = 2;
+    EXPECT_EQ(TournamentResults::CloseTournament(), "Tournament");
+    EXPECT_FALSE(Tournament::facingChampion);
+    EXPECT_FALSE(flags[2]);
+    EXPECT_TRUE(Overworld::currentPrizes.empty());
+
+    // At another venue, a league race ends at five ducks, not two, and a win goes back to the hub.
+    Tournament::tournamentId = 1;
+    flags = {false, false, false};
+    hub = Hub();
+    hub->RaceButton();
+    hub->StandingsButton(0);
+    ASSERT_TRUE(Arrives("Race"));
+    EXPECT_FALSE(Race::FinishRuleHolds(2, 0, Tournament::inTournament, Tournament::facingChampion));
+    EXPECT_TRUE(Race::FinishRuleHolds(5, 0, Tournament::inTournament, Tournament::facingChampion));
+    RaceResults::playerWonLastRace = true;
+    EXPECT_EQ(RaceResults::NextScene(), "Tournament") << "not into a battle against a stale champion";
+}
+
+TEST_F(TournamentTest, GivingUpAndBackingOutResetTheRoundAndQuittingStepsTheDuckOffTheDoorstep) {
+    StandIns();
+    auto& profile = SaveData::currentSaveProfile;
+    Tournament::inTournament = true;
+    Tournament::currentRound = 0;
+    Tournament::currentPoints = {5, 4, 3, 2, 1};
+    Tournament* hub = Hub();
+    EXPECT_EQ(profile.overworldPosition, eng::Vec3(0, 6, 0)) << "Egg Island's return point";
+    hub->GiveUpButton();
+    EXPECT_EQ(Tournament::currentRound, 0);
+    EXPECT_EQ(Tournament::currentPoints, (std::array<int, 5>{}));
+    EXPECT_TRUE(hub->menu->ActiveSelf());
+    hub->Quit();
+    hub->Quit();  // a second press during the wipe does nothing more
+    ASSERT_TRUE(Arrives("Overworld"));
+    EXPECT_EQ(profile.overworldPosition, eng::Vec3(0, 5.5f, 0));
+
+    // The grand venue keeps the saved position as it was.
+    Tournament::tournamentId = 2;
+    profile.overworldPosition = {3, 150, 0};
+    hub = Hub();
+    EXPECT_EQ(hub->titleText->text, "GRAND TOURNAMENT");
+    EXPECT_EQ(profile.overworldPosition, eng::Vec3(3, 150, 0));
+
+    // A league race left from the pause menu is offered again at the same round.
+    Tournament::tournamentId = 0;
+    Tournament::inTournament = true;
+    Tournament::battle = false;
+    Tournament::currentRound = 1 - 1;  // the pause menu's round - 1 after round 1
+    hub = Hub();
+    EXPECT_EQ(Tournament::currentRound, 1);
+    EXPECT_TRUE(hub->standingsPanel->ActiveSelf());
+}
+
+TEST_F(TournamentTest, TheResultsContinueTableClosesEachKindOfTournament) {
+    StandIns();
+    struct Case {
+        const char* what;
+        int venue;
+        bool battle, champion;
+        int place;
+        const char* next;
+        bool leagueWon, championFlag;
+        int coins;
+    };
+    const Case cases[] = {
+        {"league won", 0, false, false, 1, "Tournament", true, false, 0},
+        {"league third", 0, false, false, 3, "Tournament", false, false, 0},
+        {"bracket won", 0, true, false, 1, "Tournament", false, false, 0},
+        {"bracket lost in the final", 0, true, false, 2, "Tournament", false, false, 0},
+        {"Mayor beaten", 0, true, true, 1, "Prize", false, true, 500},
+        {"Master Dove beaten", 1, true, true, 1, "Prize", false, true, 1000},
+        {"Master Dove won", 1, true, true, 2, "Tournament", false, false, 0},
+        {"Zoduv beaten", 2, true, true, 1, "Overworld", false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::StateResets::ResetAll();
+        SaveData::currentSaveProfile.tournamentData = {};
+        Tournament::tournamentId = c.venue;
+        Tournament::inTournament = true;
+        Tournament::battle = c.battle;
+        Tournament::facingChampion = c.champion;
+        Tournament::currentPoints = {9, 9, 9, 9, 9};
+        Battle::inMotherFight = Battle::beatenMother = true;
+        TournamentResults::position = c.place;
+        EXPECT_EQ(TournamentResults::CloseTournament(), c.next);
+        EXPECT_EQ(Tournament::justWonRaceTournament, c.leagueWon);
+        const auto& data = SaveData::currentSaveProfile.tournamentData;
+        const auto& flags = c.venue == 0 ? data.eggIsland : c.venue == 1 ? data.city : data.final;
+        EXPECT_EQ(flags[2], c.championFlag);
+        EXPECT_EQ(Tournament::currentPoints, (std::array<int, 5>{}));
+        EXPECT_FALSE(Tournament::facingChampion) << "never left set once the round is over";
+        EXPECT_EQ(Overworld::justWonGrandTournament, c.venue == 2 && c.champion && c.place == 1);
+        if (c.coins) {
+            ASSERT_EQ(Overworld::currentPrizes.size(), 2u);
+            EXPECT_EQ(Overworld::currentPrizes[0].amount, c.coins);
+            EXPECT_EQ(Overworld::currentPrizes[1].type, NPC::PrizeType::jellyCoin);
+        } else {
+            EXPECT_TRUE(Overworld::currentPrizes.empty());
+        }
+        if (c.venue == 2 && c.place == 1) EXPECT_EQ(Tournament::tournamentId, 0);
+        if (c.place != 1 || !c.battle) EXPECT_FALSE(Battle::inMotherFight || Battle::beatenMother);
+    }
+    EXPECT_EQ(TournamentResults::PlaceString(2), "2<size=10>nd</size>");
+    EXPECT_EQ(TournamentResults::PlaceString(3), "3<size=10>rd</size>");
+    EXPECT_EQ(TournamentResults::PlaceString(5), "5<size=10>th</size>");
+}
+
+TEST_F(TournamentTest, TheResultsShowRevealsThePlaceAfterTheDrumRollAndTheContinueButtonTakesTheKeyboard) {
+    StandIns();
+    scenes.Add("Tournament");
+    TournamentResults::position = 3;
+    world.LoadScene("Tournament Results");
+    world.Step(2);
+    auto* show = world->FindFirst<TournamentResults>();
+    ASSERT_NE(show, nullptr);
+    world.StepSeconds(5.5f);
+    EXPECT_FALSE(show->continueButton->ActiveSelf()) << "still rolling the drums";
+    world.StepSeconds(1);
+    ASSERT_TRUE(show->continueButton->ActiveSelf());
+    EXPECT_TRUE(show->notFirstPlace->ActiveSelf());
+    EXPECT_FALSE(show->firstPlace->ActiveSelf());
+    EXPECT_EQ(show->notFirstPlaceText->text, "3<size=10>rd</size>");
+    Press(eng::Key::Space);
+    ASSERT_TRUE(Arrives("Tournament"));
+
+    // The Mayor's prizes: the jelly coin says one and is one.
+    Tournament::facingChampion = Tournament::inTournament = true;
+    TournamentResults::position = 1;
+    ASSERT_EQ(TournamentResults::CloseTournament(), "Prize");
+    ASSERT_EQ(Overworld::currentPrizes.size(), 2u);
+    EXPECT_EQ(Overworld::currentPrizes[1].ToString(), "Jelly Coin");
+    EXPECT_EQ(Overworld::currentPrizes[1].amount, 1);
+}
+
+}  // namespace
