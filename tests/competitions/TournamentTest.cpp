@@ -339,3 +339,131 @@ TEST_F(TournamentTest, TheResultsShowRevealsThePlaceAfterTheDrumRollAndTheContin
 }
 
 }  // namespace
+
+namespace {
+// The whole Egg Island tournament: into the tower, the league, the bracket and the Mayor, every
+// menu by the keyboard alone; the races and battles are brought to their ends by the test.
+class TournamentEndToEndTest : public TournamentTest {
+  protected:
+    // Steps a little, then presses Space on whatever the keyboard cursor is on.
+    void Confirm() {
+        world.StepSeconds(0.6f);
+        Press(eng::Key::Space);
+    }
+    // The player over the line first, then the field in start order.
+    void WinTheRace() {
+        ASSERT_TRUE(Arrives("Race"));
+        world.Step(5);
+        Race* race = Race::instance.Get();
+        ASSERT_NE(race, nullptr);
+        Race::finishers = {{-1, true, SaveData::currentSaveProfile.name, SaveData::currentSaveProfile.appearance, 0}};
+        for (int i = 0; i < static_cast<int>(Tournament::raceNPCs.size()); ++i)
+            Race::finishers.push_back({-1, false, "Rival", Tournament::raceNPCs[static_cast<size_t>(i)].appearance, i + 1});
+        race->Finish();
+        ASSERT_TRUE(Arrives("Race Results"));
+        world.Step(2);
+        RaceResults* results = world->FindFirst<RaceResults>();
+        ASSERT_NE(results, nullptr);
+        results->Continue();
+    }
+    void WinTheBattle() {
+        ASSERT_TRUE(Arrives("Battle"));
+        world.Step(5);
+        Battle* b = Battle::instance.Get();
+        ASSERT_NE(b, nullptr);
+        BattleTestAccess::Win(*b);
+    }
+    void SitThroughTheResults(int place) {
+        ASSERT_TRUE(Arrives("Tournament Results", 1200));
+        EXPECT_EQ(TournamentResults::position, place);
+        world.StepSeconds(6.8f);
+        Press(eng::Key::Space);
+    }
+    Tournament* AtTheHub() {
+        EXPECT_TRUE(Arrives("Tournament", 1200));
+        world.Step(2);
+        return world->FindFirst<Tournament>();
+    }
+};
+
+TEST_F(TournamentEndToEndTest, AFixtureDuckWalksIntoTheEggIslandTowerAndBecomesItsChampion) {
+    auto& profile = SaveData::currentSaveProfile;
+    profile.currentObjectiveID = 7;
+    profile.stats = Levels(40, 20, 40, 40, 20);
+    profile.overworldPosition = {0, 6, 0};
+    const int coins = profile.coins, jelly = profile.jellyCoins;
+
+    Transition::ToScene("Overworld");
+    ASSERT_TRUE(Arrives("Overworld", 1800));
+    world.Step(10);
+    input->Push(eng::InputEvent::KeyDown(eng::Key::UpArrow));
+    const bool entered = world.StepUntil([] { return Transition::isTransitioning; }, 240);
+    input->Push(eng::InputEvent::KeyUp(eng::Key::UpArrow));
+    ASSERT_TRUE(entered) << "the duck walks up into the tower's doorway";
+    EXPECT_EQ(Tournament::tournamentId, 0);
+
+    Tournament* hub = AtTheHub();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->intro->ActiveSelf());
+    Confirm();  // START
+    ASSERT_TRUE(hub->menu->ActiveSelf());
+    Confirm();  // RACE TOURNAMENT
+    ASSERT_TRUE(hub->standingsPanel->ActiveSelf());
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Confirm();  // race N
+        WinTheRace();
+        if (round < 2) {
+            hub = AtTheHub();
+            ASSERT_NE(hub, nullptr);
+            EXPECT_EQ(Tournament::currentRound, round + 1);
+            EXPECT_EQ(Tournament::currentPoints[0], 5 * (round + 1));
+            EXPECT_TRUE(hub->standingsPanel->ActiveSelf());
+        }
+    }
+    SitThroughTheResults(1);
+    hub = AtTheHub();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(profile.tournamentData.eggIsland[0]);
+    EXPECT_TRUE(hub->raceTick->ActiveSelf());
+
+    Confirm();  // START
+    Confirm();  // BATTLE TOURNAMENT: the cursor skips the won league
+    ASSERT_TRUE(hub->standingsPanel->ActiveSelf());
+    ASSERT_TRUE(Tournament::battle);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Confirm();  // battle N
+        WinTheBattle();
+        if (round < 2) {
+            hub = AtTheHub();
+            ASSERT_NE(hub, nullptr);
+            EXPECT_EQ(Tournament::currentRound, round + 1);
+        }
+    }
+    SitThroughTheResults(1);
+    hub = AtTheHub();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(profile.tournamentData.eggIsland[1]);
+    EXPECT_FALSE(hub->championPadlock->ActiveSelf());
+
+    Confirm();  // START
+    Confirm();  // CHAMPION
+    ASSERT_TRUE(hub->championMenu->ActiveSelf());
+    Confirm();  // CHALLENGE
+    WinTheRace();
+    WinTheBattle();
+    SitThroughTheResults(1);
+    ASSERT_TRUE(Arrives("Prize", 1200));
+    Press(eng::Key::Space);
+    world.StepSeconds(2.6f);
+    Press(eng::Key::Space);
+    ASSERT_TRUE(Arrives("Overworld", 1800));
+    world.StepSeconds(3);  // the objective rules run a moment after the overworld opens
+    EXPECT_TRUE(profile.tournamentData.eggIsland[2]);
+    EXPECT_EQ(profile.coins, coins + 500);
+    EXPECT_EQ(profile.jellyCoins, jelly + 1);
+    EXPECT_EQ(profile.currentObjectiveID, 8);
+    EXPECT_FALSE(Tournament::facingChampion);
+}
+}  // namespace
