@@ -152,7 +152,8 @@ void Tournament::Start() {
             SaveData::currentSaveProfile.overworldPosition = {venue->returnPoint.x, venue->returnPoint.y, 0};
     }
     if (text) {
-        if (championDescription) championDescription->text = line(text->championDescriptions, venue ? venue->id : 0);
+        if (championDescription)
+            championDescription->text = line(text->championDescriptions, venue ? venue->id : 0);
         if (introText) introText->text = line(text->introductions, venue ? venue->id : 0);
     }
 
@@ -217,7 +218,9 @@ void Tournament::SelectFirstIn(eng::Object* panel) {
         }
 }
 
-void Tournament::StartButton() { MainMenu(); }
+void Tournament::StartButton() {
+    MainMenu();
+}
 
 void Tournament::MainMenu() {
     ShowOnly(menu);
@@ -269,8 +272,12 @@ void Tournament::ChampionMenu() {
     SelectFirstIn(championMenu);
 }
 
-void Tournament::GiveUpButton() { GiveUp(); }
-void Tournament::BackButton() { GiveUp(); }
+void Tournament::GiveUpButton() {
+    GiveUp();
+}
+void Tournament::BackButton() {
+    GiveUp();
+}
 
 void Tournament::GiveUp() {
     currentRound = 0;
@@ -303,7 +310,8 @@ void Tournament::SetupStandings() {
             if (auto* s = button->Get<GamepadSelectable>()) s->active = on;
             if (on)
                 if (auto* s = button->Get<GamepadSelectable>())
-                    StartRoutine(GamepadSelectionController::Select(eng::Ref<GamepadSelectable>(s), kSelectDelay));
+                    StartRoutine(
+                        GamepadSelectionController::Select(eng::Ref<GamepadSelectable>(s), kSelectDelay));
         }
     }
     if (quitLabel) quitLabel->text = battle ? "GIVE UP" : "QUIT";
@@ -316,7 +324,8 @@ void Tournament::SetupStandings() {
 }
 
 void Tournament::PopulateLeaderboard() {
-    for (size_t i = 0; i < vavoInfos.size() && i < currentPoints.size(); ++i) vavoInfos[i].points = currentPoints[i];
+    for (size_t i = 0; i < vavoInfos.size() && i < currentPoints.size(); ++i)
+        vavoInfos[i].points = currentPoints[i];
     const std::vector<VavoInfo> order = LeagueOrder(vavoInfos);
     for (size_t row = 0; row < standings.size() && row < order.size(); ++row) {
         const VavoInfo& info = order[row];
@@ -350,7 +359,8 @@ void Tournament::PopulateBrackets() {
     const TournamentVenue* venue = Venue();
     const auto round = static_cast<size_t>(currentRound - 1);
     if (!venue || round >= venue->bracketStates.size()) {
-        eng::Log::Warning(eng::LogText("Tournament: no bracket state for round ", currentRound, "; bracket left open"));
+        eng::Log::Warning(
+            eng::LogText("Tournament: no bracket state for round ", currentRound, "; bracket left open"));
         return;
     }
     const TournamentBracketState& state = venue->bracketStates[round];
@@ -399,7 +409,8 @@ void Tournament::StandingsButton(int id) {
         Battle::enemyAppearence = opponent.appearance;
         Battle::enemyStats = opponent.stats;
         if (facingChampion)
-            for (Skills::Skill s : Skills::kAll) Battle::enemyStats.SetXP(s, Battle::enemyStats.GetXP(s) + 200);
+            for (Skills::Skill s : Skills::kAll)
+                Battle::enemyStats.SetXP(s, Battle::enemyStats.GetXP(s) + 200);
         Battle::enemyName = EntrantName(opponent);
         inTournament = true;
         Transition::ToScene("Battle", Transition::Type::slider, 4);

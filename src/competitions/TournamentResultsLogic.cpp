@@ -6,8 +6,8 @@
 #include "core/audio/Music.h"
 #include "core/audio/SFX.h"
 #include "core/input/GamepadSelectable.h"
-#include "core/input/Input2.h"
 #include "core/input/GamepadSelectionController.h"
+#include "core/input/Input2.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Color.h"
@@ -79,7 +79,8 @@ eng::Routine TournamentResults::RunAnimation() {
     StartRoutine(WhiteFlash(0.4f));
     if (continueButton) {
         continueButton->SetActive(true);
-        if (auto* s = continueButton->Get<GamepadSelectable>()) GamepadSelectionController::instance().Select(s);
+        if (auto* s = continueButton->Get<GamepadSelectable>())
+            GamepadSelectionController::instance().Select(s);
     }
     revealed = true;
     if (position == 1) {
@@ -123,7 +124,8 @@ eng::Routine TournamentResults::CrossFadeBG(BGColour newColour, float time) {
     for (float t = 0; t < 1;) {
         t += eng::Time::deltaTime() / time;
         const float k = std::min(t, 1.0f);
-        ApplyBG({old.hue + (newColour.hue - old.hue) * k, old.saturation + (newColour.saturation - old.saturation) * k,
+        ApplyBG({old.hue + (newColour.hue - old.hue) * k,
+                 old.saturation + (newColour.saturation - old.saturation) * k,
                  old.value + (newColour.value - old.value) * k});
         co_await eng::NextFrame{};
     }

@@ -13,8 +13,8 @@ namespace {
 constexpr float kViewHalfHeight = 6;
 constexpr float kDuckScale = 0.7f;
 
-eng::SpriteRenderer* WorldSprite(eng::Engine& e, const char* name, const char* sprite, eng::Vec3 at, float scale,
-                                 int order) {
+eng::SpriteRenderer* WorldSprite(eng::Engine& e, const char* name, const char* sprite, eng::Vec3 at,
+                                 float scale, int order) {
     eng::Object* o = e.CreateObject(name);
     o->SetPosition(at);
     o->SetLocalScale({scale, scale, 1});
@@ -31,23 +31,27 @@ void BuildTournamentResults(eng::Engine& e) {
     auto* show = screen.mainCamera->GetObject().AddBehaviour<TournamentResults>();
     show->background = screen.mainCamera;
 
-    // The stage and the duck; the duck walks on from below the stage.
-    WorldSprite(e, "Stage", "Competitions/Results/Podium", {0, -6.4f, 0}, 0.9f, -5);
+    // The duck rises into the spotlights from below the screen.
     eng::Object* duck = e.CreateObject("Vavo");
     eng::Object* holder = e.CreateObject("Scale", duck);
     holder->SetLocalScale({kDuckScale, kDuckScale, 1});
     vavo::CreateRig(e, holder, {});
     show->vavo = duck;
     show->vavoStartPosition = {0, -9, 0};
-    show->vavoEndPosition = {0, -1.2f, 0};
+    show->vavoEndPosition = {0, -2.2f, 0};
     for (float x : {-3.2f, 3.2f}) {
-        eng::SpriteRenderer* light = WorldSprite(e, "Spotlight", "Competitions/Prize/Spotlight", {x * 0.6f, 1.5f, 0}, 1.4f, 30);
+        eng::SpriteRenderer* light =
+            WorldSprite(e, "Spotlight", "Competitions/Prize/Spotlight", {x * 0.6f, 1.5f, 0}, 1.4f, 30);
         light->GetObject().SetLocalRotation(x > 0 ? 18.0f : -18.0f);
         show->spotlights.push_back(light);
     }
-    eng::SpriteRenderer* confetti = WorldSprite(e, "Confetti", "Competitions/Prize/Confetti", {0, 2.5f, 0}, 2.2f, 40);
+    eng::SpriteRenderer* confetti =
+        WorldSprite(e, "Confetti", "Competitions/Prize/Confetti", {0, 2.5f, 0}, 2.2f, 40);
     show->confetti = &confetti->GetObject();
-    eng::SpriteRenderer* tears = WorldSprite(e, "Tears", "Competitions/Tournament/Tears", {1.2f, 1.2f, 0}, 0.6f, 60);
+    // The tears fall beside the duck's eyes, so they ride along with it.
+    eng::SpriteRenderer* tears = WorldSprite(e, "Tears", "Competitions/Tournament/Tears", {}, 0.6f, 60);
+    tears->GetObject().SetParent(duck);
+    tears->GetObject().SetLocalPosition({0.75f, 1.1f, 0});
     show->tears = &tears->GetObject();
 
     eng::Object* canvas = screen.canvas;
@@ -60,12 +64,17 @@ void BuildTournamentResults(eng::Engine& e) {
 
     show->firstPlace = kit::Node(canvas, "First Place", {0, 190}, {900, 200});
     kit::Label(show->firstPlace, "Caption", "CHAMPIONS!", 120, {0, 0}, {900, 200}, palette::gold);
-    show->notFirstPlace = kit::Node(canvas, "Not First Place", {0, 190}, {900, 200});
-    show->notFirstPlaceText = kit::Label(show->notFirstPlace, "Place", "", 140, {0, 0}, {900, 200}, palette::white);
+    // The place is written small and shown five times over, so its "<size=10>" suffix keeps its
+    // proportion to the number.
+    show->notFirstPlace = kit::Node(canvas, "Not First Place", {0, 200}, {180, 44});
+    show->notFirstPlace->SetLocalScale({5, 5, 1});
+    show->notFirstPlaceText =
+        kit::Label(show->notFirstPlace, "Place", "", 28, {0, 0}, {180, 44}, palette::white);
 
     TournamentResults* results = show;
-    ButtonDL* next = kit::Button(canvas, "continue", {640, -440}, {460, 130}, [results] { results->Continue(); },
-                                 {.background = palette::go, .pulse = true, .firstSelection = true});
+    ButtonDL* next =
+        kit::Button(canvas, "continue", {640, -440}, {460, 130}, [results] { results->Continue(); },
+                    {.background = palette::go, .pulse = true, .firstSelection = true});
     show->continueButton = &next->GetObject();
 
     eng::Object* flash = kit::Fill(canvas, "White Flash");

@@ -43,17 +43,20 @@ void BuildIntro(Tournament& t, eng::Object* canvas) {
 
 eng::Object* MenuEntry(eng::Object* parent, const std::string& caption, eng::Vec2 at, eng::Color colour,
                        std::function<void()> press) {
-    ButtonDL* b = kit::Button(parent, caption, at, {760, 150}, std::move(press), {.background = colour, .fontSize = 58});
+    ButtonDL* b = kit::Button(parent, caption, at, {760, 150}, std::move(press),
+                              {.background = colour, .fontSize = 58});
     return &b->GetObject();
 }
 
 void BuildMenu(Tournament& t, eng::Object* canvas) {
     t.menu = kit::Node(canvas, "Menu", {0, -40}, {1920, 900});
     Tournament* hub = &t;
-    eng::Object* race = MenuEntry(t.menu, "RACE TOURNAMENT", {0, 220}, palette::accent, [hub] { hub->RaceButton(); });
+    eng::Object* race =
+        MenuEntry(t.menu, "RACE TOURNAMENT", {0, 220}, palette::accent, [hub] { hub->RaceButton(); });
     eng::Object* battle =
         MenuEntry(t.menu, "BATTLE TOURNAMENT", {0, 40}, palette::berry, [hub] { hub->BattleButton(); });
-    eng::Object* champion = MenuEntry(t.menu, "CHAMPION", {0, -140}, palette::plum, [hub] { hub->ChampionButton(); });
+    eng::Object* champion =
+        MenuEntry(t.menu, "CHAMPION", {0, -140}, palette::plum, [hub] { hub->ChampionButton(); });
     t.raceButton = race;
     t.battleButton = battle;
     t.championButton = champion;
@@ -61,7 +64,8 @@ void BuildMenu(Tournament& t, eng::Object* canvas) {
     t.battleTick = Mark(battle, "Tick", "Ui/Tick", {330, 0}, 96);
     t.championTick = Mark(champion, "Tick", "Ui/Tick", {330, 0}, 96);
     t.championPadlock = Mark(champion, "Padlock", "Ui/Padlock", {-320, 0}, 96);
-    kit::Button(t.menu, "LEAVE", {0, -340}, {380, 120}, [hub] { hub->Quit(); }, {.background = palette::stop});
+    kit::Button(t.menu, "LEAVE", {0, -340}, {380, 120}, [hub] { hub->Quit(); },
+                {.background = palette::stop});
 }
 
 void BuildLeaderboard(Tournament& t, eng::Object* board) {
@@ -69,7 +73,8 @@ void BuildLeaderboard(Tournament& t, eng::Object* board) {
     static const char* kPlaces[] = {"1st", "2nd", "3rd", "4th", "5th"};
     for (int row = 0; row < 5; ++row) {
         const float y = 250 - row * 125.0f;
-        eng::Object* band = kit::Node(t.raceLeaderboard, "Row " + std::to_string(row + 1), {0, y}, {1060, 112});
+        eng::Object* band =
+            kit::Node(t.raceLeaderboard, "Row " + std::to_string(row + 1), {0, y}, {1060, 112});
         kit::Rounded(band, row == 0 ? eng::Color{0.45f, 0.36f, 0.62f, 1} : eng::Color{0.34f, 0.28f, 0.5f, 1})
             ->raycastTarget = false;
         Tournament::Standing& s = t.standings[static_cast<size_t>(row)];
@@ -115,15 +120,17 @@ void BuildBracket(Tournament& t, eng::Object* board) {
     for (int k = 0; k < 4; ++k) {
         const float x = t.quarterFinalPositions[static_cast<size_t>(k)].x;
         const float mid = (t.quarterFinalPositions[static_cast<size_t>(k / 2 * 2)].x +
-                           t.quarterFinalPositions[static_cast<size_t>(k / 2 * 2 + 1)].x) / 2;
+                           t.quarterFinalPositions[static_cast<size_t>(k / 2 * 2 + 1)].x) /
+                          2;
         t.midBrackets.push_back(
             Elbow(lines, "Mid " + std::to_string(k), {x, kQuarterY + 55}, kSemiY - kQuarterY - 110, mid));
     }
     for (int k = 0; k < 2; ++k) {
-        t.semiFinalPositions[static_cast<size_t>(k)] = {(t.quarterFinalPositions[static_cast<size_t>(2 * k)].x +
-                                                         t.quarterFinalPositions[static_cast<size_t>(2 * k + 1)].x) /
-                                                            2,
-                                                        kSemiY};
+        t.semiFinalPositions[static_cast<size_t>(k)] = {
+            (t.quarterFinalPositions[static_cast<size_t>(2 * k)].x +
+             t.quarterFinalPositions[static_cast<size_t>(2 * k + 1)].x) /
+                2,
+            kSemiY};
     }
     for (int k = 0; k < 2; ++k)
         t.upperBrackets.push_back(Elbow(lines, "Upper " + std::to_string(k),
@@ -131,7 +138,8 @@ void BuildBracket(Tournament& t, eng::Object* board) {
                                         kFinalY - kSemiY - 95, 0));
     Mark(t.battleLeaderboard, "Trophy", "Items/Trophy", {0, kFinalY}, 110);
     for (int j = 0; j < 8; ++j) {
-        eng::Object* slot = kit::Node(t.battleLeaderboard, "Entrant " + std::to_string(j), {slotX(j), kSlotY}, {110, 110});
+        eng::Object* slot =
+            kit::Node(t.battleLeaderboard, "Entrant " + std::to_string(j), {slotX(j), kSlotY}, {110, 110});
         t.avatarSlots[static_cast<size_t>(j)] = slot;
         t.avatars[static_cast<size_t>(j)] =
             Portrait(slot, "Avatar", {}, 110, j == 0 ? palette::gold : palette::cream);
@@ -171,7 +179,8 @@ void BuildChampion(Tournament& t, eng::Object* canvas) {
     Tournament* hub = &t;
     kit::Button(card, "CHALLENGE", {240, -150}, {460, 130}, [hub] { hub->ChampionStartButton(); },
                 {.background = palette::go, .pulse = true, .firstSelection = true});
-    kit::Button(card, "BACK", {240, -290}, {300, 100}, [hub] { hub->BackButton(); }, {.background = palette::stop});
+    kit::Button(card, "BACK", {240, -290}, {300, 100}, [hub] { hub->BackButton(); },
+                {.background = palette::stop});
 }
 
 void BuildTournament(eng::Engine& e) {
@@ -181,7 +190,8 @@ void BuildTournament(eng::Engine& e) {
     eng::Object* canvas = screen.canvas;
     eng::Object* band = kit::Node(canvas, "Title Band", {0, 470}, {1920, 140});
     kit::Rounded(band, palette::plum)->raycastTarget = false;
-    hub->titleText = kit::Label(band, "Title", "EGG ISLAND TOURNAMENT", 78, {0, 0}, {1700, 120}, palette::white);
+    hub->titleText =
+        kit::Label(band, "Title", "EGG ISLAND TOURNAMENT", 78, {0, 0}, {1700, 120}, palette::white);
     BuildIntro(*hub, canvas);
     BuildMenu(*hub, canvas);
     BuildStandings(*hub, canvas);

@@ -36,8 +36,8 @@ class TournamentVenue : public eng::Asset {
     std::string championBattleName;  // the champion's name in battle
     bool hasReturnPoint = false;     // the grand venue leaves the saved overworld position alone
     eng::Vec2 returnPoint;
-    int raceArea = 0;    // Race::AreaType
-    int battleArena = 8;  // Battle::ArenaType
+    int raceArea = 0;                              // Race::AreaType
+    int battleArena = 8;                           // Battle::ArenaType
     std::vector<TournamentEntrant> raceRivals;     // four
     std::vector<TournamentEntrant> bracketRivals;  // seven
     std::vector<int> opponentsPerRound;            // the player's opponent by round, into the bracket field

@@ -43,7 +43,8 @@ void PlaceTowers(eng::Engine& e) {
     for (const TournamentTower::Placement& p : TournamentTower::Plan()) {
         if (p.zone > doors::kLastBuiltZone) continue;
         eng::Object* o = e.CreateObject("Tournament Tower " + std::to_string(p.id));
-        const eng::Vec2 centre{p.entranceRect.x + p.entranceRect.width / 2, p.entranceRect.y + p.entranceRect.height / 2};
+        const eng::Vec2 centre{p.entranceRect.x + p.entranceRect.width / 2,
+                               p.entranceRect.y + p.entranceRect.height / 2};
         o->SetPosition({centre.x, centre.y, 0});
         auto* tower = o->AddBehaviour<TournamentTower>();
         tower->id = p.id;
@@ -62,4 +63,5 @@ void PlaceTowers(eng::Engine& e) {
 
 ENG_OVERWORLD_PART("Tournament Towers", PlaceTowers);
 
-ENG_REGISTER(TournamentTower, void, [](eng::TypeBuilder<TournamentTower>& t) { t.Field("id", &TournamentTower::id); })
+ENG_REGISTER(TournamentTower, void,
+             [](eng::TypeBuilder<TournamentTower>& t) { t.Field("id", &TournamentTower::id); })

@@ -56,8 +56,9 @@ class TournamentTest : public race_test::RaceTest {
 };
 
 TEST_F(TournamentTest, TheLeagueTableListsThePlayerFirstAmongEqualsAndRivalsInListOrder) {
-    const auto order = Tournament::LeagueOrder(
-        {Entrant(9, true), Entrant(12, false, "a"), Entrant(9, false, "b"), Entrant(12, false, "c"), Entrant(1, false, "d")});
+    const auto order =
+        Tournament::LeagueOrder({Entrant(9, true), Entrant(12, false, "a"), Entrant(9, false, "b"),
+                                 Entrant(12, false, "c"), Entrant(1, false, "d")});
     std::vector<std::string> names;
     for (const auto& v : order) names.push_back(v.isPlayer ? "you" : v.name);
     EXPECT_EQ(names, (std::vector<std::string>{"a", "c", "you", "b", "d"}));
@@ -136,7 +137,8 @@ TEST_F(TournamentTest, TheHubStartTableMarksFinishedTournamentsAndForgetsLostOne
         EXPECT_EQ(Tournament::GetProgress(1), c.battleFlag);
         EXPECT_EQ(hub->standingsPanel->ActiveSelf(), c.standingsOpen);
         EXPECT_EQ(hub->raceTick->ActiveSelf(), c.raceFlag);
-        EXPECT_EQ(prefs->HasKey(SaveData::SlotKey(SaveData::currentSaveProfile.id)), c.raceFlag || c.battleFlag)
+        EXPECT_EQ(prefs->HasKey(SaveData::SlotKey(SaveData::currentSaveProfile.id)),
+                  c.raceFlag || c.battleFlag)
             << "a won tournament is saved at once";
         EXPECT_FALSE(Tournament::inTournament);
         EXPECT_FALSE(Tournament::justWonRaceTournament);
@@ -166,14 +168,18 @@ TEST_F(TournamentTest, TheBracketSendsThePlayerAgainstEntrantsOneThreeAndSevenAn
         EXPECT_EQ(out, round == 0 ? 0 : round == 1 ? 4 : 6);
         EXPECT_FALSE(hub->knockedOut[0]->ActiveSelf()) << "the player is never out";
         if (round == 2) {
-            EXPECT_EQ(hub->avatarSlots[0]->Get<eng::RectTransform>()->anchoredPosition, hub->semiFinalPositions[0]);
-            EXPECT_EQ(hub->avatarSlots[7]->Get<eng::RectTransform>()->anchoredPosition, hub->semiFinalPositions[1]);
+            EXPECT_EQ(hub->avatarSlots[0]->Get<eng::RectTransform>()->anchoredPosition,
+                      hub->semiFinalPositions[0]);
+            EXPECT_EQ(hub->avatarSlots[7]->Get<eng::RectTransform>()->anchoredPosition,
+                      hub->semiFinalPositions[1]);
         }
         hub->StandingsButton(round);
         ASSERT_TRUE(Arrives("Battle"));
         EXPECT_EQ(Battle::enemyName, names[round]);
-        EXPECT_EQ(Battle::enemyAppearence.hairID, Tournament::vavoInfos[static_cast<size_t>(expected[round])].appearance.hairID);
-        EXPECT_EQ(Battle::enemyStats.GetTotalLevel(), Tournament::vavoInfos[static_cast<size_t>(expected[round])].stats.GetTotalLevel())
+        EXPECT_EQ(Battle::enemyAppearence.hairID,
+                  Tournament::vavoInfos[static_cast<size_t>(expected[round])].appearance.hairID);
+        EXPECT_EQ(Battle::enemyStats.GetTotalLevel(),
+                  Tournament::vavoInfos[static_cast<size_t>(expected[round])].stats.GetTotalLevel())
             << "no champion boost in a bracket";
     }
 }
@@ -356,9 +362,11 @@ class TournamentEndToEndTest : public TournamentTest {
         world.Step(5);
         Race* race = Race::instance.Get();
         ASSERT_NE(race, nullptr);
-        Race::finishers = {{-1, true, SaveData::currentSaveProfile.name, SaveData::currentSaveProfile.appearance, 0}};
+        Race::finishers = {
+            {-1, true, SaveData::currentSaveProfile.name, SaveData::currentSaveProfile.appearance, 0}};
         for (int i = 0; i < static_cast<int>(Tournament::raceNPCs.size()); ++i)
-            Race::finishers.push_back({-1, false, "Rival", Tournament::raceNPCs[static_cast<size_t>(i)].appearance, i + 1});
+            Race::finishers.push_back(
+                {-1, false, "Rival", Tournament::raceNPCs[static_cast<size_t>(i)].appearance, i + 1});
         race->Finish();
         ASSERT_TRUE(Arrives("Race Results"));
         world.Step(2);
