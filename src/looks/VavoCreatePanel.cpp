@@ -64,6 +64,7 @@ void BuildOptions(eng::Engine& e, VavoCreate& d, eng::Object* panel, float hairY
         eng::Image* image = kit::Picture(icon, "");
         if (i == 0 && !art.hairSide.empty()) image->sprite = art.hairSide[0].Get();
         d.vavoHairs.push_back(image);
+        kit::MakeSelectable(&b->GetObject());
         eng::Ref<VavoCreate> self(&d);
         designer::OnClick(b, [self, i] {
             if (VavoCreate* v = self.Get()) v->SetHair(i);
@@ -78,6 +79,7 @@ void BuildOptions(eng::Engine& e, VavoCreate& d, eng::Object* panel, float hairY
         FitTogether(e, card, 62, id < art.eyeBottomSide.size() ? art.eyeBottomSide[id].Get() : nullptr,
                     id < art.eyeTopSide.size() ? art.eyeTopSide[id].Get() : nullptr, eye);
         d.vavoEyes.push_back(eye);
+        kit::MakeSelectable(&b->GetObject());
         eng::Ref<VavoCreate> self(&d);
         designer::OnClick(b, [self, i] {
             if (VavoCreate* v = self.Get()) v->SetEyes(i);
@@ -100,6 +102,8 @@ void BuildSlider(eng::Engine& e, VavoCreate& d, eng::Object* panel, float y) {
     eng::Object* knob = kit::Node(bar, "Knob", {0, 0}, {62, 62});
     kit::Picture(knob, "Designer/Knob")->raycastTarget = true;
     slider->knob = knob;
+    // Held left or right moves the knob while it has the focus; up and down leave it.
+    kit::MakeSelectable(knob)->adjustable = true;
     d.eyeColourSlider = slider;
 }
 
@@ -117,11 +121,13 @@ void BuildName(eng::Engine& e, VavoCreate& d, eng::Object* panel, float y) {
     input->textComponent = typed;
     input->placeholder = hint;
     d.vavoName = input;
+    kit::MakeSelectable(field);
     d.characterCount = kit::AddText(kit::TopLeft(panel, "Count", 540, y, 86, 64), "0/14", 32, palette::ink,
                                     eng::TextAnchor::MiddleCenter, false);
     eng::Object* dice = kit::TopLeft(panel, "Random Name", 630, y - 4, 72, 72);
     kit::Picture(dice, "Designer/Dice")->raycastTarget = true;
     auto* roll = dice->AddBehaviour<eng::Button>();
+    kit::MakeSelectable(dice);
     dice->AddBehaviour<designer::HoverGrow>()->grownScale = 1.12f;
     eng::Ref<VavoCreate> self(&d);
     designer::OnClick(roll, [self] {

@@ -1,5 +1,7 @@
 #include "profile/QuitListener.h"
 
+#include "core/input/Input2.h"
+#include "engine/app/App.h"
 #include "core/ui/Kit.h"
 #include "core/util/CameraFinder.h"
 #include "engine/input/Input.h"
@@ -40,6 +42,14 @@ void QuitConfirmation::Start() {
     StartRoutine(animationGroup.Animate(true, nullptr, false));
 }
 
+void QuitConfirmation::Update() {
+    if (!opened_) {
+        opened_ = true;  // the Escape that opened the dialog is not the one that closes it
+        return;
+    }
+    if (Input2::backDown()) No();
+}
+
 void QuitConfirmation::Yes() {
     SaveOnExit::QuitGame();
 }
@@ -77,9 +87,13 @@ eng::Object* BuildQuitConfirmation(eng::Engine&) {
     kit::Label(card, "Question", "Leave the game?", 64, {0, 30}, {820, 90});
     kit::Label(card, "Note", "Your duck's progress is saved first.", 36, {0, -40}, {820, 60}, palette::ink,
                eng::TextAnchor::MiddleCenter, false);
-    kit::PillButton(card, "Yes", "QUIT", {-190, -150}, {320, 110}, palette::stop,
-                    [dialog] { dialog->Yes(); });
-    kit::PillButton(card, "No", "STAY", {190, -150}, {320, 110}, palette::go, [dialog] { dialog->No(); });
+    eng::Button* yes = kit::PillButton(card, "Yes", "QUIT", {-190, -150}, {320, 110}, palette::stop,
+                                       [dialog] { dialog->Yes(); });
+    eng::Button* no =
+        kit::PillButton(card, "No", "STAY", {190, -150}, {320, 110}, palette::go, [dialog] { dialog->No(); });
+    // Staying is the safe choice, so the keyboard and the pad start there.
+    kit::MakeSelectable(&yes->GetObject());
+    kit::MakeSelectable(&no->GetObject(), true);
     using P = UIAnimationGroup::Position;
     dialog->animationGroup.animations = {{card, P::bottom, P::bottom}};
     return root;
@@ -87,3 +101,13 @@ eng::Object* BuildQuitConfirmation(eng::Engine&) {
 }  // namespace
 
 ENG_TEMPLATE(QuitListener::kTemplate, BuildQuitConfirmation)
+
+namespace {
+// The game's one listener, made as it starts and kept for the whole run.
+[[maybe_unused]] const bool kBootListener = [] {
+    eng::AddEngineSetup([](eng::Engine& engine, const eng::AppOptions&) {
+        engine.CreateObject("Quit Listener")->AddBehaviour<QuitListener>();
+    });
+    return true;
+}();
+}  // namespace

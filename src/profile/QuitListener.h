@@ -39,8 +39,11 @@ class QuitConfirmation : public eng::Behaviour {
     void Okay();
 
     void Start() override;
+    // Back (Escape again, or the pad's B) stays in the game.
+    void Update() override;
 
   private:
     void SlideOutThen(float timeScale);
     bool leaving_ = false;
+    bool opened_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/input/GamepadSelectionController.h"
 #include "core/input/Input2.h"
 #include "core/util/CameraFinder.h"
 #include "engine/core/Log.h"
@@ -196,6 +197,7 @@ void SystemMenu::Close(bool resetTimeScale) {
         false,
         [this, resetTimeScale] {
             GetObject().SetActive(false);
+            if (isTitleScreen()) GamepadSelectionController::SelectDefault();
             if (resetTimeScale) eng::Time::SetTimeScale(1);
         },
         false));

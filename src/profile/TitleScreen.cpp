@@ -145,7 +145,7 @@ void TitleScreen::StartGame() {
     if (ProfileExists()) {
         eng::Log::Info("click");
         StartRoutine(playButton.Animate(false, nullptr, false));
-        StartRoutine(saveGames.Animate(true, nullptr, true));
+        StartRoutine(saveGames.Animate(true, [this] { FocusFirstCard(); }, true));
         eng::Time::SetTimeScale(0);
         GamepadSelectionController::ResetToCentre();
     } else {
@@ -226,20 +226,29 @@ void TitleScreen::SystemButton() {
         return;
     }
     eng::Time::SetTimeScale(0);
+    // The panel opens itself when it is activated.
     menu->SetActive(true);
     GamepadSelectionController::SelectDefault();
 }
 
 void TitleScreen::AnimateConfirmationIn() {
-    StartRoutine(newVavoConfirmation.Animate(true, nullptr, true));
+    StartRoutine(newVavoConfirmation.Animate(true, [] { GamepadSelectionController::SelectDefault(); }, true));
 }
 
 void TitleScreen::AnimateDeleteConfirmationIn() {
-    StartRoutine(deleteVavoConfirmation.Animate(true, nullptr, true));
+    StartRoutine(deleteVavoConfirmation.Animate(true, [] { GamepadSelectionController::SelectDefault(); }, true));
 }
 
 void TitleScreen::AnimateSaveGamesIn() {
-    StartRoutine(saveGames.Animate(true, nullptr, true));
+    StartRoutine(saveGames.Animate(true, [this] { FocusFirstCard(); }, true));
+}
+
+void TitleScreen::FocusFirstCard() {
+    // The newest duck, else the new-duck card, is where the keyboard and the pad start.
+    eng::Object* first = profiles.empty() ? newVavo.Get() : profiles.front().Get();
+    if (first)
+        if (auto* selectable = first->Get<GamepadSelectable>())
+            GamepadSelectionController::instance().Select(selectable);
 }
 
 ENG_REGISTER(TitleScreen, void, [](eng::TypeBuilder<TitleScreen>& t) {

@@ -70,6 +70,7 @@ class TitleScreen : public eng::Behaviour {
     void AnimateConfirmationIn();
     void AnimateDeleteConfirmationIn();
     void AnimateSaveGamesIn();
+    void FocusFirstCard();
     // A fresh profile made live for a new game, owning nothing.
     static void MakeFreshProfile(int id);
 };

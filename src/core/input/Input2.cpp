@@ -65,6 +65,7 @@ bool ActionFamily(Edge e) {
     }
     bool mouse = MouseEdge(e);
     if (mouse) {
+        Input2::pointerUsed = true;
         Input2::gamepadMode = false;
         Input2::lastActionType = Input2::ActionType::click;
         eng::Cursor::SetLocked(false);
@@ -228,6 +229,29 @@ bool Input2::downUp() {
     return In().GetKeyUp(Key::DownArrow) || In().GetKeyUp(Key::S);
 }
 
+bool Input2::submitDown() {
+    if (!In().GetKeyDown(Key::Return) && !In().GetKeyDown(Key::KeypadEnter)) return false;
+    gamepadMode = false;
+    lastActionType = ActionType::keyboard;
+    return true;
+}
+
+bool Input2::padPushed() {
+    if (In().JoystickNames().empty()) return false;
+    for (const char* axis : {"Horizontal", "Vertical"})
+        if (std::fabs(In().GetAxis(axis)) > 0.5f) return true;
+    for (bool horizontalAxis : {true, false})
+        if (const char* axis = DpadAxis(horizontalAxis))
+            if (std::fabs(In().GetAxis(axis)) > 0.5f) return true;
+    return false;
+}
+
+void Input2::UsePad() {
+    gamepadMode = true;
+    lastActionType = ActionType::gamepad;
+    eng::Cursor::SetLocked(true);
+}
+
 bool Input2::right() {
     return HeldDirection(true, 1, Key::RightArrow, Key::D, "Horizontal");
 }
@@ -304,4 +328,5 @@ void Input2::Reset() {
     stickMovedX = stickMovedY = stickMovedXL = stickMovedXR = stickMovedYUp = stickMovedYDown = false;
     lastActionType = ActionType::click;
     controllerCount = 0;
+    pointerUsed = false;
 }
