@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
+#include "looks/VavoLooksState.h"
 
 namespace {
 using Json = nlohmann::json;
@@ -195,6 +196,20 @@ const VavoGraphicsHolder& VavoGraphicsHolder::Shared() {
     }();
     return holder;
 }
+
+namespace {
+// A stored look is kept within the hairs, eyes and colours the shipped sprite set holds.
+[[maybe_unused]] const bool kCountsHook = [] {
+    VavoLooksState::counts = [] {
+        const VavoGraphicsHolder& art = VavoGraphicsHolder::Shared();
+        const auto hairs = std::min(art.hairSide.size(), art.hairFront.size());
+        const auto eyes = std::min(art.eyeBottomSide.size(), art.eyeTopSide.size());
+        return VavoLooksState::Counts{static_cast<int>(hairs), static_cast<int>(eyes),
+                                      static_cast<int>(art.bodyColours.size())};
+    };
+    return true;
+}();
+}  // namespace
 
 const VavoGraphicsHolder::Worn* VavoGraphicsHolder::Hat(int id) const {
     auto it = hats.find(id);

@@ -213,10 +213,17 @@ void TitleScreen::LoadProfile(int id) {
     for (const auto& profile : saveProfiles) {
         if (profile.id != id) continue;
         SaveData::LoadProfile(profile);
-        ChangeScene("Overworld");
+        ChangeScene(ResumeScene(profile));
         return;
     }
     eng::Log::Error(eng::LogText("Title screen: expected a listed profile with id ", id, ", found none"));
+}
+
+std::string_view TitleScreen::ResumeScene(const SaveData::SaveProfile& profile) {
+    // The designer keeps a new duck at once, and nothing else is stored until the overworld's menu
+    // tutorial: a duck with no tutorial, no menu and no objective was kept before its intro.
+    const bool beforeIntro = !profile.completedTutorial && !profile.openedMenu && profile.currentObjectiveID <= 0;
+    return beforeIntro ? "IntroCutscene" : "Overworld";
 }
 
 void TitleScreen::SystemButton() {

@@ -73,7 +73,9 @@ void BuildTitleScreen(eng::Engine& e) {
     eng::Button* play = kit::RaisedButton(playPanel, "Play Button", "PLAY", {0, -250}, {460, 160},
                                           {.face = palette::accent, .fontSize = 84});
     play->onClick.AddListener([title] { title->StartGame(); });
-    play->GetObject().Get<GamepadSelectable>()->firstSelection = true;
+    auto* playSelect = play->GetObject().Get<GamepadSelectable>();
+    playSelect->firstSelection = true;
+    playSelect->pressedByFirstConfirm = true;  // Enter, Space or A on the title starts
     auto* pulse = play->GetObject().AddBehaviour<Breathe>();
     pulse->amount = 0.025f;
     pulse->speed = 3.4f;
@@ -124,6 +126,7 @@ void BuildTitleScreen(eng::Engine& e) {
         // The menu's canvas stays on; its panel opens when the gear activates it.
         if (eng::Object* menu = MenuHooks::makeSystemMenu(canvas)) {
             eng::Object* panel = menu->FindChild("Panel");
+            if (!panel) menu->SetActive(false);  // a menu with no panel of its own opens as a whole
             title->systemMenu = panel ? panel : menu;
         }
     }

@@ -11,6 +11,7 @@
 #include "engine/crypto/Crypto.h"
 #include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/FakeServices.h"
+#include "engine/testing/TestWorld.h"
 #include "profile/SaveTransfer.h"
 
 using profile_test::ProfileTest;
@@ -210,6 +211,39 @@ TEST_F(SaveTransferTest, FailedLookupsAreLoggedAndArmedAgainForTheSameCode) {
         EXPECT_TRUE(eng::Log::Contains("ERROR")) << c.what;
         EXPECT_TRUE(eng::Log::Contains(c.logged)) << c.what;
     }
+    // Three failures of the same code in a row: the screen now waits 8 s before the next try.
+    EXPECT_EQ(importer->failuresInARow, 3);
+    EXPECT_FLOAT_EQ(importer->PauseBefore("abcd", 0.5f), 8);
+}
+
+TEST(SaveTransferReplies, AnyTwoHundredReplyWithoutAnErrorIsAStoredExport) {
+    const struct {
+        long status;
+        const char* body;
+        bool stored;
+    } cases[] = {
+        {200, "Saved", true},        {200, "OK", true},     {201, "", true},
+        {204, "saved under QDXA", true}, {200, "ERROR: disk full", false}, {200, "Database error", false},
+        {500, "Saved", false},       {404, "OK", false},    {0, "", false},
+        {302, "Saved", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SaveTransfer::IsExportSuccess(c.status, c.body), c.stored) << c.status << " " << c.body;
+}
+
+TEST(SaveTransferReplies, FailedLookupsOfOneCodeWaitLongerEachTime) {
+    eng::TestWorld world;
+    auto* importer = world.Create("Import")->AddBehaviour<SaveCodeImport>();
+    EXPECT_FLOAT_EQ(importer->PauseBefore("abcd", 0.5f), 0.5f);
+    importer->failedCode = "abcd";
+    std::vector<float> pauses;
+    for (int failures = 1; failures <= 8; ++failures) {
+        importer->failuresInARow = failures;
+        pauses.push_back(importer->PauseBefore("abcd", 0.5f));
+    }
+    EXPECT_EQ(pauses, (std::vector<float>{2, 4, 8, 16, 32, 60, 60, 60}));
+    // Another code starts over at the usual pause.
+    EXPECT_FLOAT_EQ(importer->PauseBefore("wxyz", 0.5f), 0.5f);
 }
 
 TEST_F(SaveTransferTest, AnExportWithoutAStoredReplyOpensNoPageAndTellsThePlayer) {

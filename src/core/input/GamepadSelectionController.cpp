@@ -50,18 +50,18 @@ bool InScene(const GamepadSelectable& s) {
 }
 // How far in front a control draws: its canvas's sorting layer, then its order. Controls in the
 // world sit behind every canvas.
-int64_t DrawKey(const GamepadSelectable& s) {
+int64_t CursorDrawKey(const GamepadSelectable& s) {
     const eng::Canvas* canvas = s.GetObject().Get<eng::RectTransform>() ? eng::Canvas::Of(s.GetObject()) : nullptr;
     if (!canvas) return std::numeric_limits<int64_t>::min();
     return (static_cast<int64_t>(canvas->SortingLayerIndex()) << 32) +
            static_cast<int64_t>(canvas->sortingOrder);
 }
 // A control that could be chosen now, leaving its own `active` flag aside.
-bool Reachable(const GamepadSelectable& s) {
+bool CursorReachable(const GamepadSelectable& s) {
     return InScene(s) && !(s.disableOnPause && Paused()) && !OffScreen(s, s.Point());
 }
 // The toolkit's own controls pressed as a click would: buttons click, a text field takes the keys.
-void Press(eng::Object& o) {
+void PressControl(eng::Object& o) {
     if (auto* button = o.Get<eng::Button>()) {
         if (button->Interactable()) button->onClick.Invoke();
     } else if (auto* field = o.Get<eng::InputField>()) {
@@ -134,12 +134,12 @@ void GamepadSelectionController::Select(GamepadSelectable* selection) {
 int64_t GamepadSelectionController::FrontKey() const {
     int64_t front = std::numeric_limits<int64_t>::min();
     for (const auto& ref : selectionOptions)
-        if (const GamepadSelectable* s = ref.Get(); s && Reachable(*s)) front = std::max(front, DrawKey(*s));
+        if (const GamepadSelectable* s = ref.Get(); s && CursorReachable(*s)) front = std::max(front, CursorDrawKey(*s));
     return front;
 }
 
 bool GamepadSelectionController::InFront(const GamepadSelectable& s) const {
-    return DrawKey(s) >= FrontKey();
+    return CursorDrawKey(s) >= FrontKey();
 }
 
 void GamepadSelectionController::SelectDefault() {
@@ -151,11 +151,11 @@ void GamepadSelectionController::SelectDefault() {
     const int64_t front = self.FrontKey();
     for (const auto& ref : self.selectionOptions) {
         GamepadSelectable* s = ref.Get();
-        if (s && Reachable(*s) && DrawKey(*s) >= front && s->firstSelection) return self.Select(s);
+        if (s && CursorReachable(*s) && CursorDrawKey(*s) >= front && s->firstSelection) return self.Select(s);
     }
     for (const auto& ref : self.selectionOptions) {
         GamepadSelectable* s = ref.Get();
-        if (s && InScene(*s) && !OffScreen(*s, s->Point()) && DrawKey(*s) >= front) return self.Select(s);
+        if (s && InScene(*s) && !OffScreen(*s, s->Point()) && CursorDrawKey(*s) >= front) return self.Select(s);
     }
     eng::Log::Info("Nothing found to select");
 }
@@ -211,7 +211,7 @@ eng::Routine GamepadSelectionController::ResetToAverageIfNecessaryAfterDelay(flo
 bool GamepadSelectionController::Usable(const GamepadSelectable& s, eng::Vec2 point, int64_t front) const {
     if (&s == currentSelection.Get() || !InScene(s) || !s.active) return false;
     if (s.disableOnPause && Paused()) return false;
-    return !OffScreen(s, point) && DrawKey(s) >= front;
+    return !OffScreen(s, point) && CursorDrawKey(s) >= front;
 }
 
 bool GamepadSelectionController::CursorOffScreen() const {
@@ -247,10 +247,17 @@ void GamepadSelectionController::Update() {
             if (s && s->active) {
                 eng::Log::Info("TryingToPress");
                 Input2::Vibrate(Input2::VibrationType::selectionPress);
-                Press(s->GetObject());
+                PressControl(s->GetObject());
+            } else if (currentSelection.Get()) {
+                ResetToCentre();  // a control that may not be pressed: the cursor starts over
             } else {
-                // Nothing to press yet: the first press shows where the focus is.
+                // Nothing chosen yet: the press shows the focus on the screen's default, and presses
+                // it at once where the screen asks for that (PLAY, a conversation's NEXT).
                 SelectDefault();
+                if (GamepadSelectable* now = UsableSelection(); now && now->pressedByFirstConfirm && now->active) {
+                    eng::Log::Info("TryingToPress");
+                    PressControl(now->GetObject());
+                }
             }
         }
     }
