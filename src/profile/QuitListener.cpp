@@ -1,9 +1,11 @@
 #include "profile/QuitListener.h"
 
+#include "core/input/GamepadSelectionController.h"
 #include "core/input/Input2.h"
 #include "engine/app/App.h"
 #include "core/ui/Kit.h"
 #include "core/util/CameraFinder.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "profile/SaveOnExit.h"
 #include "profile/Transition.h"
@@ -24,6 +26,10 @@ void QuitListener::Awake() {
     }
 }
 
+void QuitListener::StartListening(eng::Engine& engine) {
+    engine.CreateObject("Quit Listener")->AddBehaviour<QuitListener>();
+}
+
 void QuitListener::OnDestroy() {
     if (keeper_) --keepers_;
 }
@@ -32,6 +38,11 @@ void QuitListener::Update() {
     if (!eng::Input::Get().GetKeyDown(eng::Key::Escape)) return;
     if (Transition::isTransitioning || IgnoresScene(GetEngine().ActiveSceneName())) return;
     if (eng::Time::Paused() || confirmation.Get()) return;
+    // Escape is the keyboard's: the question shows its focus for it.
+    if (Input2::lastActionType == Input2::ActionType::click) {
+        Input2::gamepadMode = false;
+        Input2::lastActionType = Input2::ActionType::keyboard;
+    }
     confirmation = confirmationTemplate.Instantiate();
 }
 
@@ -39,7 +50,8 @@ void QuitConfirmation::Start() {
     prevTimeScale = eng::Time::timeScale();
     eng::Time::SetTimeScale(0);
     if (eng::Canvas* c = canvas.Get()) c->worldCamera = CameraFinder::ui();
-    StartRoutine(animationGroup.Animate(true, nullptr, false));
+    // Once in place, the keyboard and the pad start on STAY.
+    StartRoutine(animationGroup.Animate(true, [] { GamepadSelectionController::SelectDefault(); }, false));
 }
 
 void QuitConfirmation::Update() {
@@ -51,6 +63,7 @@ void QuitConfirmation::Update() {
 }
 
 void QuitConfirmation::Yes() {
+    eng::Log::Info("Leaving the game");
     SaveOnExit::QuitGame();
 }
 
@@ -105,9 +118,7 @@ ENG_TEMPLATE(QuitListener::kTemplate, BuildQuitConfirmation)
 namespace {
 // The game's one listener, made as it starts and kept for the whole run.
 [[maybe_unused]] const bool kBootListener = [] {
-    eng::AddEngineSetup([](eng::Engine& engine, const eng::AppOptions&) {
-        engine.CreateObject("Quit Listener")->AddBehaviour<QuitListener>();
-    });
+    eng::AddEngineSetup([](eng::Engine& engine, const eng::AppOptions&) { QuitListener::StartListening(engine); });
     return true;
 }();
 }  // namespace

@@ -18,6 +18,9 @@ class QuitListener : public eng::Behaviour {
         return scene == "Overworld" || scene == "IntroCutscene";
     }
 
+    // The game's one listener, made as the game starts (tests that boot by hand call it too).
+    static void StartListening(eng::Engine& engine);
+
     void Awake() override;
     void OnDestroy() override;
     void Update() override;

@@ -65,7 +65,8 @@ void SystemMenu::OnEnable() {
     timer = 0;
     open = true;
     closing_ = false;
-    StartRoutine(animationGroup.Animate(true, nullptr, false));
+    // Once in place, the keyboard and the pad start on its first option.
+    StartRoutine(animationGroup.Animate(true, [] { GamepadSelectionController::SelectDefault(); }, false));
     eng::Time::SetTimeScale(0);
 }
 

@@ -97,6 +97,9 @@ void TitleScreen::Update() {
         if (eng::Object* card = ref.Get())
             if (eng::Object* close = card->FindChild("Close Button")) close->SetActive(showDeleteButtons);
 
+    // The menu button (Start, P or M) opens the options, as the gear does.
+    if (Input2::menuDown() && eng::Time::timeScale() > 0.5f) SystemButton();
+
     if (!gamepadInitialised && Input2::gamepadMode) {
         gamepadInitialised = true;
         GamepadSelectionController::SelectDefault();

@@ -214,13 +214,27 @@ bool Input2::back() {
     return In().GetKey(Key::Backspace) || In().GetButton("Fire3") || In().GetKey(Key::Escape);
 }
 
+namespace {
+// Back and menu presses also tell which device is in use, so the menus they open show the focus.
+bool NoteDevice(bool key, bool pad) {
+    if (pad) {
+        Input2::gamepadMode = true;
+        Input2::lastActionType = Input2::ActionType::gamepad;
+    } else if (key) {
+        Input2::gamepadMode = false;
+        Input2::lastActionType = Input2::ActionType::keyboard;
+    }
+    return key || pad;
+}
+}  // namespace
+
 bool Input2::backDown() {
-    return In().GetKeyDown(Key::Backspace) || In().GetKeyDown(Key::Escape) || In().GetButtonDown("Fire3");
+    return NoteDevice(In().GetKeyDown(Key::Backspace) || In().GetKeyDown(Key::Escape), In().GetButtonDown("Fire3"));
 }
 
 bool Input2::menuDown() {
-    bool down = In().GetKeyDown("joystick button 9") || In().GetKeyDown("joystick button 7") ||
-                In().GetKeyDown(Key::P) || In().GetKeyDown(Key::M);
+    bool down = NoteDevice(In().GetKeyDown(Key::P) || In().GetKeyDown(Key::M),
+                           In().GetKeyDown("joystick button 9") || In().GetKeyDown("joystick button 7"));
     if (down) eng::Log::Info("pause clicked");
     return down;
 }

@@ -64,7 +64,7 @@ void InputSystem::Update() {
             FocusRing::Focus(fallback);
     if (Input2::rightDown()) Choose(true);
     if (Input2::leftDown()) Choose(false);
-    if (Input2::action() && SomethingSelected())
+    if ((Input2::action() || Input2::submitDown()) && SomethingSelected())
         if (auto* button = selectedOption.Get()->GetInChildren<eng::Button>(true)) button->onClick.Invoke();
 }
 
