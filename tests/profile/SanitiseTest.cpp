@@ -79,7 +79,8 @@ TEST_F(ProfileTest, EnumsIdsAndXpAreBroughtIntoRange) {
     EXPECT_EQ(a.bodyColourID, art.bodyColours - 1);
     EXPECT_EQ(a.eyeID, art.eyes - 1);
     EXPECT_FLOAT_EQ(a.eyeHue, 1);
-    EXPECT_EQ(Read(WithMember("arenaVavoInfo.appearance", look)).arenaVavoInfo.appearance.hairID, art.hairs - 1);
+    EXPECT_EQ(Read(WithMember("arenaVavoInfo.appearance", look)).arenaVavoInfo.appearance.hairID,
+              art.hairs - 1);
 
     eng::Json stats = eng::ToJson(VavoStats());
     stats["speedXP"] = -50;

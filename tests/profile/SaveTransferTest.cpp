@@ -222,9 +222,15 @@ TEST(SaveTransferReplies, AnyTwoHundredReplyWithoutAnErrorIsAStoredExport) {
         const char* body;
         bool stored;
     } cases[] = {
-        {200, "Saved", true},        {200, "OK", true},     {201, "", true},
-        {204, "saved under QDXA", true}, {200, "ERROR: disk full", false}, {200, "Database error", false},
-        {500, "Saved", false},       {404, "OK", false},    {0, "", false},
+        {200, "Saved", true},
+        {200, "OK", true},
+        {201, "", true},
+        {204, "saved under QDXA", true},
+        {200, "ERROR: disk full", false},
+        {200, "Database error", false},
+        {500, "Saved", false},
+        {404, "OK", false},
+        {0, "", false},
         {302, "Saved", false},
     };
     for (const auto& c : cases)

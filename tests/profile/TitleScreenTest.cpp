@@ -1,5 +1,5 @@
-#include <functional>
 #include <cmath>
+#include <functional>
 
 #include "TitleFixture.h"
 #include "core/input/GamepadSelectionController.h"
@@ -134,7 +134,8 @@ TEST_F(TitleScreenTest, ADuckKeptBeforeItsIntroResumesAtTheIntro) {
         const char* scene;
     } cases[] = {
         {"straight after the designer", [](SaveData::SaveProfile&) {}, "IntroCutscene"},
-        {"through the Nest's gate", [](SaveData::SaveProfile& p) { p.completedTutorial = true; }, "Overworld"},
+        {"through the Nest's gate", [](SaveData::SaveProfile& p) { p.completedTutorial = true; },
+         "Overworld"},
         {"menu opened", [](SaveData::SaveProfile& p) { p.openedMenu = true; }, "Overworld"},
         {"on the story", [](SaveData::SaveProfile& p) { p.currentObjectiveID = 3; }, "Overworld"},
     };
