@@ -83,6 +83,13 @@ TEST_F(BigDialogueKeysTest, SpaceAndEnterReadOnAndTheRingShowsNext) {
     Settle(box);
     EXPECT_EQ(box->model.dialogueQueue.size(), 1u);
     EXPECT_EQ(box->topButtonText->text, "RACE");
+    // A pointer press: the ring is gone, since the pointer needs no focus.
+    input->Push(eng::InputEvent::MouseMove({100, 900}));
+    input->Push(eng::InputEvent::MouseDown(0));
+    world.Step(1);
+    input->Push(eng::InputEvent::MouseUp(0));
+    world.Step(2);
+    EXPECT_FALSE(FocusRing::Ring() && FocusRing::Ring()->Get<eng::Image>()->Enabled());
 }
 
 TEST_F(BigDialogueKeysTest, ThePadsAReadsOn) {
