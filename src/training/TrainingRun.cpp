@@ -167,6 +167,9 @@ void TrainingGame::Update() {
 bool TrainingGame::RetryShortcut() const {
     // A button chosen with left or right is pressed by the action itself.
     if (const InputSystem* choice = inputSystem.Get(); choice && choice->SomethingSelected()) return false;
+    // The press that closed the upgrade screen, or any while it slides away, is not a retry.
+    if (const eng::Object* upgrade = upgradeMessage.gameObject.Get(); upgrade && upgrade->ActiveInHierarchy())
+        return false;
     const bool pad = Input2::actionDown() && Input2::gamepadMode;
     const bool enter = Input2::submitDown();
     return eng::Input::Get().GetKeyDown(eng::Key::Space) || enter || pad;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TrainingFixture.h"
+#include "core/input/GamepadSelectionController.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Texture.h"
 #include "looks/VavoGraphics.h"
@@ -290,6 +291,35 @@ TEST_F(TrainingTest, UpgradeNextPlaysOnce) {
     EXPECT_FALSE(game->readyToUpgradeNext);
     world.Step();
     EXPECT_TRUE(game->upgradeMessage.nextPanel->ActiveSelf());
+}
+
+TEST_F(TrainingTest, TheUpgradeScreenIsReadAndLeftWithTheKeysAlone) {
+    SetLevel(Skills::Skill::speed, 9);
+    TrainingGame* game = Frame("Speed Beginner");
+    StartRun();
+    TrainingGame::AddXP(VavoStats::GetXP(11) - VavoStats::GetXP(9));
+    TrainingGame::EndGame();
+    world.StepSeconds(1.2f);
+    auto focused = [] {
+        const GamepadSelectable* s = GamepadSelectionController::instance().currentSelection.Get();
+        return s ? &s->GetObject() : nullptr;
+    };
+    ASSERT_TRUE(game->readyToUpgradeNext);
+    EXPECT_EQ(focused(), &game->upgradeNext1->GetObject());  // the first page's button
+    auto enter = [&] {
+        input->Push(eng::InputEvent::KeyDown(eng::Key::Return));
+        world.Step();
+        input->Push(eng::InputEvent::KeyUp(eng::Key::Return));
+        world.Step();
+    };
+    enter();
+    EXPECT_TRUE(game->upgradeMessage.nextPanel->ActiveSelf());
+    world.StepSeconds(1.2f);
+    EXPECT_EQ(focused(), &game->upgradeNext2->GetObject());  // a second later, the second page's
+    enter();
+    EXPECT_FALSE(game->upgradeMessageShowing);
+    world.StepSeconds(2.5f);
+    EXPECT_TRUE(game->trainingOver->ActiveSelf());
 }
 
 TEST_F(TrainingTest, ArcadeResultsShowTrophiesAndKeepTheBestScore) {
