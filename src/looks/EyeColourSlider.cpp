@@ -27,7 +27,8 @@ class EyeKnob : public eng::Behaviour, public eng::PointerHandler {
 bool EyeColourSlider::KnobSelected() const {
     if (!knob) return false;
     if (const GamepadSelectionController* cursor = GamepadSelectionController::Existing())
-        if (const GamepadSelectable* s = cursor->currentSelection.Get(); s && &s->GetObject() == knob.Get())
+        if (const GamepadSelectable* s = cursor->currentSelection.Get();
+            s && (&s->GetObject() == knob.Get() || &s->GetObject() == &GetObject()))
             return true;
     // A knob clicked last also takes the arrow keys.
     const eng::PointerEvents* events = eng::PointerEvents::Current();

@@ -1,6 +1,7 @@
 // The designer panel's option cards, eye-colour slider and name row.
 #include <algorithm>
 
+#include "core/input/GamepadSelectable.h"
 #include "core/ui/Kit.h"
 #include "looks/EyeColourSlider.h"
 #include "looks/VavoCreateLayout.h"
@@ -102,8 +103,16 @@ void BuildSlider(eng::Engine& e, VavoCreate& d, eng::Object* panel, float y) {
     eng::Object* knob = kit::Node(bar, "Knob", {0, 0}, {62, 62});
     kit::Picture(knob, "Designer/Knob")->raycastTarget = true;
     slider->knob = knob;
-    // Held left or right moves the knob while it has the focus; up and down leave it.
-    kit::MakeSelectable(knob)->adjustable = true;
+    // The whole bar takes the focus, so a push up or down from anywhere under it lands there; held
+    // left or right then moves the knob, up and down leave it.
+    GamepadSelectable* focus = kit::MakeSelectable(bar);
+    focus->adjustable = true;
+    // Five overlapping circles along the bar (the kit's radius is 0.75 of its height, in world units).
+    const float height = focus->radius / 0.75f, width = height * 390.0f / 48.0f;
+    focus->multipleCircles = true;
+    focus->circles.clear();
+    for (float share : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f})
+        focus->circles.push_back({{share * width, 0}, 0.9f * height});
     d.eyeColourSlider = slider;
 }
 

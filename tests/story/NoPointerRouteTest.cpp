@@ -97,12 +97,56 @@ class NoPointerRoute : public ::testing::TestWithParam<Device> {
     }
     // Pushes one way until the focus reaches `name` (a few screens take several steps).
     bool PushUntilFocused(const std::string& name, float x, float y, int tries = 30) {
-        for (int i = 0; i < tries && Focused() != name; ++i) Push(x, y);
+        for (int i = 0; i < tries && Focused() != name; ++i) {
+            Push(x, y);
+        }
         return Focused() == name;
     }
     bool Arrives(const std::string& scene, int frames = 900) {
         return world.StepUntil(
             [&] { return world->ActiveSceneName() == scene && !Transition::isTransitioning; }, frames);
+    }
+
+    // Title, designer (a colour, the eye colour held to the right, a rolled name, Done) and on to
+    // the intro, all by the device under test.
+    void DesignADuck() {
+        world.LoadScene("Title Screen");
+        world.Step(30);
+        Confirm();  // no duck yet: PLAY goes straight to the designer
+        ASSERT_TRUE(Arrives("Create Your Vavo")) << world->ActiveSceneName();
+        world.Step(30);
+        EXPECT_NE(Focused(), "none");  // the first colour
+        EXPECT_TRUE(RingShown());
+        const int before = SaveData::currentSaveProfile.appearance.bodyColourID;
+        Push(1, 0);
+        Confirm();
+        EXPECT_NE(SaveData::currentSaveProfile.appearance.bodyColourID, before);
+        // The slider sits right of the eyes' heading: along the eyes, then up.
+        ASSERT_TRUE(PushUntilFocused("Eye Option", 0, -1)) << Focused();
+        for (int i = 0; i < 6; ++i) Push(1, 0);
+        Push(0, 1);
+        ASSERT_EQ(Focused(), "Eye Colour Slider");
+        const float hue = SaveData::currentSaveProfile.appearance.eyeHue;
+        HoldRight(45);
+        EXPECT_EQ(Focused(), "Eye Colour Slider");  // right moves the knob, not the focus
+        EXPECT_GT(SaveData::currentSaveProfile.appearance.eyeHue, hue);
+        ASSERT_TRUE(PushUntilFocused("Done", 0, -1)) << Focused();
+        Confirm();  // no name yet: the dice rolls one
+        Confirm();
+        ASSERT_TRUE(Arrives("IntroCutscene")) << world->ActiveSceneName();
+        EXPECT_FALSE(SaveData::currentSaveProfile.name.empty());
+    }
+    void HoldRight(int frames) {
+        if (Pad())
+            input->Push(eng::InputEvent::PadAxisChange(1, eng::PadAxis::LeftX, 1));
+        else
+            input->Push(eng::InputEvent::KeyDown(eng::Key::RightArrow));
+        world.Step(frames);
+        if (Pad())
+            input->Push(eng::InputEvent::PadAxisChange(1, eng::PadAxis::LeftX, 0));
+        else
+            input->Push(eng::InputEvent::KeyUp(eng::Key::RightArrow));
+        world.Step(3);
     }
 
     eng::TestWorld world;
@@ -111,23 +155,7 @@ class NoPointerRoute : public ::testing::TestWithParam<Device> {
 }  // namespace
 
 TEST_P(NoPointerRoute, FromTheTitleThroughTheDesignerAndTheIntroToTheOverworld) {
-    world.LoadScene("Title Screen");
-    world.Step(30);
-    Confirm();  // no duck yet: PLAY goes straight to the designer
-    ASSERT_TRUE(Arrives("Create Your Vavo")) << world->ActiveSceneName();
-    world.Step(30);
-    EXPECT_NE(Focused(), "none");  // the first colour
-    EXPECT_TRUE(RingShown());
-    const int before = SaveData::currentSaveProfile.appearance.bodyColourID;
-    Push(1, 0);
-    Confirm();
-    EXPECT_NE(SaveData::currentSaveProfile.appearance.bodyColourID, before);
-    ASSERT_TRUE(PushUntilFocused("Done", 0, -1)) << Focused();
-    Confirm();  // no name yet: the dice rolls one
-    EXPECT_FALSE(SaveData::currentSaveProfile.name.empty() && Focused() != "Done");
-    Confirm();
-    ASSERT_TRUE(Arrives("IntroCutscene")) << world->ActiveSceneName();
-    EXPECT_FALSE(SaveData::currentSaveProfile.name.empty());
+    ASSERT_NO_FATAL_FAILURE(DesignADuck());
     // Escape is no way out of the intro or the overworld.
     Key(eng::Key::Escape);
     EXPECT_EQ(world->FindFirst<QuitConfirmation>(), nullptr);
@@ -136,6 +164,21 @@ TEST_P(NoPointerRoute, FromTheTitleThroughTheDesignerAndTheIntroToTheOverworld) 
     ASSERT_TRUE(Arrives("Overworld")) << world->ActiveSceneName();
     Key(eng::Key::Escape);
     EXPECT_EQ(world->FindFirst<QuitConfirmation>(), nullptr);
+}
+
+TEST_P(NoPointerRoute, ADuckLeftRightAfterTheDesignerPicksUpAtItsIntro) {
+    ASSERT_NO_FATAL_FAILURE(DesignADuck());
+    const std::string name = SaveData::currentSaveProfile.name;
+    // The window is closed during the intro; the next run starts from the title.
+    SaveData::currentSaveProfile = SaveData::SaveProfile();
+    world.LoadScene("Title Screen");
+    world.Step(30);
+    Confirm();  // PLAY: the saved ducks, the newest first and focused
+    world.Step(60);
+    EXPECT_TRUE(RingShown());
+    Confirm();
+    ASSERT_TRUE(Arrives("IntroCutscene")) << world->ActiveSceneName();
+    EXPECT_EQ(SaveData::currentSaveProfile.name, name);
 }
 
 TEST_P(NoPointerRoute, ATrainingRunItsPauseAndItsResultsBackToTheOverworld) {
