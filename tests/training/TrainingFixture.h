@@ -74,9 +74,13 @@ class TrainingTest : public ::testing::Test {
     // Waits out the start's half second and presses the action key once.
     void StartRun() {
         world.StepSeconds(0.6f);
-        input->Push(eng::InputEvent::KeyDown(eng::Key::Space));
+        Tap(eng::Key::Space);
+    }
+    // A key pressed for one frame and let go the next.
+    void Tap(eng::Key key) {
+        input->Push(eng::InputEvent::KeyDown(key));
         world.Step();
-        input->Push(eng::InputEvent::KeyUp(eng::Key::Space));
+        input->Push(eng::InputEvent::KeyUp(key));
         world.Step();
     }
 

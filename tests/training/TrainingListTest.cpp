@@ -74,10 +74,7 @@ TEST_F(TrainingListTest, TheKeyboardStartsTheOfferedTrainingFromTheMenu) {
     Input2::lastActionType = Input2::ActionType::keyboard;  // the player came by the arrow keys
     ASSERT_TRUE(Open(Skills::Skill::health, TrainingInfo::Type::beginner));
     world.Step(30);
-    input->Push(eng::InputEvent::KeyDown(eng::Key::Return));
-    world.Step();
-    input->Push(eng::InputEvent::KeyUp(eng::Key::Return));
-    world.Step();
+    Tap(eng::Key::Return);
     EXPECT_TRUE(Arrives("Health Beginner"));
 }
 

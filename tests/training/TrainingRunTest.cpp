@@ -134,12 +134,7 @@ TEST_F(TrainingTest, ThePauseKeyWaitsForASecondOfPlay) {
     pauseMenusMade = 0;
     Frame("Speed Beginner");
     StartRun();
-    auto pressP = [&] {
-        input->Push(eng::InputEvent::KeyDown(eng::Key::P));
-        world.Step();
-        input->Push(eng::InputEvent::KeyUp(eng::Key::P));
-        world.Step();
-    };
+    auto pressP = [&] { Tap(eng::Key::P); };
     pressP();
     EXPECT_EQ(pauseMenusMade, 0);
     world.StepSeconds(1.1f);
@@ -306,12 +301,7 @@ TEST_F(TrainingTest, TheUpgradeScreenIsReadAndLeftWithTheKeysAlone) {
     };
     ASSERT_TRUE(game->readyToUpgradeNext);
     EXPECT_EQ(focused(), &game->upgradeNext1->GetObject());  // the first page's button
-    auto enter = [&] {
-        input->Push(eng::InputEvent::KeyDown(eng::Key::Return));
-        world.Step();
-        input->Push(eng::InputEvent::KeyUp(eng::Key::Return));
-        world.Step();
-    };
+    auto enter = [&] { Tap(eng::Key::Return); };
     enter();
     EXPECT_TRUE(game->upgradeMessage.nextPanel->ActiveSelf());
     world.StepSeconds(1.2f);
