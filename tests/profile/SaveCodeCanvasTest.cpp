@@ -185,6 +185,13 @@ TEST_F(SaveCodeCanvasTest, ANetworkErrorHidesTheSpinnerAndTriesTheCodeAgain) {
     EXPECT_NE(screen->instructions->text, SaveCodeCanvas::kInstructions);
     Wait(2.2f);
     EXPECT_TRUE(PumpUntil([&] { return transfer.server.Received().size() == 2; }));
+    // Each failure of the same code doubles the pause: the third try waits 4 s, not 2.
+    ASSERT_TRUE(
+        PumpUntil([&] { return screen->importer->readyToSearch && screen->importer->failuresInARow == 2; }));
+    Wait(2.5f);
+    EXPECT_EQ(transfer.server.Received().size(), 2u);
+    Wait(2.0f);
+    EXPECT_TRUE(PumpUntil([&] { return transfer.server.Received().size() == 3; }));
 }
 
 }  // namespace
