@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/input/GamepadSelectable.h"
 #include "core/input/Input2.h"
 #include "core/ui/ButtonDL.h"
 #include "core/ui/FocusRing.h"
@@ -15,6 +16,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UI.h"
 #include "profile/TransitionState.h"
 
 namespace {
@@ -31,19 +34,23 @@ float RealTime() {
 bool Paused() {
     return eng::Time::timeScale() < 0.5f;
 }
-bool OffScreen(eng::Vec2 p) {
-    eng::Camera* camera = CameraFinder::main();
+// A control on a screen canvas is seen through that canvas's camera, whose size may differ from the
+// world camera's (the overworld's interface camera does); anything else through the main camera.
+eng::Camera* ViewOf(const GamepadSelectable* s) {
+    if (s)
+        if (eng::Canvas* canvas = eng::Canvas::Of(s->GetObject());
+            canvas && canvas->renderMode != eng::CanvasRenderMode::WorldSpace)
+            if (eng::Camera* camera = canvas->GetCamera()) return camera;
+    return CameraFinder::main();
+}
+bool OffScreen(eng::Vec2 p, const GamepadSelectable* s = nullptr) {
+    eng::Camera* camera = ViewOf(s);
     return camera && ExtensionMethods::IsOffScreen(*camera, eng::Vec3{p.x, p.y, 0});
 }
 // An interface control is on screen when it is inside the view of the camera that draws its
 // canvas (menus and the dialogue box are drawn by the interface camera, not the main one).
 bool OffScreen(const GamepadSelectable& s, eng::Vec2 p) {
-    const eng::Object& o = s.GetObject();
-    if (o.Get<eng::RectTransform>())
-        if (eng::Canvas* canvas = eng::Canvas::Of(o); canvas && canvas->renderMode != eng::CanvasRenderMode::WorldSpace)
-            if (eng::Camera* camera = canvas->GetCamera())
-                return ExtensionMethods::IsOffScreen(*camera, eng::Vec3{p.x, p.y, 0});
-    return OffScreen(p);
+    return OffScreen(p, &s);
 }
 bool InScene(const GamepadSelectable& s) {
     return s.GetObject().ActiveInHierarchy();
