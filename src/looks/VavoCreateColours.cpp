@@ -1,11 +1,11 @@
 // The designer's colour buttons (which palette entries, in what order, where) and its name filter.
 #include <algorithm>
 
+#include "core/input/GamepadSelectionController.h"
+#include "core/ui/Kit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "core/input/GamepadSelectionController.h"
-#include "core/ui/Kit.h"
 #include "looks/VavoCreate.h"
 
 namespace {
@@ -142,7 +142,8 @@ void VavoCreate::KeepFocusedColourInView() {
         if (orderedBodyColours[i].linkedButton.Get() == focused) {
             // Row r of n sits at the same share of the way down as the scroll position r / (n - 1).
             const int row = static_cast<int>(i / 5);
-            scroll->SetNormalizedPosition(rows > 1 ? static_cast<float>(row) / static_cast<float>(rows - 1) : 0);
+            scroll->SetNormalizedPosition(rows > 1 ? static_cast<float>(row) / static_cast<float>(rows - 1)
+                                                   : 0);
             return;
         }
 }

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <type_traits>
 #include <utility>
-#include <set>
 
 #include "engine/core/Log.h"
 #include "looks/VavoLooksState.h"

@@ -2,9 +2,9 @@
 
 #include "core/input/GamepadSelectionController.h"
 #include "core/input/Input2.h"
-#include "engine/app/App.h"
 #include "core/ui/Kit.h"
 #include "core/util/CameraFinder.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "profile/SaveOnExit.h"
@@ -51,7 +51,8 @@ void QuitConfirmation::Start() {
     eng::Time::SetTimeScale(0);
     if (eng::Canvas* c = canvas.Get()) c->worldCamera = CameraFinder::ui();
     // Once in place, the keyboard and the pad start on STAY.
-    StartRoutine(animationGroup.Animate(true, [] { GamepadSelectionController::SelectDefault(); }, false));
+    StartRoutine(animationGroup.Animate(
+        true, [] { GamepadSelectionController::SelectDefault(); }, false));
 }
 
 void QuitConfirmation::Update() {
@@ -118,7 +119,8 @@ ENG_TEMPLATE(QuitListener::kTemplate, BuildQuitConfirmation)
 namespace {
 // The game's one listener, made as it starts and kept for the whole run.
 [[maybe_unused]] const bool kBootListener = [] {
-    eng::AddEngineSetup([](eng::Engine& engine, const eng::AppOptions&) { QuitListener::StartListening(engine); });
+    eng::AddEngineSetup(
+        [](eng::Engine& engine, const eng::AppOptions&) { QuitListener::StartListening(engine); });
     return true;
 }();
 }  // namespace

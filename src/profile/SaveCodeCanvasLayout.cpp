@@ -59,8 +59,8 @@ SaveCodeCanvas* SaveCodeCanvas::Build(eng::Object* canvasRoot) {
     code->selector->raycastTarget = false;
     Shake(boxes);
 
-    kit::Label(card, "Hint", "Type the letters, or step them with the arrows; Esc goes back", 32, {0, -160}, {1100, 50},
-               palette::ink, eng::TextAnchor::MiddleCenter, false);
+    kit::Label(card, "Hint", "Type the letters, or step them with the arrows; Esc goes back", 32, {0, -160},
+               {1100, 50}, palette::ink, eng::TextAnchor::MiddleCenter, false);
     eng::Object* spinner = kit::Node(card, "Spinner", {440, -250}, {90, 90});
     kit::AddImage(spinner, "Ui/Spinner")->raycastTarget = false;
     spinner->SetActive(false);

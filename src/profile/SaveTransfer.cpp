@@ -161,8 +161,9 @@ eng::Routine TabOpener::ExportToServer(std::function<void()> then, std::string i
     }
     LogReply(reply.body);
     if (!SaveTransfer::IsExportSuccess(reply.status, reply.body)) {
-        eng::Log::Error(eng::LogText("ERROR: save export: expected a 2xx reply reporting no error, found status ",
-                                     reply.status, " and \"", reply.body, "\""));
+        eng::Log::Error(
+            eng::LogText("ERROR: save export: expected a 2xx reply reporting no error, found status ",
+                         reply.status, " and \"", reply.body, "\""));
         TellPlayer(std::string(SaveTransfer::kExportFailedTitle),
                    "The save code service did not keep your save.");
         co_return;

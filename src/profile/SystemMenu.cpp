@@ -66,7 +66,8 @@ void SystemMenu::OnEnable() {
     open = true;
     closing_ = false;
     // Once in place, the keyboard and the pad start on its first option.
-    StartRoutine(animationGroup.Animate(true, [] { GamepadSelectionController::SelectDefault(); }, false));
+    StartRoutine(animationGroup.Animate(
+        true, [] { GamepadSelectionController::SelectDefault(); }, false));
     eng::Time::SetTimeScale(0);
 }
 

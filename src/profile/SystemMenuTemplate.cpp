@@ -36,9 +36,9 @@ eng::Object* BuildSystemMenu(eng::Engine&) {
     eng::Object* tab = kit::Node(card, "Tab", {0, 430}, {440, 110});
     kit::Rounded(tab, palette::calm);
     kit::Label(tab, "Title", "OPTIONS", 62, {0, 0}, {440, 110});
-    kit::MakeSelectable(
-        &kit::PillButton(card, "Close", "X", {440, 390}, {90, 90}, palette::stop, [menu] { menu->Close(true); })
-             ->GetObject());
+    kit::MakeSelectable(&kit::PillButton(card, "Close", "X", {440, 390}, {90, 90}, palette::stop, [menu] {
+                             menu->Close(true);
+                         })->GetObject());
 
     eng::Object* mobile = kit::Node(card, "Options", {0, 0}, {kRowWidth, 300});
     menu->mobile = mobile;
@@ -60,21 +60,22 @@ eng::Object* BuildSystemMenu(eng::Engine&) {
 
     eng::Object* picker = kit::Node(card, "Resolution Picker", {0, -60}, {kRowWidth, 200});
     menu->resolutionContainer = picker;
-    for (eng::Button* b :
-         {kit::PillButton(picker, "Previous", "<", {-300, 50}, {100, 90}, palette::accent,
-                          [menu] { menu->PrevResolution(); }),
-          kit::PillButton(picker, "Next", ">", {300, 50}, {100, 90}, palette::accent,
-                          [menu] { menu->NextResolution(); }),
-          kit::PillButton(picker, "Apply", "APPLY", {-150, -50}, {260, 84}, palette::go, [menu] { menu->Apply(); }),
-          kit::PillButton(picker, "Cancel", "CANCEL", {150, -50}, {260, 84}, palette::stop,
-                          [menu] { menu->Cancel(); })})
+    for (eng::Button* b : {kit::PillButton(picker, "Previous", "<", {-300, 50}, {100, 90}, palette::accent,
+                                           [menu] { menu->PrevResolution(); }),
+                           kit::PillButton(picker, "Next", ">", {300, 50}, {100, 90}, palette::accent,
+                                           [menu] { menu->NextResolution(); }),
+                           kit::PillButton(picker, "Apply", "APPLY", {-150, -50}, {260, 84}, palette::go,
+                                           [menu] { menu->Apply(); }),
+                           kit::PillButton(picker, "Cancel", "CANCEL", {150, -50}, {260, 84}, palette::stop,
+                                           [menu] { menu->Cancel(); })})
         kit::MakeSelectable(&b->GetObject());
     menu->resolutionSelect = kit::Label(picker, "Choice", "", 52, {0, 50}, {460, 90});
     picker->SetActive(false);
 
-    eng::Object* contact = &kit::PillButton(card, "Contact", "CONTACT US", {-215, -250}, {380, 96}, palette::calm,
-                                            [menu] { menu->ReportBug(); })
-                                ->GetObject();
+    eng::Object* contact =
+        &kit::PillButton(card, "Contact", "CONTACT US", {-215, -250}, {380, 96}, palette::calm, [menu] {
+             menu->ReportBug();
+         })->GetObject();
     menu->titleScreen =
         &kit::PillButton(card, "Title Screen", "TITLE SCREEN", {215, -250}, {380, 96}, palette::calm, [menu] {
              menu->TitleScreen();
@@ -86,8 +87,9 @@ eng::Object* BuildSystemMenu(eng::Engine&) {
     import->SetActive(false);
     menu->importSave = import;
     eng::Object* quit =
-        &kit::PillButton(card, "Quit", "QUIT GAME", {0, -360}, {380, 96}, palette::stop, [menu] { menu->Quit(); })
-             ->GetObject();
+        &kit::PillButton(card, "Quit", "QUIT GAME", {0, -360}, {380, 96}, palette::stop, [menu] {
+             menu->Quit();
+         })->GetObject();
     for (eng::Object* o : {contact, menu->titleScreen.Get(), import, quit}) kit::MakeSelectable(o);
 
     using P = UIAnimationGroup::Position;

@@ -148,7 +148,8 @@ void TitleScreen::StartGame() {
     if (ProfileExists()) {
         eng::Log::Info("click");
         StartRoutine(playButton.Animate(false, nullptr, false));
-        StartRoutine(saveGames.Animate(true, [this] { FocusFirstCard(); }, true));
+        StartRoutine(saveGames.Animate(
+            true, [this] { FocusFirstCard(); }, true));
         eng::Time::SetTimeScale(0);
         GamepadSelectionController::ResetToCentre();
     } else {
@@ -225,7 +226,8 @@ void TitleScreen::LoadProfile(int id) {
 std::string_view TitleScreen::ResumeScene(const SaveData::SaveProfile& profile) {
     // The designer keeps a new duck at once, and nothing else is stored until the overworld's menu
     // tutorial: a duck with no tutorial, no menu and no objective was kept before its intro.
-    const bool beforeIntro = !profile.completedTutorial && !profile.openedMenu && profile.currentObjectiveID <= 0;
+    const bool beforeIntro =
+        !profile.completedTutorial && !profile.openedMenu && profile.currentObjectiveID <= 0;
     return beforeIntro ? "IntroCutscene" : "Overworld";
 }
 
@@ -242,15 +244,18 @@ void TitleScreen::SystemButton() {
 }
 
 void TitleScreen::AnimateConfirmationIn() {
-    StartRoutine(newVavoConfirmation.Animate(true, [] { GamepadSelectionController::SelectDefault(); }, true));
+    StartRoutine(newVavoConfirmation.Animate(
+        true, [] { GamepadSelectionController::SelectDefault(); }, true));
 }
 
 void TitleScreen::AnimateDeleteConfirmationIn() {
-    StartRoutine(deleteVavoConfirmation.Animate(true, [] { GamepadSelectionController::SelectDefault(); }, true));
+    StartRoutine(deleteVavoConfirmation.Animate(
+        true, [] { GamepadSelectionController::SelectDefault(); }, true));
 }
 
 void TitleScreen::AnimateSaveGamesIn() {
-    StartRoutine(saveGames.Animate(true, [this] { FocusFirstCard(); }, true));
+    StartRoutine(saveGames.Animate(
+        true, [this] { FocusFirstCard(); }, true));
 }
 
 void TitleScreen::FocusFirstCard() {

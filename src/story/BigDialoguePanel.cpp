@@ -41,7 +41,8 @@ eng::Button* SideButton(BigDialogue& box, eng::Object* parent, const char* name,
     button->GetObject().name = name;
     // Space, Enter or A reads on to the next page even before the focus was shown.
     if (top)
-        if (auto* selectable = button->GetObject().Get<GamepadSelectable>()) selectable->pressedByFirstConfirm = true;
+        if (auto* selectable = button->GetObject().Get<GamepadSelectable>())
+            selectable->pressedByFirstConfirm = true;
     return button;
 }
 }  // namespace

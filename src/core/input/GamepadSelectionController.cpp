@@ -58,7 +58,8 @@ bool InScene(const GamepadSelectable& s) {
 // How far in front a control draws: its canvas's sorting layer, then its order. Controls in the
 // world sit behind every canvas.
 int64_t CursorDrawKey(const GamepadSelectable& s) {
-    const eng::Canvas* canvas = s.GetObject().Get<eng::RectTransform>() ? eng::Canvas::Of(s.GetObject()) : nullptr;
+    const eng::Canvas* canvas =
+        s.GetObject().Get<eng::RectTransform>() ? eng::Canvas::Of(s.GetObject()) : nullptr;
     if (!canvas) return std::numeric_limits<int64_t>::min();
     return (static_cast<int64_t>(canvas->SortingLayerIndex()) << 32) +
            static_cast<int64_t>(canvas->sortingOrder);
@@ -141,7 +142,8 @@ void GamepadSelectionController::Select(GamepadSelectable* selection) {
 int64_t GamepadSelectionController::FrontKey() const {
     int64_t front = std::numeric_limits<int64_t>::min();
     for (const auto& ref : selectionOptions)
-        if (const GamepadSelectable* s = ref.Get(); s && CursorReachable(*s)) front = std::max(front, CursorDrawKey(*s));
+        if (const GamepadSelectable* s = ref.Get(); s && CursorReachable(*s))
+            front = std::max(front, CursorDrawKey(*s));
     return front;
 }
 
@@ -158,11 +160,13 @@ void GamepadSelectionController::SelectDefault() {
     const int64_t front = self.FrontKey();
     for (const auto& ref : self.selectionOptions) {
         GamepadSelectable* s = ref.Get();
-        if (s && CursorReachable(*s) && CursorDrawKey(*s) >= front && s->firstSelection) return self.Select(s);
+        if (s && CursorReachable(*s) && CursorDrawKey(*s) >= front && s->firstSelection)
+            return self.Select(s);
     }
     for (const auto& ref : self.selectionOptions) {
         GamepadSelectable* s = ref.Get();
-        if (s && InScene(*s) && !OffScreen(*s, s->Point()) && CursorDrawKey(*s) >= front) return self.Select(s);
+        if (s && InScene(*s) && !OffScreen(*s, s->Point()) && CursorDrawKey(*s) >= front)
+            return self.Select(s);
     }
     eng::Log::Info("Nothing found to select");
 }
@@ -222,7 +226,8 @@ bool GamepadSelectionController::Usable(const GamepadSelectable& s, eng::Vec2 po
 }
 
 bool GamepadSelectionController::CursorOffScreen() const {
-    if (const GamepadSelectable* s = currentSelection.Get(); s && InScene(*s)) return OffScreen(*s, s->Point());
+    if (const GamepadSelectable* s = currentSelection.Get(); s && InScene(*s))
+        return OffScreen(*s, s->Point());
     return OffScreen(currentPosition);
 }
 
@@ -261,7 +266,8 @@ void GamepadSelectionController::Update() {
                 // Nothing chosen yet: the press shows the focus on the screen's default, and presses
                 // it at once where the screen asks for that (PLAY, a conversation's NEXT).
                 SelectDefault();
-                if (GamepadSelectable* now = UsableSelection(); now && now->pressedByFirstConfirm && now->active) {
+                if (GamepadSelectable* now = UsableSelection();
+                    now && now->pressedByFirstConfirm && now->active) {
                     eng::Log::Info("TryingToPress");
                     PressControl(now->GetObject());
                 }
@@ -287,8 +293,9 @@ void GamepadSelectionController::Update() {
                 if (y > selected->maxY) panel->targetY -= dt * 1000;
             }
         if (selected->springy)
-            placement::SetLocalPoint(selected->GetObject(),
-                                     selected->startPosition + eng::Vec3{vector.x, vector.y, 0} * selected->springAmount);
+            placement::SetLocalPoint(
+                selected->GetObject(),
+                selected->startPosition + eng::Vec3{vector.x, vector.y, 0} * selected->springAmount);
     }
 
     // Left and right belong to an adjustable control (a slider's knob) while it has the focus.

@@ -229,7 +229,8 @@ bool NoteDevice(bool key, bool pad) {
 }  // namespace
 
 bool Input2::backDown() {
-    return NoteDevice(In().GetKeyDown(Key::Backspace) || In().GetKeyDown(Key::Escape), In().GetButtonDown("Fire3"));
+    return NoteDevice(In().GetKeyDown(Key::Backspace) || In().GetKeyDown(Key::Escape),
+                      In().GetButtonDown("Fire3"));
 }
 
 bool Input2::menuDown() {
