@@ -76,6 +76,16 @@ class TrainingTest : public ::testing::Test {
         world.StepSeconds(0.6f);
         Tap(eng::Key::Space);
     }
+    // A Speed Beginner run from `from` that gains the XP up to level `to`, then ends.
+    TrainingGame* RunUpTo(int from, int to) {
+        SetLevel(Skills::Skill::speed, from);
+        TrainingGame* game = Frame("Speed Beginner");
+        StartRun();
+        TrainingGame::AddXP(VavoStats::GetXP(static_cast<float>(to)) -
+                            VavoStats::GetXP(static_cast<float>(from)));
+        TrainingGame::EndGame();
+        return game;
+    }
     // A key pressed for one frame and let go the next.
     void Tap(eng::Key key) {
         input->Push(eng::InputEvent::KeyDown(key));

@@ -261,22 +261,14 @@ TEST_F(TrainingTest, UpgradeScreenComesBeforeTheResultsAndLetsGoOfItsPictures) {
 }
 
 TEST_F(TrainingTest, CompletingTheTrainingShowsTheCompletionScreen) {
-    SetLevel(Skills::Skill::speed, 45);
-    TrainingGame* game = Frame("Speed Beginner");
-    StartRun();
-    TrainingGame::AddXP(VavoStats::GetXP(51) - VavoStats::GetXP(45));
-    TrainingGame::EndGame();
+    TrainingGame* game = RunUpTo(45, 51);
     world.Step();
     EXPECT_EQ(game->upgradeMessage.levelReached->text, "YOU REACHED LEVEL 50 SPEED");
     EXPECT_EQ(game->upgradeMessage.hasBeenUpgraded->text, "Has been completed");
 }
 
 TEST_F(TrainingTest, UpgradeNextPlaysOnce) {
-    SetLevel(Skills::Skill::speed, 9);
-    TrainingGame* game = Frame("Speed Beginner");
-    StartRun();
-    TrainingGame::AddXP(VavoStats::GetXP(11) - VavoStats::GetXP(9));
-    TrainingGame::EndGame();
+    TrainingGame* game = RunUpTo(9, 11);
     world.Step();
     game->UpgradeNext();
     EXPECT_FALSE(game->upgradeMessage.nextPanel->ActiveSelf()) << "not before the slide-in ends";
@@ -289,11 +281,7 @@ TEST_F(TrainingTest, UpgradeNextPlaysOnce) {
 }
 
 TEST_F(TrainingTest, TheUpgradeScreenIsReadAndLeftWithTheKeysAlone) {
-    SetLevel(Skills::Skill::speed, 9);
-    TrainingGame* game = Frame("Speed Beginner");
-    StartRun();
-    TrainingGame::AddXP(VavoStats::GetXP(11) - VavoStats::GetXP(9));
-    TrainingGame::EndGame();
+    TrainingGame* game = RunUpTo(9, 11);
     world.StepSeconds(1.2f);
     auto focused = [] {
         const GamepadSelectable* s = GamepadSelectionController::instance().currentSelection.Get();
