@@ -231,7 +231,10 @@ void SwimmingBeginnerVavo4::TrickFX() {
     thisJumpTrickCount += 1;
     if (!isPlayer) return;
     Input2::Vibrate(Input2::VibrationType::small);
-    if (auto* pop = player.pointsAnimation.Get()) pop->Play(true);
+    // The labels show the new trick at once, so the pop has something to pop.
+    player.UpdateComboText();
+    if (eng::Object* box = player.trickBox.Get(); box && !player.combo.Empty()) box->SetActive(true);
+    if (auto* pop = player.pointsAnimation.Get(); pop && pop->GetObject().ActiveInHierarchy()) pop->Play(true);
     SFX::Play("Bonus", 0, 1, 0.9f + std::min(0.1f * static_cast<float>(thisJumpTrickCount), 0.8f));
 }
 
