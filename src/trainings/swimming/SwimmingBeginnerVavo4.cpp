@@ -20,7 +20,7 @@
 #include "trainings/swimming/SwimmingBeginner.h"
 
 namespace {
-const SwimmingStage kStages[5] = {
+const SwimmingStage kSwimStages[5] = {
     {6, 4, 40, true}, {6, 4, 40, true}, {6, 5, 50, true}, {6, 5, 50, true}, {12, 5, 50, false},
 };
 // How hard each rating dents the surface, before speed and the fall's steepness scale it.
@@ -28,7 +28,7 @@ constexpr float kEntryWave[6] = {0.2f, 0.4f, 0.6f, 0.8f, 0.9f, 1.0f};
 }  // namespace
 
 const SwimmingStage& SwimmingStageFor(int stage) {
-    return kStages[std::clamp(stage, 0, 4)];
+    return kSwimStages[std::clamp(stage, 0, 4)];
 }
 
 EntryRating RateEntry(float d) {
