@@ -127,7 +127,8 @@ TEST_F(SwimmingBeginnerRun, ARetryStartsAFreshRun) {
     ASSERT_TRUE(world.StepUntil([&] { return ResultsShown(); }, 60 * 20));
     TrainingGame::instance->Retry();
     ASSERT_TRUE(world.StepUntil(
-        [&] { return world->ActiveSceneName() == "Swimming Beginner" && !Transition::isTransitioning; }, 600));
+        [&] { return world->ActiveSceneName() == "Swimming Beginner" && !Transition::isTransitioning; },
+        600));
     world.StepSeconds(0.6f);
     Key(eng::Key::Space);
     Vavo* again = nullptr;
@@ -172,7 +173,8 @@ TEST_F(SwimmingBeginnerRun, TheArcadeNoLongerCallsItComingSoon) {
     EXPECT_FALSE(arcade->notBuiltLabel->GetObject().ActiveSelf());
     EXPECT_TRUE(arcade->Play());
     ASSERT_TRUE(world.StepUntil(
-        [&] { return world->ActiveSceneName() == "Swimming Beginner" && !Transition::isTransitioning; }, 600));
+        [&] { return world->ActiveSceneName() == "Swimming Beginner" && !Transition::isTransitioning; },
+        600));
     EXPECT_TRUE(TrainingGame::arcadeMode);
 }
 

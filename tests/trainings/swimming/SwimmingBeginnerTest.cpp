@@ -20,7 +20,7 @@ TEST(SwimmingStages, TheStageTable) {
         int cap;
         float scale;
         bool timer;
-    } cases[] = {{0, 6, 4, 40, true}, {1, 6, 4, 40, true}, {2, 6, 5, 50, true},
+    } cases[] = {{0, 6, 4, 40, true}, {1, 6, 4, 40, true},   {2, 6, 5, 50, true},
                  {3, 6, 5, 50, true}, {4, 12, 5, 50, false}, {9, 12, 5, 50, false}};
     for (const Case& c : cases) {
         const SwimmingStage& s = SwimmingStageFor(c.stage);
@@ -35,9 +35,9 @@ TEST(SwimmingStages, EntryRatingsAtTheirBoundaries) {
     struct Case {
         float d;
         EntryRating rating;
-    } cases[] = {{0, EntryRating::perfect},  {4.99f, EntryRating::perfect}, {5, EntryRating::good},
-                 {14.9f, EntryRating::good}, {15, EntryRating::clean},      {30, EntryRating::bad},
-                 {45, EntryRating::veryBad}, {89.9f, EntryRating::veryBad}, {90, EntryRating::terrible},
+    } cases[] = {{0, EntryRating::perfect},   {4.99f, EntryRating::perfect}, {5, EntryRating::good},
+                 {14.9f, EntryRating::good},  {15, EntryRating::clean},      {30, EntryRating::bad},
+                 {45, EntryRating::veryBad},  {89.9f, EntryRating::veryBad}, {90, EntryRating::terrible},
                  {300, EntryRating::terrible}};
     for (const Case& c : cases) EXPECT_EQ(RateEntry(c.d), c.rating) << c.d;
 }
@@ -70,8 +70,8 @@ TEST_F(SwimmingTest, EntriesChangeTheSpeedAndScoreOnlyOnHeadingsAwayFromFlat) {
         float heading, d, speedAfter;
         int perfect, good;
     } cases[] = {
-        {300, 2, 24, 1, 0},  {300, 10, 22, 0, 1},  {300, 20, 21, 0, 0},   {300, 35, 10, 0, 0},
-        {300, 60, 5.1f, 0, 0}, {300, 120, -2.9f, 0, 0}, {350, 2, 20, 0, 0}, {190, 10, 20, 0, 0},
+        {300, 2, 24, 1, 0},    {300, 10, 22, 0, 1},     {300, 20, 21, 0, 0}, {300, 35, 10, 0, 0},
+        {300, 60, 5.1f, 0, 0}, {300, 120, -2.9f, 0, 0}, {350, 2, 20, 0, 0},  {190, 10, 20, 0, 0},
     };
     for (const Case& c : cases) {
         duck->player.combo = {};
@@ -104,7 +104,8 @@ TEST_F(SwimmingTest, LeapsScoreOneJumpTrickByTheirHeightAndFlipsByTheirTurn) {
     struct Case {
         float y;
         int big, huge, insane, space;
-    } cases[] = {{10, 0, 0, 0, 0}, {10.5f, 1, 0, 0, 0}, {20.5f, 0, 1, 0, 0}, {31, 0, 0, 1, 0}, {55, 0, 0, 0, 1}};
+    } cases[] = {
+        {10, 0, 0, 0, 0}, {10.5f, 1, 0, 0, 0}, {20.5f, 0, 1, 0, 0}, {31, 0, 0, 1, 0}, {55, 0, 0, 0, 1}};
     for (const Case& c : cases) {
         duck->player.combo = {};
         Hold({0, c.y}, 90, {0, -0.1f}, 8, false);
@@ -177,7 +178,7 @@ TEST_F(SwimmingTest, ACrashAtTwiceTheSwimSpeedKnocksBackAndAboveItEndsTheRun) {
     auto crash = [&](float speed) {
         world.SetTimeScale(1);
         duck->GetObject().SetPosition({-40, swimming::kSeabedY + 1.5f, 0});  // over open sand
-        duck->GetObject().SetRotation(180);                                    // heading down
+        duck->GetObject().SetRotation(180);                                  // heading down
         duck->Body()->SetVelocity({0, -speed});
         duck->speed = speed;
         duck->inWaterLastFrame = true;

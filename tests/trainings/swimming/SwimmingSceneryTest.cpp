@@ -21,7 +21,7 @@ TEST(SwimmingScenery, CoinAndCloudTargetsByHeight) {
         float y;
         int coins, clouds;
     } cases[] = {{-30, -1, 4}, {-15, 0, 4}, {-14.9f, 0, 4}, {-5, 1, 4}, {0, 2, 4},
-                 {9.9f, 2, 3}, {25, 4, 2}, {50, 7, 0}, {80, 10, 0}};
+                 {9.9f, 2, 3}, {25, 4, 2},  {50, 7, 0},     {80, 10, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(SwimmingBeginner4::CoinTarget(c.y), c.coins) << c.y;
         EXPECT_EQ(SwimmingBeginner4::CloudTarget(c.y), c.clouds) << c.y;
@@ -54,10 +54,18 @@ TEST_F(SwimmingTest, CoinsComeInAtTheEdgeTheDuckIsHeadingTo) {
         for (int i = 0; i < 10; ++i) {
             eng::Vec3 p = parts.manager->GetCoinPosition();
             switch (c.edge) {
-                case 0: EXPECT_FLOAT_EQ(p.y, hi.y); break;
-                case 1: EXPECT_FLOAT_EQ(p.x, hi.x); break;
-                case 2: EXPECT_FLOAT_EQ(p.y, lo.y); break;
-                default: EXPECT_FLOAT_EQ(p.x, lo.x); break;
+                case 0:
+                    EXPECT_FLOAT_EQ(p.y, hi.y);
+                    break;
+                case 1:
+                    EXPECT_FLOAT_EQ(p.x, hi.x);
+                    break;
+                case 2:
+                    EXPECT_FLOAT_EQ(p.y, lo.y);
+                    break;
+                default:
+                    EXPECT_FLOAT_EQ(p.x, lo.x);
+                    break;
             }
             EXPECT_GE(p.x, lo.x);
             EXPECT_LE(p.x, hi.x);
