@@ -232,8 +232,11 @@ VavoGraphics* Duck(eng::Engine& e, eng::Object* body) {
     options.isPlayer = true;
     options.direction = VavoGraphics::Direction::east;
     options.withController = false;
-    VavoGraphics* rig = vavo::CreateRig(e, body, options);
-    rig->GetObject().SetLocalScale({0.3f, 0.3f, 1});
+    // The drawing sits on a holder of its own, so its scale leaves the body's collider alone.
+    eng::Object* pose = e.CreateObject("Pose", body);
+    pose->SetLocalScale({0.3f, 0.3f, 1});
+    VavoGraphics* rig = vavo::CreateRig(e, pose, options);
+    rig->DrawEveryFacing();
     return rig;
 }
 
@@ -323,6 +326,8 @@ SwimmingBeginnerVavoV2* BuildSwimmingBeginnerV2World(eng::Engine& e, const eng::
 SwimmingBeginnerVavoV3* BuildSwimmingBeginnerV3World(eng::Engine& e, const eng::ScreenSetup& screen) {
     using namespace swim_old_course;
     Sky(e, screen);
+    // The view takes in the whole dive, from the bottom to the top of a leap.
+    screen.mainCamera->orthographicSize = 8.5f;
     screen.mainCamera->GetObject().SetPosition({0, 0, -10});
 
     eng::Object* body = DuckBody(e, {-4, 0, 0});

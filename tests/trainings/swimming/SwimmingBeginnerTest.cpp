@@ -2,11 +2,14 @@
 // crash, buoys, steering, pausing and the NPC ducks.
 #include "SwimmingFixture.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/util/CameraFinder.h"
 #include "engine/render/Camera.h"
 #include "looks/VavoGraphics.h"
+#include "training/water/PhysicalWater.h"
 #include "trainings/swimming/SwimmingBuild.h"
 
 namespace swimming_test {
@@ -314,6 +317,38 @@ TEST_F(SwimmingTest, NPCDucksLoopRoundTheViewInNewLooksAndNeverScore) {
     EXPECT_LE(npc->speed, 30);
     EXPECT_FALSE(look->appearance == before);
     EXPECT_TRUE(npc->player.combo.Empty());
+}
+
+// A seeded ten seconds of swimming, steered by a fixed pattern, ends in exactly the same state: the
+// hash pins the ducks' places and speeds, the combo and the water's surface (update it only on purpose).
+TEST_F(SwimmingTest, ASeededSwimEndsInTheSameState) {
+    Build(2);
+    world.SetTimeScale(1);
+    for (int f = 0; f < 600; ++f) {
+        if (f % 100 == 0) input->Push(eng::InputEvent::KeyDown(eng::Key::LeftArrow));
+        if (f % 100 == 35) input->Push(eng::InputEvent::KeyUp(eng::Key::LeftArrow));
+        world.Step(1);
+    }
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](float v) {
+        uint32_t bits = std::bit_cast<uint32_t>(v);
+        for (int i = 0; i < 4; ++i) {
+            h ^= (bits >> (8 * i)) & 0xffu;
+            h *= 1099511628211ull;
+        }
+    };
+    std::vector<Vavo*> ducks = parts.npcs;
+    ducks.push_back(duck);
+    for (Vavo* d : ducks) {
+        mix(d->GetObject().Position().x);
+        mix(d->GetObject().Position().y);
+        mix(d->GetObject().Rotation());
+        mix(d->speed);
+    }
+    mix(static_cast<float>(duck->player.combo.points()));
+    for (PhysicalWater* w : PhysicalWater::All())
+        for (const auto& p : w->surfacePoints) mix(p.position.y);
+    EXPECT_EQ(h, 0x146c1dfa6f790177ull) << std::hex << "state hash 0x" << h;
 }
 
 }  // namespace
