@@ -7,19 +7,19 @@
 #include "trainings/swimming/SwimmingBeginnerOld.h"
 
 namespace {
-void BuildSwimmingBeginnerV2(eng::Engine& e) {
+template <typename World>
+void BuildInFrame(eng::Engine& e, World world) {
     // The frame first, so the run is frozen before the course's own objects start.
     eng::ScreenSetup screen = eng::CreateScreen(e, {0.6f, 0.85f, 0.97f, 1});
     e.Destroy(screen.canvas);
     CreateTrainingFrame(e);
-    BuildSwimmingBeginnerV2World(e, screen);
+    world(e, screen);
+}
+void BuildSwimmingBeginnerV2(eng::Engine& e) {
+    BuildInFrame(e, BuildSwimmingBeginnerV2World);
 }
 void BuildSwimmingBeginnerV3(eng::Engine& e) {
-    // The frame first, so the run is frozen before the course's own objects start.
-    eng::ScreenSetup screen = eng::CreateScreen(e, {0.6f, 0.85f, 0.97f, 1});
-    e.Destroy(screen.canvas);
-    CreateTrainingFrame(e);
-    BuildSwimmingBeginnerV3World(e, screen);
+    BuildInFrame(e, BuildSwimmingBeginnerV3World);
 }
 }  // namespace
 

@@ -1,6 +1,6 @@
 // The two older beginner swims, driven by the action key: V2's states (bob, sink, rise, fall, slam),
 // blocking and catching; V3's dive that shoots it up to 7; the emitter's pieces by stage.
-#include <gtest/gtest.h>
+#include "SwimmingFixture.h"
 
 #include <map>
 
@@ -23,21 +23,8 @@ namespace {
 using V2 = SwimmingBeginnerVavoV2;
 using State = SwimmingBeginnerVavoV2::State;
 
-class SwimmingOlder : public ::testing::Test {
+class SwimmingOlder : public swimming_test::SwimmingTest {
   protected:
-    void SetUp() override {
-        eng::StateResets::ResetAll();
-        auto& engine = world.GetEngine();
-        eng::AddRenderSystem(engine)->SetScreenSize(1920, 1080);
-        input = eng::Input::AddTo(engine);
-        eng::AudioSystem::AddTo(engine);
-        eng::InstallPhysics(engine);
-        eng::AnimationSystem::Install(engine);
-        eng::CameraShake::Install(engine);
-        eng::GlobalRandom().Seed(4);
-    }
-    void TearDown() override { eng::StateResets::ResetAll(); }
-
     // The open bay alone, with no course laid ahead of the duck.
     void ClearCourse() {
         std::vector<eng::Object*> gone;
@@ -51,99 +38,95 @@ class SwimmingOlder : public ::testing::Test {
     }
     void Press() { input->Push(eng::InputEvent::KeyDown(eng::Key::Space)); }
     void Release() { input->Push(eng::InputEvent::KeyUp(eng::Key::Space)); }
-
-    eng::TestWorld world;
-    eng::Input* input = nullptr;
-    TrainingDouble* run = nullptr;
 };
 
 TEST_F(SwimmingOlder, V2BobsSinksRisesLeapsAndSwimsOnFasterAndFaster) {
     run = TrainingDouble::Create(Skills::Skill::swimming, TrainingInfo::Type::beginner, 0);
-    V2* duck = BuildSwimmingBeginnerV2World(world.GetEngine(), eng::CreateScreen(world.GetEngine(), {}));
+    V2* swimmer = BuildSwimmingBeginnerV2World(world.GetEngine(), eng::CreateScreen(world.GetEngine(), {}));
     ClearCourse();
     // The first moments stand still, then it drops into the water and bobs there.
-    ASSERT_TRUE(world.StepUntil([&] { return duck->state == State::waterBob; }, 120));
-    const float x0 = duck->GetObject().Position().x;
+    ASSERT_TRUE(world.StepUntil([&] { return swimmer->state == State::waterBob; }, 120));
+    const float x0 = swimmer->GetObject().Position().x;
 
     // A tap held on dives at once; the held height eases down towards the bottom.
     Press();
     world.Step(2);
-    EXPECT_EQ(duck->state, State::sinking);
+    EXPECT_EQ(swimmer->state, State::sinking);
     world.Step(60);
-    EXPECT_LT(duck->GetObject().Position().y, -2.5f);
-    EXPECT_GT(duck->GetObject().Position().x, x0) << "it keeps swimming right while it sinks";
+    EXPECT_LT(swimmer->GetObject().Position().y, -2.5f);
+    EXPECT_GT(swimmer->GetObject().Position().x, x0) << "it keeps swimming right while it sinks";
 
     // Let go: it rises, leaps out and falls back in, swimming again.
     Release();
     world.Step(1);
-    EXPECT_EQ(duck->state, State::flying);
-    ASSERT_TRUE(world.StepUntil([&] { return duck->state == State::falling; }, 240));
-    EXPECT_GT(duck->GetObject().Position().y, 0);
-    ASSERT_TRUE(world.StepUntil([&] { return duck->state == State::swimming; }, 240));
-    EXPECT_NEAR(duck->Body()->Drag(), 3, 1e-4);
+    EXPECT_EQ(swimmer->state, State::flying);
+    ASSERT_TRUE(world.StepUntil([&] { return swimmer->state == State::falling; }, 240));
+    EXPECT_GT(swimmer->GetObject().Position().y, 0);
+    ASSERT_TRUE(world.StepUntil([&] { return swimmer->state == State::swimming; }, 240));
+    EXPECT_NEAR(swimmer->Body()->Drag(), 3, 1e-4);
     EXPECT_GT(V2::speed, 7) << "the forward speed grows through the run";
 }
 
 TEST_F(SwimmingOlder, V2SlamsFromTheAirAndIsCaughtByASharkButOnlyBlockedByRock) {
     run = TrainingDouble::Create(Skills::Skill::swimming, TrainingInfo::Type::beginner, 2);
-    V2* duck = BuildSwimmingBeginnerV2World(world.GetEngine(), eng::CreateScreen(world.GetEngine(), {}));
+    V2* swimmer = BuildSwimmingBeginnerV2World(world.GetEngine(), eng::CreateScreen(world.GetEngine(), {}));
     world.Step(30);
     // High in the air, a tap slams it down to the water, where it sinks on.
-    duck->state = State::falling;
-    duck->GetObject().SetPosition({duck->GetObject().Position().x, 3, 0});
+    swimmer->state = State::falling;
+    swimmer->GetObject().SetPosition({swimmer->GetObject().Position().x, 3, 0});
     world.Step(1);
     Press();
     world.Step(1);
     Release();
-    EXPECT_EQ(duck->state, State::slamming);
-    ASSERT_TRUE(world.StepUntil([&] { return duck->state == State::sinking; }, 120));
+    EXPECT_EQ(swimmer->state, State::slamming);
+    ASSERT_TRUE(world.StepUntil([&] { return swimmer->state == State::sinking; }, 120));
 
     // A rock blocks it (the camera drifts on while it is stuck); a shark's bite ends the run.
     eng::Collision2D rock;
     eng::Object* boulder = world.GetEngine().CreateObject("Rock");
     rock.otherObject = boulder;
-    duck->OnCollisionBegin(rock);
-    EXPECT_TRUE(duck->mightBeDead);
+    swimmer->OnCollisionBegin(rock);
+    EXPECT_TRUE(swimmer->mightBeDead);
     EXPECT_FALSE(V2::dead);
     world.Step(10);
     EXPECT_GT(swimmingCamera::hurt, 1);
-    duck->OnCollisionEnd(rock);
+    swimmer->OnCollisionEnd(rock);
     eng::Object* plank = world.GetEngine().CreateObject("Plank Half");
-    duck->mightBeDead = false;
+    swimmer->mightBeDead = false;
     rock.otherObject = plank;
-    duck->OnCollisionBegin(rock);
-    EXPECT_FALSE(duck->mightBeDead) << "planks, trash and the bay's own bed never block";
+    swimmer->OnCollisionBegin(rock);
+    EXPECT_FALSE(swimmer->mightBeDead) << "planks, trash and the bay's own bed never block";
 
-    eng::Object* shark = eng::Templates::Instantiate("Swim Shark", duck->GetObject().Position());
+    eng::Object* shark = eng::Templates::Instantiate("Swim Shark", swimmer->GetObject().Position());
     ASSERT_NE(shark, nullptr);
     eng::Collision2D bite;
     bite.otherObject = shark->Children().front();
     bite.otherBody = shark->Get<eng::Rigidbody2D>();
-    duck->OnTriggerBegin(bite);
+    swimmer->OnTriggerBegin(bite);
     EXPECT_TRUE(V2::dead);
-    EXPECT_NE(duck->GetObject().Get<eng::HingeJoint2D>(), nullptr) << "carried off by the shark";
+    EXPECT_NE(swimmer->GetObject().Get<eng::HingeJoint2D>(), nullptr) << "carried off by the shark";
     world.Step(90);
     EXPECT_GT(run->endCalls, 0);
 }
 
 TEST_F(SwimmingOlder, V3DivesToTheBottomAndShootsUpToSevenOnRelease) {
     run = TrainingDouble::Create(Skills::Skill::swimming, TrainingInfo::Type::beginner, 0);
-    auto* duck = BuildSwimmingBeginnerV3World(world.GetEngine(), eng::CreateScreen(world.GetEngine(), {}));
+    auto* swimmer = BuildSwimmingBeginnerV3World(world.GetEngine(), eng::CreateScreen(world.GetEngine(), {}));
     world.Step(5);
-    const float x = duck->GetObject().Position().x;
+    const float x = swimmer->GetObject().Position().x;
     Press();
-    ASSERT_TRUE(world.StepUntil([&] { return duck->readyToJump; }, 240));
+    ASSERT_TRUE(world.StepUntil([&] { return swimmer->readyToJump; }, 240));
     Release();
     float highest = -100;
-    for (int f = 0; f < 240 && !duck->falling; ++f) {
+    for (int f = 0; f < 240 && !swimmer->falling; ++f) {
         world.Step(1);
-        highest = std::max(highest, duck->GetObject().Position().y);
+        highest = std::max(highest, swimmer->GetObject().Position().y);
     }
-    EXPECT_TRUE(duck->falling);
+    EXPECT_TRUE(swimmer->falling);
     EXPECT_GE(highest, 7);
-    ASSERT_TRUE(world.StepUntil([&] { return !duck->falling; }, 240));
-    EXPECT_LT(duck->GetObject().Position().y, 0) << "it drops back into the water";
-    EXPECT_NEAR(duck->GetObject().Position().x, x, 0.5f) << "the duck stays put; the world scrolls";
+    ASSERT_TRUE(world.StepUntil([&] { return !swimmer->falling; }, 240));
+    EXPECT_LT(swimmer->GetObject().Position().y, 0) << "it drops back into the water";
+    EXPECT_NEAR(swimmer->GetObject().Position().x, x, 0.5f) << "the duck stays put; the world scrolls";
 }
 
 TEST_F(SwimmingOlder, TheEmitterPicksItsListsByStageAndSpacesThePieces) {
