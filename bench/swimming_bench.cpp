@@ -39,7 +39,7 @@ void BM_SwimmingWaterStep(benchmark::State& state) {
     look.collider = false;
     PhysicalWater* water = BuildWater(engine, look, {-50, -40, 0});
     world.Step(2);
-    double worst = 0, total = 0;
+    double worst = 0, worstAfterFirst = 0, total = 0;
     long steps = 0;
     for (auto _ : state) {
         for (int i = 0; i < 600; ++i) {
@@ -49,6 +49,8 @@ void BM_SwimmingWaterStep(benchmark::State& state) {
             water->PhysicsStep(1.0f / 60);
             double ms = Ms(t0);
             worst = std::max(worst, ms);
+            if (steps > 0)
+                worstAfterFirst = std::max(worstAfterFirst, ms);  // the first step sizes the buffers
             total += ms;
             ++steps;
         }
@@ -56,6 +58,7 @@ void BM_SwimmingWaterStep(benchmark::State& state) {
     state.counters["segments"] = water->segments;
     state.counters["mean_ms"] = total / static_cast<double>(steps);
     state.counters["worst_ms"] = worst;
+    state.counters["worst_after_first_ms"] = worstAfterFirst;
 }
 BENCHMARK(BM_SwimmingWaterStep)->Unit(benchmark::kMillisecond)->Iterations(5);
 
