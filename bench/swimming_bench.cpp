@@ -66,6 +66,7 @@ void BM_SwimmingBeginnerTenMinutes(benchmark::State& state) {
     double worst = 0, worstAfterLoad = 0, total = 0;
     long frames = 0;
     size_t objectsAtStart = 0, objectsAtEnd = 0, most = 0;
+    long over2ms = 0;
     for (auto _ : state) {
         eng::TestWorld world;
         auto& engine = world.GetEngine();
@@ -89,6 +90,7 @@ void BM_SwimmingBeginnerTenMinutes(benchmark::State& state) {
             double ms = Ms(t0);
             worst = std::max(worst, ms);
             if (f > 0) worstAfterLoad = std::max(worstAfterLoad, ms);  // frame 0 rasterises the art
+            if (f > 0 && ms > 2) ++over2ms;
             total += ms;
             ++frames;
             if (f == 60) objectsAtStart = engine.ObjectCount();
@@ -99,6 +101,7 @@ void BM_SwimmingBeginnerTenMinutes(benchmark::State& state) {
     state.counters["mean_ms"] = total / static_cast<double>(frames);
     state.counters["worst_ms"] = worst;
     state.counters["worst_after_load_ms"] = worstAfterLoad;
+    state.counters["frames_over_2ms"] = static_cast<double>(over2ms);
     state.counters["objects_start"] = static_cast<double>(objectsAtStart);
     state.counters["objects_end"] = static_cast<double>(objectsAtEnd);
     state.counters["objects_most"] = static_cast<double>(most);
