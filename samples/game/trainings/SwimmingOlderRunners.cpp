@@ -3,7 +3,7 @@
 // bay scrolls past.
 #include "engine/core/Scene.h"
 #include "engine/ui/ScreenSetup.h"
-#include "training/TrainingGame.h"
+#include "training/TrainingCanvas.h"
 #include "trainings/swimming/SwimmingBeginnerOld.h"
 
 namespace {
