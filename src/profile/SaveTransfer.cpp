@@ -14,6 +14,9 @@ ENG_REGISTER(SaveCodeImport, void, nullptr)
 namespace {
 constexpr float kFallbackTimeout = 10;
 constexpr size_t kSigningKeyLength = 9;
+// An imported profile is a few hundred KB at most; the export's reply is one word.
+constexpr size_t kImportReplyCap = size_t{4} << 20;
+constexpr size_t kExportReplyCap = size_t{64} << 10;
 
 bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -24,8 +27,10 @@ void TellPlayer(const std::string& title, const std::string& body) {
     Message::ShowMessage(title, body);
 }
 
+// A reply may be a whole profile: only its size and a short hash go to the log.
 void LogReply(const std::string& body) {
-    eng::Log::Info("<color=purple>Received response from server: <b>" + body + "</b></color>");
+    eng::Log::Info("<color=purple>Received response from server: <b>" + eng::Log::Digest(body) +
+                   "</b></color>");
 }
 
 // True when the request failed; the failure is logged with what went wrong.
@@ -146,7 +151,8 @@ eng::Routine TabOpener::ExportToServer(std::function<void()> then, std::string i
         TellPlayer(std::string(SaveTransfer::kExportFailedTitle), "The save code service is not set up.");
         co_return;
     }
-    eng::HttpCall call = eng::Http().PostForm(url, std::move(*form), this, SaveTransfer::TimeoutSeconds());
+    eng::HttpCall call =
+        eng::Http().PostForm(url, std::move(*form), this, SaveTransfer::TimeoutSeconds(), kExportReplyCap);
     eng::HttpResult reply = co_await call;
     if (Failed(reply, "save export")) {
         TellPlayer(std::string(SaveTransfer::kExportFailedTitle), "Could not reach the save code service.");
@@ -155,7 +161,7 @@ eng::Routine TabOpener::ExportToServer(std::function<void()> then, std::string i
     LogReply(reply.body);
     if (!SaveTransfer::IsExportSuccess(reply.body)) {
         eng::Log::Error(eng::LogText("ERROR: save export: expected a reply containing \"",
-                                     SaveTransfer::kSavedReply, "\", found \"", reply.body, "\""));
+                                     SaveTransfer::kSavedReply, "\", found ", eng::Log::Digest(reply.body)));
         TellPlayer(std::string(SaveTransfer::kExportFailedTitle),
                    "The save code service did not keep your save.");
         co_return;
@@ -183,7 +189,8 @@ eng::Routine SaveCodeImport::GetSaveData(std::string id) {
         Report(Result::failed);
         co_return;
     }
-    eng::HttpCall call = eng::Http().PostForm(url, std::move(*form), this, SaveTransfer::TimeoutSeconds());
+    eng::HttpCall call =
+        eng::Http().PostForm(url, std::move(*form), this, SaveTransfer::TimeoutSeconds(), kImportReplyCap);
     eng::HttpResult reply = co_await call;
     if (Failed(reply, "save import")) {
         // Armed again for the same code, so the screen retries after its pause.

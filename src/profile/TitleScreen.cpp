@@ -8,6 +8,7 @@
 #include "core/input/Input2.h"
 #include "core/tween/TweenTargets.h"
 #include "core/ui/Kit.h"
+#include "core/ui/Message.h"
 #include "core/util/CameraFinder.h"
 #include "core/util/ExtensionMethods.h"
 #include "core/util/WebPortal.h"
@@ -42,6 +43,14 @@ void TitleScreen::Start() {
     ApplyMobileSettings();
     BuildCards();
     Music::CrossFade("Title Screen", 1);
+    // A store that did not open cleanly is told once a run, before the player picks a duck.
+    if (!SaveData::storeProblemTold) {
+        std::string problem = SaveData::StoreProblem();
+        if (!problem.empty()) {
+            SaveData::storeProblemTold = true;
+            Message::ShowMessage(std::string(SaveData::kStoreProblemTitle), problem);
+        }
+    }
 }
 
 void TitleScreen::BuildCards() {
