@@ -12,9 +12,11 @@
 #include "overworld/OverworldParts.h"
 #include "profile/SaveData.h"
 #include "story/BigDialogue.h"
+#include "story/MotherVavo.h"
 #include "story/OverworldNPCs.h"
 #include "story/ShopKeeperNPC.h"
 #include "story/TrainingNPC.h"
+#include "story/Vozez.h"
 
 ENG_ASSET_KIND(OverworldNPCs, eng::Asset, "OverworldNPCs")
 
@@ -59,6 +61,8 @@ NPC* OverworldNPCs::Create(eng::Engine& e, const Placement& p, eng::Object* pare
     npc->moveAfterBeaten = p.moveAfterBeaten;
     npc->amountToMove = p.amountToMove;
     npc->prizes = p.prizes;
+    if (p.id == MotherVavo::kNpcId) MotherVavo::Dress(*o, *graphics);
+    if (p.id == Vozez::kNpcId) o->AddBehaviour<Vozez>();
     o->AddBehaviour<DepthByRow>();
     o->SetActive(true);
     return npc;
