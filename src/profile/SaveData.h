@@ -232,6 +232,8 @@ struct SaveData {
         "Your progress could not be written to this device. The game will try again at the next save.";
     // What the title says, once a run, of a store that did not open cleanly; "" when it did.
     static std::string StoreProblem();
+    // Shows it on a notice, the first time a run asks (the title screen does as it opens).
+    static void TellStoreProblemOnce();
     static inline bool storeProblemTold = false;
     static constexpr std::string_view kStoreProblemTitle = "Saved games";
 

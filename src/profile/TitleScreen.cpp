@@ -8,7 +8,6 @@
 #include "core/input/Input2.h"
 #include "core/tween/TweenTargets.h"
 #include "core/ui/Kit.h"
-#include "core/ui/Message.h"
 #include "core/util/CameraFinder.h"
 #include "core/util/ExtensionMethods.h"
 #include "core/util/WebPortal.h"
@@ -44,13 +43,7 @@ void TitleScreen::Start() {
     BuildCards();
     Music::CrossFade("Title Screen", 1);
     // A store that did not open cleanly is told once a run, before the player picks a duck.
-    if (!SaveData::storeProblemTold) {
-        std::string problem = SaveData::StoreProblem();
-        if (!problem.empty()) {
-            SaveData::storeProblemTold = true;
-            Message::ShowMessage(std::string(SaveData::kStoreProblemTitle), problem);
-        }
-    }
+    SaveData::TellStoreProblemOnce();
 }
 
 void TitleScreen::BuildCards() {
