@@ -160,6 +160,13 @@ TEST_F(SaveFailureTest, AStoreThatDidNotOpenCleanlyIsToldAtTheTitleOnceARun) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->profileCount, 1);
 
+    // The keyboard alone dismisses it.
+    world.Step(120);
+    input->Push(eng::InputEvent::KeyDown(eng::Key::Space));
+    world.Step(2);
+    input->Push(eng::InputEvent::KeyUp(eng::Key::Space));
+    EXPECT_TRUE(world.StepUntil([&] { return world->FindAll<MessageObject>().empty(); }, 240));
+
     CloseNotices();
     world.LoadScene("Title Screen");
     EXPECT_EQ(Notices(SaveData::kStoreProblemTitle), 0u);
