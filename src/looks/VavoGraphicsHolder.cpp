@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonRecord.h"
 #include "looks/VavoLooksState.h"
 
 namespace {
@@ -115,7 +116,7 @@ std::shared_ptr<eng::Sprite> VavoSprite::Get() const {
 
 VavoGraphicsHolder VavoGraphicsHolder::FromJson(const std::string& manifest, const std::string& items) {
     VavoGraphicsHolder h;
-    Json m = Json::parse(manifest, nullptr, false);
+    Json m = eng::ParseJsonOrDiscarded(manifest);
     if (!m.is_object()) {
         eng::Log::Error(
             "Duck sprite manifest: expected a JSON object, found unreadable text; ducks draw blank");
@@ -171,7 +172,7 @@ VavoGraphicsHolder VavoGraphicsHolder::FromJson(const std::string& manifest, con
         eng::Log::Error(
             eng::LogText("Duck sprite manifest: malformed entry (", e.what(), "); the rest is skipped"));
     }
-    Json w = Json::parse(items, nullptr, false);
+    Json w = eng::ParseJsonOrDiscarded(items);
     if (!w.is_object()) {
         eng::Log::Error(
             "Duck worn-item manifest: expected a JSON object, found unreadable text; no hats or costumes");

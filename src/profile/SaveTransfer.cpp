@@ -17,6 +17,9 @@ ENG_REGISTER(SaveCodeImport, void, nullptr)
 namespace {
 constexpr float kFallbackTimeout = 10;
 constexpr size_t kSigningKeyLength = 9;
+// An imported profile is a few hundred KB at most; the export's reply is one word.
+constexpr size_t kImportReplyCap = size_t{4} << 20;
+constexpr size_t kExportReplyCap = size_t{64} << 10;
 
 bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -27,8 +30,10 @@ void TellPlayer(const std::string& title, const std::string& body) {
     Message::ShowMessage(title, body);
 }
 
+// A reply may be a whole profile: only its size and a short hash go to the log.
 void LogReply(const std::string& body) {
-    eng::Log::Info("<color=purple>Received response from server: <b>" + body + "</b></color>");
+    eng::Log::Info("<color=purple>Received response from server: <b>" + eng::Log::Digest(body) +
+                   "</b></color>");
 }
 
 // True when the request failed; the failure is logged with what went wrong.
@@ -153,7 +158,8 @@ eng::Routine TabOpener::ExportToServer(std::function<void()> then, std::string i
         TellPlayer(std::string(SaveTransfer::kExportFailedTitle), "The save code service is not set up.");
         co_return;
     }
-    eng::HttpCall call = eng::Http().PostForm(url, std::move(*form), this, SaveTransfer::TimeoutSeconds());
+    eng::HttpCall call =
+        eng::Http().PostForm(url, std::move(*form), this, SaveTransfer::TimeoutSeconds(), kExportReplyCap);
     eng::HttpResult reply = co_await call;
     if (Failed(reply, "save export")) {
         TellPlayer(std::string(SaveTransfer::kExportFailedTitle), "Could not reach the save code service.");
@@ -163,7 +169,7 @@ eng::Routine TabOpener::ExportToServer(std::function<void()> then, std::string i
     if (!SaveTransfer::IsExportSuccess(reply.status, reply.body)) {
         eng::Log::Error(
             eng::LogText("ERROR: save export: expected a 2xx reply reporting no error, found status ",
-                         reply.status, " and \"", reply.body, "\""));
+                         reply.status, " and ", eng::Log::Digest(reply.body)));
         TellPlayer(std::string(SaveTransfer::kExportFailedTitle),
                    "The save code service did not keep your save.");
         co_return;
@@ -191,7 +197,8 @@ eng::Routine SaveCodeImport::GetSaveData(std::string id) {
         Report(Result::failed);
         co_return;
     }
-    eng::HttpCall call = eng::Http().PostForm(url, std::move(*form), this, SaveTransfer::TimeoutSeconds());
+    eng::HttpCall call =
+        eng::Http().PostForm(url, std::move(*form), this, SaveTransfer::TimeoutSeconds(), kImportReplyCap);
     eng::HttpResult reply = co_await call;
     if (Failed(reply, "save import")) {
         // Armed again for the same code, so the screen retries after a pause that grows.

@@ -42,6 +42,8 @@ void TitleScreen::Start() {
     ApplyMobileSettings();
     BuildCards();
     Music::CrossFade("Title Screen", 1);
+    // A store that did not open cleanly is told once a run, before the player picks a duck.
+    SaveData::TellStoreProblemOnce();
 }
 
 void TitleScreen::BuildCards() {

@@ -13,6 +13,7 @@
 #include "engine/platform/FakeServices.h"
 #include "engine/testing/TestWorld.h"
 #include "profile/SaveTransfer.h"
+#include "profile/SimpleAES.h"
 
 using profile_test::ProfileTest;
 using profile_test::TransferServer;
@@ -117,7 +118,9 @@ TEST_F(SaveTransferTest, ExportThenImportMovesTheProfileToAFreeSlot) {
     for (char c : code) EXPECT_TRUE(c >= 'A' && c <= 'Z') << code;
     EXPECT_EQ(transfer.Stored(code), stored);
     EXPECT_EQ(transfer.badSignatures, 0);
-    EXPECT_TRUE(eng::Log::Contains("Received response from server: <b>Saved under"));
+    // The reply is logged by its size and hash, never its text.
+    EXPECT_TRUE(eng::Log::Contains("Received response from server: <b>"));
+    EXPECT_FALSE(eng::Log::Contains("<b>Saved under"));
     world.Step(1);
     EXPECT_EQ(world->Find("Save Export"), nullptr);
 
@@ -159,6 +162,34 @@ TEST_F(SaveTransferTest, RepliesThatAreNotStoredProfilesChangeNothing) {
         EXPECT_EQ(SaveData::currentSaveProfile.coins, 7) << body;
     }
     EXPECT_TRUE(Items::inventory.empty());
+}
+
+// Replies anyone can upload under a code: each ends on a result, never a crash or a spinner.
+TEST_F(SaveTransferTest, HostileRepliesEndInAResultAndChangeNothing) {
+    auto encrypted = [](const std::string& text) {
+        return eng::crypto::Base64Encode(SimpleAES().Encrypt(text));
+    };
+    struct Case {
+        const char* name;
+        std::string body;
+        Result result;
+    };
+    const Case cases[] = {
+        {"number overflow", encrypted(R"({"coins": 1e999})"), Result::undecodable},
+        {"deep nesting",
+         encrypted("{\"coins\": " + std::string(200000, '[') + std::string(200000, ']') + "}"),
+         Result::undecodable},
+        {"longer than the cap", std::string((size_t{4} << 20) + 1, 'A'), Result::failed},
+    };
+    SaveData::currentSaveProfile.coins = 7;
+    for (const Case& c : cases) {
+        transfer.AnswerWith({200, c.body});
+        importer->readyToSearch = true;
+        EXPECT_EQ(Lookup("abcd"), c.result) << c.name;
+        EXPECT_TRUE(importer->readyToSearch) << c.name;
+        EXPECT_EQ(SaveData::currentSaveProfile.coins, 7) << c.name;
+        EXPECT_FALSE(store->HasKey(SaveData::SlotKey(0))) << c.name;
+    }
 }
 
 TEST_F(SaveTransferTest, AnImportedProfileIsBroughtIntoRange) {

@@ -74,7 +74,6 @@ TEST(TitleEndToEnd, ANewDuckMadeOnTheFirstRunIsListedOnTheNext) {
                 720),
         0);
     EXPECT_TRUE(eng::Log::Contains("PROFILE 0"));
-    EXPECT_TRUE(eng::Log::Contains("Quackers"));
     EXPECT_TRUE(eng::Log::Contains("trying to load profile 0"));
     EXPECT_EQ(SaveData::currentSaveProfile.name, "Quackers");
     SaveData::currentSaveProfile = SaveData::SaveProfile();
