@@ -5,4 +5,5 @@ set(DUCK_SAMPLE_SCENES
   PopupSample "Transition Sample A" "Transition Sample B" "Test Training" "Race Results Visit"
   "Prize Visit" "Battle Animation Sample" "Shop Visit" "Dye Shop Visit" "Shop List Visit"
   "Modelling Photo Visit" "Tournament Standings Visit" "Tournament Bracket Visit"
-  "Tournament Champion Visit" "Tournament Results Visit" "Speed Pro Stage 4" "Speed Pro Test Runner" "Speed Pro Runner 1" "Speed Pro Runner 2")
+  "Tournament Champion Visit" "Tournament Results Visit" "Speed Pro Stage 4" "Speed Pro Test Runner"
+  "Speed Pro Runner 1" "Speed Pro Runner 2" "Swimming Beginner V2" "Swimming Beginner V3")
