@@ -21,16 +21,6 @@ class ChallengeLoopTest : public RaceTest {
         profile.openedMenu = profile.completedTutorial = true;
         profile.overworldPosition = {0, -3, 0};
     }
-    bool Arrives(const std::string& scene, int frames = 900) {
-        return world.StepUntil(
-            [&] { return world->ActiveSceneName() == scene && !Transition::isTransitioning; }, frames);
-    }
-    void Press(eng::Key key) {
-        input->Push(eng::InputEvent::KeyDown(key));
-        world.Step(1);
-        input->Push(eng::InputEvent::KeyUp(key));
-        world.Step(1);
-    }
 };
 
 TEST_F(ChallengeLoopTest, AWonRaceGoesThroughTheResultsAndTheChestBackToTheOverworld) {

@@ -108,6 +108,18 @@ class RaceTest : public ::testing::Test {
         return racer;
     }
 
+    // Steps until the named scene is loaded and uncovered.
+    bool Arrives(const std::string& scene, int frames = 900) {
+        return world.StepUntil(
+            [&] { return world->ActiveSceneName() == scene && !Transition::isTransitioning; }, frames);
+    }
+    void Press(eng::Key key) {
+        input->Push(eng::InputEvent::KeyDown(key));
+        world.Step(1);
+        input->Push(eng::InputEvent::KeyUp(key));
+        world.Step(1);
+    }
+
     // Steps frame by frame, calling `watch` after each, for up to `seconds`.
     template <typename F>
     void Watch(float seconds, F watch) {

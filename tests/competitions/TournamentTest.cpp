@@ -25,16 +25,6 @@ class TournamentTest : public race_test::RaceTest {
         profile.openedMenu = profile.completedTutorial = true;
         profile.name = "Puddles";
     }
-    bool Arrives(const std::string& scene, int frames = 900) {
-        return world.StepUntil(
-            [&] { return world->ActiveSceneName() == scene && !Transition::isTransitioning; }, frames);
-    }
-    void Press(eng::Key key) {
-        input->Push(eng::InputEvent::KeyDown(key));
-        world.Step(1);
-        input->Push(eng::InputEvent::KeyUp(key));
-        world.Step(1);
-    }
     // The hub as a scene change would open it, past its first frames.
     Tournament* Hub() {
         world.LoadScene("Tournament");

@@ -1,5 +1,6 @@
 // "Race Results Visit" and "Prize Visit": the results after a won race against Sprinter Sal and
 // three more ducks, and the chest with one prize of each kind, to look at them without racing.
+#include "VisitScene.h"
 #include "competitions/Race.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -12,16 +13,6 @@
 
 namespace {
 constexpr int kSprinterSal = 12;
-
-void BuildScene(eng::Engine& e, const char* name) {
-    const eng::SceneInfo* scene = eng::SceneRegistry::Get().Find(name);
-    if (!scene || !scene->build) {
-        eng::Log::Error(
-            eng::LogText("The visit expected the scene \"", name, "\" to be registered, found none"));
-        return;
-    }
-    scene->build(e);
-}
 
 void BuildResultsVisit(eng::Engine& e) {
     SaveData::SaveProfile& p = SaveData::currentSaveProfile;
@@ -40,7 +31,7 @@ void BuildResultsVisit(eng::Engine& e) {
         Race::finishers.push_back(rival);
     }
     OverworldState::currentPrizes = {NPC::Prize(64)};
-    BuildScene(e, "Race Results");
+    visits::BuildRegisteredScene(e, "Race Results");
 }
 
 void BuildPrizeVisit(eng::Engine& e) {
@@ -57,7 +48,7 @@ void BuildPrizeVisit(eng::Engine& e) {
     NPC::Prize jelly(1);
     jelly.type = NPC::PrizeType::jellyCoin;
     OverworldState::currentPrizes = {NPC::Prize(523), hat, medal, tickets, jelly};
-    BuildScene(e, "Prize");
+    visits::BuildRegisteredScene(e, "Prize");
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 // "Tournament Standings Visit", "Tournament Bracket Visit", "Tournament Champion Visit" and
 // "Tournament Results Visit": the hub half-way through the Egg Island league and bracket, the City
 // champion's panel, and the results after a lost final, to look at them without playing.
+#include "VisitScene.h"
 #include "competitions/RaceResults.h"
 #include "competitions/Tournament.h"
 #include "competitions/TournamentResults.h"
@@ -27,16 +28,6 @@ class OpenChampionPanel : public eng::Behaviour {
 ENG_REGISTER(OpenChampionPanel, void, [](eng::TypeBuilder<OpenChampionPanel>&) {})
 
 namespace tournament_visit {
-void BuildTournamentNamed(eng::Engine& e, const char* name) {
-    const eng::SceneInfo* scene = eng::SceneRegistry::Get().Find(name);
-    if (!scene || !scene->build) {
-        eng::Log::Error(
-            eng::LogText("The visit expected the scene \"", name, "\" to be registered, found none"));
-        return;
-    }
-    scene->build(e);
-}
-
 void TournamentVisitPlayer() {
     SaveData::SaveProfile& p = SaveData::currentSaveProfile;
     p.name = "Puddles";
@@ -51,7 +42,7 @@ void BuildTournamentStandingsVisit(eng::Engine& e) {
     Tournament::battle = false;
     Tournament::currentRound = 0;
     Tournament::currentPoints = {5, 3, 4, 1, 2};
-    BuildTournamentNamed(e, "Tournament");
+    visits::BuildRegisteredScene(e, "Tournament");
 }
 
 void BuildTournamentBracketVisit(eng::Engine& e) {
@@ -61,14 +52,14 @@ void BuildTournamentBracketVisit(eng::Engine& e) {
     Tournament::battle = true;
     Tournament::currentRound = 1;
     RaceResults::playerWonLastRace = true;
-    BuildTournamentNamed(e, "Tournament");
+    visits::BuildRegisteredScene(e, "Tournament");
 }
 
 void BuildTournamentChampionVisit(eng::Engine& e) {
     TournamentVisitPlayer();
     Tournament::tournamentId = 1;
     SaveData::currentSaveProfile.tournamentData.city = {true, true, false};
-    BuildTournamentNamed(e, "Tournament");
+    visits::BuildRegisteredScene(e, "Tournament");
     if (auto* hub = e.FindFirst<Tournament>()) hub->GetObject().AddBehaviour<OpenChampionPanel>();
 }
 
@@ -76,7 +67,7 @@ void BuildTournamentResultsVisit(eng::Engine& e) {
     TournamentVisitPlayer();
     Tournament::battle = true;
     TournamentResults::position = 2;
-    BuildTournamentNamed(e, "Tournament Results");
+    visits::BuildRegisteredScene(e, "Tournament Results");
 }
 }  // namespace tournament_visit
 
