@@ -225,6 +225,14 @@ void InventoryScrollPanel::ShowDetails() {
         if (auto* rect = bar->GetRectTransform()) rect->sizeDelta.x = MasteryBarWidth(std::min(m, 1.0f));
     BagShow(useButton,
             (it.Is<QuestItem>() && it.id == kDigTool) || (it.Is<Consumable>() && it.id == kStrengthPotion));
+    // Keys and pads go on to the item's own action, as the shop's cursor goes to its buy button.
+    for (const eng::ObjectRef* action : {&equipButton, &useButton, &viewButton})
+        if (eng::Object* o = action->Get(); o && o->ActiveSelf())
+            if (auto* selectable = o->Get<GamepadSelectable>()) {
+                StartRoutine(
+                    GamepadSelectionController::Select(eng::Ref<GamepadSelectable>(selectable), 0.1f));
+                break;
+            }
 }
 
 void InventoryScrollPanel::UpdateEquippedState() {
@@ -282,13 +290,7 @@ void InventoryScrollPanel::UseDigTool() {
     HideExtraViewButton();
 }
 
-void InventoryScrollPanel::UseStrengthPotion() {
-    if (!Items::InventoryContains<Consumable>(kStrengthPotion)) return;
-    const int level = Player::GetLevel(Skills::Skill::strength);
-    const int newLevel = std::min(level + 5, 100);
-    SaveData::currentSaveProfile.stats.SetXP(Skills::Skill::strength,
-                                             Player::GetXP(static_cast<float>(newLevel)));
-    Items::RemoveFromInventory<Consumable>(kStrengthPotion, false);
+std::shared_ptr<MessageInfo> InventoryScrollPanel::PotionNotice(int level, int newLevel) {
     auto info = Message::DefaultMessage();
     info->colour = Skills::GetColour(Skills::Skill::strength);
     MessageInfo::IconArea area;
@@ -305,9 +307,18 @@ void InventoryScrollPanel::UseStrengthPotion() {
         info->topSubtitle = "Uh oh";
         info->midSubtitle = "You're already level 100, and you thought this would still work?!";
     }
-    Message::ShowMessage(info);
-    static eng::Random jingle;
-    Music::DipMusicAndPlay("Jelly Prize " + std::to_string(jingle.RangeInclusive(1, 2)));
+    return info;
+}
+
+void InventoryScrollPanel::UseStrengthPotion() {
+    if (!Items::InventoryContains<Consumable>(kStrengthPotion)) return;
+    const int level = Player::GetLevel(Skills::Skill::strength);
+    const int newLevel = std::min(level + 5, 100);
+    SaveData::currentSaveProfile.stats.SetXP(Skills::Skill::strength,
+                                             Player::GetXP(static_cast<float>(newLevel)));
+    Items::RemoveFromInventory<Consumable>(kStrengthPotion, false);
+    Message::ShowMessage(PotionNotice(level, newLevel));
+    Music::DipMusicAndPlay("Jelly Prize " + std::to_string(eng::GlobalRandom().RangeInclusive(1, 2)));
     // The potion's count on its tile follows the bag.
     for (eng::Object* tile : Tiles())
         if (auto* t = tile->Get<InventoryItem>();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/MessageInfo.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -74,6 +75,9 @@ class InventoryScrollPanel : public eng::Behaviour, public InventoryScrollPanelS
 
     void OnEnable() override;
     void LateUpdate() override;
+
+    // The notice of a strength potion drunk at `level`, giving `newLevel`.
+    static std::shared_ptr<MessageInfo> PotionNotice(int level, int newLevel);
 
   private:
     void UseDigTool();
