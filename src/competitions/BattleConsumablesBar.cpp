@@ -12,7 +12,7 @@
 
 namespace {
 constexpr float kSlotSide = 130;
-constexpr float kSlotStep = 150;
+constexpr float kSlotStep = 160;
 
 // Keys 1 to 5 use the slots, so a keyboard player need not leave the race's own keys.
 class ConsumableKeys : public eng::Behaviour {
@@ -38,7 +38,9 @@ eng::Object* BuildConsumablesBar(eng::Object* canvas, bool race) {
     const eng::Vec2 anchor = race ? eng::Vec2{0, 0} : eng::Vec2{0.5f, 0};
     rect->SetAnchors(anchor, anchor);
     rect->pivot = anchor;
-    rect->anchoredPosition = race ? eng::Vec2{30, 20} : eng::Vec2{0, 20};
+    rect->anchoredPosition = race ? eng::Vec2{30, 120} : eng::Vec2{0, 20};
+    // The race bar sits smaller in its corner, clear of the rush prompt.
+    if (race) root->SetLocalScale({0.85f, 0.85f, 1});
     kit::Rounded(kit::Fill(root, "Backing"), palette::night.WithAlpha(0.55f))->raycastTarget = false;
 
     root->SetActive(false);  // the slots are filled in before the bar wakes
@@ -68,8 +70,9 @@ eng::Object* BuildConsumablesBar(eng::Object* canvas, bool race) {
         kit::Rounded(badge, palette::ink)->raycastTarget = false;
         slot.countText = kit::Label(badge, "Text", "0", 30, {0, 0}, {56, 48}, palette::white);
         kit::Label(o, "Key", std::to_string(k + 1), 26, {-50, 48}, {30, 30}, palette::inkSoft);
-        kit::Label(root, "Name " + std::to_string(k + 1), slot.consumable ? slot.consumable->name : "", 24,
-                   {x, -70}, {kSlotStep, 34}, palette::white);
+        kit::Label(root, "Name " + std::to_string(k + 1), slot.consumable ? slot.consumable->name : "", 21,
+                   {x, -70}, {kSlotStep, 34}, palette::white)
+            ->wrap = false;
         auto* button = o->AddBehaviour<ButtonDL>();
         button->targetGraphic = face;
         button->onClick.AddListener([self, k] {

@@ -218,7 +218,7 @@ void BuildRace(eng::Engine& e) {
     ui.Apply(*race);
     race->consumables = BuildConsumablesBar(screen.canvas, true);
     // A press on the item bar is not a rush.
-    race->bannedClickAreas.push_back({{0, 0}, {810.0f / 1920, 250.0f / 1080}});
+    race->bannedClickAreas.push_back({{0, 0}, {780.0f / 1920, 330.0f / 1080}});
     player->sleepMessage = ui.sleepMessage;
     controller->SetActive(true);
 }
