@@ -9,6 +9,7 @@
 #include "core/ui/Kit.h"
 #include "core/ui/Message.h"
 #include "core/ui/VavoDesignerScrollPanel.h"
+#include "core/util/CameraFinder.h"
 #include "core/util/ExtensionMethods.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -98,7 +99,7 @@ std::vector<eng::Object*> InventoryScrollPanel::Tiles() const {
     std::vector<eng::Object*> tiles;
     if (eng::Object* parent = content.Get())
         for (eng::Object* child : parent->Children())
-            if (child->Get<InventoryItem>()) tiles.push_back(child);
+            if (!child->IsDestroyed() && child->Get<InventoryItem>()) tiles.push_back(child);
     return tiles;
 }
 
@@ -337,6 +338,7 @@ void InventoryScrollPanel::ShowUpClose(const Items::Item& item) {
     if (!it->viewable) return;
     eng::Object* view = eng::Templates::Instantiate("Treasure View");
     if (!view) return;
+    if (auto* canvas = view->Get<eng::Canvas>()) canvas->worldCamera = CameraFinder::ui();
     if (auto* t = view->FindChild("Card/Name")) t->Get<eng::Text>()->text = it->name;
     if (auto* t = view->FindChild("Card/Description")) t->Get<eng::Text>()->text = it->description;
     if (auto* p = view->FindChild("Card/Picture"))

@@ -1,6 +1,7 @@
 // A look-at scene for the bag, with a duck of some coins and a full bag:
 //   "Bag Visit"   DUCK_SETTING_BAG_TAB=weapons|hats|costumes|consumables|quest items opens that tab,
-//                 DUCK_SETTING_BAG_PICK=<tile> shows that tile's details.
+//                 DUCK_SETTING_BAG_PICK=<tile> shows that tile's details, DUCK_SETTING_BAG_LOOK=1
+//                 looks at it up close.
 #include <string>
 
 #include "core/ui/Kit.h"
@@ -39,6 +40,7 @@ class BagVisitPick : public eng::Behaviour {
   public:
     int pick = -1;
     std::string tab;
+    bool look = false;
     int frames = 0;
     void Update() override {
         if (++frames != 10) return;
@@ -49,6 +51,7 @@ class BagVisitPick : public eng::Behaviour {
         auto tiles = panel->Tiles();
         if (pick >= 0 && pick < static_cast<int>(tiles.size()))
             tiles[static_cast<size_t>(pick)]->Get<InventoryItem>()->Click();
+        if (look) panel->ShowViewableItem();
     }
 };
 
@@ -61,6 +64,7 @@ void BuildBagVisit(eng::Engine& e) {
     auto* pick = e.CreateObject("Bag Pick")->AddBehaviour<BagVisitPick>();
     pick->pick = static_cast<int>(eng::Settings::Get().Number("bag.pick", -1));
     pick->tab = eng::Settings::Get().String("bag.tab", "");
+    pick->look = eng::Settings::Get().Number("bag.look", 0) > 0;
 }
 }  // namespace
 
