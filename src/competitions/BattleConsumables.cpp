@@ -201,10 +201,15 @@ void BattleConsumables::Apply(int slot) {
     }
 }
 
-ENG_STATE_RESET(session, "Consumables bar", [] {
+namespace {
+// A race's or a battle's own: an effect still running ends with its scene.
+void ResetConsumablesBar() {
     BattleConsumables::usingConsumable = false;
     BattleConsumables::instance = {};
-});
+}
+}  // namespace
+ENG_SCENE_STATE_RESET("Race", "Consumables bar", ResetConsumablesBar);
+ENG_SCENE_STATE_RESET("Battle", "Consumables bar", ResetConsumablesBar);
 
 ENG_REGISTER(BattleConsumables, void, [](eng::TypeBuilder<BattleConsumables>& t) {
     t.Field("race", &BattleConsumables::race).Method("UseConsumable", &BattleConsumables::UseConsumable);
