@@ -278,11 +278,10 @@ void InventoryScrollPanel::UseDigTool() {
     const std::optional<eng::Vec2> at = OverworldVavoState::DuckPosition();
     const DigSpot* spot = at ? DigSpotAt(*at) : nullptr;
     if (!spot) {
-        auto info = eng::GetAssets().Load<MessageInfo>("Messages/Dig Failed");
-        if (info)
+        if (auto info = eng::GetAssets().Load<MessageInfo>("Messages/Dig Failed"))
             Message::ShowMessage(info);
         else
-            Message::ShowMessage("Nothing here", "Just dirt. The treasure must be buried somewhere else.");
+            eng::Log::Warning("Bag: the \"Messages/Dig Failed\" notice is missing; the dig shows nothing");
         return;
     }
     Items::RemoveFromInventory<QuestItem>(spot->needs, false);
