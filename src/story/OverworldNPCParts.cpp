@@ -14,6 +14,7 @@
 #include "story/BigDialogue.h"
 #include "story/MotherVavo.h"
 #include "story/OverworldNPCs.h"
+#include "story/QuestNPC.h"
 #include "story/ShopKeeperNPC.h"
 #include "story/TrainingNPC.h"
 #include "story/Vozez.h"
@@ -50,7 +51,9 @@ NPC* OverworldNPCs::Create(eng::Engine& e, const Placement& p, eng::Object* pare
     if (graphics->animator) graphics->animator->SetController(eng::AnimatorController::Load(kControllerPath));
     graphics->SetAppearance(p.look);
 
-    NPC* npc = p.role == Role::trainer ? o->AddBehaviour<TrainingNPC>() : o->AddBehaviour<NPC>();
+    NPC* npc = p.role == Role::trainer      ? o->AddBehaviour<TrainingNPC>()
+               : p.role == Role::questGiver ? o->AddBehaviour<QuestNPC>()
+                                            : o->AddBehaviour<NPC>();
     if (p.role == Role::shopKeeper) o->AddBehaviour<ShopKeeperNPC>();
     npc->id = p.id;
     npc->npcName = p.name;
