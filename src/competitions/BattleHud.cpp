@@ -134,6 +134,7 @@ void BuildOpeningPanel(Battle& battle, eng::Object* canvas) {
     });
     // The bag covers the panel, so the duck can change its gear before the fight.
     eng::ObjectRef panelMain(main);
-    kit::PillButton(main, "Bag", "BAG", {-260, -300}, {260, 120}, palette::accent,
-                    [panelMain] { BagState::Open(panelMain.Get()); });
+    // A menu button, so keys and pads reach it as well as the pointer.
+    kit::Button(main, "BAG", {-260, -300}, {260, 120}, [panelMain] { BagState::Open(panelMain.Get()); },
+                {.background = palette::accent, .text = palette::ink, .fontSize = 50});
 }

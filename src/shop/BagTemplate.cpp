@@ -40,6 +40,8 @@ void BuildPortraitCard(InventoryCanvas* bag, eng::Object* root) {
     shadow->preserveAspect = true;
     eng::Image* weapon = kit::Picture(kit::Node(held, "Weapon Image", {110, 0}, {150, 150}), "");
     weapon->preserveAspect = true;
+    eng::Text* bare = kit::Label(held, "Nothing", "NOTHING", 30, {110, 0}, {170, 60}, palette::inkSoft);
+    bag->nothingHeld = &bare->GetObject();
     bag->weaponShadow = shadow;
     bag->weapon = weapon;
 }

@@ -94,6 +94,7 @@ void InventoryCanvas::UpdateWeaponImage(bool poof) {
         image->SetEnabled(worn != nullptr);
         if (worn) image->sprite = worn->icon.IsSet() ? eng::Sprites::Load(worn->icon.Name()) : nullptr;
     }
+    if (eng::Object* bare = nothingHeld.Get()) bare->SetActive(worn == nullptr);
     if (poof)
         if (eng::Image* w = weapon.Get()) Poof(&w->GetObject());
 }

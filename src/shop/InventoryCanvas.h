@@ -20,6 +20,7 @@ class InventoryCanvas : public eng::Behaviour {
     eng::Ref<AvatarGenerator> portrait;
     eng::Ref<eng::Image> weapon, weaponShadow;
     eng::ObjectRef hatPosition, costumePosition;
+    eng::ObjectRef nothingHeld;  // shown in the weapon's place while none is worn
     eng::Ref<eng::Text> coins;
     // The panel the bag covers (the battle's opening panel), shown again on back.
     eng::ObjectRef returnTo;

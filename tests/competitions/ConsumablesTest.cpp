@@ -6,7 +6,11 @@
 #include "BattleFixture.h"
 #include "RaceFixture.h"
 #include "competitions/BattleConsumables.h"
+#include "competitions/BattleIntro.h"
 #include "engine/core/Scene.h"
+#include "shop/InventoryCanvas.h"
+#include "shop/InventoryItem.h"
+#include "shop/InventoryScrollPanel.h"
 #include "shop/Shop.h"
 #include "shop/ShopItem.h"
 #include "shop/ShopState.h"
@@ -247,4 +251,33 @@ TEST_F(RaceBarTest, ABoughtBananaTripsARival) {
     EXPECT_TRUE(tripped) << "a rival slips on the banana";
 }
 
+}  // namespace
+
+namespace {
+// The battle's opening panel opens the bag over itself; back returns to the panel with time still
+// stopped, and the gear changed there is what the duck fights in.
+TEST_F(BattleBarTest, TheOpeningPanelsBagChangesGearBeforeTheFight) {
+    Battle::enemyNPCID = 12;
+    Items::AddToInventory<Weapon>(3);
+    Battle* b = Load();
+    ASSERT_TRUE(b);
+    world.Step(5);
+    auto* panel = b->openingPanel->Get<EnemyApproaching>();
+    ASSERT_TRUE(panel && panel->main->ActiveSelf());
+    Click({-260, -340}, 1);
+    world.Step(8);
+    InventoryCanvas* bag = InventoryCanvas::instance.Get();
+    ASSERT_TRUE(bag && bag->GetObject().ActiveSelf());
+    EXPECT_FALSE(panel->main->ActiveSelf());
+    auto* items = bag->GetObject().GetInChildren<InventoryScrollPanel>(true);
+    items->Tiles().at(0)->Get<InventoryItem>()->Click();
+    items->Equip();
+    Script(std::to_string(Frame() + 1) + " key tap Escape\n");
+    world.Step(4);
+    EXPECT_TRUE(panel->main->ActiveSelf());
+    EXPECT_FALSE(bag->GetObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0) << "the panel keeps the battle paused";
+    b->Fight();
+    EXPECT_EQ(b->player.appearance.weaponID, 3);
+}
 }  // namespace
