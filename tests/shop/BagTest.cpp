@@ -224,6 +224,7 @@ TEST_F(BagTest, TheTrailFollowsTheCluesCarriedAcrossARestart) {
     }
     EXPECT_EQ(Items::GetCountInInventory<QuestItem>(9), 0);
     EXPECT_EQ(Items::GetCountInInventory<QuestItem>(27), 1);
+    EXPECT_FALSE(InventoryScrollPanelState::currentViewableItem) << "no clue left to look at";
 }
 
 TEST_F(BagTest, TheKeyboardAloneEquipsAndBackLetsTimeRun) {
