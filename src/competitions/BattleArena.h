@@ -10,7 +10,7 @@ class BattleArena : public eng::Asset {
     ENG_ASSET(BattleArena)
   public:
     std::string name;
-    std::string platform;    // sprite names
+    std::string platform;  // sprite names
     std::string background;
     Battle::ArenaType arenaType = Battle::ArenaType::grasslands;
     ENG_RECORD_EXTENDS(eng::Asset, name, platform, background, arenaType)

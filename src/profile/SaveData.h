@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "competitions/Arena.h"
 #include "engine/data/AssetStore.h"
 #include "engine/data/Record.h"
 #include "engine/math/Vec.h"
+#include "profile/ArenaVavoInfo.h"
 #include "profile/ItemType.h"
 #include "profile/Items.h"
 #include "profile/VavoAppearance.h"
@@ -144,7 +144,7 @@ struct SaveData {
         VavoAppearance appearance;
         VavoStats stats;
         VavoStats avatarStats;
-        Arena::VavoInfo arenaVavoInfo;
+        ArenaVavoInfo arenaVavoInfo;
         std::vector<NPCEvent::QuestEvent> events;
         InventoryData inventoryData;
         QuestData questData;
