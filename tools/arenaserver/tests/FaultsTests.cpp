@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Faults.h"
-#include "Records.h"
+#include "arenaserver/Faults.h"
+#include "arenaserver/Records.h"
 
 namespace arenaserver {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Records.h"
+#include "arenaserver/Records.h"
 
 namespace arenaserver {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "Store.h"
+#include "arenaserver/Store.h"
 
 namespace arenaserver {
 namespace {

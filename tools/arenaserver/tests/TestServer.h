@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "OtherRoutes.h"
-#include "Server.h"
+#include "arenaserver/OtherRoutes.h"
+#include "arenaserver/Server.h"
 
 namespace arenaserver::testing {
 
