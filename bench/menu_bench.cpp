@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/input/Input2.h"
-#include "core/ui/MenuKit.h"
+#include "core/ui/Kit.h"
 #include "engine/input/Input.h"
 #include "engine/render/Render.h"
 #include "engine/testing/TestWorld.h"
@@ -23,7 +23,7 @@ void BM_MenuFrame(benchmark::State& state) {
     Input2::lastActionType = Input2::ActionType::keyboard;
     for (int i = 0; i < count; ++i) {
         float x = -800 + 320.0f * (i % 6), y = 450 - 90.0f * (i / 6);
-        menu::Button(*screen.canvas, "Button", {x, y}, {280, 70}, nullptr, {.firstSelection = i == 0});
+        kit::Button(screen.canvas, "Button", {x, y}, {280, 70}, nullptr, {.firstSelection = i == 0});
     }
     world.Step(2);
     if (held) input->Push(eng::InputEvent::KeyDown(eng::Key::RightArrow));

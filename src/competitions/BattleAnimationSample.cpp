@@ -6,7 +6,7 @@
 #include "competitions/BattleAnimation.h"
 #include "competitions/BattleDamage.h"
 #include "competitions/BattleEffects.h"
-#include "core/ui/UiBuild.h"
+#include "core/ui/Kit.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -222,7 +222,7 @@ void BuildBattleAnimationSample(eng::Engine& e) {
         events->player = side == &sample->player;
     }
     Damage::canvas = screen.canvas;
-    uibuild::Label(screen.canvas, "Title", "Battle animations", 54, {0, 470}, {1200, 90}, uibuild::kInk);
+    kit::Label(screen.canvas, "Title", "Battle animations", 54, {0, 470}, {1200, 90}, palette::ink);
 }
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "competitions/BattleDialogueBox.h"
 
 #include "core/input/Input2.h"
-#include "core/ui/UiBuild.h"
+#include "core/ui/Kit.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -74,15 +74,15 @@ void BattleDialogueBox::Update() {
 }
 
 BattleDialogueBox* BuildBattleDialogueBox(eng::Object* canvas) {
-    eng::Object* root = uibuild::Node(canvas, "Battle Dialogue", {0, 0}, {0, 0});
+    eng::Object* root = kit::Node(canvas, "Battle Dialogue", {0, 0}, {0, 0});
     auto* box = root->AddBehaviour<BattleDialogueBox>();
-    eng::Object* panel = uibuild::Node(root, "Panel", {0, -330}, {1500, 300});
-    uibuild::Card(panel, uibuild::kCream);
+    eng::Object* panel = kit::Node(root, "Panel", {0, -330}, {1500, 300});
+    kit::Rounded(panel, palette::cream);
     box->panel = panel;
-    box->nameText = uibuild::Label(panel, "Name", "", 52, {-520, 110}, {420, 70}, uibuild::kAccent,
-                                   eng::TextAnchor::MiddleLeft);
-    box->bodyText = uibuild::Label(panel, "Body", "", 50, {0, -20}, {1380, 200}, uibuild::kInk,
-                                   eng::TextAnchor::MiddleLeft, false);
+    box->nameText = kit::Label(panel, "Name", "", 52, {-520, 110}, {420, 70}, palette::accent,
+                               eng::TextAnchor::MiddleLeft);
+    box->bodyText = kit::Label(panel, "Body", "", 50, {0, -20}, {1380, 200}, palette::ink,
+                               eng::TextAnchor::MiddleLeft, false);
     box->bodyText->richText = true;
     panel->SetActive(false);
     return box;

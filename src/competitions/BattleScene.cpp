@@ -4,7 +4,7 @@
 #include "competitions/BattleDialogueBox.h"
 #include "competitions/BattleHud.h"
 #include "competitions/BattleIntro.h"
-#include "core/ui/UiBuild.h"
+#include "core/ui/Kit.h"
 #include "engine/core/CameraShake.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Render.h"
@@ -111,11 +111,11 @@ BattleVsCamera* BuildVsCamera(eng::Engine& e, const Battle::Vavo& v, eng::Object
 }
 
 eng::Object* BuildVsBanner(eng::Object* canvas) {
-    eng::Object* banner = uibuild::Stretched(canvas, "VS");
-    eng::Object* line = uibuild::Node(banner, "Divider", {0, 0}, {18, 1200});
-    uibuild::AddImage(line, "", uibuild::kCream)->raycastTarget = false;
-    uibuild::Label(banner, "Shadow", "VS", 260, {8, -10}, {600, 320}, {0.2f, 0.05f, 0.1f, 0.6f});
-    uibuild::Label(banner, "Text", "VS", 260, {0, 0}, {600, 320}, uibuild::kAccent);
+    eng::Object* banner = kit::Fill(canvas, "VS");
+    eng::Object* line = kit::Node(banner, "Divider", {0, 0}, {18, 1200});
+    kit::AddImage(line, "", palette::cream)->raycastTarget = false;
+    kit::Label(banner, "Shadow", "VS", 260, {8, -10}, {600, 320}, {0.2f, 0.05f, 0.1f, 0.6f});
+    kit::Label(banner, "Text", "VS", 260, {0, 0}, {600, 320}, palette::accent);
     banner->SetActive(false);
     return banner;
 }
@@ -141,7 +141,7 @@ void CastGrandFinal(Battle& b) {
 }
 
 void BuildBattle(eng::Engine& e) {
-    eng::ScreenSetup screen = eng::CreateScreen(e, {0.55f, 0.78f, 0.95f, 1});
+    eng::ScreenSetup screen = eng::CreateScreen(e, palette::sky);
     screen.mainCamera->orthographicSize = kViewSize;
     eng::CameraShake::Install(e);
     eng::Object& cameraObject = screen.mainCamera->GetObject();

@@ -4,7 +4,7 @@
 
 #include "competitions/Prize.h"
 #include "core/tween/MultiAnimate.h"
-#include "core/ui/MenuKit.h"
+#include "core/ui/Kit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Render.h"
@@ -141,14 +141,14 @@ eng::Object* BuildPrizeObject(eng::Engine& e) {
     text->bold = true;
     text->wrap = false;
     text->alignment = eng::TextAnchor::MiddleCenter;
-    text->color = menu::colours::white;
+    text->color = palette::white;
     return root;
 }
 
 void BuildPrize(eng::Engine& e) {
     eng::ScreenSetup screen = eng::CreateScreen(e, {0.23f, 0.16f, 0.36f, 1});
     screen.mainCamera->orthographicSize = 5;
-    screen.canvas->AddBehaviour<menu::FitMenuCanvas>();
+    screen.canvas->AddBehaviour<kit::FitMenuCanvas>();
     auto* prize = screen.mainCamera->GetObject().AddBehaviour<Prize>();
 
     Picture(e, nullptr, "Background", "Background", {0, 0, 0}, 1, -40);
@@ -182,10 +182,10 @@ void BuildPrize(eng::Engine& e) {
                           Blend({1, 0.95f, 0.6f, 1}, {1, 0.8f, 0.3f, 1})};
 
     eng::Object& canvas = *screen.canvas;
-    prize->instructions = menu::Label(canvas, "", {0, -430}, {1400, 110}, 64, menu::colours::white);
+    prize->instructions = kit::Label(&canvas, "Label", "", 64, {0, -430}, {1400, 110}, palette::white);
     Prize* chestRef = prize;
-    ButtonDL* next = menu::Button(canvas, "next", {0, -430}, {420, 130}, [chestRef] { chestRef->Next(); },
-                                  {.pulse = true, .firstSelection = true});
+    ButtonDL* next = kit::Button(&canvas, "next", {0, -430}, {420, 130}, [chestRef] { chestRef->Next(); },
+                                 {.pulse = true, .firstSelection = true});
     prize->nextButton = &next->GetObject();
     prize->nextButton->SetActive(false);
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "competitions/RaceResults.h"
-#include "core/ui/MenuKit.h"
+#include "core/ui/Kit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PathTerrainView.h"
@@ -66,7 +66,7 @@ void NameTag(eng::Engine& e, eng::Object* parent, eng::Vec3 at, int place) {
     t->bold = true;
     t->wrap = false;
     t->alignment = eng::TextAnchor::MiddleCenter;
-    t->color = menu::colours::white;
+    t->color = palette::white;
     if (place < static_cast<int>(Race::finishers.size())) t->text = Race::finishers[place].name;
 }
 
@@ -92,9 +92,9 @@ void Podium(eng::Engine& e) {
 }
 
 void BuildRaceResults(eng::Engine& e) {
-    eng::ScreenSetup screen = eng::CreateScreen(e, {0.49f, 0.78f, 0.95f, 1});
+    eng::ScreenSetup screen = eng::CreateScreen(e, palette::sky);
     screen.mainCamera->orthographicSize = kViewHalfHeight;
-    screen.canvas->AddBehaviour<menu::FitMenuCanvas>();
+    screen.canvas->AddBehaviour<kit::FitMenuCanvas>();
     auto* controller = screen.mainCamera->GetObject().AddBehaviour<RaceResults>();
 
     controller->background = Picture(e, "Background", {0, 0, 0}, kBackdropScale, -30);
@@ -103,17 +103,16 @@ void BuildRaceResults(eng::Engine& e) {
     Podium(e);
 
     eng::Object& canvas = *screen.canvas;
-    eng::Object* banner = menu::Panel(canvas, {0, 400}, {1180, 170});
-    controller->results = menu::Label(*banner, "", {0, 4}, {1120, 150}, 84);
+    eng::Object* banner = kit::Panel(&canvas, {0, 400}, {1180, 170});
+    controller->results = kit::Label(banner, "Label", "", 84, {0, 4}, {1120, 150});
     controller->results->wrap = false;
 
     RaceResults* results = controller;
-    ButtonDL* next =
-        menu::Button(canvas, "leave", {640, -440}, {460, 130}, [results] { results->Continue(); },
-                     {.pulse = true, .firstSelection = true});
+    ButtonDL* next = kit::Button(&canvas, "leave", {640, -440}, {460, 130},
+                                 [results] { results->Continue(); }, {.pulse = true, .firstSelection = true});
     controller->continueText = next->GetObject().GetInChildren<eng::Text>();
-    ButtonDL* retry = menu::Button(canvas, "retry", {-640, -440}, {460, 130}, [results] { results->Retry(); },
-                                   {.background = menu::colours::teal});
+    ButtonDL* retry = kit::Button(&canvas, "retry", {-640, -440}, {460, 130}, [results] { results->Retry(); },
+                                  {.background = palette::teal});
     controller->retryButton = &retry->GetObject();
 }
 }  // namespace

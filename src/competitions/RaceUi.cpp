@@ -2,11 +2,11 @@
 #include "competitions/Race.h"
 #include "competitions/RaceProps.h"
 #include "competitions/RaceScene.h"
-#include "core/ui/UiBuild.h"
+#include "core/ui/Kit.h"
 
 namespace {
-using uibuild::Label;
-using uibuild::Node;
+using kit::Label;
+using kit::Node;
 
 eng::Object* Corner(eng::Object* parent, const char* name, eng::Vec2 anchor, eng::Vec2 position,
                     eng::Vec2 size) {
@@ -18,8 +18,8 @@ eng::Object* Corner(eng::Object* parent, const char* name, eng::Vec2 anchor, eng
 }
 
 eng::Image* Bar(eng::Object* parent, const char* name, eng::Color colour) {
-    eng::Object* o = uibuild::Stretched(parent, name);
-    auto* image = uibuild::AddImage(o, "Ui/Rounded", colour, false);
+    eng::Object* o = kit::Fill(parent, name);
+    auto* image = kit::AddImage(o, "Ui/Rounded", colour, false);
     image->type = eng::ImageType::Filled;
     image->fillMethod = eng::FillMethod::Horizontal;
     image->raycastTarget = false;
@@ -51,47 +51,47 @@ RaceScreen BuildRaceScreen(eng::Engine& e, const eng::ScreenSetup& screen) {
 
     eng::Object* bars = Corner(canvas, "Energy", {0, 1}, {40, -40}, {620, 120});
     eng::Object* rush = Node(bars, "Rush Bar", {0, 25}, {600, 44});
-    uibuild::AddImage(rush, "Ui/Rounded", {0.15f, 0.12f, 0.1f, 0.55f}, true)->raycastTarget = false;
-    out.energyBarB = Bar(rush, "Rush", {1, 1, 1, 0.5f});
-    out.energyBarB2 = Bar(rush, "Rush Over", {1, 1, 1, 0.35f});
-    out.energyBar = Bar(rush, "Energy", {0.4f, 0.85f, 0.4f, 1});
+    kit::AddImage(rush, "Ui/Rounded", palette::ink.WithAlpha(0.55f), true)->raycastTarget = false;
+    out.energyBarB = Bar(rush, "Rush", palette::white.WithAlpha(0.5f));
+    out.energyBarB2 = Bar(rush, "Rush Over", palette::white.WithAlpha(0.35f));
+    out.energyBar = Bar(rush, "Energy", palette::good);
     out.energyBar2 = Bar(rush, "Energy Over", {0.95f, 0.95f, 0.5f, 0.9f});
-    Label(bars, "Caption", "RUSH", 30, {-150, -30}, {300, 40}, uibuild::kInk, eng::TextAnchor::MiddleLeft);
+    Label(bars, "Caption", "RUSH", 30, {-150, -30}, {300, 40}, palette::ink, eng::TextAnchor::MiddleLeft);
 
     out.position = Label(Corner(canvas, "Place", {1, 1}, {-200, -30}, {300, 150}), "Text",
-                         "1<size=50>st</size>", 110, {0, 0}, {300, 150}, uibuild::kInk);
+                         "1<size=50>st</size>", 110, {0, 0}, {300, 150}, palette::ink);
     out.tapToRush = Label(Corner(canvas, "Rush Prompt", {0.5f, 0}, {0, 40}, {900, 80}), "Text", "TAP TO RUSH",
-                          48, {0, 0}, {900, 80}, uibuild::kInk);
+                          48, {0, 0}, {900, 80}, palette::ink);
 
     eng::Object* ending = Node(canvas, "Race Ending", {0, 250}, {900, 120});
-    out.raceEnding = Label(ending, "Text", "Race ending in 3...", 70, {0, 0}, {900, 120}, uibuild::kInk);
+    out.raceEnding = Label(ending, "Text", "Race ending in 3...", 70, {0, 0}, {900, 120}, palette::ink);
     ending->SetActive(false);
     out.raceEndingObject = ending;
 
     eng::Object* countdown = Node(canvas, "Countdown", {-3000, 0}, {500, 300});
-    uibuild::Card(countdown, {1, 0.97f, 0.9f, 0.9f})->raycastTarget = false;
+    kit::Rounded(countdown, palette::cream.WithAlpha(0.9f))->raycastTarget = false;
     Label(countdown, "Number", "3", 200, {0, 0}, {500, 300});
     countdown->AddBehaviour<Countdown>();
     out.countdown = countdown;
 
     eng::Object* corner = Corner(canvas, "Buttons", {1, 1}, {-20, -190}, {360, 110});
-    uibuild::MakeButton(corner, "Pause", "II", {-90, 0}, {150, 100}, uibuild::kCalm,
-                        [] { CallRace(&Race::Pause); });
-    eng::Button* quit = uibuild::MakeButton(corner, "Quit", "QUIT", {80, 0}, {170, 100}, uibuild::kStop,
-                                            [] { CallRace(&Race::Quit); });
+    kit::PillButton(corner, "Pause", "II", {-90, 0}, {150, 100}, palette::calm,
+                    [] { CallRace(&Race::Pause); });
+    eng::Button* quit = kit::PillButton(corner, "Quit", "QUIT", {80, 0}, {170, 100}, palette::stop,
+                                        [] { CallRace(&Race::Quit); });
     out.quitButton = &quit->GetObject();
     out.pauseBottomLeft = {1 - 380.0f / 1920, 1 - 320.0f / 1080};
     out.pauseTopRight = {1, 1 - 180.0f / 1080};
 
     eng::Object* sleep = Node(canvas, "Sleep Notice", {0, 0}, {900, 520});
-    uibuild::Card(sleep, uibuild::kCream);
+    kit::Rounded(sleep, palette::cream);
     Label(sleep, "Title", "Out of rush!", 80, {0, 150}, {860, 120});
-    Label(sleep, "Body", "Your duck fell asleep on the course.", 40, {0, 40}, {860, 80}, uibuild::kInk,
+    Label(sleep, "Body", "Your duck fell asleep on the course.", 40, {0, 40}, {860, 80}, palette::ink,
           eng::TextAnchor::MiddleCenter, false);
-    uibuild::MakeButton(sleep, "Retry", "RETRY", {-180, -140}, {300, 110}, uibuild::kGo,
-                        [] { CallRace(&Race::Retry); });
-    uibuild::MakeButton(sleep, "Quit", "QUIT", {180, -140}, {300, 110}, uibuild::kStop,
-                        [] { CallRace(&Race::Quit); });
+    kit::PillButton(sleep, "Retry", "RETRY", {-180, -140}, {300, 110}, palette::go,
+                    [] { CallRace(&Race::Retry); });
+    kit::PillButton(sleep, "Quit", "QUIT", {180, -140}, {300, 110}, palette::stop,
+                    [] { CallRace(&Race::Quit); });
     sleep->SetActive(false);
     out.sleepMessage = sleep;
     (void)e;

@@ -4,16 +4,12 @@
 #include <array>
 #include <string>
 
-#include "core/ui/MenuKit.h"
+#include "core/ui/Kit.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Render.h"
 #include "engine/ui/ScreenSetup.h"
 
 namespace {
-
-using menu::colours::berry;
-using menu::colours::ink;
-using menu::colours::teal;
 
 struct Status {
     eng::Ref<eng::Text> line;
@@ -31,21 +27,14 @@ void AddBubbles(eng::Object& canvas) {
                                             {-980, -260, 120},
                                             {330, -520, 90}}};
     for (eng::Vec3 b : bubbles) {
-        eng::Object* o = canvas.GetEngine().CreateObject("Bubble", &canvas);
-        o->layer = eng::kUiLayer;
-        auto* rect = o->AddBehaviour<eng::RectTransform>();
-        rect->anchoredPosition = {b.x, b.y};
-        rect->sizeDelta = {b.z, b.z};
-        auto* image = o->AddBehaviour<eng::Image>();
-        image->sprite = eng::Sprites::Load("Ui/Dot");
-        image->color = {1, 1, 1, 0.22f};
-        image->raycastTarget = false;
+        kit::Picture(kit::Node(&canvas, "Bubble", {b.x, b.y}, {b.z, b.z}), "Ui/Dot",
+                     palette::white.WithAlpha(0.22f));
     }
 }
 
 eng::Object* Card(eng::Object& canvas, float x, const char* title) {
-    eng::Object* card = menu::Panel(canvas, {x, 10}, {560, 780});
-    menu::Label(*card, title, {0, 318}, {480, 90}, 64, ink);
+    eng::Object* card = kit::Panel(&canvas, {x, 10}, {560, 780});
+    kit::Label(card, "Label", title, 64, {0, 318}, {480, 90});
     return card;
 }
 
@@ -54,11 +43,11 @@ void AddMainColumn(eng::Object& canvas, const Status& status) {
     const std::array<const char*, 4> names{"Play", "Wardrobe", "Options", "Credits"};
     for (size_t i = 0; i < names.size(); ++i) {
         std::string name = names[i];
-        menu::ButtonLook look;
+        kit::ButtonLook look;
         look.pulse = i == 0;
         look.firstSelection = i == 0;
-        menu::Button(
-            *card, name, {0, 170 - 150.0f * i}, {420, 116},
+        kit::Button(
+            &*card, name, {0, 170 - 150.0f * i}, {420, 116},
             [status, name] { status.Show(name + " pressed"); }, look);
     }
 }
@@ -69,19 +58,20 @@ void AddSettings(eng::Object& canvas, const Status& status) {
     for (size_t i = 0; i < names.size(); ++i) {
         float y = 200 - 160.0f * i;
         std::string name = names[i];
-        menu::Label(*card, name, {-90, y + 20}, {300, 60}, 44, ink, eng::TextAnchor::MiddleLeft);
-        eng::Text* value =
-            menu::Label(*card, "80%", {150, y + 20}, {140, 60}, 44, teal, eng::TextAnchor::MiddleRight);
+        kit::Label(card, "Label", name, 44, {-90, y + 20}, {300, 60}, palette::ink,
+                   eng::TextAnchor::MiddleLeft);
+        eng::Text* value = kit::Label(card, "Label", "80%", 44, {150, y + 20}, {140, 60}, palette::teal,
+                                      eng::TextAnchor::MiddleRight);
         eng::Ref<eng::Text> valueRef = value;
-        menu::Slider(*card, {0, y - 45}, 420, 0.8f, [valueRef, status, name](float v) {
+        kit::Slider(card, {0, y - 45}, 420, 0.8f, [valueRef, status, name](float v) {
             std::string percent = std::to_string(static_cast<int>(v * 100 + 0.5f)) + "%";
             if (eng::Text* t = valueRef.Get()) t->text = percent;
             status.Show(name + " at " + percent);
         });
     }
-    menu::ButtonLook toggle{.background = teal};
+    kit::ButtonLook toggle{.background = palette::teal};
     auto lowPower = std::make_shared<bool>(false);
-    ButtonDL* power = menu::Button(*card, "Low power: off", {0, -130}, {420, 116}, nullptr, toggle);
+    ButtonDL* power = kit::Button(card, "Low power: off", {0, -130}, {420, 116}, nullptr, toggle);
     eng::Ref<eng::Text> powerLabel = power->GetObject().GetInChildren<eng::Text>();
     power->onClick.AddListener([lowPower, powerLabel, status] {
         *lowPower = !*lowPower;
@@ -89,34 +79,33 @@ void AddSettings(eng::Object& canvas, const Status& status) {
         if (eng::Text* t = powerLabel.Get()) t->text = text;
         status.Show(text);
     });
-    menu::Button(*card, "Back", {0, -280}, {420, 116}, [status] { status.Show("Back pressed"); },
-                 {.background = berry});
+    kit::Button(card, "Back", {0, -280}, {420, 116}, [status] { status.Show("Back pressed"); },
+                {.background = palette::berry});
 }
 
 void AddHatList(eng::Object& canvas, const Status& status) {
     eng::Object* card = Card(canvas, 610, "Hats");
-    menu::ScrollList list = menu::AddScrollList(*card, {-22, -52}, {440, 600});
+    kit::ScrollList list = kit::AddScrollList(card, {-22, -52}, {440, 600});
     const std::array<const char*, 12> items{"Hat",   "Egg", "Feather", "Flower", "Shell",  "Pearl",
                                             "Medal", "Map", "Key",     "Letter", "Parcel", "Bee"};
     for (const char* item : items) {
         std::string name = item;
-        menu::ListRow(list, name, eng::Sprites::Load(std::string("Items/") + item),
-                      [status, name] { status.Show(name + " picked"); });
+        kit::ListRow(list, name, eng::Sprites::Load(std::string("Items/") + item),
+                     [status, name] { status.Show(name + " picked"); });
     }
-    menu::Scrollbar(*card, list, {225, -52}, 560);
+    kit::Scrollbar(card, list, {225, -52}, 560);
 }
 
 void BuildMenuSample(eng::Engine& e) {
-    eng::ScreenSetup screen = eng::CreateScreen(e, {0.55f, 0.82f, 0.88f, 1});
+    eng::ScreenSetup screen = eng::CreateScreen(e, palette::sky);
     eng::Object& canvas = *screen.canvas;
-    canvas.AddBehaviour<menu::FitMenuCanvas>();
+    canvas.AddBehaviour<kit::FitMenuCanvas>();
     AddBubbles(canvas);
 
-    eng::Object* bar = menu::Panel(canvas, {0, -478}, {1500, 96}, {0.23f, 0.16f, 0.14f, 0.9f});
+    eng::Object* bar = kit::Panel(&canvas, {0, -478}, {1500, 96}, palette::ink.WithAlpha(0.9f));
     Status status;
-    status.line = menu::Label(*bar, "Mouse, arrow keys or stick to move; Space or A to press", {0, 4},
-                              {1400, 80}, 40, menu::colours::cream);
-    status.line->GetObject().name = "Status";
+    status.line = kit::Label(bar, "Status", "Mouse, arrow keys or stick to move; Space or A to press", 40,
+                             {0, 4}, {1400, 80}, palette::cream);
 
     AddMainColumn(canvas, status);
     AddSettings(canvas, status);

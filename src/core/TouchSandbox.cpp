@@ -10,8 +10,8 @@
 #include "core/input/InputSystem.h"
 #include "core/input/MobileControls.h"
 #include "core/ui/DisplayDialog.h"
+#include "core/ui/Kit.h"
 #include "core/ui/TextEffects.h"
-#include "core/ui/UiBuild.h"
 #include "core/ui/UiImages.h"
 #include "core/util/Lang.h"
 #include "engine/core/Engine.h"
@@ -23,40 +23,26 @@
 
 namespace {
 
-const eng::Color kInk{0.22f, 0.20f, 0.30f, 1};
-const eng::Color kPanel{1.0f, 0.98f, 0.94f, 1};
-const eng::Color kAccent{1.0f, 0.62f, 0.25f, 1};
-
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
 }
 
-// A rectangle placed from its parent's top-left corner, y downwards.
-eng::Object* Box(eng::Engine& e, eng::Object* parent, const char* name, float x, float y, float w, float h) {
-    return uibuild::TopLeftBox(e, parent, name, x, y, w, h);
+// The sandbox lays everything out from the top-left corner of its parent, y downwards.
+eng::Object* Box(eng::Engine&, eng::Object* parent, const char* name, float x, float y, float w, float h) {
+    return kit::TopLeft(parent, name, x, y, w, h);
 }
 
 eng::Image* Panel(eng::Engine& e, eng::Object* parent, const char* name, float x, float y, float w, float h,
                   eng::Color c) {
-    auto* img = Box(e, parent, name, x, y, w, h)->AddBehaviour<eng::Image>();
-    img->sprite = eng::Sprites::Load("Ui/Rounded");
-    img->type = eng::ImageType::Sliced;
-    img->color = c;
-    return img;
+    return kit::Rounded(Box(e, parent, name, x, y, w, h), c);
 }
 
 eng::Text* Label(eng::Engine& e, eng::Object* parent, const char* name, float x, float y, float w, float h,
                  std::string text, float size, eng::TextAnchor align = eng::TextAnchor::MiddleLeft,
-                 eng::Color c = kInk) {
-    auto* t = Box(e, parent, name, x, y, w, h)->AddBehaviour<eng::Text>();
-    t->text = std::move(text);
-    t->fontSize = size;
-    t->alignment = align;
-    t->color = c;
-    t->raycastTarget = false;
-    return t;
+                 eng::Color c = palette::ink) {
+    return kit::AddText(Box(e, parent, name, x, y, w, h), std::move(text), size, c, align, false);
 }
 
 eng::Button* AddButton(eng::Engine& e, eng::Object* parent, const char* name, float x, float y, float w,
@@ -86,7 +72,7 @@ class HintCycle : public eng::Behaviour {
 };
 
 void BuildWords(eng::Engine& e, eng::Object* root) {
-    eng::Image* header = Panel(e, root, "Header", 60, 30, 1800, 100, {0.22f, 0.20f, 0.30f, 0.92f});
+    eng::Image* header = Panel(e, root, "Header", 60, 30, 1800, 100, palette::ink.WithAlpha(0.92f));
     const std::string title =
         Upper(Lang::GetString("speed")) + "  -  " + Upper(Lang::GetString("beginnerTraining"));
     std::string level = Upper(Lang::GetString("levelX"));
@@ -94,11 +80,11 @@ void BuildWords(eng::Engine& e, eng::Object* root) {
     Label(e, &header->GetObject(), "Skill Title", 40, 0, 1100, 100, "<b>" + title + "</b>", 50,
           eng::TextAnchor::MiddleLeft, eng::Color::White());
     Label(e, &header->GetObject(), "Level", 1360, 0, 400, 100, level, 44, eng::TextAnchor::MiddleRight,
-          {1.0f, 0.85f, 0.30f, 1});
+          palette::gold);
 }
 
 void BuildText(eng::Engine& e, eng::Object* root) {
-    eng::Image* panel = Panel(e, root, "Text Panel", 60, 160, 1000, 560, kPanel);
+    eng::Image* panel = Panel(e, root, "Text Panel", 60, 160, 1000, 560, palette::cream);
     eng::Object* p = &panel->GetObject();
     eng::Text* slide = Label(e, p, "Sliding Title", 40, 24, 700, 80, "<b>How to play</b>", 52);
     slide->GetObject().AddBehaviour<TextSlideAnimation>();
@@ -116,7 +102,7 @@ void BuildText(eng::Engine& e, eng::Object* root) {
 }
 
 void BuildImages(eng::Engine& e, eng::Object* root) {
-    eng::Image* panel = Panel(e, root, "Image Panel", 1100, 160, 760, 300, kPanel);
+    eng::Image* panel = Panel(e, root, "Image Panel", 1100, 160, 760, 300, palette::cream);
     eng::Object* p = &panel->GetObject();
     auto* duck = Box(e, p, "Hue Duck", 40, 30, 240, 240)->AddBehaviour<CustomImage>();
     duck->sprite = eng::Sprites::Load("Samples/Duck");
@@ -129,15 +115,15 @@ void BuildImages(eng::Engine& e, eng::Object* root) {
 }
 
 void BuildDisplayDialog(eng::Engine& e, eng::Object* root) {
-    eng::Image* panel = Panel(e, root, "Display Dialog", 1100, 490, 760, 230, kPanel);
+    eng::Image* panel = Panel(e, root, "Display Dialog", 1100, 490, 760, 230, palette::cream);
     eng::Object* p = &panel->GetObject();
     Label(e, p, "Resolution Label", 30, 20, 220, 70, "Screen", 36);
     eng::Image* dd = Panel(e, p, "Resolution Select", 250, 20, 480, 70, eng::Color::White());
     auto* dropdown = dd->GetObject().AddBehaviour<eng::Dropdown>();
     dropdown->captionText = Label(e, &dd->GetObject(), "Caption", 24, 0, 420, 70, "", 34);
-    eng::Image* box = Panel(e, p, "Fullscreen Toggle", 30, 124, 64, 64, {0.93f, 0.90f, 0.84f, 1});
+    eng::Image* box = Panel(e, p, "Fullscreen Toggle", 30, 124, 64, 64, palette::creamDeep);
     auto* toggle = box->GetObject().AddBehaviour<eng::Toggle>();
-    eng::Image* check = Panel(e, &box->GetObject(), "Check", 12, 12, 40, 40, {0.35f, 0.78f, 0.45f, 1});
+    eng::Image* check = Panel(e, &box->GetObject(), "Check", 12, 12, 40, 40, palette::go);
     check->raycastTarget = false;
     toggle->graphic = check;
     Label(e, p, "Fullscreen Label", 110, 124, 260, 64, "Full screen", 34);
@@ -145,25 +131,25 @@ void BuildDisplayDialog(eng::Engine& e, eng::Object* root) {
     dialog->resolutionSelect.Bind(&dd->GetObject());
     dialog->fullscreenToggle.Bind(&box->GetObject());
     eng::Handle<DisplayDialog> self = dialog;
-    AddButton(e, p, "Okay Button", 490, 116, 240, "Okay", kAccent)->onClick.AddListener([self] {
+    AddButton(e, p, "Okay Button", 490, 116, 240, "Okay", palette::accent)->onClick.AddListener([self] {
         if (DisplayDialog* d = self.Get()) d->Okay();
     });
 }
 
 void BuildResults(eng::Engine& e, eng::Object* root) {
-    eng::Image* panel = Panel(e, root, "Results Panel", 60, 760, 1800, 270, kPanel);
+    eng::Image* panel = Panel(e, root, "Results Panel", 60, 760, 1800, 270, palette::cream);
     eng::Object* p = &panel->GetObject();
     Label(e, p, "Results Hint", 40, 20, 1720, 70, "Left / Right choose, Space presses", 34,
-          eng::TextAnchor::MiddleCenter, {0.5f, 0.47f, 0.55f, 1});
+          eng::TextAnchor::MiddleCenter, palette::inkSoft);
     eng::Text* said = Label(e, p, "Pressed", 40, 190, 1720, 60, "", 32, eng::TextAnchor::MiddleCenter);
     eng::Handle<eng::Text> saidHandle = said;
     auto* chooser = p->AddBehaviour<InputSystem>();
-    chooser->selected = {1.0f, 0.93f, 0.35f, 1};
-    chooser->notSelected = eng::Color::White();
+    chooser->selected = palette::gold;
+    chooser->notSelected = palette::white;
     const char* names[] = {"Retry", "Continue"};
     for (int n = 0; n < 2; ++n) {
         eng::Button* b = AddButton(e, p, names[n], 520 + n * 500.0f, 96, 360, names[n],
-                                   n ? kAccent : eng::Color{0.45f, 0.7f, 0.95f, 1});
+                                   n ? palette::accent : palette::calm);
         std::string name = names[n];
         b->onClick.AddListener([saidHandle, name] {
             if (eng::Text* t = saidHandle.Get()) t->text = name + " pressed";
@@ -175,7 +161,7 @@ void BuildResults(eng::Engine& e, eng::Object* root) {
 }
 
 void BuildTouchSandbox(eng::Engine& e) {
-    eng::ScreenSetup screen = eng::CreateScreen(e, {0.55f, 0.82f, 0.80f, 1}, "Sandbox Canvas");
+    eng::ScreenSetup screen = eng::CreateScreen(e, palette::sky, "Sandbox Canvas");
     BuildWords(e, screen.canvas);
     BuildText(e, screen.canvas);
     BuildImages(e, screen.canvas);

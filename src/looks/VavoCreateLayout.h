@@ -1,13 +1,10 @@
 #pragma once
 // The parts of the designer's panel, built by the "Create Your Vavo" scene.
 #include "engine/core/Engine.h"
-#include "engine/math/Color.h"
 #include "engine/ui/UI.h"
 #include "looks/VavoCreate.h"
 
 namespace designer {
-inline const eng::Color kInk{0.23f, 0.17f, 0.14f, 1};
-
 // A section caption with its icon; the caption's colour follows the body colour.
 eng::Text* Header(eng::Engine& e, eng::Object* panel, const char* icon, const char* caption, float y);
 void BuildOptions(eng::Engine& e, VavoCreate& d, eng::Object* panel, float hairY, float eyeY);

@@ -1,13 +1,12 @@
 // The designer panel's option cards, eye-colour slider and name row.
 #include <algorithm>
 
+#include "core/ui/Kit.h"
 #include "looks/EyeColourSlider.h"
-#include "looks/LooksUi.h"
 #include "looks/VavoCreateLayout.h"
 #include "looks/VavoCreateWidgets.h"
 
 namespace designer {
-using namespace looksui;
 
 namespace {
 constexpr int kHairOptions = 13, kEyeOptions = 20;
@@ -46,13 +45,12 @@ void FitTogether(eng::Engine& e, eng::Object* card, float size, const std::share
 }  // namespace
 
 eng::Text* Header(eng::Engine& e, eng::Object* panel, const char* icon, const char* caption, float y) {
-    Picture(Box(e, panel, "Icon", 24, y, 56, 56), icon)->raycastTarget = false;
+    kit::Picture(kit::TopLeft(panel, "Icon", 24, y, 56, 56), icon);
     // Captions take the body colour, which can be pale: an ink shadow keeps them readable.
-    Label(Box(e, panel, "Shadow", 95, y + 3, 200, 60), caption, 46, eng::TextAnchor::MiddleLeft, kInk)->bold =
-        true;
-    eng::Text* t =
-        Label(Box(e, panel, caption, 92, y, 200, 60), caption, 46, eng::TextAnchor::MiddleLeft, kInk);
-    t->bold = true;
+    kit::AddText(kit::TopLeft(panel, "Shadow", 95, y + 3, 200, 60), caption, 46, palette::ink,
+                 eng::TextAnchor::MiddleLeft);
+    eng::Text* t = kit::AddText(kit::TopLeft(panel, caption, 92, y, 200, 60), caption, 46, palette::ink,
+                                eng::TextAnchor::MiddleLeft);
     return t;
 }
 
@@ -62,9 +60,8 @@ void BuildOptions(eng::Engine& e, VavoCreate& d, eng::Object* panel, float hairY
         eng::Object* card = nullptr;
         eng::Button* b = designer::OptionCard(e, panel, "Hair Option", 26 + (i % 7) * 96.0f,
                                               hairY + (i / 7) * 96.0f, 88, card);
-        eng::Object* icon = Box(e, card, "Hair", 12, 12, 64, 64);
-        eng::Image* image = Picture(icon, "");
-        image->raycastTarget = false;
+        eng::Object* icon = kit::TopLeft(card, "Hair", 12, 12, 64, 64);
+        eng::Image* image = kit::Picture(icon, "");
         if (i == 0 && !art.hairSide.empty()) image->sprite = art.hairSide[0].Get();
         d.vavoHairs.push_back(image);
         eng::Ref<VavoCreate> self(&d);
@@ -89,11 +86,10 @@ void BuildOptions(eng::Engine& e, VavoCreate& d, eng::Object* panel, float hairY
 }
 
 void BuildSlider(eng::Engine& e, VavoCreate& d, eng::Object* panel, float y) {
-    eng::Object* swatch = Box(e, panel, "Swatch", 236, y + 4, 56, 56);
-    eng::Image* dot = Picture(swatch, "Designer/Dot");
-    dot->raycastTarget = false;
-    eng::Object* bar = Box(e, panel, "Eye Colour Slider", 306, y + 8, 390, 48);
-    Picture(bar, "Designer/HueBar")->preserveAspect = false;
+    eng::Object* swatch = kit::TopLeft(panel, "Swatch", 236, y + 4, 56, 56);
+    eng::Image* dot = kit::Picture(swatch, "Designer/Dot");
+    eng::Object* bar = kit::TopLeft(panel, "Eye Colour Slider", 306, y + 8, 390, 48);
+    kit::AddImage(bar, "Designer/HueBar");
     auto* slider = bar->AddBehaviour<EyeColourSlider>();
     slider->minPosition = {-170, 0};
     slider->maxPosition = {170, 0};
@@ -101,30 +97,30 @@ void BuildSlider(eng::Engine& e, VavoCreate& d, eng::Object* panel, float y) {
     slider->maxScale = 1.15f;
     slider->colour = dot;
     slider->vavoGraphics = d.vavoGraphics;
-    eng::Object* knob = Centred(e, bar, "Knob", 0, 0, 62, 62);
-    Picture(knob, "Designer/Knob");
+    eng::Object* knob = kit::Node(bar, "Knob", {0, 0}, {62, 62});
+    kit::Picture(knob, "Designer/Knob")->raycastTarget = true;
     slider->knob = knob;
     d.eyeColourSlider = slider;
 }
 
 void BuildName(eng::Engine& e, VavoCreate& d, eng::Object* panel, float y) {
     d.nameText = Header(e, panel, "Designer/NameTag", "Name", y);
-    eng::Object* field = Box(e, panel, "Name Field", 236, y - 4, 300, 72);
-    Panel(field, eng::Color::White());
+    eng::Object* field = kit::TopLeft(panel, "Name Field", 236, y - 4, 300, 72);
+    kit::Rounded(field, palette::white);
     auto* input = field->AddBehaviour<eng::InputField>();
     input->characterLimit = VavoCreate::kNameLimit;
-    eng::Text* typed =
-        Label(Box(e, field, "Text", 18, 0, 270, 72), "", 36, eng::TextAnchor::MiddleLeft, kInk);
+    eng::Text* typed = kit::AddText(kit::TopLeft(field, "Text", 18, 0, 270, 72), "", 36, palette::ink,
+                                    eng::TextAnchor::MiddleLeft, false);
     typed->wrap = false;
-    eng::Text* hint = Label(Box(e, field, "Placeholder", 18, 0, 270, 72), "Type a name", 36,
-                            eng::TextAnchor::MiddleLeft, {0.55f, 0.5f, 0.48f, 1});
+    eng::Text* hint = kit::AddText(kit::TopLeft(field, "Placeholder", 18, 0, 270, 72), "Type a name", 36,
+                                   palette::inkSoft, eng::TextAnchor::MiddleLeft, false);
     input->textComponent = typed;
     input->placeholder = hint;
     d.vavoName = input;
-    d.characterCount =
-        Label(Box(e, panel, "Count", 540, y, 86, 64), "0/14", 32, eng::TextAnchor::MiddleCenter, kInk);
-    eng::Object* dice = Box(e, panel, "Random Name", 630, y - 4, 72, 72);
-    Picture(dice, "Designer/Dice");
+    d.characterCount = kit::AddText(kit::TopLeft(panel, "Count", 540, y, 86, 64), "0/14", 32, palette::ink,
+                                    eng::TextAnchor::MiddleCenter, false);
+    eng::Object* dice = kit::TopLeft(panel, "Random Name", 630, y - 4, 72, 72);
+    kit::Picture(dice, "Designer/Dice")->raycastTarget = true;
     auto* roll = dice->AddBehaviour<eng::Button>();
     dice->AddBehaviour<designer::HoverGrow>()->grownScale = 1.12f;
     eng::Ref<VavoCreate> self(&d);

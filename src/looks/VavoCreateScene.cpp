@@ -2,9 +2,9 @@
 // salon) and the designer's panel of colours, hair, eyes, eye colour and name.
 #include <algorithm>
 
+#include "core/ui/Kit.h"
 #include "engine/render/Render.h"
 #include "looks/EyeColourSlider.h"
-#include "looks/LooksUi.h"
 #include "looks/VavoCreate.h"
 #include "looks/VavoCreateLayout.h"
 #include "looks/VavoCreateWidgets.h"
@@ -13,13 +13,7 @@
 #include "profile/Coins.h"
 
 namespace {
-using namespace looksui;
 using designer::Header;
-using designer::kInk;
-const eng::Color kPanel{1.0f, 0.97f, 0.91f, 1};
-const eng::Color kDone{0.36f, 0.74f, 0.42f, 1};
-const eng::Color kPay{0.95f, 0.55f, 0.20f, 1};
-const eng::Color kLeave{0.55f, 0.60f, 0.70f, 1};
 
 VavoGraphics* BuildRoom(eng::Engine& e, VavoCreate& d, bool salon) {
     auto background = [&](const char* name, const char* sprite) {
@@ -65,19 +59,21 @@ void BuildFinish(eng::Engine& e, VavoCreate& d, eng::Object* panel, float y) {
             if (VavoCreate* v = self.Get()) (v->*f)();
         };
     };
-    eng::Button* done = designer::CaptionButton(e, panel, "Done", 170, y, 380, 84, "Done!", kDone, 48);
+    eng::Button* done = designer::CaptionButton(e, panel, "Done", 170, y, 380, 84, "Done!", palette::go, 48);
     designer::OnClick(done, call(&VavoCreate::CreationDone));
     d.doneButton = &done->GetObject();
     d.buttons.push_back(eng::Ref<eng::Object>(&done->GetObject()));
 
-    eng::Object* swap = Box(e, panel, "Pay Buttons", 0, y, 724, 84);
+    eng::Object* swap = kit::TopLeft(panel, "Pay Buttons", 0, y, 724, 84);
     d.doneButtonSwap = swap;
-    eng::Button* pay = designer::CaptionButton(
-        e, swap, "Pay", 40, 0, 360, 84, "Pay " + Coins::GetCoinString(VavoCreate::kFee, false), kPay, 42);
+    eng::Button* pay =
+        designer::CaptionButton(e, swap, "Pay", 40, 0, 360, 84,
+                                "Pay " + Coins::GetCoinString(VavoCreate::kFee, false), palette::accent, 42);
     designer::OnClick(pay, call(&VavoCreate::PayFee));
     d.pay = pay;
     d.payButton = &pay->GetObject();
-    eng::Button* close = designer::CaptionButton(e, swap, "Leave", 424, 0, 260, 84, "Leave", kLeave, 42);
+    eng::Button* close =
+        designer::CaptionButton(e, swap, "Leave", 424, 0, 260, 84, "Leave", palette::slate, 42);
     designer::OnClick(close, call(&VavoCreate::CloseAndQuit));
     d.close = close;
     swap->SetActive(false);
@@ -85,26 +81,25 @@ void BuildFinish(eng::Engine& e, VavoCreate& d, eng::Object* panel, float y) {
 
 void BuildScreenExtras(eng::Engine& e, VavoCreate& d, eng::Object* canvas, eng::Object* panel, bool salon) {
     eng::Ref<VavoCreate> self(&d);
-    eng::Text* title =
-        Label(Box(e, canvas, "Title", 40, 20, 1100, 90), salon ? "The Salon" : "Create Your Vavo!", 72,
-              eng::TextAnchor::MiddleLeft, kInk);
-    title->bold = true;
+    kit::AddText(kit::TopLeft(canvas, "Title", 40, 20, 1100, 90), salon ? "The Salon" : "Create Your Vavo!",
+                 72, palette::ink, eng::TextAnchor::MiddleLeft);
     // The coin colours are made for dark backgrounds.
-    eng::Object* coins = Box(e, canvas, "Your Coins", 40, 112, 300, 60);
-    Panel(coins, kInk);
-    d.yourCoins = Label(Box(e, coins, "Amount", 0, 0, 300, 60), "", 38, eng::TextAnchor::MiddleCenter, kInk);
+    eng::Object* coins = kit::TopLeft(canvas, "Your Coins", 40, 112, 300, 60);
+    kit::Rounded(coins, palette::ink);
+    d.yourCoins = kit::AddText(kit::TopLeft(coins, "Amount", 0, 0, 300, 60), "", 38, palette::ink,
+                               eng::TextAnchor::MiddleCenter, false);
     d.yourCoins->spriteAsset = "Ui/Coins";
     d.salonOnlyOptions.push_back(eng::Ref<eng::Object>(coins));
 
-    eng::Object* bubble = Box(e, canvas, "Speech", 700, 150, 450, 230);
-    Picture(bubble, "Designer/Bubble")->preserveAspect = false;
-    d.hairDresserSpeech = Label(Box(e, bubble, "Line", 30, 16, 390, 160),
-                                "A whole new look for just one silver coin! Take a seat and pick away.", 30,
-                                eng::TextAnchor::MiddleCenter, kInk);
+    eng::Object* bubble = kit::TopLeft(canvas, "Speech", 700, 150, 450, 230);
+    kit::AddImage(bubble, "Designer/Bubble");
+    d.hairDresserSpeech =
+        kit::AddText(kit::TopLeft(bubble, "Line", 30, 16, 390, 160),
+                     "A whole new look for just one silver coin! Take a seat and pick away.", 30,
+                     palette::ink, eng::TextAnchor::MiddleCenter, false);
     d.salonOnlyOptions.push_back(eng::Ref<eng::Object>(bubble));
 
-    eng::Button* exit =
-        designer::CaptionButton(e, panel, "Exit", 644, 14, 64, 64, "X", {0.85f, 0.35f, 0.35f, 1}, 40);
+    eng::Button* exit = designer::CaptionButton(e, panel, "Exit", 644, 14, 64, 64, "X", palette::stop, 40);
     designer::OnClick(exit, [self] {
         if (VavoCreate* v = self.Get()) v->CloseAndQuitNoDelay();
     });
@@ -114,8 +109,9 @@ void BuildScreenExtras(eng::Engine& e, VavoCreate& d, eng::Object* canvas, eng::
     static constexpr int kOrder[] = {2, 1, 0, 3};
     auto facing = std::make_shared<int>(0);
     for (int side = 0; side < 2; ++side) {
-        eng::Object* arrow = Box(e, canvas, side ? "Turn Right" : "Turn Left", side ? 720 : 320, 880, 84, 84);
-        Picture(arrow, "Designer/Arrow");
+        eng::Object* arrow =
+            kit::TopLeft(canvas, side ? "Turn Right" : "Turn Left", side ? 720 : 320, 880, 84, 84);
+        kit::Picture(arrow, "Designer/Arrow")->raycastTarget = true;
         if (!side) arrow->SetLocalScale({-1, 1, 1});
         auto* b = arrow->AddBehaviour<eng::Button>();
         designer::OnClick(b, [self, facing, side] {
@@ -125,10 +121,9 @@ void BuildScreenExtras(eng::Engine& e, VavoCreate& d, eng::Object* canvas, eng::
         d.buttons.push_back(eng::Ref<eng::Object>(arrow));
     }
     if (!salon)
-        Label(Box(e, canvas, "Tip", 40, 1000, 1100, 60),
-              "Pick a colour, hair and eyes, then give your duck a name!", 34, eng::TextAnchor::MiddleLeft,
-              eng::Color::White())
-            ->bold = true;
+        kit::AddText(kit::TopLeft(canvas, "Tip", 40, 1000, 1100, 60),
+                     "Pick a colour, hair and eyes, then give your duck a name!", 34, palette::white,
+                     eng::TextAnchor::MiddleLeft);
 }
 
 void BuildDesigner(eng::Engine& e) {
@@ -139,14 +134,14 @@ void BuildDesigner(eng::Engine& e) {
     auto* d = holder->AddBehaviour<VavoCreate>();
     BuildRoom(e, *d, salon);
 
-    eng::Object* panel = Box(e, screen.canvas, "Designer Panel", 1176, 20, 724, 1040);
-    Panel(panel, kPanel);
+    eng::Object* panel = kit::TopLeft(screen.canvas, "Designer Panel", 1176, 20, 724, 1040);
+    kit::Rounded(panel, palette::cream);
     const float gridH = salon ? 260 : 180;
     d->paintText = Header(e, panel, "Designer/Brush", "Colour", 16);
-    eng::Object* view = Box(e, panel, "Colour View", 62, 80, 600, gridH);
+    eng::Object* view = kit::TopLeft(panel, "Colour View", 62, 80, 600, gridH);
     view->AddBehaviour<eng::Image>()->color = {1, 1, 1, 0.01f};
     view->AddBehaviour<eng::Mask>()->showMaskGraphic = false;
-    eng::Object* content = Box(e, view, "Colour Holder", 0, 0, 600, gridH);
+    eng::Object* content = kit::TopLeft(view, "Colour Holder", 0, 0, 600, gridH);
     auto* scroll = view->AddBehaviour<eng::ScrollView>();
     scroll->content = content->Get<eng::RectTransform>();
     d->colourHolder = content;

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "core/audio/SFX.h"
+#include "core/ui/Kit.h"
 #include "engine/render/Sprite.h"
-#include "looks/LooksUi.h"
 #include "looks/VavoCreate.h"
 
 namespace designer {
-using namespace looksui;
 
 bool HoverGrow::OnPointerEvent(const eng::PointerEvent& e) {
     if (e.type == eng::PointerEventType::Enter) over_ = true;
@@ -32,29 +31,28 @@ void OnClick(eng::Button* button, std::function<void()> f) {
 
 eng::Button* OptionCard(eng::Engine& e, eng::Object* parent, const char* name, float x, float y, float size,
                         eng::Object*& card) {
-    eng::Object* option = Box(e, parent, name, x, y, size, size);
+    eng::Object* option = kit::TopLeft(parent, name, x, y, size, size);
     auto* hit = option->AddBehaviour<eng::Image>();
-    hit->color = {1, 1, 1, 0};
+    hit->color = eng::Color::Clear();
     auto* button = option->AddBehaviour<eng::Button>();
     button->targetGraphic = hit;
     option->AddBehaviour<HoverGrow>();
-    card = Box(e, option, "Card", 0, 0, size, size);
-    Picture(card, "Designer/OptionCard")->raycastTarget = false;
+    card = kit::TopLeft(option, "Card", 0, 0, size, size);
+    kit::Picture(card, "Designer/OptionCard");
     return button;
 }
 
 eng::Button* CaptionButton(eng::Engine& e, eng::Object* parent, const char* name, float x, float y, float w,
                            float h, const std::string& caption, eng::Color colour, float fontSize) {
-    eng::Object* o = Box(e, parent, name, x, y, w, h);
-    eng::Object* shadow = Box(e, o, "Shadow", 0, 8, w, h);
-    Panel(shadow, {0.23f, 0.17f, 0.14f, 0.25f})->raycastTarget = false;
-    eng::Image* face = Panel(o, colour);
+    eng::Object* o = kit::TopLeft(parent, name, x, y, w, h);
+    eng::Object* shadow = kit::TopLeft(o, "Shadow", 0, 8, w, h);
+    kit::Rounded(shadow, palette::shadow)->raycastTarget = false;
+    eng::Image* face = kit::Rounded(o, colour);
     auto* button = o->AddBehaviour<eng::Button>();
     button->targetGraphic = face;
     o->AddBehaviour<HoverGrow>()->grownScale = 1.05f;
-    eng::Object* label = Box(e, o, "Caption", 0, 0, w, h);
-    eng::Text* t = Label(label, caption, fontSize, eng::TextAnchor::MiddleCenter, eng::Color::White());
-    t->bold = true;
+    eng::Object* label = kit::TopLeft(o, "Caption", 0, 0, w, h);
+    eng::Text* t = kit::AddText(label, caption, fontSize, palette::white);
     t->spriteAsset = "Ui/Coins";
     return button;
 }
@@ -115,23 +113,16 @@ ENG_REGISTER(HoverGrow, void, nullptr)
 
 namespace {
 // One colour button: a ring with the palette colour inside, in the child image "Colour".
-eng::Object* BuildColourButton(eng::Engine& e) {
-    eng::Object* o = e.CreateObject(VavoCreate::kColourButtonTemplate);
-    o->layer = eng::kUiLayer;
-    o->AddBehaviour<eng::RectTransform>()->sizeDelta = {76, 76};
-    eng::Image* ring = looksui::Picture(o, "Designer/Ring");
+eng::Object* BuildColourButton(eng::Engine&) {
+    eng::Object* o = kit::Node(nullptr, VavoCreate::kColourButtonTemplate, {0, 0}, {76, 76});
+    eng::Image* ring = kit::Picture(o, "Designer/Ring");
+    ring->raycastTarget = true;  // the ring takes the clicks for the whole button
     auto* button = o->AddBehaviour<eng::Button>();
     button->targetGraphic = ring;
     o->AddBehaviour<designer::HoverGrow>()->grownScale = 1.15f;
     button->onClick.AddListener([] { SFX::Play("Click"); });
-    eng::Object* colour = e.CreateObject("Colour", o);
-    colour->layer = eng::kUiLayer;
-    colour->AddBehaviour<eng::RectTransform>()->Stretch();
-    looksui::Picture(colour, "Designer/Dot")->raycastTarget = false;
-    eng::Object* shine = e.CreateObject("Shine", o);
-    shine->layer = eng::kUiLayer;
-    shine->AddBehaviour<eng::RectTransform>()->Stretch();
-    looksui::Picture(shine, "Designer/Shine")->raycastTarget = false;
+    kit::Picture(kit::Fill(o, "Colour"), "Designer/Dot");
+    kit::Picture(kit::Fill(o, "Shine"), "Designer/Shine");
     return o;
 }
 }  // namespace

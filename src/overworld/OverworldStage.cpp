@@ -1,6 +1,6 @@
 #include "overworld/OverworldStage.h"
 
-#include "core/ui/UiBuild.h"
+#include "core/ui/Kit.h"
 #include "core/util/CameraFinder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -137,25 +137,24 @@ eng::Object* BuildZones(eng::Engine& e, eng::Object* camera) {
     zones->sand = Ambient(e, camera, "Sand", {0.95f, 0.85f, 0.6f, 0.5f}, {1, 0.92f, 0.75f, 0.4f}, 14,
                           {1.0f, 2.0f}, {0.03f, 0.07f}, 0);
 
-    eng::Object* overlay = uibuild::CanvasRoot("Night Overlay", kHudOrder - 1);
+    eng::Object* overlay = kit::CanvasRoot("Night Overlay", kHudOrder - 1);
     overlay->Get<eng::Canvas>()->worldCamera = CameraFinder::ui();
-    uibuild::AddImage(uibuild::Stretched(overlay, "Night"), "", {0.05f, 0.07f, 0.25f, 0.38f})->raycastTarget =
-        false;
+    kit::AddImage(kit::Fill(overlay, "Night"), "", {0.05f, 0.07f, 0.25f, 0.38f})->raycastTarget = false;
     overlay->SetActive(false);
     zones->night = overlay;
 
-    eng::Object* canvas = uibuild::CanvasRoot("Location Banner", kHudOrder + 1);
+    eng::Object* canvas = kit::CanvasRoot("Location Banner", kHudOrder + 1);
     canvas->Get<eng::Canvas>()->worldCamera = CameraFinder::ui();
-    eng::Object* panel = uibuild::Node(canvas, "Panel", {0, 160}, {760, 120});
+    eng::Object* panel = kit::Node(canvas, "Panel", {0, 160}, {760, 120});
     auto* rect = panel->Get<eng::RectTransform>();
     rect->anchorMin = rect->anchorMax = {0.5f, 1};
     rect->pivot = {0.5f, 1};
-    uibuild::Card(panel, {0.27f, 0.2f, 0.19f, 0.88f})->raycastTarget = false;
-    eng::Object* icon = uibuild::Node(panel, "Icon", {-300, 0}, {84, 84});
-    eng::Image* image = uibuild::AddImage(icon, "Ui/Flag Icon");
+    kit::Rounded(panel, palette::night.WithAlpha(0.88f))->raycastTarget = false;
+    eng::Object* icon = kit::Node(panel, "Icon", {-300, 0}, {84, 84});
+    eng::Image* image = kit::AddImage(icon, "Ui/Flag Icon");
     image->preserveAspect = true;
     image->raycastTarget = false;
-    uibuild::Label(panel, "Name", "", 56, {40, 0}, {600, 100}, uibuild::kCream);
+    kit::Label(panel, "Name", "", 56, {40, 0}, {600, 100}, palette::cream);
     auto* banner = canvas->AddBehaviour<LocationBanner>();
     banner->panel = panel;
     zones->newLocationAnimation = banner;
@@ -188,18 +187,18 @@ void BuildGroundItems(eng::Engine& e, const eng::TileMap& map, eng::Object* came
 
 void BuildHud(eng::Engine&, eng::Object* camera) {
     auto* story = camera->Get<Overworld>();
-    eng::Object* canvas = uibuild::CanvasRoot("Overworld HUD", kHudOrder);
+    eng::Object* canvas = kit::CanvasRoot("Overworld HUD", kHudOrder);
     canvas->Get<eng::Canvas>()->worldCamera = CameraFinder::ui();
-    eng::Object* menu = uibuild::TopLeftBox(eng::Engine::Current(), canvas, "Menu Button", 30, 30, 150, 150);
+    eng::Object* menu = kit::TopLeft(canvas, "Menu Button", 30, 30, 150, 150);
     // The dot is the first child: the notification icon switches it.
-    eng::Object* dot = uibuild::Node(menu, "Objective Dot", {58, 58}, {44, 44});
-    uibuild::Card(dot, {0.95f, 0.3f, 0.25f, 1})->raycastTarget = false;
+    eng::Object* dot = kit::Node(menu, "Objective Dot", {58, 58}, {44, 44});
+    kit::Rounded(dot, palette::stop)->raycastTarget = false;
     dot->SetActive(false);
-    uibuild::Card(menu, uibuild::kCream);
-    uibuild::Label(menu, "Caption", "MENU", 38, {0, 0}, {150, 150});
+    kit::Rounded(menu, palette::cream);
+    kit::Label(menu, "Caption", "MENU", 38, {0, 0}, {150, 150});
     menu->AddBehaviour<ObjectiveNotificationIcon>();
-    eng::Object* view = uibuild::TopLeftBox(eng::Engine::Current(), canvas, "View Button", 200, 30, 150, 150);
-    uibuild::AddImage(view, "")->preserveAspect = true;
+    eng::Object* view = kit::TopLeft(canvas, "View Button", 200, 30, 150, 150);
+    kit::AddImage(view, "")->preserveAspect = true;
     view->SetActive(false);
     if (story) {
         story->menuButton = menu;

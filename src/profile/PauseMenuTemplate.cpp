@@ -1,6 +1,6 @@
 // The "PauseMenu" template: a frosted backdrop and a card with the two buttons, which drops in
 // from above and falls away below when the menu closes.
-#include "core/ui/UiBuild.h"
+#include "core/ui/Kit.h"
 #include "profile/PauseMenu.h"
 
 namespace {
@@ -31,29 +31,26 @@ MultiAnimate* SlideOf(eng::Object* panel, float restY) {
 }
 
 eng::Object* BuildPauseMenu(eng::Engine&) {
-    eng::Object* root = uibuild::CanvasRoot("PauseMenu", kPauseOrder);
+    eng::Object* root = kit::CanvasRoot("PauseMenu", kPauseOrder);
     auto* menu = root->AddBehaviour<PauseMenu>();
     menu->canvas = root->Get<eng::Canvas>();
     // The backdrop sits on the root, so it draws under everything and the card is the first child.
-    menu->blur = uibuild::AddImage(root, "", {0.8f, 0.82f, 0.9f, 1});
+    menu->blur = kit::AddImage(root, "", palette::frost);
     menu->blur->SetMaterial(eng::Material::Create("Custom/BLUR"));
     menu->blur->GetMaterial().SetFloat("_Size", 0);
 
-    eng::Object* card = uibuild::Node(root, "Card", {0, 0}, {760, 640});
-    eng::Object* shadow = uibuild::Node(card, "Shadow", {0, -14}, {760, 640});
-    uibuild::Card(shadow, {0.1f, 0.06f, 0.05f, 0.3f});
-    uibuild::Card(uibuild::Stretched(card, "Face"), uibuild::kCream);
-    eng::Object* tab = uibuild::Node(card, "Tab", {0, 250}, {420, 110});
-    uibuild::Card(tab, uibuild::kAccent);
-    uibuild::Label(tab, "Title", "PAUSED", 62, {0, 0}, {420, 110});
-    eng::Object* icon = uibuild::Node(card, "Icon", {0, 115}, {120, 120});
-    uibuild::AddImage(icon, "Ui/Pause Icon")->raycastTarget = false;
+    eng::Object* card = kit::Card(root, "Card", {0, 0}, {760, 640});
+    eng::Object* tab = kit::Node(card, "Tab", {0, 250}, {420, 110});
+    kit::Rounded(tab, palette::accent);
+    kit::Label(tab, "Title", "PAUSED", 62, {0, 0}, {420, 110});
+    eng::Object* icon = kit::Node(card, "Icon", {0, 115}, {120, 120});
+    kit::AddImage(icon, "Ui/Pause Icon")->raycastTarget = false;
 
-    uibuild::MakeButton(card, "Continue", "CONTINUE", {0, -40}, {520, 120}, uibuild::kGo,
-                        [menu] { menu->Continue(); });
-    eng::Button* quit = uibuild::MakeButton(card, "Quit", "QUIT", {0, -200}, {520, 120}, uibuild::kStop,
-                                            [menu] { menu->Quit(); });
-    menu->bottomButtonLabel = uibuild::CaptionOf(quit);
+    kit::PillButton(card, "Continue", "CONTINUE", {0, -40}, {520, 120}, palette::go,
+                    [menu] { menu->Continue(); });
+    eng::Button* quit =
+        kit::PillButton(card, "Quit", "QUIT", {0, -200}, {520, 120}, palette::stop, [menu] { menu->Quit(); });
+    menu->bottomButtonLabel = kit::CaptionOf(quit);
 
     menu->animations = {SlideOf(card, 0)};
     return root;

@@ -1,11 +1,9 @@
 // "IntroCutscene" until the story's intro is part of the game: it says so, and the action button
 // takes the new duck on to its first steps in the overworld.
 #include "core/input/Input2.h"
+#include "core/ui/Kit.h"
 #include "engine/core/TypeRegistry.h"
-#include "profile/TitleUi.h"
 #include "profile/Transition.h"
-
-using namespace titleui;
 
 namespace {
 class OnToTheWorld : public eng::Behaviour {
@@ -18,10 +16,10 @@ class OnToTheWorld : public eng::Behaviour {
 
 void BuildIntroCutscene(eng::Engine& e) {
     eng::ScreenSetup screen = eng::CreateScreen(e, {0.13f, 0.12f, 0.2f, 1});
-    Label(e, screen.canvas, "Not Built", 0, 60, 1500, 120, "The intro cutscene is not built yet.", 64,
-          eng::Color::White());
-    Label(e, screen.canvas, "Hint", 0, -60, 1500, 80, "Press the action button to waddle out into the world.",
-          40, {0.8f, 0.78f, 0.9f, 1});
+    kit::Label(screen.canvas, "Not Built", "The intro cutscene is not built yet.", 64, {0, 60}, {1500, 120},
+               eng::Color::White());
+    kit::Label(screen.canvas, "Hint", "Press the action button to waddle out into the world.", 40, {0, -60},
+               {1500, 80}, palette::frost);
     e.CreateObject("On To The World")->AddBehaviour<OnToTheWorld>();
 }
 }  // namespace

@@ -2,8 +2,8 @@
 // away. P or M pauses (the pause menu), O opens the options, I the save-code import, N queues a
 // quest-complete notice, H an item notice, Q a quest banner, B an objective banner; Escape asks
 // before quitting.
+#include "core/ui/Kit.h"
 #include "core/ui/Message.h"
-#include "core/ui/UiBuild.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Render.h"
@@ -112,8 +112,7 @@ void BuildMenuSample(eng::Engine& e) {
     };
     float x = -550;
     for (const Entry& entry : entries) {
-        uibuild::MakeButton(hud, entry.caption, entry.caption, {x, 470}, {205, 80}, uibuild::kCream,
-                            entry.run);
+        kit::PillButton(hud, entry.caption, entry.caption, {x, 470}, {205, 80}, palette::cream, entry.run);
         x += 220;
     }
 }

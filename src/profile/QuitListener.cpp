@@ -1,6 +1,6 @@
 #include "profile/QuitListener.h"
 
-#include "core/ui/UiBuild.h"
+#include "core/ui/Kit.h"
 #include "core/util/CameraFinder.h"
 #include "engine/input/Input.h"
 #include "profile/SaveOnExit.h"
@@ -66,23 +66,20 @@ void QuitConfirmation::SlideOutThen(float timeScale) {
 
 namespace {
 eng::Object* BuildQuitConfirmation(eng::Engine&) {
-    eng::Object* root = uibuild::CanvasRoot("QuitConfirmation", 300);
+    eng::Object* root = kit::CanvasRoot("QuitConfirmation", 300);
     auto* dialog = root->AddBehaviour<QuitConfirmation>();
     dialog->canvas = root->Get<eng::Canvas>();
-    uibuild::AddImage(root, "", {0.1f, 0.06f, 0.05f, 0.45f});
+    kit::AddImage(root, "", palette::dim);
 
-    eng::Object* card = uibuild::Node(root, "Card", {0, 0}, {900, 460});
-    uibuild::Card(uibuild::Node(card, "Shadow", {0, -14}, {900, 460}), {0.1f, 0.06f, 0.05f, 0.3f});
-    uibuild::Card(uibuild::Stretched(card, "Face"), uibuild::kCream);
-    eng::Object* icon = uibuild::Node(card, "Icon", {0, 150}, {130, 130});
-    uibuild::AddImage(icon, "Ui/Door Icon")->raycastTarget = false;
-    uibuild::Label(card, "Question", "Leave the game?", 64, {0, 30}, {820, 90});
-    uibuild::Label(card, "Note", "Your duck's progress is saved first.", 36, {0, -40}, {820, 60},
-                   uibuild::kInk, eng::TextAnchor::MiddleCenter, false);
-    uibuild::MakeButton(card, "Yes", "QUIT", {-190, -150}, {320, 110}, uibuild::kStop,
-                        [dialog] { dialog->Yes(); });
-    uibuild::MakeButton(card, "No", "STAY", {190, -150}, {320, 110}, uibuild::kGo,
-                        [dialog] { dialog->No(); });
+    eng::Object* card = kit::Card(root, "Card", {0, 0}, {900, 460});
+    eng::Object* icon = kit::Node(card, "Icon", {0, 150}, {130, 130});
+    kit::AddImage(icon, "Ui/Door Icon")->raycastTarget = false;
+    kit::Label(card, "Question", "Leave the game?", 64, {0, 30}, {820, 90});
+    kit::Label(card, "Note", "Your duck's progress is saved first.", 36, {0, -40}, {820, 60}, palette::ink,
+               eng::TextAnchor::MiddleCenter, false);
+    kit::PillButton(card, "Yes", "QUIT", {-190, -150}, {320, 110}, palette::stop,
+                    [dialog] { dialog->Yes(); });
+    kit::PillButton(card, "No", "STAY", {190, -150}, {320, 110}, palette::go, [dialog] { dialog->No(); });
     using P = UIAnimationGroup::Position;
     dialog->animationGroup.animations = {{card, P::bottom, P::bottom}};
     return root;

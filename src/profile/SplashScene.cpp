@@ -1,9 +1,9 @@
 // "Splash", the game's first scene: the maker's logo hanging from its hinge over a black backdrop,
 // the partner logo on cream, and a skip button for portal runs.
+#include "core/ui/Kit.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Render.h"
 #include "profile/Splash.h"
-#include "profile/TitleUi.h"
 #include "profile/VantorLogo.h"
 
 namespace {
@@ -110,7 +110,7 @@ eng::Object* BuildVantorLogo(eng::Engine& e) {
 eng::Object* BuildQuillLogo(eng::Engine& e) {
     eng::Object* root = e.CreateObject("Quill Logo");
     root->SetActive(false);
-    Backdrop(e, root, {0.97f, 0.94f, 0.88f, 1});
+    Backdrop(e, root, palette::cream);
     eng::Object* logo = e.CreateObject("Quill", root);
     logo->SetPosition({0, 0.3f, 0});
     logo->AddBehaviour<eng::SpriteRenderer>()->sprite = eng::Sprites::Load("Splash/QuillLogo");
@@ -131,8 +131,8 @@ void BuildSplash(eng::Engine& e) {
     splash->vantorLogo = BuildVantorLogo(e);
     splash->quillLogo = BuildQuillLogo(e);
 
-    eng::Button* skip = titleui::ChunkyButton(e, screen.canvas, "Skip", 780, -440, 260, 100, "Skip", 46,
-                                              {0.3f, 0.3f, 0.36f, 1});
+    eng::Button* skip = kit::RaisedButton(screen.canvas, "Skip", "Skip", {780, -440}, {260, 100},
+                                          {.face = palette::slate, .fontSize = 46});
     skip->onClick.AddListener([splash] { splash->Skip(); });
     skip->GetObject().SetActive(false);
     splash->skipUI = skip->ObjectPtr();

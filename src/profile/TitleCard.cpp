@@ -3,12 +3,9 @@
 #include <cmath>
 
 #include "core/ui/ButtonDL.h"
-#include "core/ui/MenuKit.h"
+#include "core/ui/Kit.h"
 #include "engine/core/Log.h"
 #include "looks/AvatarGenerator.h"
-#include "profile/TitleUi.h"
-
-using namespace titleui;
 
 namespace {
 constexpr float kCardWidth = 420, kCardHeight = 600;
@@ -27,28 +24,27 @@ void SetLabel(eng::Object& card, std::string_view child, std::string text) {
 }
 
 eng::Object* BuildSaveProfileCard(eng::Engine& e) {
-    eng::Object* card = Box(e, nullptr, "Save Profile", 0, 0, kCardWidth, kCardHeight);
-    Panel(e, card, "Shadow", 0, -16, kCardWidth + 10, kCardHeight + 6, kShadow)->raycastTarget = false;
-    eng::Image* back = Panel(e, card, "Card Back", 0, 0, kCardWidth, kCardHeight, kCream);
-    Picture(e, card, "Card Art", "Title/CardTop", 0, 120, kCardWidth - 24, 336);
+    eng::Object* card = kit::Card(nullptr, "Save Profile", {0, 0}, {kCardWidth, kCardHeight});
+    eng::Image* back = card->FindChild("Face")->Get<eng::Image>();
+    back->raycastTarget = true;  // the whole card is the button
+    kit::Picture(kit::Node(card, "Card Art", {0, 120}, {kCardWidth - 24, 336}), "Title/CardTop");
 
-    eng::Object* portrait = Box(e, card, "Portrait", 0, 112, 300, 300);
+    eng::Object* portrait = kit::Node(card, "Portrait", {0, 112}, {300, 300});
     portrait->AddBehaviour<eng::RawImage>()->raycastTarget = false;
     portrait->AddBehaviour<AvatarGenerator>();
 
-    Picture(e, card, "Ribbon", "Title/Ribbon", 0, -88, 360, 78);
-    ShadowLabel(e, card, "Completion", 0, -84, 320, 60, "0% COMPLETE", 30, eng::Color::White());
-    Label(e, card, "Player name", 0, -170, kCardWidth - 40, 70, "Player", 54);
-    Label(e, card, "Level", 0, -232, kCardWidth - 40, 50, "level 0", 34, {0.52f, 0.43f, 0.38f, 1});
+    kit::Picture(kit::Node(card, "Ribbon", {0, -88}, {360, 78}), "Title/Ribbon");
+    kit::ShadowLabel(card, "Completion", "0% COMPLETE", 30, {0, -84}, {320, 60});
+    kit::Label(card, "Player name", "Player", 54, {0, -170}, {kCardWidth - 40, 70});
+    kit::Label(card, "Level", "level 0", 34, {0, -232}, {kCardWidth - 40, 50}, palette::inkSoft);
 
     auto* button = card->AddBehaviour<ButtonDL>();
     button->targetGraphic = back;
-    button->colors.highlightedColor = {1.0f, 0.93f, 0.8f, 1};
+    button->colors.highlightedColor = palette::highlight;
 
-    eng::Object* close = Box(e, card, "Close Button", kCardWidth / 2 - 18, kCardHeight / 2 - 18, 96, 96);
-    auto* closeImage = close->AddBehaviour<eng::Image>();
-    closeImage->sprite = eng::Sprites::Load("Title/Close");
-    closeImage->preserveAspect = true;
+    eng::Object* close =
+        kit::Node(card, "Close Button", {kCardWidth / 2 - 18, kCardHeight / 2 - 18}, {96, 96});
+    kit::AddImage(close, "Title/Close")->preserveAspect = true;
     close->AddBehaviour<ButtonDL>();
     close->SetActive(false);
     return card;
@@ -75,14 +71,13 @@ void ShowPortrait(eng::Object& card, const VavoAppearance& appearance) {
 }
 
 eng::Object* BuildNewVavoCard(eng::Engine& e, eng::Object* parent) {
-    eng::Object* card = Box(e, parent, "New Vavo", 0, 0, kCardWidth, kCardHeight);
-    eng::Image* back = Picture(e, card, "Card Back", "Title/NewCard", 0, 0, kCardWidth, kCardHeight);
-    back->preserveAspect = false;
-    back->raycastTarget = true;
-    Picture(e, card, "Egg", "Title/Egg", 0, 70, 280, 300);
-    ShadowLabel(e, card, "Caption", 0, -170, kCardWidth - 40, 80, "New Duck", 56, eng::Color::White());
+    eng::Object* card = kit::Node(parent, "New Vavo", {0, 0}, {kCardWidth, kCardHeight});
+    eng::Image* back =
+        kit::AddImage(kit::Node(card, "Card Back", {0, 0}, {kCardWidth, kCardHeight}), "Title/NewCard");
+    kit::Picture(kit::Node(card, "Egg", {0, 70}, {280, 300}), "Title/Egg");
+    kit::ShadowLabel(card, "Caption", "New Duck", 56, {0, -170}, {kCardWidth - 40, 80});
     auto* button = card->AddBehaviour<ButtonDL>();
     button->targetGraphic = back;
-    menu::MakeSelectable(*card);
+    kit::MakeSelectable(card);
     return card;
 }

@@ -7,7 +7,7 @@
 #include "core/input/GamepadSelectionController.h"
 #include "core/input/Input2.h"
 #include "core/tween/TweenTargets.h"
-#include "core/ui/MenuKit.h"
+#include "core/ui/Kit.h"
 #include "core/util/CameraFinder.h"
 #include "core/util/ExtensionMethods.h"
 #include "core/util/WebPortal.h"
@@ -21,8 +21,6 @@
 
 namespace {
 constexpr const char* kDesigner = "Create Your Vavo";
-constexpr eng::Color kBinOn{0.9f, 0.22f, 0.2f, 1};
-constexpr eng::Color kBinOff{0.15f, 0.15f, 0.15f, 1};
 
 void ChangeScene(std::string_view scene) {
     Transition::ToScene(scene, Transition::Type::slider, 4, {0, 0}, {0, 0});
@@ -75,8 +73,8 @@ void TitleScreen::BuildCards() {
         tween::SetLocalPosition(*card, {kCardSpacing * static_cast<float>(k), 0, 0});
         ShowPortrait(*card, profile.appearance);
         // Reachable by the gamepad once it sits in the row, where its rectangle is known.
-        menu::MakeSelectable(*card);
-        if (eng::Object* close = card->FindChild("Close Button")) menu::MakeSelectable(*close);
+        kit::MakeSelectable(card);
+        if (eng::Object* close = card->FindChild("Close Button")) kit::MakeSelectable(close);
         const int id = profile.id;
         if (auto* button = card->Get<eng::Button>())
             button->onClick.AddListener([this, id] { LoadProfile(id); });

@@ -16,6 +16,8 @@ class TitleScreen : public eng::Behaviour {
   public:
     static constexpr float kCardSpacing = 470;
     static constexpr const char* kNewVavoQuestion = "Hatch a brand new duck?";
+    // The bin icon: red while the delete buttons show, near black otherwise.
+    static constexpr eng::Color kBinOn{0.9f, 0.22f, 0.2f, 1}, kBinOff{0.15f, 0.15f, 0.15f, 1};
 
     UIAnimationGroup saveGames;
     UIAnimationGroup newVavoConfirmation;

@@ -4,14 +4,11 @@
 
 #include "core/input/GamepadSelectable.h"
 #include "core/ui/ButtonDL.h"
-#include "core/ui/MenuKit.h"
+#include "core/ui/Kit.h"
 #include "engine/core/TypeRegistry.h"
 #include "profile/MenuHooks.h"
 #include "profile/TitleCard.h"
 #include "profile/TitleScreen.h"
-#include "profile/TitleUi.h"
-
-using namespace titleui;
 
 namespace {
 constexpr float kRowY = -110;
@@ -37,14 +34,14 @@ class Breathe : public eng::Behaviour {
 eng::Object* Confirmation(eng::Engine& e, eng::Object* canvas, std::string name, std::string question,
                           TitleScreen& title, void (TitleScreen::*yes)(), void (TitleScreen::*no)(),
                           eng::Object** yesButton, eng::Text** questionLabel) {
-    eng::Object* root = Box(e, canvas, std::move(name), 0, -90, 980, 500);
-    Panel(e, root, "Shadow", 0, -18, 990, 506, kShadow);
-    Panel(e, root, "Back", 0, 0, 980, 500, kCream);
-    Picture(e, root, "Egg Corner", "Title/Egg", -380, 170, 150, 160);
-    eng::Text* label = Label(e, root, "Question", 40, 70, 760, 220, std::move(question), 54);
-    eng::Button* y = ChunkyButton(e, root, "Yes", -190, -145, 300, 120, "Yes", 56, kGreen);
+    eng::Object* root = kit::Card(canvas, std::move(name), {0, -90}, {980, 500});
+    kit::Picture(kit::Node(root, "Egg Corner", {-380, 170}, {150, 160}), "Title/Egg");
+    eng::Text* label = kit::Label(root, "Question", std::move(question), 54, {40, 70}, {760, 220});
+    eng::Button* y = kit::RaisedButton(root, "Yes", "Yes", {-190, -145}, {300, 120},
+                                       {.face = palette::go, .fontSize = 56});
     y->onClick.AddListener([&title, yes] { (title.*yes)(); });
-    eng::Button* n = ChunkyButton(e, root, "No", 190, -145, 300, 120, "No", 56, kRed);
+    eng::Button* n =
+        kit::RaisedButton(root, "No", "No", {190, -145}, {300, 120}, {.face = palette::stop, .fontSize = 56});
     n->onClick.AddListener([&title, no] { (title.*no)(); });
     if (yesButton) *yesButton = y->ObjectPtr();
     if (questionLabel) *questionLabel = label;
@@ -53,38 +50,39 @@ eng::Object* Confirmation(eng::Engine& e, eng::Object* canvas, std::string name,
 }
 
 void BuildTitleScreen(eng::Engine& e) {
-    eng::ScreenSetup screen = eng::CreateScreen(e, {0.55f, 0.8f, 0.95f, 1});
+    eng::ScreenSetup screen = eng::CreateScreen(e, palette::sky);
     eng::Object* canvas = screen.canvas;
     auto* title = e.CreateObject("Title Screen")->AddBehaviour<TitleScreen>();
 
-    eng::Image* bg = Picture(e, canvas, "Background", "Title/Background", 0, 0, 1920, 1080);
-    bg->preserveAspect = false;
-    bg->GetObject().Get<eng::RectTransform>()->Stretch();
+    kit::Picture(kit::Fill(canvas, "Background"), "Title/Background")->preserveAspect = false;
 
-    Picture(e, canvas, "Logo", "Title/Logo", 0, 345, 1020, 392);
+    kit::Picture(kit::Node(canvas, "Logo", {0, 345}, {1020, 392}), "Title/Logo");
 
-    eng::Object* playPanel = Box(e, canvas, "Play Panel", 0, 0, 1920, 1080);
+    eng::Object* playPanel = kit::Node(canvas, "Play Panel", {0, 0}, {1920, 1080});
     // Standing on its feet, so it breathes from the ground up.
-    eng::Object* hero = Picture(e, playPanel, "Vozez", "Title/Vozez", 590, -470, 560, 640)->ObjectPtr();
+    eng::Object* hero =
+        kit::Picture(kit::Node(playPanel, "Vozez", {590, -470}, {560, 640}), "Title/Vozez")->ObjectPtr();
     hero->Get<eng::RectTransform>()->pivot = {0.5f, 0};
     hero->AddBehaviour<Breathe>()->amount = 0.018f;
-    eng::Object* blink = Picture(e, hero, "Vozez Blink", "Title/VozezBlink", 0, 0, 560, 640)->ObjectPtr();
+    eng::Object* blink =
+        kit::Picture(kit::Node(hero, "Vozez Blink", {0, 0}, {560, 640}), "Title/VozezBlink")->ObjectPtr();
     blink->SetActive(false);
     title->vozezBlink = blink;
-    eng::Button* play = ChunkyButton(e, playPanel, "Play Button", 0, -250, 460, 160, "PLAY", 84, kOrange);
+    eng::Button* play = kit::RaisedButton(playPanel, "Play Button", "PLAY", {0, -250}, {460, 160},
+                                          {.face = palette::accent, .fontSize = 84});
     play->onClick.AddListener([title] { title->StartGame(); });
     play->GetObject().Get<GamepadSelectable>()->firstSelection = true;
     auto* pulse = play->GetObject().AddBehaviour<Breathe>();
     pulse->amount = 0.025f;
     pulse->speed = 3.4f;
     pulse->widthShare = 1;
-    ShadowLabel(e, playPanel, "Hint", 0, -395, 900, 50, "Raise a champion", 34, eng::Color::White());
+    kit::ShadowLabel(playPanel, "Hint", "Raise a champion", 34, {0, -395}, {900, 50});
     title->playButton.animations.emplace_back(playPanel, UIAnimationGroup::Position::bottom,
                                               UIAnimationGroup::Position::bottom);
 
     // The row of cards; the title screen adds the saved ducks' cards to it and centres it.
-    eng::Object* row = Box(e, canvas, "Save Row", 0, kRowY, 420, 600);
-    eng::Object* saveMenu = Box(e, row, "Save Menu", 0, 0, 420, 600);
+    eng::Object* row = kit::Node(canvas, "Save Row", {0, kRowY}, {420, 600});
+    eng::Object* saveMenu = kit::Node(row, "Save Menu", {0, 0}, {420, 600});
     title->saveMenu = saveMenu;
     eng::Object* newCard = BuildNewVavoCard(e, saveMenu);
     newCard->Get<eng::Button>()->onClick.AddListener([title] { title->NewVavo(); });
@@ -93,14 +91,12 @@ void BuildTitleScreen(eng::Engine& e) {
     title->saveGames.animations.emplace_back(newCard, UIAnimationGroup::Position::bottom,
                                              UIAnimationGroup::Position::top);
 
-    eng::Object* chrome = Box(e, canvas, "Save Games Chrome", 0, 0, 1920, 1080);
-    eng::Object* bin = Box(e, chrome, "Bin Button", -835, -415, 130, 130);
-    Panel(e, bin, "Backing", 0, 0, 130, 130, kCream);
-    eng::Image* binIcon = Picture(e, bin, "Bin", "Title/Bin", 0, 0, 92, 92);
-    binIcon->color = {0.15f, 0.15f, 0.15f, 1};
+    eng::Object* chrome = kit::Node(canvas, "Save Games Chrome", {0, 0}, {1920, 1080});
+    ButtonDL* bin = kit::IconButton(chrome, "Bin Button", "Title/Bin", {-835, -415}, 130, 92);
+    eng::Image* binIcon = bin->GetObject().FindChild("Icon")->Get<eng::Image>();
+    binIcon->color = TitleScreen::kBinOff;
     title->binButton = binIcon;
-    bin->AddBehaviour<ButtonDL>()->onClick.AddListener([title] { title->ToggleBin(); });
-    menu::MakeSelectable(*bin);
+    bin->onClick.AddListener([title] { title->ToggleBin(); });
     chrome->SetActive(false);
     title->saveGames.animations.emplace_back(chrome, UIAnimationGroup::Position::bottom,
                                              UIAnimationGroup::Position::top);
@@ -119,11 +115,8 @@ void BuildTitleScreen(eng::Engine& e) {
     title->deleteVavoConfirmation.animations.emplace_back(deleteConfirm, UIAnimationGroup::Position::bottom,
                                                           UIAnimationGroup::Position::top);
 
-    eng::Object* system = Box(e, canvas, "System Button", 860, 445, 120, 120);
-    Panel(e, system, "Backing", 0, 0, 120, 120, kCream);
-    Picture(e, system, "Gear", "Title/Gear", 0, 0, 90, 90);
-    system->AddBehaviour<ButtonDL>()->onClick.AddListener([title] { title->SystemButton(); });
-    menu::MakeSelectable(*system);
+    ButtonDL* system = kit::IconButton(canvas, "System Button", "Title/Gear", {860, 445}, 120, 90);
+    system->onClick.AddListener([title] { title->SystemButton(); });
 
     if (MenuHooks::makeSystemMenu) {
         if (eng::Object* menu = MenuHooks::makeSystemMenu(canvas)) {

@@ -1,5 +1,6 @@
 // The template "Transition": the overlay canvas and its art. Draw order, back to front: the slider,
 // the spotlight, the shift group, the spotlight's cover, the loading panel and the phone.
+#include "core/ui/Kit.h"
 #include "core/util/CameraFinder.h"
 #include "engine/render/Render.h"
 #include "engine/ui/ScreenSetup.h"
@@ -15,22 +16,12 @@ using eng::Vec2;
 const Color kDark{0.106f, 0.082f, 0.188f, 1};  // the spotlight's night, #1b1530
 const Color kSlider{1.0f, 0.76f, 0.25f, 1};
 
-Object* Part(eng::Engine& e, const char* name, Object* parent) {
-    Object* o = e.CreateObject(name, parent);
-    o->layer = eng::kUiLayer;
-    o->AddBehaviour<eng::RectTransform>();
-    return o;
+Object* Part(eng::Engine&, const char* name, Object* parent) {
+    return kit::Node(parent, name);
 }
 
 eng::RectTransform& Rect(Object* o) {
-    return *o->Get<eng::RectTransform>();
-}
-
-eng::Image* AddImage(Object* o, const char* sprite, Color color = Color::White()) {
-    auto* image = o->AddBehaviour<eng::Image>();
-    if (sprite) image->sprite = eng::Sprites::Load(sprite);
-    image->color = color;
-    return image;
+    return *kit::RectOf(o);
 }
 
 // Anchors, pivot, size and place in one go.
@@ -44,26 +35,20 @@ void Place(Object* o, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 size, Vec
 }
 
 eng::Text* AddLabel(Object* o, std::string text, float size, Color color, eng::TextAnchor alignment) {
-    auto* label = o->AddBehaviour<eng::Text>();
-    label->text = std::move(text);
-    label->fontSize = size;
-    label->color = color;
-    label->alignment = alignment;
-    label->raycastTarget = false;
-    return label;
+    return kit::AddText(o, std::move(text), size, color, alignment, false);
 }
 
 Object* BuildSlider(eng::Engine& e, Object* root) {
     Object* slider = Part(e, "Slider", root);
     Rect(slider).Stretch();
-    AddImage(slider, "Transition/SliderPanel");
+    kit::AddImage(slider, "Transition/SliderPanel");
     Object* lead = Part(e, "Leading Edge", slider);
     Place(lead, {0, 0}, {0, 1}, {1, 0.5f}, {64, 0});
-    AddImage(lead, "Transition/SliderEdge");
+    kit::AddImage(lead, "Transition/SliderEdge");
     Object* trail = Part(e, "Trailing Edge", slider);
     Place(trail, {1, 0}, {1, 1}, {0, 0.5f}, {64, 0});
     trail->SetLocalScale({-1, 1, 1});
-    AddImage(trail, "Transition/SliderEdge");
+    kit::AddImage(trail, "Transition/SliderEdge");
     return slider;
 }
 
@@ -73,7 +58,7 @@ Object* BuildSpotlight(eng::Engine& e, Object* root, TransitionOverlay& overlay)
     constexpr float kHole = 280, kFar = 8000;
     Object* spot = Part(e, "Spotlight", root);
     Place(spot, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {kHole, kHole});
-    overlay.spotlightStencil = AddImage(spot, "Transition/SpotlightHole");
+    overlay.spotlightStencil = kit::AddImage(spot, "Transition/SpotlightHole");
     const struct {
         const char* name;
         Vec2 min, max, pivot, size;
@@ -84,7 +69,7 @@ Object* BuildSpotlight(eng::Engine& e, Object* root, TransitionOverlay& overlay)
     for (const auto& s : sides) {
         Object* side = Part(e, s.name, spot);
         Place(side, s.min, s.max, s.pivot, s.size);
-        AddImage(side, nullptr, kDark);
+        kit::AddImage(side, "", kDark);
     }
     overlay.heartStencil = eng::Sprites::Load("Transition/HeartHole");
     // Closes fast, beats once around the heart, then settles.
@@ -102,10 +87,10 @@ void BuildShift(eng::Engine& e, Object* root, TransitionOverlay& overlay) {
     raw->raycastTarget = false;
     Object* cover = Part(e, "Shift Slider", shift);
     Place(cover, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1920, 1080}, {1920, 0});
-    AddImage(cover, "Transition/SliderPanel");
+    kit::AddImage(cover, "Transition/SliderPanel");
     Object* edge = Part(e, "Edge", cover);
     Place(edge, {0, 0}, {0, 1}, {1, 0.5f}, {64, 0});
-    AddImage(edge, "Transition/SliderEdge");
+    kit::AddImage(edge, "Transition/SliderEdge");
     overlay.shift = shift;
     overlay.shiftSlider = cover;
     overlay.screenshot = raw;
@@ -115,18 +100,18 @@ void BuildShift(eng::Engine& e, Object* root, TransitionOverlay& overlay) {
 Object* BuildLoading(eng::Engine& e, Object* root) {
     Object* loading = Part(e, "Loading", root);
     Rect(loading).Stretch();
-    AddImage(loading, "Transition/SliderPanel");
+    kit::AddImage(loading, "Transition/SliderPanel");
     Object* label = Part(e, "Label", loading);
     Place(label, {1, 0}, {1, 0}, {1, 0}, {420, 90}, {-60, 40});
-    AddLabel(label, "Loading...", 52, {0.23f, 0.16f, 0.14f, 1}, eng::TextAnchor::LowerRight)->bold = true;
+    kit::AddText(label, "Loading...", 52, palette::ink, eng::TextAnchor::LowerRight);
     return loading;
 }
 
 Phone* BuildPhone(eng::Engine& e, Object* root) {
-    const Color ink{0.23f, 0.16f, 0.14f, 1};
+    const Color ink = palette::ink;
     Object* body = Part(e, "Phone", root);
     Place(body, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {470, 900}, {0, -1080});
-    AddImage(body, "Transition/Phone");
+    kit::AddImage(body, "Transition/Phone");
     auto* phone = body->AddBehaviour<Phone>();
 
     Object* time = Part(e, "Time", body);
@@ -136,14 +121,14 @@ Phone* BuildPhone(eng::Engine& e, Object* root) {
 
     Object* battery = Part(e, "Battery", body);
     Place(battery, {1, 1}, {1, 1}, {1, 1}, {44, 22}, {-54, -35});
-    AddImage(battery, "Transition/Battery");
+    kit::AddImage(battery, "Transition/Battery");
     Object* level = Part(e, "Battery Level", battery);
     Place(level, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {31, 14}, {4, 0});
-    AddImage(level, nullptr, {0.35f, 0.78f, 0.36f, 1});
+    kit::AddImage(level, "", {0.35f, 0.78f, 0.36f, 1});
     phone->batteryLevel = level->Get<eng::RectTransform>();
     Object* bolt = Part(e, "Charging", battery);
     Place(bolt, {0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {16, 24}, {-6, 0});
-    AddImage(bolt, "Transition/Bolt");
+    kit::AddImage(bolt, "Transition/Bolt");
     bolt->SetActive(false);
     phone->chargingIcon = bolt;
     phone->chargeColours = eng::Gradient(
@@ -161,7 +146,7 @@ Phone* BuildPhone(eng::Engine& e, Object* root) {
 
     Object* grey = Part(e, "Grey Bubble", messages);
     Place(grey, {0, 0}, {0, 0}, {0, 1}, {110, 60}, {0, 150});
-    auto* greyImage = AddImage(grey, "Ui/Rounded", {0.9f, 0.9f, 0.92f, 1});
+    auto* greyImage = kit::AddImage(grey, "Ui/Rounded", {0.9f, 0.9f, 0.92f, 1});
     greyImage->type = eng::ImageType::Sliced;
     phone->greyBubble = grey->Get<eng::RectTransform>();
     Object* greyText = Part(e, "Grey Text", grey);
@@ -169,16 +154,16 @@ Phone* BuildPhone(eng::Engine& e, Object* root) {
     phone->greyText->richText = false;  // tips from the web are shown exactly as sent
     Object* dots = Part(e, "Typing", grey);
     Place(dots, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {72, 20});
-    AddImage(dots, "Transition/Typing");
+    kit::AddImage(dots, "Transition/Typing");
     phone->circles = dots;
 
     Object* blue = Part(e, "Blue Bubble", messages);
     Place(blue, {1, 0}, {1, 0}, {1, 0}, {110, 60}, {0, 170});
-    auto* blueImage = AddImage(blue, "Ui/Rounded", {0.18f, 0.55f, 1.0f, 1});
+    auto* blueImage = kit::AddImage(blue, "Ui/Rounded", {0.18f, 0.55f, 1.0f, 1});
     blueImage->type = eng::ImageType::Sliced;
     phone->blueBubble = blue->Get<eng::RectTransform>();
     Object* blueText = Part(e, "Blue Text", blue);
-    phone->blueText = AddLabel(blueText, "", 28, Color::White(), eng::TextAnchor::UpperLeft);
+    phone->blueText = AddLabel(blueText, "", 28, palette::white, eng::TextAnchor::UpperLeft);
     phone->blueText->richText = false;
 
     body->SetActive(false);
@@ -201,7 +186,7 @@ Object* BuildTransition(eng::Engine& e) {
     BuildShift(e, root, *overlay);
     Object* cover = Part(e, "Spotlight Cover", root);
     Rect(cover).Stretch();
-    AddImage(cover, nullptr, kDark);
+    kit::AddImage(cover, "", kDark);
     overlay->spotlightCover = cover;
     overlay->loading = BuildLoading(e, root);
     overlay->loading->SetActive(false);

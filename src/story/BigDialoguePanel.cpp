@@ -2,8 +2,7 @@
 // name on the left, the page text in the middle and the two buttons on the right. The covers of
 // the letter reveal share the band's colour, so a covered letter is simply not there yet.
 #include "core/ui/ButtonDL.h"
-#include "core/ui/MenuKit.h"
-#include "core/ui/UiBuild.h"
+#include "core/ui/Kit.h"
 #include "core/util/CameraFinder.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UI.h"
@@ -12,25 +11,16 @@
 
 namespace {
 constexpr eng::Color kBand{0.145f, 0.145f, 0.145f, 1};
-constexpr eng::Color kFrame{1, 1, 1, 0.12f};
+constexpr eng::Color kFrame = palette::white.WithAlpha(0.12f);
 constexpr float kHeight = 265;
 constexpr float kPortrait = 210;
 
-eng::Object* Anchored(eng::Object* parent, const char* name, eng::Vec2 anchor, eng::Vec2 pivot, eng::Vec2 at,
-                      eng::Vec2 size) {
-    eng::Object* o = uibuild::Node(parent, name, at, size);
-    auto* rt = o->Get<eng::RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->pivot = pivot;
-    return o;
-}
-
 eng::Object* PortraitFrame(eng::Object* parent, const char* name, const char* sprite) {
-    eng::Object* o = Anchored(parent, name, {0, 0.5f}, {0, 0.5f}, {30, 0}, {kPortrait, kPortrait});
-    uibuild::Card(o, {1, 1, 1, 0.08f});
+    eng::Object* o = kit::Anchored(parent, name, {0, 0.5f}, {30, 0}, {kPortrait, kPortrait});
+    kit::Rounded(o, palette::white.WithAlpha(0.08f));
     if (sprite) {
-        eng::Object* art = uibuild::Stretched(o, "Art");
-        uibuild::AddImage(art, sprite)->raycastTarget = false;
+        eng::Object* art = kit::Fill(o, "Art");
+        kit::AddImage(art, sprite)->raycastTarget = false;
         art->Get<eng::RectTransform>()->Stretch({20, 20});
     }
     o->SetActive(false);
@@ -39,13 +29,13 @@ eng::Object* PortraitFrame(eng::Object* parent, const char* name, const char* sp
 
 eng::Button* SideButton(BigDialogue& box, eng::Object* parent, const char* name, float y, bool top) {
     // The game's own button: hover colours, the hand cursor, and the gamepad layer can press it.
-    menu::ButtonLook look;
-    look.background = eng::Color::White();
+    kit::ButtonLook look;
+    look.background = palette::white;
     look.fontSize = 38;
     look.firstSelection = top;
     BigDialogue* self = &box;
-    ButtonDL* button = menu::Button(
-        *parent, top ? "NEXT" : "CLOSE", {-150, y}, {240, 84},
+    ButtonDL* button = kit::Button(
+        parent, top ? "NEXT" : "CLOSE", {-150, y}, {240, 84},
         [self, top] { top ? self->TopButton() : self->BottomButton(); }, look);
     button->GetObject().name = name;
     return button;
@@ -56,7 +46,7 @@ BigDialogue& BigDialogue::Ensure() {
     if (BigDialogue* box = instance.Get()) return *box;
     eng::Engine& e = eng::Engine::Current();
     // Over the map and its props, under the scene-change wipe.
-    eng::Object* root = uibuild::CanvasRoot("Big Dialogue", 900);
+    eng::Object* root = kit::CanvasRoot("Big Dialogue", 900);
     auto* canvas = root->Get<eng::Canvas>();
     canvas->worldCamera = eng::Handle<eng::Camera>(CameraFinder::ui());
     canvas->matchWidthOrHeight = 1;
@@ -64,17 +54,17 @@ BigDialogue& BigDialogue::Ensure() {
     canvas->SetSortingLayer("Foreground");
     auto* box = root->AddBehaviour<BigDialogue>();
 
-    eng::Object* panel = Anchored(root, "Panel", {0.5f, 0}, {0.5f, 0}, {0, 0}, {1920, kHeight});
+    eng::Object* panel = kit::Anchored(root, "Panel", {0.5f, 0}, {0, 0}, {1920, kHeight});
     panel->Get<eng::RectTransform>()->SetAnchors({0, 0}, {1, 0});
     panel->Get<eng::RectTransform>()->sizeDelta = {0, kHeight};
-    uibuild::AddImage(panel, "", kBand);
-    eng::Object* edge = Anchored(panel, "Edge", {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, 6});
+    kit::AddImage(panel, "", kBand);
+    eng::Object* edge = kit::Anchored(panel, "Edge", {0.5f, 1}, {0, 0}, {0, 6});
     edge->Get<eng::RectTransform>()->SetAnchors({0, 1}, {1, 1});
-    uibuild::AddImage(edge, "", kFrame);
+    kit::AddImage(edge, "", kFrame);
     box->panel = panel;
 
     box->avatarImage = PortraitFrame(panel, "Avatar", nullptr);
-    eng::Object* shot = uibuild::Stretched(box->avatarImage, "Portrait");
+    eng::Object* shot = kit::Fill(box->avatarImage, "Portrait");
     shot->Get<eng::RectTransform>()->Stretch({8, 8});
     shot->AddBehaviour<eng::RawImage>()->raycastTarget = false;
     box->portrait = shot->AddBehaviour<AvatarGenerator>();
@@ -83,21 +73,14 @@ BigDialogue& BigDialogue::Ensure() {
     box->signpostImage = PortraitFrame(panel, "Signpost", "Npc/Signpost");
     box->masterImage = PortraitFrame(panel, "Master", "Npc/Master");
 
-    box->vavoName = uibuild::Label(panel, "Name", "", 34, {270, -20}, {600, 46}, eng::Color::White(),
-                                   eng::TextAnchor::UpperLeft);
-    auto* nameRect = box->vavoName->GetObject().Get<eng::RectTransform>();
-    nameRect->anchorMin = nameRect->anchorMax = {0, 1};
-    nameRect->pivot = {0, 1};
-    box->vavoName->color = {1, 0.8f, 0.35f, 1};
+    box->vavoName = kit::AddText(kit::Anchored(panel, "Name", {0, 1}, {270, -20}, {600, 46}), "", 34,
+                                 palette::gold, eng::TextAnchor::UpperLeft);
+    box->mainText = kit::AddText(kit::Anchored(panel, "Text", {0, 1}, {270, -72}, {960, 170}), "", 38,
+                                 palette::white, eng::TextAnchor::UpperLeft, false);
+    box->coverLayer = kit::Fill(root, "Covers");
 
-    box->mainText = uibuild::Label(panel, "Text", "", 38, {270, -72}, {960, 170}, eng::Color::White(),
-                                   eng::TextAnchor::UpperLeft, false);
-    auto* textRect = box->mainText->GetObject().Get<eng::RectTransform>();
-    textRect->anchorMin = textRect->anchorMax = {0, 1};
-    textRect->pivot = {0, 1};
-    box->coverLayer = uibuild::Stretched(root, "Covers");
-
-    box->sideButtons = Anchored(panel, "Side Buttons", {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {320, kHeight});
+    box->sideButtons = kit::Anchored(panel, "Side Buttons", {1, 0.5f}, {0, 0}, {320, kHeight});
+    box->sideButtons->Get<eng::RectTransform>()->pivot = {0.5f, 0.5f};
     box->topButton = SideButton(*box, box->sideButtons, "Top Button", 52, true);
     box->bottomButton = SideButton(*box, box->sideButtons, "Bottom Button", -52, false);
     box->topButtonText = box->topButton->GetObject().GetInChildren<eng::Text>(true);

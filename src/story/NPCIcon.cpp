@@ -3,6 +3,7 @@
 // move while the game is paused.
 #include <algorithm>
 
+#include "core/ui/Palette.h"
 #include "core/util/ExtensionMethods.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -94,7 +95,7 @@ void NPC::Icon::Instantiate(eng::Object& parent, NPC& npc) {
     label->fontSize = 40;
     label->bold = true;
     label->alignment = eng::TextAnchor::MiddleCenter;
-    label->color = {0.23f, 0.16f, 0.14f, 1};
+    label->color = palette::ink;
     label->wrap = false;
 
     click = e.CreateObject("Click", gameObject);

@@ -1,5 +1,6 @@
 #include "story/SmallDialogue.h"
 
+#include "core/ui/Palette.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Render.h"
@@ -41,7 +42,7 @@ SmallDialogue& SmallDialogue::Ensure() {
     auto* label = line->AddBehaviour<eng::Text>();
     label->fontSize = 30;
     label->alignment = eng::TextAnchor::MiddleCenter;
-    label->color = {0.23f, 0.16f, 0.14f, 1};
+    label->color = palette::ink;
     root->SetActive(false);
     return *self;
 }

@@ -1,25 +1,24 @@
 #include "training/TrainingCanvas.h"
 
 #include "core/tween/Animate.h"
+#include "core/ui/Kit.h"
 #include "core/util/CameraFinder.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/Material.h"
 #include "engine/ui/ScreenSetup.h"
 #include "training/LevelUpNotice.h"
 #include "training/TrainingGame.h"
-#include "training/TrainingLook.h"
 #include "training/TrainingScreens.h"
 #include "training/XPMeter.h"
-
-using namespace training_look;
 
 namespace {
 
 eng::Object* BuildPauseButton(eng::Object* canvas, eng::Ref<TrainingGame> game) {
-    eng::Button* button = AddButton(canvas, "Pause Button", {1, 1}, {-36, -36}, {116, 116}, "", kPaper);
+    // Out of the gamepad cursor's reach: the pad plays the training, and its menu button pauses.
+    eng::Button* button = kit::RaisedButton(canvas, "Pause Button", "", {-36, -36}, {116, 116},
+                                            {.face = palette::cream, .selectable = false, .anchor = {1, 1}});
     for (float x : {-17.0f, 17.0f}) {
-        eng::Object* bar = Node(&button->GetObject(), "Bar", {0.5f, 0.5f}, {x, 0}, {20, 56});
-        AddImage(bar, "Ui/Rounded", kInk, true);
+        eng::Object* bar = kit::Node(&button->GetObject(), "Bar", {x, 0}, {20, 56});
+        kit::Picture(bar, "Ui/Rounded", palette::ink, true);
     }
     button->SetListener([game] {
         if (TrainingGame* g = game.Get()) g->Pause();
@@ -30,12 +29,13 @@ eng::Object* BuildPauseButton(eng::Object* canvas, eng::Ref<TrainingGame> game) 
 // The coin message hangs above the top edge and drops in while a coin is fresh.
 void BuildCoinMessage(eng::Object* canvas, TrainingGame& game) {
     // A dark card, so the gold, silver and bronze of the coin text stand out.
-    eng::Object* card = Card(canvas, "Coin Message", {0.5f, 1}, {0, 150}, {320, 104}, WithAlpha(kInk, 0.88f));
-    auto* label = AddLabel(Fill(card, "Coins"), "+1", 54, kInk);
+    eng::Object* card =
+        kit::Card(canvas, "Coin Message", {0, 150}, {320, 104}, palette::ink.WithAlpha(0.88f), {0.5f, 1});
+    auto* label = kit::AddText(kit::Fill(card, "Coins"), "+1", 54, palette::ink);
     label->spriteAsset = "Ui/Coins";
     label->wrap = false;
     game.coins = label;
-    auto* tween = card->Parent()->AddBehaviour<AnimateUI>();
+    auto* tween = card->AddBehaviour<AnimateUI>();
     tween->animateYAxis = true;
     tween->yPositionToSet = Animate::Positions::end;
     tween->yPosition = -34;
@@ -45,19 +45,19 @@ void BuildCoinMessage(eng::Object* canvas, TrainingGame& game) {
 }
 
 eng::Image* BuildBlur(eng::Object* canvas) {
-    eng::Object* o = Fill(canvas, "Blur");
-    auto* image = AddImage(o, "", eng::Color{1, 0.98f, 0.95f, 1});
-    image->SetMaterial(eng::Material::Create("Custom/BLUR"));
+    // Drawn over the pause button and the meter, so it must let the pointer through to them.
+    eng::Image* image = kit::Blur(canvas);
+    image->raycastTarget = false;
     return image;
 }
 
 LevelUpNotice* BuildLevelUp(eng::Object* parent, eng::Vec2 anchor, eng::Vec2 position, float size) {
-    eng::Object* root = Node(parent, "Level Up Message", anchor, position, {size * 9, size * 1.6f});
+    eng::Object* root = kit::Anchored(parent, "Level Up Message", anchor, position, {size * 9, size * 1.6f});
     auto* audio = root->AddBehaviour<eng::AudioSource>();
     audio->clipPath = "Audio/SFX/Level Up.wav";
-    eng::Object* shadow = Node(root, "Shadow", {0.5f, 0.5f}, {0, -size * 0.08f}, {size * 9, size * 1.6f});
-    AddLabel(shadow, "LEVEL UP!", size, Darker(kGold, 0.55f))->wrap = false;
-    AddLabel(Fill(root, "Label"), "LEVEL UP!", size, kGold)->wrap = false;
+    eng::Object* shadow = kit::Node(root, "Shadow", {0, -size * 0.08f}, {size * 9, size * 1.6f});
+    kit::AddText(shadow, "LEVEL UP!", size, palette::Darker(palette::gold, 0.55f))->wrap = false;
+    kit::AddText(kit::Fill(root, "Label"), "LEVEL UP!", size, palette::gold)->wrap = false;
     auto* notice = root->AddBehaviour<LevelUpNotice>();
     for (eng::Object* child : root->Children()) child->SetActive(false);
     return notice;
@@ -81,7 +81,7 @@ TrainingGame* CreateTrainingFrame(eng::Engine& engine, std::string rulesSceneNam
     eng::Ref<TrainingGame> ref(game);
 
     XPMeter* meter = XPMeter::Build(canvas, "XP Meter");
-    if (auto* rect = RectOf(&meter->GetObject())) {
+    if (auto* rect = kit::RectOf(&meter->GetObject())) {
         rect->SetAnchors({0, 1}, {0, 1});
         rect->pivot = {0, 1};
         rect->anchoredPosition = {36, -36};

@@ -1,8 +1,7 @@
 // The "Training List" template: a frosted backdrop, the training page (skill, preview, type, maximum
 // level, XP bar, start and back) with its arrows, and the pro menu of eight skill buttons, each
 // locked until its skill reaches level 50.
-#include "core/ui/MenuKit.h"
-#include "core/ui/UiBuild.h"
+#include "core/ui/Kit.h"
 #include "engine/core/Scene.h"
 #include "training/ProTrainingUI.h"
 #include "training/TrainingList.h"
@@ -20,50 +19,46 @@ std::string Preview(Skills::Skill skill, bool pro) {
 
 eng::Object* Arrow(eng::Object* page, const char* name, eng::Vec2 at, eng::Ref<eng::Image>& icon,
                    std::function<void()> onClick) {
-    ButtonDL* button = menu::Button(*page, "", at, {150, 150}, std::move(onClick),
-                                    {.background = menu::colours::white, .text = menu::colours::ink});
+    ButtonDL* button = kit::Button(page, "", at, {150, 150}, std::move(onClick),
+                                   {.background = palette::white, .text = palette::ink});
     eng::Object* o = &button->GetObject();
     o->name = name;
-    eng::Object* iconObject = uibuild::Node(o, "Icon", {0, 0}, {100, 100});
-    icon = uibuild::AddImage(iconObject, "");
-    icon->raycastTarget = false;
-    icon->preserveAspect = true;
+    eng::Object* iconObject = kit::Node(o, "Icon", {0, 0}, {100, 100});
+    icon = kit::Picture(iconObject, "");
     return o;
 }
 
 void BuildPage(TrainingList* list, eng::Object* root) {
-    eng::Object* title = uibuild::Node(root, "Main Title", {0, 440}, {640, 120});
-    uibuild::Card(title, uibuild::kAccent);
-    uibuild::Label(title, "Text", "TRAINING", 64, {0, 0}, {640, 120});
+    eng::Object* title = kit::Node(root, "Main Title", {0, 440}, {640, 120});
+    kit::Rounded(title, palette::accent);
+    kit::Label(title, "Text", "TRAINING", 64, {0, 0}, {640, 120});
     list->mainTitle = title;
 
-    eng::Object* page = uibuild::Node(root, "Main", {0, -40}, {1060, 780});
-    uibuild::Card(uibuild::Node(page, "Shadow", {0, -14}, {1060, 780}), {0.1f, 0.06f, 0.05f, 0.3f});
-    uibuild::Card(uibuild::Stretched(page, "Face"), uibuild::kCream);
+    eng::Object* page = kit::Card(root, "Main", {0, -40}, {1060, 780});
     list->main = page;
 
-    eng::Object* iconBack = uibuild::Node(page, "Icon Back", {-400, 290}, {150, 150});
-    uibuild::Card(iconBack, uibuild::kCream);
-    list->trainingIcon = uibuild::AddImage(uibuild::Node(iconBack, "Training Icon", {0, 0}, {130, 130}), "");
+    eng::Object* iconBack = kit::Node(page, "Icon Back", {-400, 290}, {150, 150});
+    kit::Rounded(iconBack, palette::creamDeep);
+    list->trainingIcon = kit::AddImage(kit::Node(iconBack, "Training Icon", {0, 0}, {130, 130}), "");
     list->trainingIcon->preserveAspect = true;
-    list->titleType = uibuild::Label(page, "Title Type", "speed", 84, {-20, 310}, {600, 100}, uibuild::kInk,
-                                     eng::TextAnchor::MiddleLeft);
-    list->trainingLevel = uibuild::Label(page, "Training Level", "beginner TRAINING", 44, {-20, 235},
-                                         {600, 60}, uibuild::kInk, eng::TextAnchor::MiddleLeft);
+    list->titleType = kit::Label(page, "Title Type", "speed", 84, {-20, 310}, {600, 100}, palette::ink,
+                                 eng::TextAnchor::MiddleLeft);
+    list->trainingLevel = kit::Label(page, "Training Level", "beginner TRAINING", 44, {-20, 235}, {600, 60},
+                                     palette::ink, eng::TextAnchor::MiddleLeft);
 
-    eng::Object* frame = uibuild::Node(page, "Preview Frame", {0, 40}, {900, 300});
-    uibuild::Card(frame, {0.23f, 0.16f, 0.14f, 1});
-    list->preview = uibuild::AddImage(uibuild::Node(frame, "Preview", {0, 0}, {880, 280}), "");
-    list->maxLevel = uibuild::Label(page, "Max Level", "Max Level: 50", 36, {0, -150}, {940, 90});
+    eng::Object* frame = kit::Node(page, "Preview Frame", {0, 40}, {900, 300});
+    kit::Rounded(frame, palette::ink);
+    list->preview = kit::AddImage(kit::Node(frame, "Preview", {0, 0}, {880, 280}), "");
+    list->maxLevel = kit::Label(page, "Max Level", "Max Level: 50", 36, {0, -150}, {940, 90});
 
     XPMeter* meter = XPMeter::Build(page);
     if (auto* rect = meter->GetObject().Get<eng::RectTransform>()) rect->anchoredPosition = {-240, -265};
     list->xpMeter = meter;
 
-    menu::Button(*page, "BACK", {150, -265}, {220, 110}, [list] { list->BackButton(); },
-                 {.background = uibuild::kStop, .text = menu::colours::white});
-    menu::Button(*page, "START", {390, -265}, {220, 110}, [list] { list->StartButton(); },
-                 {.background = uibuild::kGo, .pulse = true, .firstSelection = true});
+    kit::Button(page, "BACK", {150, -265}, {220, 110}, [list] { list->BackButton(); },
+                {.background = palette::stop, .text = palette::white});
+    kit::Button(page, "START", {390, -265}, {220, 110}, [list] { list->StartButton(); },
+                {.background = palette::go, .pulse = true, .firstSelection = true});
 
     list->prev = Arrow(root, "Prev", {-640, -40}, list->prevIcon, [list] { list->PrevButton(); });
     list->next = Arrow(root, "Next", {640, -40}, list->nextIcon, [list] { list->NextButton(); });
@@ -74,17 +69,14 @@ void BuildPage(TrainingList* list, eng::Object* root) {
 }
 
 void BuildProMenu(TrainingList* list, eng::Object* root) {
-    eng::Object* title = uibuild::Node(root, "Pro Menu Title", {0, 440}, {700, 120});
-    uibuild::Card(title, uibuild::kAccent);
-    uibuild::Label(title, "Text", "PRO TRAINING", 64, {0, 0}, {700, 120});
+    eng::Object* title = kit::Node(root, "Pro Menu Title", {0, 440}, {700, 120});
+    kit::Rounded(title, palette::accent);
+    kit::Label(title, "Text", "PRO TRAINING", 64, {0, 0}, {700, 120});
     list->proMenuTitle = title;
 
-    eng::Object* card = uibuild::Node(root, "Pro Menu", {0, -40}, {1240, 720});
-    uibuild::Card(uibuild::Node(card, "Shadow", {0, -14}, {1240, 720}), {0.1f, 0.06f, 0.05f, 0.3f});
-    uibuild::Card(uibuild::Stretched(card, "Face"), uibuild::kCream);
+    eng::Object* card = kit::Card(root, "Pro Menu", {0, -40}, {1240, 720});
     list->proMenu = card;
-    uibuild::Label(card, "Hint", "Each pro training opens at level 50 of its skill.", 34, {0, 290},
-                   {1100, 60});
+    kit::Label(card, "Hint", "Each pro training opens at level 50 of its skill.", 34, {0, 290}, {1100, 60});
 
     auto padlock = eng::Sprites::Load(kPadlock);
     int n = 0;
@@ -94,35 +86,31 @@ void BuildProMenu(TrainingList* list, eng::Object* root) {
         ++n;
         const int id = static_cast<int>(skill);
         ButtonDL* button =
-            menu::Button(*card, training_words::Upper(training_words::SkillName(skill)), {at.x, at.y - 55},
-                         {270, 190}, [list, id] { list->ProTrainingButton(id); },
-                         {.background = menu::colours::white, .text = menu::colours::ink, .fontSize = 34});
+            kit::Button(card, training_words::Upper(training_words::SkillName(skill)), {at.x, at.y - 55},
+                        {270, 190}, [list, id] { list->ProTrainingButton(id); },
+                        {.background = palette::white, .text = palette::ink, .fontSize = 34});
         eng::Object* o = &button->GetObject();
         if (eng::Object* label = o->Child(0))
             if (auto* rect = label->Get<eng::RectTransform>()) rect->anchoredPosition = {0, -55};
-        eng::Object* iconObject = uibuild::Node(o, "Icon", {0, 25}, {110, 110});
-        eng::Image* icon = uibuild::AddImage(iconObject, "");
-        icon->sprite = eng::Sprites::Load(Skills::GetIcon(skill).Name());
-        icon->color = Skills::GetColour(skill);
-        icon->preserveAspect = true;
-        icon->raycastTarget = false;
+        eng::Object* iconObject = kit::Node(o, "Icon", {0, 25}, {110, 110});
+        kit::Picture(iconObject, Skills::GetIcon(skill).Name(), Skills::GetColour(skill));
         auto* select = o->AddBehaviour<ProTrainingSelect>();
         select->training = TrainingList::Find(skill, TrainingInfo::Type::pro);
         select->padlock = padlock;
     }
-    menu::Button(*card, "CLOSE", {0, -300}, {320, 110}, [list] { list->CloseButton(); },
-                 {.background = uibuild::kStop, .text = menu::colours::white});
+    kit::Button(card, "CLOSE", {0, -300}, {320, 110}, [list] { list->CloseButton(); },
+                {.background = palette::stop, .text = palette::white});
 
     using P = UIAnimationGroup::Position;
     list->proMenuAnimation.animations = {{card, P::bottom, P::bottom}, {title, P::top, P::top}};
 }
 
 eng::Object* BuildTrainingList(eng::Engine&) {
-    eng::Object* root = uibuild::CanvasRoot(TrainingNPC::kTrainingUITemplate, kListOrder);
+    eng::Object* root = kit::CanvasRoot(TrainingNPC::kTrainingUITemplate, kListOrder);
     // Over the overworld's ducks, whose orders climb row by row.
     root->Get<eng::Canvas>()->SetSortingLayer("Foreground");
-    root->AddBehaviour<menu::FitMenuCanvas>();
-    uibuild::Blur(root);
+    root->AddBehaviour<kit::FitMenuCanvas>();
+    kit::Blur(root);
     auto* list = root->AddBehaviour<TrainingList>();
     for (Skills::Skill skill : Skills::kAll)
         list->skills.push_back(

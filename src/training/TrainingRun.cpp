@@ -19,7 +19,6 @@
 #include "profile/Transition.h"
 #include "training/MiniGameStats.h"
 #include "training/TrainingGame.h"
-#include "training/TrainingLook.h"
 #include "training/TrainingWords.h"
 #include "training/XPMeter.h"
 #include "training/arcade/Arcade.h"
@@ -101,10 +100,10 @@ void TrainingGame::SetUp() {
     for (auto* label : {trainingType.Get(), xpGained.Get(), retry.Get(), menu.Get()})
         if (label) label->color = colour;
     for (auto& graphic : imagesToColour)
-        if (auto* g = graphic.Get()) g->color = training_look::WithAlpha(colour, g->color.a);
+        if (auto* g = graphic.Get()) g->color = colour.WithAlpha(g->color.a);
 
     if (auto* prompt = clickToStart.Get()) {
-        prompt->color = training_look::WithAlpha(colour, 0.1f);
+        prompt->color = colour.WithAlpha(0.1f);
         prompt->text = Input2::GetString("Press A to start", "Tap to start", "Press A to start",
                                          "Press space to start", "Click to start");
     }

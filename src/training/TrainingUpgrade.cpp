@@ -2,6 +2,7 @@
 // brings, before the results.
 #include <cmath>
 
+#include "core/ui/Kit.h"
 #include "core/util/CameraFinder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -11,12 +12,11 @@
 #include "engine/render/Sprite.h"
 #include "looks/VavoGraphics.h"
 #include "training/TrainingGame.h"
-#include "training/TrainingLook.h"
 #include "training/TrainingWords.h"
 
 namespace {
 void SetScreenX(const eng::Ref<eng::Object>& screen, float x) {
-    if (auto* rect = training_look::RectOf(screen.Get())) rect->anchoredPosition.x = x;
+    if (auto* rect = kit::RectOf(screen.Get())) rect->anchoredPosition.x = x;
 }
 
 // Pops the second page in from a little below, on real time. Its buttons keep their own tints.
@@ -24,7 +24,7 @@ eng::Routine RevealPage(eng::Ref<eng::Object> page) {
     eng::Object* o = page.Get();
     if (!o) co_return;
     o->SetActive(true);
-    auto* rect = training_look::RectOf(o);
+    auto* rect = kit::RectOf(o);
     float baseY = rect ? rect->anchoredPosition.y : 0;
     for (float t = 0;; t += eng::Time::unscaledDeltaTime() / 0.4f) {
         float k = eng::ease::OutCubic(std::min(t, 1.0f));

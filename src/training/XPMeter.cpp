@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ui/Palette.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/ScreenSetup.h"
 #include "profile/SaveData.h"
 #include "training/TrainingGame.h"
-#include "training/TrainingLook.h"
 #include "training/TrainingWords.h"
 
 namespace {
@@ -152,7 +152,7 @@ void XPMeter::Update() {
             }
             if (auto* text = popUp->GetInChildren<eng::Text>()) {
                 text->text = "+" + std::to_string(eng::RoundHalfEvenToInt(xpOwed)) + "xp";
-                if (auto* bar = progressBar.Get()) text->color = training_look::Darker(bar->color);
+                if (auto* bar = progressBar.Get()) text->color = palette::Darker(bar->color);
             }
             eng::Destroy(popUp, 0.5f);
         }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/MenuWorld.h"
-#include "core/ui/MenuKit.h"
+#include "core/ui/Kit.h"
 #include "profile/SaveData.h"
 
 namespace {

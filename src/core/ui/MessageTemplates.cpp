@@ -1,30 +1,13 @@
 // The pop-up templates: the queued notice ("Message") and the two banners ("QuestMessage",
 // "ObjectiveMessage"), laid out on the 1920 by 1080 canvas over a frosted backdrop.
+#include "core/ui/Kit.h"
 #include "core/ui/Message.h"
-#include "core/ui/UiBuild.h"
 
 namespace {
-using uibuild::kInk;
 constexpr int kPopupOrder = 200;
-constexpr eng::Color kShadow{0.1f, 0.06f, 0.05f, 0.28f};
-constexpr eng::Color kNight{0.27f, 0.2f, 0.19f, 1};
-
-eng::Object* CardWithShadow(eng::Object* parent, const char* name, eng::Vec2 at, eng::Vec2 size,
-                            eng::Color colour) {
-    eng::Object* panel = uibuild::Node(parent, name, at, size);
-    eng::Object* shadow = uibuild::Node(panel, "Shadow", {0, -12}, size);
-    uibuild::Card(shadow, kShadow)->raycastTarget = false;
-    eng::Object* face = uibuild::Stretched(panel, "Face");
-    uibuild::Card(face, colour)->raycastTarget = false;
-    return panel;
-}
 
 eng::Image* Icon(eng::Object* parent, const char* name, eng::Vec2 at, float size) {
-    eng::Object* o = uibuild::Node(parent, name, at, {size, size});
-    eng::Image* image = uibuild::AddImage(o, "");
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
+    return kit::Picture(kit::Node(parent, name, at, {size, size}), "");
 }
 
 struct Slot {
@@ -36,20 +19,20 @@ struct Slot {
 
 Slot MakeSlot(eng::Object* parent, const char* name, float x) {
     Slot s;
-    s.root = uibuild::Node(parent, name, {x, 40}, {260, 300});
-    eng::Object* badge = uibuild::Node(s.root, "Badge", {0, 30}, {200, 200});
-    uibuild::AddImage(badge, "Ui/Message Slot")->raycastTarget = false;
+    s.root = kit::Node(parent, name, {x, 40}, {260, 300});
+    eng::Object* badge = kit::Node(s.root, "Badge", {0, 30}, {200, 200});
+    kit::AddImage(badge, "Ui/Message Slot")->raycastTarget = false;
     s.icon = Icon(s.root, "Icon", {0, 30}, 140);
     s.colourIcon = Icon(s.root, "Colour", {0, 30}, 140);
-    s.title = uibuild::Label(s.root, "Title", "", 34, {0, -115}, {280, 60}, kInk);
+    s.title = kit::Label(s.root, "Title", "", 34, {0, -115}, {280, 60}, palette::ink);
     return s;
 }
 
 eng::Object* PopupRoot(const char* name, MessageObject*& object) {
-    eng::Object* root = uibuild::CanvasRoot(name, kPopupOrder);
+    eng::Object* root = kit::CanvasRoot(name, kPopupOrder);
     object = root->AddBehaviour<MessageObject>();
     object->canvas = root->Get<eng::Canvas>();
-    object->blur = uibuild::Blur(root, {0.82f, 0.84f, 0.92f, 1});
+    object->blur = kit::Blur(root);
     return root;
 }
 
@@ -58,12 +41,12 @@ eng::Object* BuildNotice(eng::Engine&) {
     eng::Object* root = PopupRoot("Message", m);
 
     // Dark cards under the tinted lines, so any notice colour reads.
-    eng::Object* top = CardWithShadow(root, "Top", {0, 330}, {1160, 250}, kNight);
+    eng::Object* top = kit::Card(root, "Top", {0, 330}, {1160, 250}, palette::night);
     m->topIcon = Icon(top, "Top Icon", {-450, 0}, 160);
-    m->topTitle = uibuild::Label(top, "Top Title", "", 76, {70, 38}, {900, 100}, uibuild::kCream);
-    m->topSubtitle = uibuild::Label(top, "Top Subtitle", "", 46, {70, -52}, {900, 70}, kInk);
+    m->topTitle = kit::Label(top, "Top Title", "", 76, {70, 38}, {900, 100}, palette::cream);
+    m->topSubtitle = kit::Label(top, "Top Subtitle", "", 46, {70, -52}, {900, 70}, palette::ink);
 
-    eng::Object* middle = CardWithShadow(root, "Middle", {0, -95}, {1160, 470}, {1, 1, 1, 1});
+    eng::Object* middle = kit::Card(root, "Middle", {0, -95}, {1160, 470}, palette::white);
     Slot left = MakeSlot(middle, "Left", -330);
     Slot mid = MakeSlot(middle, "Mid", 0);
     Slot right = MakeSlot(middle, "Right", 330);
@@ -79,13 +62,13 @@ eng::Object* BuildNotice(eng::Engine&) {
     m->midRIcon = right.icon;
     m->rColourIcon = right.colourIcon;
     m->midRTitle = right.title;
-    eng::Object* strip = uibuild::Node(middle, "Subtitle Strip", {0, -172}, {1100, 100});
-    uibuild::Card(strip, kNight)->raycastTarget = false;
-    m->midSubtitle = uibuild::Label(strip, "Mid Subtitle", "", 38, {0, 0}, {1060, 100}, kInk,
-                                    eng::TextAnchor::MiddleCenter, false);
+    eng::Object* strip = kit::Node(middle, "Subtitle Strip", {0, -172}, {1100, 100});
+    kit::Rounded(strip, palette::night)->raycastTarget = false;
+    m->midSubtitle = kit::Label(strip, "Mid Subtitle", "", 38, {0, 0}, {1060, 100}, palette::ink,
+                                eng::TextAnchor::MiddleCenter, false);
 
-    eng::Object* prompt = CardWithShadow(root, "Prompt", {0, -430}, {620, 96}, kNight);
-    m->callToAction = uibuild::Label(prompt, "Call To Action", "", 40, {0, 0}, {600, 90}, uibuild::kCream);
+    eng::Object* prompt = kit::Card(root, "Prompt", {0, -430}, {620, 96}, palette::night);
+    m->callToAction = kit::Label(prompt, "Call To Action", "", 40, {0, 0}, {600, 90}, palette::cream);
 
     using P = UIAnimationGroup::Position;
     m->animationGroup.animations = {
@@ -97,12 +80,12 @@ eng::Object* BuildBanner(const char* name, const char* heading, const char* icon
     MessageObject* m = nullptr;
     eng::Object* root = PopupRoot(name, m);
     m->questMessage = true;
-    eng::Object* banner = uibuild::Node(root, "Banner", {0, 300}, {1400, 300});
-    uibuild::AddImage(banner, "Ui/Banner", ribbon)->raycastTarget = false;
+    eng::Object* banner = kit::Node(root, "Banner", {0, 300}, {1400, 300});
+    kit::AddImage(banner, "Ui/Banner", ribbon)->raycastTarget = false;
     eng::Image* badge = Icon(banner, "Icon", {-470, 20}, 130);
     badge->sprite = eng::Sprites::Load(icon);
-    uibuild::Label(banner, "Heading", heading, 44, {60, 62}, {900, 60}, {1, 1, 1, 0.92f});
-    m->midTitle = uibuild::Label(banner, "Title", "", 64, {60, -8}, {960, 90}, uibuild::kCream);
+    kit::Label(banner, "Heading", heading, 44, {60, 62}, {900, 60}, palette::white.WithAlpha(0.92f));
+    m->midTitle = kit::Label(banner, "Title", "", 64, {60, -8}, {960, 90}, palette::cream);
     using P = UIAnimationGroup::Position;
     m->animationGroup.animations = {{banner, P::top, P::top}};
     return root;

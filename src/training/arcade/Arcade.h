@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/tween/UIAnimationGroup.h"
+#include "core/ui/Palette.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -88,7 +89,7 @@ class Arcade : public eng::Behaviour {
     std::vector<SkillLevel> skillLevels;
     Game game;
     eng::ObjectRef preview;
-    eng::Color beginnerColour{0.45f, 0.8f, 0.4f, 1}, proColour{0.93f, 0.36f, 0.48f, 1};
+    eng::Color beginnerColour = palette::go, proColour = palette::berry;
     eng::ObjectRef introUI, menu;
     std::vector<Selection> selections;
     bool blockMessageClose = false;

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "core/tween/MultiAnimate.h"
-#include "core/ui/MenuKit.h"
-#include "core/ui/UiBuild.h"
+#include "core/ui/Kit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Render.h"
@@ -98,7 +97,7 @@ void BuildScreen(eng::Engine& e, Arcade* arcade, eng::Object* machine) {
         Sprite(e, mask, "Preview", "Training/Previews/Speed Beginner", {0, 1.0f}, 0.38f, kScreenOrder + 2);
     arcade->preview = &preview->GetObject();
     arcade->notBuiltLabel = WorldText(e, mask, "Not Built", {0, 1.0f}, {3.3f, 0.5f}, "COMING SOON", 34,
-                                      {1, 0.84f, 0.35f, 1}, kScreenOrder + 6);
+                                      palette::gold, kScreenOrder + 6);
 
     const float rowY[] = {0.15f, -0.38f, -0.91f};
     eng::Ref<Arcade> self(arcade);
@@ -118,7 +117,7 @@ void BuildScreen(eng::Engine& e, Arcade* arcade, eng::Object* machine) {
         if (row == 0) arcade->skillBg = bg;
         if (row == 1) arcade->difficultyBg = bg;
         *labels[row] =
-            WorldText(e, mask, "Row Label", {0, y}, {1.7f, 0.42f}, "", 30, uibuild::kInk, kScreenOrder + 4);
+            WorldText(e, mask, "Row Label", {0, y}, {1.7f, 0.42f}, "", 30, palette::ink, kScreenOrder + 4);
         Arcade::Selection selection;
         selection.leftArrow =
             &Button(e, mask, machine, "Left", "Arcade/Arrow", {-1.3f, y}, {-1.3f, y + kScreenY}, 0.55f,
@@ -146,7 +145,7 @@ void BuildPanel(eng::Engine& e, Arcade* arcade, eng::Object* machine) {
                                     if (Arcade* a = self.Get()) a->Back();
                                 });
     back->changeTextOnPress = true;
-    WorldText(e, &back->GetObject(), "Label", {0, 0.04f}, {2.6f, 0.9f}, "BACK", 46, uibuild::kInk,
+    WorldText(e, &back->GetObject(), "Label", {0, 0.04f}, {2.6f, 0.9f}, "BACK", 46, palette::ink,
               kScreenOrder + 4);
     ArcadeButton* play = Button(e, machine, machine, "Play", "Arcade/Button", {1.7f, y}, {1.7f, y}, 0.5f,
                                 {1.5f, 0.55f}, kScreenOrder + 2, [self] {
@@ -154,7 +153,7 @@ void BuildPanel(eng::Engine& e, Arcade* arcade, eng::Object* machine) {
                                 });
     play->changeTextOnPress = true;
     arcade->playLabel = WorldText(e, &play->GetObject(), "Label", {0, 0.04f}, {3.0f, 0.9f}, "", 32,
-                                  uibuild::kInk, kScreenOrder + 4);
+                                  palette::ink, kScreenOrder + 4);
     arcade->playLabel->spriteAsset = "Ui/Tickets";
     eng::SpriteRenderer* pointer =
         Sprite(e, machine, "Gamepad Arrow", "Arcade/Pointer", {-2.7f, y}, 0.4f, kScreenOrder + 5);
@@ -173,49 +172,46 @@ void BuildPanel(eng::Engine& e, Arcade* arcade, eng::Object* machine) {
         level.skill = skill;
         level.animation = Bounce(&badge->GetObject(), 0.42f);
         level.levelLabel =
-            WorldText(e, machine, "Level", {x, 2.36f}, {0.6f, 0.2f}, "", 13, uibuild::kInk, kScreenOrder + 4);
+            WorldText(e, machine, "Level", {x, 2.36f}, {0.6f, 0.2f}, "", 13, palette::ink, kScreenOrder + 4);
         arcade->skillLevels.push_back(level);
     }
 }
 
 void BuildMessages(eng::Engine& e, Arcade* arcade, eng::Camera* uiCamera) {
-    eng::Object* root = uibuild::CanvasRoot("Arcade UI", 20);
+    eng::Object* root = kit::CanvasRoot("Arcade UI", 20);
     root->Get<eng::Canvas>()->worldCamera = uiCamera;
-    root->AddBehaviour<menu::FitMenuCanvas>();
+    root->AddBehaviour<kit::FitMenuCanvas>();
     eng::Ref<Arcade> self(arcade);
 
-    eng::Object* intro = uibuild::Node(root, "Intro", {0, 0}, {1100, 700});
-    uibuild::Card(uibuild::Node(intro, "Shadow", {0, -14}, {1100, 700}), {0.1f, 0.06f, 0.05f, 0.3f});
-    uibuild::Card(uibuild::Stretched(intro, "Face"), uibuild::kCream);
-    eng::Object* tab = uibuild::Node(intro, "Tab", {0, 300}, {520, 130});
-    uibuild::Card(tab, {0.36f, 0.25f, 0.62f, 1});
-    uibuild::Label(tab, "Title", "ARCADE", 78, {0, 0}, {520, 130}, eng::Color::White());
-    uibuild::Label(
-        intro, "Text",
-        "Replay any training for tickets. Every game trains your arena duck, and every level has a "
-        "gold, silver and bronze score to beat.",
-        40, {0, 110}, {960, 220});
-    eng::Text* tickets = uibuild::Label(intro, "Tickets", "", 44, {0, -40}, {900, 80});
+    eng::Object* intro = kit::Card(root, "Intro", {0, 0}, {1100, 700});
+    eng::Object* tab = kit::Node(intro, "Tab", {0, 300}, {520, 130});
+    kit::Rounded(tab, palette::plum);
+    kit::Label(tab, "Title", "ARCADE", 78, {0, 0}, {520, 130}, eng::Color::White());
+    kit::Label(intro, "Text",
+               "Replay any training for tickets. Every game trains your arena duck, and every level has a "
+               "gold, silver and bronze score to beat.",
+               40, {0, 110}, {960, 220});
+    eng::Text* tickets = kit::Label(intro, "Tickets", "", 44, {0, -40}, {900, 80});
     tickets->spriteAsset = "Ui/Tickets";
     tickets->text = "<sprite=0> " + std::to_string(SaveData::currentSaveProfile.arcadeTickets) + " TICKETS";
-    menu::Button(*intro, "EXIT", {-200, -220}, {300, 120},
-                 [self] {
-                     if (Arcade* a = self.Get()) a->Exit();
-                 },
-                 {.background = uibuild::kStop});
-    menu::Button(*intro, "START", {200, -220}, {300, 120},
-                 [self] {
-                     if (Arcade* a = self.Get()) a->StartButton();
-                 },
-                 {.background = uibuild::kGo, .pulse = true, .firstSelection = true});
+    kit::Button(intro, "EXIT", {-200, -220}, {300, 120},
+                [self] {
+                    if (Arcade* a = self.Get()) a->Exit();
+                },
+                {.background = palette::stop});
+    kit::Button(intro, "START", {200, -220}, {300, 120},
+                [self] {
+                    if (Arcade* a = self.Get()) a->StartButton();
+                },
+                {.background = palette::go, .pulse = true, .firstSelection = true});
     arcade->introUI = intro;
     using P = UIAnimationGroup::Position;
     arcade->titleAnimation.animations = {{intro, P::top, P::top}};
 
-    eng::Object* message = uibuild::Node(root, "Not Enough Tickets", {0, -380}, {1000, 160});
-    uibuild::Card(message, uibuild::kStop);
-    uibuild::Label(message, "Text", "NOT ENOUGH TICKETS! Win tickets from NPCs and the jelly coin machine.",
-                   36, {0, 0}, {940, 150}, eng::Color::White());
+    eng::Object* message = kit::Node(root, "Not Enough Tickets", {0, -380}, {1000, 160});
+    kit::Rounded(message, palette::stop);
+    kit::Label(message, "Text", "NOT ENOUGH TICKETS! Win tickets from NPCs and the jelly coin machine.", 36,
+               {0, 0}, {940, 150}, eng::Color::White());
     message->SetActive(false);
     arcade->notEnoughTickets = message;
 }

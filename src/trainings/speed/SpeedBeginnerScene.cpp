@@ -2,6 +2,7 @@
 // prompts along the bottom of the view and the training frame over it all.
 #include "core/behaviours/CameraFollow.h"
 #include "core/behaviours/Lifetime.h"
+#include "core/ui/Palette.h"
 #include "core/util/CameraFinder.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
@@ -71,7 +72,7 @@ eng::Object* BuildHeightReadout(eng::Engine& e, eng::Object* canvas) {
     text->fontSize = 110;
     text->bold = true;
     text->alignment = eng::TextAnchor::MiddleCenter;
-    text->color = {1, 0.96f, 0.88f, 1};
+    text->color = palette::cream;
     text->raycastTarget = false;
     return o;
 }

@@ -1,7 +1,8 @@
 // The game's buttons on a canvas: hover by the pointer and from code, the colour swap, the idle
-// pulse, the click sound, the hand cursor and presses that fire on the way down.
+// pulse, the click sound, the hand cursor and presses that fire on the way down; the kit's raised
+// and icon buttons, and which of its pictures and cards let the pointer through.
 #include "core/MenuWorld.h"
-#include "core/ui/MenuKit.h"
+#include "core/ui/Kit.h"
 #include "profile/SaveData.h"
 
 using eng::Color;
@@ -24,7 +25,17 @@ class MenuButtonsTest : public MenuWorld {
         return canvas->CanvasToScreen(o.Get<eng::RectTransform>()->CanvasRect().Center());
     }
     void PointAt(eng::Vec2 screen) { Frame({eng::InputEvent::MouseMove(screen)}); }
+    void ClickAt(eng::Vec2 screen) {
+        PointAt(screen);
+        Frame({eng::InputEvent::MouseDown(0)});
+        Frame({eng::InputEvent::MouseUp(0)});
+    }
     size_t Clicks() const { return audio->Recording()->Of(eng::AudioEvent::Kind::Play, "Pinwheel 1").size(); }
+    static std::string TextAt(eng::Object& o, std::string_view path) {
+        eng::Object* child = o.FindChild(path);
+        eng::Text* text = child ? child->Get<eng::Text>() : nullptr;
+        return text ? text->text : "<none>";
+    }
 
     eng::Object* canvasObject = nullptr;
     eng::Canvas* canvas = nullptr;
@@ -34,7 +45,7 @@ class MenuButtonsTest : public MenuWorld {
 
 TEST_F(MenuButtonsTest, PointerHoverGrowsAndSwapsColoursAndLeavingRestoresThem) {
     ButtonDL* button =
-        menu::Button(*canvasObject, "Go", {0, 0}, {300, 100}, nullptr, {.background = kRed, .text = kWhite});
+        kit::Button(canvasObject, "Go", {0, 0}, {300, 100}, nullptr, {.background = kRed, .text = kWhite});
     eng::Object& o = button->GetObject();
     auto* hover = o.Get<HoverEffects>();
     Frame();
@@ -79,7 +90,7 @@ TEST_F(MenuButtonsTest, SetColoursSeedsTheRestAndHoveredLooksIncludingExtraImage
 }
 
 TEST_F(MenuButtonsTest, TheIdlePulseStartsAtItsTopWhenAHoverEnds) {
-    ButtonDL* button = menu::Button(*canvasObject, "Play", {0, 0}, {300, 100}, nullptr, {.pulse = true});
+    ButtonDL* button = kit::Button(canvasObject, "Play", {0, 0}, {300, 100}, nullptr, {.pulse = true});
     eng::Object& o = button->GetObject();
     auto* hover = o.Get<HoverEffects>();
     Frame();
@@ -100,9 +111,9 @@ TEST_F(MenuButtonsTest, TheIdlePulseStartsAtItsTopWhenAHoverEnds) {
 
 TEST_F(MenuButtonsTest, PressingByPointerOrFromCodeClicksWithTheSoundUnlessSilenced) {
     int clicks = 0;
-    ButtonDL* loud = menu::Button(*canvasObject, "Loud", {-300, 0}, {240, 100}, [&] { ++clicks; });
+    ButtonDL* loud = kit::Button(canvasObject, "Loud", {-300, 0}, {240, 100}, [&] { ++clicks; });
     ButtonDL* quiet =
-        menu::Button(*canvasObject, "Quiet", {300, 0}, {240, 100}, [&] { ++clicks; }, {.noSFX = true});
+        kit::Button(canvasObject, "Quiet", {300, 0}, {240, 100}, [&] { ++clicks; }, {.noSFX = true});
     Frame();
     PointAt(ScreenCentre(loud->GetObject()));
     Frame({eng::InputEvent::MouseDown(0)});
@@ -122,7 +133,7 @@ TEST_F(MenuButtonsTest, PressingByPointerOrFromCodeClicksWithTheSoundUnlessSilen
     EXPECT_EQ(clicks, 3);
     EXPECT_EQ(Clicks(), 2u);
     // The toolkit's own pressed and selected tints never show over the hover look.
-    EXPECT_EQ(loud->GetObject().Get<eng::Image>()->color, menu::colours::orange);
+    EXPECT_EQ(loud->GetObject().Get<eng::Image>()->color, palette::accent);
 }
 
 TEST_F(MenuButtonsTest, APressButtonFiresOnTheWayDownEvenWhenReleasedElsewhere) {
@@ -145,8 +156,8 @@ TEST_F(MenuButtonsTest, APressButtonFiresOnTheWayDownEvenWhenReleasedElsewhere) 
 TEST_F(MenuButtonsTest, TheGamepadReachesCanvasButtonsByTheirPlaceOnScreen) {
     Input2::lastActionType = Input2::ActionType::keyboard;
     int pressed = 0;
-    menu::Button(*canvasObject, "Left", {-500, 0}, {300, 100}, nullptr, {.firstSelection = true});
-    ButtonDL* right = menu::Button(*canvasObject, "Right", {500, 0}, {300, 100}, [&] { ++pressed; });
+    kit::Button(canvasObject, "Left", {-500, 0}, {300, 100}, nullptr, {.firstSelection = true});
+    ButtonDL* right = kit::Button(canvasObject, "Right", {500, 0}, {300, 100}, [&] { ++pressed; });
     Frame();
     Frame();
     ASSERT_EQ(Selected()->GetObject().name, "Button Left");
@@ -157,4 +168,64 @@ TEST_F(MenuButtonsTest, TheGamepadReachesCanvasButtonsByTheirPlaceOnScreen) {
     world.Step(3);
     SetKey(eng::Key::Space, true);
     EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(MenuButtonsTest, ARaisedButtonClicksWithTheSoundAndJoinsTheGamepadOnlyWhenAsked) {
+    int yes = 0, pause = 0;
+    ButtonDL* menuButton = kit::RaisedButton(canvasObject, "Yes", "YES", {-300, 0}, {300, 120});
+    menuButton->onClick.AddListener([&] { ++yes; });
+    ButtonDL* hudButton = kit::RaisedButton(canvasObject, "Pause", "II", {300, 0}, {120, 120},
+                                            {.captionShadow = false, .selectable = false});
+    hudButton->onClick.AddListener([&] { ++pause; });
+    Frame();
+
+    EXPECT_EQ(TextAt(menuButton->GetObject(), "Face/Caption"), "YES");
+    EXPECT_EQ(TextAt(menuButton->GetObject(), "Face/Caption Shadow"), "YES");
+    EXPECT_EQ(TextAt(hudButton->GetObject(), "Face/Caption"), "II");
+    EXPECT_EQ(TextAt(hudButton->GetObject(), "Face/Caption Shadow"), "<none>");
+    EXPECT_TRUE(menuButton->GetObject().Get<GamepadSelectable>());
+    EXPECT_FALSE(hudButton->GetObject().Get<GamepadSelectable>()) << "the pad plays the game under it";
+
+    ClickAt(ScreenCentre(menuButton->GetObject()));
+    ClickAt(ScreenCentre(hudButton->GetObject()));
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(pause, 1);
+    EXPECT_EQ(Clicks(), 2u);
+}
+
+TEST_F(MenuButtonsTest, TheArrowKeysReachAnIconButtonAndSpacePressesIt) {
+    Input2::lastActionType = Input2::ActionType::keyboard;
+    int gear = 0;
+    kit::Button(canvasObject, "Play", {-400, 0}, {300, 100}, nullptr, {.firstSelection = true});
+    ButtonDL* icon = kit::IconButton(canvasObject, "System Button", "Title/Gear", {400, 0}, 120, 90);
+    icon->onClick.AddListener([&] { ++gear; });
+    Frame();
+    Frame();
+    SetKey(eng::Key::RightArrow, true);
+    SetKey(eng::Key::RightArrow, false);
+    EXPECT_EQ(Selected(), icon->GetObject().Get<GamepadSelectable>());
+    world.Step(3);
+    SetKey(eng::Key::Space, true);
+    EXPECT_EQ(gear, 1);
+
+    // The icon over the backing lets the pointer through to the button itself.
+    ClickAt(ScreenCentre(icon->GetObject()));
+    EXPECT_EQ(gear, 2);
+}
+
+TEST_F(MenuButtonsTest, CardsAndPicturesLetThePointerThroughWhileAnImageTakesIt) {
+    int presses = 0;
+    const eng::Vec2 at{0, 0}, size{400, 200};
+    kit::Button(canvasObject, "Under", at, size, [&] { ++presses; });
+    eng::Object* card = kit::Card(canvasObject, "Card", at, size, palette::ink.WithAlpha(0.5f));
+    eng::Object* art = kit::Node(canvasObject, "Art", at, size);
+    kit::Picture(art, "Ui/Rounded", palette::white, true);
+    Frame();
+    ClickAt(ScreenCentre(*card));
+    EXPECT_EQ(presses, 1) << "a card drawn over the button must not swallow the click";
+
+    kit::AddImage(kit::Node(canvasObject, "Cover", at, size), "", palette::dim);
+    Frame();
+    ClickAt(ScreenCentre(*card));
+    EXPECT_EQ(presses, 1) << "a plain image takes the pointer, as a dialog's backdrop must";
 }
