@@ -54,12 +54,23 @@ void Arena::OnDestroy() {
 
 void Arena::Start() {
     inArena = true;
+    if (eng::InputField* field = nameInput.Get())
+        field->onEndEdit.AddListener([self = eng::Ref<Arena>(this)](const std::string&) {
+            if (Arena* a = self.Get(); a && a->currentMenu.Get() == a->nameEntry.Get()) a->SetName();
+        });
     SwitchMenu(loading.Get());
     Init();
 }
 
 void Arena::Update() {
-    if (Input2::gamepadMode && Input2::backDown()) Back();
+    eng::InputField* field = nameInput.Get();
+    const bool typing = field && field->IsFocused();
+    if (typing != nameFocused_) {
+        nameFocused_ = typing;
+        typing ? SelectName() : DeselectName();
+    }
+    // Backspace belongs to the name while one is typed.
+    if (!typing && Input2::gamepadMode && Input2::backDown()) Back();
 }
 
 void Arena::Init() {
@@ -157,38 +168,59 @@ UIAnimationGroup* Arena::GetAnimationGroup(const eng::Object* menuObject) {
     return nullptr;
 }
 
+void Arena::HideMenus() {
+    for (eng::ObjectRef* m : {&loading, &menu, &subMenu, &opponentChoosing, &battleArenaChoosing,
+                              &raceArenaChoosing, &bannedName, &nameEntry})
+        if (eng::Object* o = m->Get()) o->SetActive(false);
+}
+
 void Arena::SwitchMenu(eng::Object* newMenu) {
     if (failed_) return;
-    auto switchNow = [this, target = eng::ObjectRef(newMenu)] {
+    auto slideIn = [this, target = eng::ObjectRef(newMenu)] {
         if (failed_) return;
-        for (eng::ObjectRef* m : {&loading, &menu, &subMenu, &opponentChoosing, &battleArenaChoosing,
-                                  &raceArenaChoosing, &bannedName, &nameEntry})
-            if (eng::Object* o = m->Get()) o->SetActive(false);
+        HideMenus();
         eng::Object* shown = target.Get();
         currentMenu = shown;
         if (!shown) return;
         shown->SetActive(true);
-        if (UIAnimationGroup* group = GetAnimationGroup(shown))
-            StartRoutine(group->Animate(true, nullptr, false));
+        UIAnimationGroup* group = GetAnimationGroup(shown);
+        if (!group) {
+            GamepadSelectionController::SelectDefault();
+            return;
+        }
+        ++sliding_;
+        StartRoutine(group->Animate(
+            true,
+            [this] {
+                --sliding_;
+                GamepadSelectionController::SelectDefault();
+            },
+            false));
     };
     eng::Object* current = currentMenu.Get();
     UIAnimationGroup* group = current ? GetAnimationGroup(current) : nullptr;
     if (!group) {
-        switchNow();
+        slideIn();
         return;
     }
-    StartRoutine(group->Animate(false, switchNow, false));
+    ++sliding_;
+    StartRoutine(group->Animate(
+        false,
+        [this, slideIn] {
+            --sliding_;
+            slideIn();
+        },
+        false));
 }
 
 void Arena::ShowErrorMessage() {
     // Replies still on their way and menu slides under way are dropped: only the error menu's
     // back is left.
     failed_ = true;
-    for (eng::ObjectRef* m : {&loading, &menu, &subMenu, &opponentChoosing, &battleArenaChoosing,
-                              &raceArenaChoosing, &bannedName, &nameEntry})
-        if (eng::Object* o = m->Get()) o->SetActive(false);
+    HideMenus();
     if (eng::Object* e = error.Get()) e->SetActive(true);
     currentMenu = error;
+    GamepadSelectionController::SelectDefault();
 }
 
 void Arena::Back() {
@@ -235,8 +267,11 @@ void Arena::BattleBtn() {
 }
 
 void Arena::NewName() {
-    if (eng::InputField* field = nameInput.Get()) field->SetText(SaveData::currentSaveProfile.name, false);
+    eng::InputField* field = nameInput.Get();
+    if (field) field->SetText("", false);
     SwitchMenu(nameEntry.Get());
+    // Typing goes straight into the field; a pad steers to OK instead (back fills a name in).
+    if (field && Input2::lastActionType != Input2::ActionType::gamepad) field->Select();
 }
 
 void Arena::SelectName() {

@@ -149,6 +149,8 @@ class Arena : public eng::Behaviour {
     void Back();
     void Quit();
     void ShowErrorMessage();
+    // A menu is sliding in or out.
+    bool IsSliding() const { return sliding_ > 0; }
 
     // Buttons.
     void RaceBtn();
@@ -202,5 +204,8 @@ class Arena : public eng::Behaviour {
     void Send(std::string method, std::vector<std::string> parameters,
               std::function<void(const std::string&)> then);
     void ShowMenuButtons();
+    void HideMenus();
+    int sliding_ = 0;
     bool failed_ = false;  // the error menu is up
+    bool nameFocused_ = false;
 };

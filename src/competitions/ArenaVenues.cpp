@@ -49,8 +49,12 @@ eng::Button* ButtonOf(eng::ObjectRef& ref) {
     return o ? o->Get<eng::Button>() : nullptr;
 }
 
+// A card picture the venue has none of is left out rather than drawn as a blank rectangle.
 void SetSprite(eng::Ref<eng::Image>& image, const std::string& sprite) {
-    if (eng::Image* i = image.Get()) i->sprite = sprite.empty() ? nullptr : eng::Sprites::Load(sprite);
+    eng::Image* i = image.Get();
+    if (!i) return;
+    i->sprite = sprite.empty() ? nullptr : eng::Sprites::Load(sprite);
+    i->color = i->color.WithAlpha(i->sprite ? 1.0f : 0.0f);
 }
 
 template <typename Card>

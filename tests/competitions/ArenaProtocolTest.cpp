@@ -20,7 +20,8 @@ TEST_F(ArenaProtocolTest, FormIsMethodSignatureThenEveryParameterEvenEmpty) {
     ASSERT_TRUE(form);
     ASSERT_EQ(form->size(), 9u);
     EXPECT_EQ((*form)[0], (std::pair<std::string, std::string>{"m", "UpdateVavoInfo"}));
-    EXPECT_EQ((*form)[1], (std::pair<std::string, std::string>{"key", MD5::Encrypt("UpdateVavoInfoabcdefghi")}));
+    EXPECT_EQ((*form)[1],
+              (std::pair<std::string, std::string>{"key", MD5::Encrypt("UpdateVavoInfoabcdefghi")}));
     for (size_t i = 0; i < 7; ++i) EXPECT_EQ((*form)[2 + i].first, "p" + std::to_string(i));
     EXPECT_EQ((*form)[2].second, "");
     EXPECT_EQ(ArenaProtocol::Form("GetUserCount", {})->size(), 2u);
@@ -41,17 +42,19 @@ TEST_F(ArenaProtocolTest, AnUnusableKeySendsNothingAndIsNeverLogged) {
     for (const auto& line : eng::Log::Recent()) EXPECT_EQ(line.text.find("Short1"), std::string::npos);
     // The request log line names the parameters, never the key or the signature.
     eng::Settings::Get().Override("web.signingKey", "abcdefghi");
-    EXPECT_EQ(ArenaProtocol::SendingLine("GetVavo", {"7", ""}), "Sending message GetVavo: <b>p0: </b> 7, <b>p1: </b> , ");
+    EXPECT_EQ(ArenaProtocol::SendingLine("GetVavo", {"7", ""}),
+              "Sending message GetVavo: <b>p0: </b> 7, <b>p1: </b> , ");
 }
 
 TEST(ArenaNames, CheckNameAndUploadableName) {
     EXPECT_EQ(ArenaProtocol::GetCheckName("Sir. Q*u,a/c-k_s"), "SirQuacks");
-    EXPECT_EQ(ArenaProtocol::GetCheckName(" *.,/-_"), "") << "a name of stripped characters sends an empty p6";
+    EXPECT_EQ(ArenaProtocol::GetCheckName(" *.,/-_"), "")
+        << "a name of stripped characters sends an empty p6";
     struct Case {
         std::string typed, sent;
     } cases[] = {
-        {"Pip|5|x", "Pip5x"},           {"Ti~lda", "Tilda"},         {"Sect\xC2\xA7ion", "Section"},
-        {"a\nb\tc\x7f", "abc"},          {"C1\xC2\x85ctl", "C1ctl"},  {"Ünïcödé ok", "Ünïcödé ok"},
+        {"Pip|5|x", "Pip5x"},           {"Ti~lda", "Tilda"},        {"Sect\xC2\xA7ion", "Section"},
+        {"a\nb\tc\x7f", "abc"},         {"C1\xC2\x85ctl", "C1ctl"}, {"Ünïcödé ok", "Ünïcödé ok"},
         {"<b>bold</b>", "<b>bold</b>"},
     };
     for (const auto& c : cases) EXPECT_EQ(ArenaProtocol::UploadableName(c.typed), c.sent) << c.typed;
@@ -91,7 +94,8 @@ TEST(ArenaReplies, RecordsAreReadDefensively) {
 }
 
 TEST(ArenaReplies, FewerThanThreeOpponentsLeaveEmptyCards) {
-    const std::string a = "1|A|0 0 0 0 0 0 0 0 0.00|0 0 0 0 0 0 0 0|0|", b = "2|B|0 0 0 0 0 0 0 0 0.00|0 0 0 0 0 0 0 0|0|";
+    const std::string a = "1|A|0 0 0 0 0 0 0 0 0.00|0 0 0 0 0 0 0 0|0|",
+                      b = "2|B|0 0 0 0 0 0 0 0 0.00|0 0 0 0 0 0 0 0|0|";
     auto two = ArenaReplies::ParseOpponents(a + "~" + b);
     EXPECT_TRUE(two[0] && two[1]);
     EXPECT_FALSE(two[2]);
@@ -141,8 +145,8 @@ TEST(ArenaReplies, DifficultyPointsAndTicketsByLevelDifference) {
         EXPECT_EQ(offer.tickets, c.tickets) << c.difference;
     }
     // The streak multiplies the points, halves going to the even neighbour; "point" stays singular.
-    EXPECT_EQ(ArenaReplies::OfferFor(0, 0, 1.5f).points, 8);   // 7.5 -> 8
-    EXPECT_EQ(ArenaReplies::OfferFor(0, 0, 1.3f).points, 6);   // 6.5 -> 6
+    EXPECT_EQ(ArenaReplies::OfferFor(0, 0, 1.5f).points, 8);  // 7.5 -> 8
+    EXPECT_EQ(ArenaReplies::OfferFor(0, 0, 1.3f).points, 6);  // 6.5 -> 6
     EXPECT_EQ(ArenaReplies::OfferFor(0, 10, 3).difficulty, "easy <color=#575F78>(+3 point)</color>");
     EXPECT_EQ(ArenaReplies::StreakText(1.5f), "<size=40>x</size>1.5");
     EXPECT_EQ(ArenaReplies::StreakColour(1.2f, 4), 2);
