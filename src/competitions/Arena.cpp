@@ -7,8 +7,27 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
 #include "looks/AvatarGenerator.h"
+#include "engine/core/StateResets.h"
+#include "profile/PauseDestinations.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
+
+ENG_STATE_RESET(session, "Arena", [] { ArenaState::Reset(); });
+ENG_STATE_RESET(program, "Arena scene", [] {
+    Arena::instance.Reset();
+    Arena::_battleArenas.clear();
+    Arena::_raceAreas.clear();
+    Arena::_races.clear();
+});
+
+namespace {
+// Quitting a fight the arena started goes back to the arena, whatever else is under way.
+[[maybe_unused]] const bool kPauseRule = PauseDestinations::Add(
+    PauseDestinations::rank::arena, "Arena", [](const std::string&) -> std::optional<std::string> {
+        if (Arena::inArena) return "Arena";
+        return std::nullopt;
+    });
+}  // namespace
 
 ENG_REGISTER(Arena, void, [](eng::TypeBuilder<Arena>& t) {
     t.Method("RaceBtn", &Arena::RaceBtn)

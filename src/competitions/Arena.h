@@ -19,8 +19,9 @@
 #include "engine/data/Record.h"
 #include "engine/data/Refs.h"
 #include "engine/math/Color.h"
+#include "competitions/ArenaState.h"
 #include "profile/ArenaVavoInfo.h"
-#include "story/NPC.h"
+#include "profile/NPCPrize.h"
 
 class AvatarGenerator;
 class BattleArena;
@@ -34,7 +35,7 @@ class RenderTexture;
 class Text;
 }  // namespace eng
 
-class Arena : public eng::Behaviour {
+class Arena : public eng::Behaviour, public ArenaState {
     ENG_BEHAVIOUR(Arena)
   public:
     using VavoInfo = ArenaVavoInfo;
@@ -43,15 +44,13 @@ class Arena : public eng::Behaviour {
     // The player's own duck: the profile's id, name, looks and arena skills.
     static VavoInfo PlayerVavoInfo();
 
-    enum class LastAction : int { none = 0, wonRace = 1, lostRace = 2, wonBattle = 3, lostBattle = 4 };
-
     // One opponent card.
     struct OpponentChoice {
         eng::Ref<eng::Text> name, level, difficulty, prizeText;
         eng::ObjectRef loading, main, empty;
         eng::Ref<AvatarGenerator> avatarGenerator;
         VavoInfo vavoInfo;
-        NPC::Prize prize;
+        NPCPrize prize;
         int points = 0;
         bool filled = false;
     };
@@ -105,15 +104,6 @@ class Arena : public eng::Behaviour {
         void UpdateName();
     };
 
-    // The current race or battle was started from the arena; cleared only by Quit.
-    static inline bool inArena = false;
-    // How the last arena fight ended; read when the scene loads again.
-    static inline LastAction lastAction = LastAction::none;
-    // The points offered by the opponent last challenged: sent with the result, added on a win.
-    static inline int currentPointsPrize = 0;
-    // The player's own id and every opponent challenged since the program started; made by the
-    // first successful upload.
-    static inline std::optional<std::vector<std::string>> recentEncounters;
     static inline eng::Ref<Arena> instance;
     // Venue data, loaded on first use and kept for the run.
     static inline std::vector<eng::AssetPtr<BattleArena>> _battleArenas;

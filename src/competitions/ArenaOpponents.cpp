@@ -9,7 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "looks/AvatarGenerator.h"
-#include "overworld/Overworld.h"
+#include "overworld/OverworldState.h"
 #include "profile/SaveData.h"
 
 namespace {
@@ -62,8 +62,8 @@ void Arena::SetupOpponentChoice(OpponentChoice& choice, const VavoInfo& duck) {
     if (eng::Text* t = choice.difficulty.Get()) t->text = offer.difficulty;
     if (eng::Text* t = choice.prizeText.Get()) t->text = std::to_string(offer.tickets);
     choice.points = offer.points;
-    choice.prize = NPC::Prize{};
-    choice.prize.type = NPC::PrizeType::arcadeTicket;
+    choice.prize = NPCPrize{};
+    choice.prize.type = NPCPrize::Type::arcadeTicket;
     choice.prize.amount = offer.tickets;
     choice.filled = true;
 }
@@ -79,7 +79,7 @@ void Arena::ChallengeOpponent(OpponentChoice& choice) {
     currentPointsPrize = choice.points;
     if (!recentEncounters) recentEncounters.emplace();
     recentEncounters->push_back(choice.vavoInfo.id);
-    Overworld::currentPrizes = {choice.prize};
+    OverworldState::currentPrizes = {choice.prize};
     if (racing) {
         Race::mainNPCAppearance = choice.vavoInfo.appearance;
         Race::mainNPCStats = choice.vavoInfo.stats;

@@ -8,6 +8,7 @@
 
 #include "competitions/BattleAnimation.h"
 #include "competitions/BattleDamage.h"
+#include "competitions/BattleState.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
@@ -28,7 +29,7 @@ class Text;
 class VavoGraphics;
 class BattleVsCamera;
 
-class Battle : public eng::Behaviour {
+class Battle : public eng::Behaviour, public BattleState {
     ENG_BEHAVIOUR(Battle)
   public:
     enum class State : int {
@@ -38,31 +39,9 @@ class Battle : public eng::Behaviour {
         specialShowing = 3,
         usingItem = 4
     };
-    enum class ArenaType : int {
-        grasslands = 0,
-        grasslandsRiver = 1,
-        cave = 2,
-        forest = 3,
-        lagoon = 4,
-        city = 5,
-        mountain = 6,
-        clouds = 7,
-        tournament = 8,
-        grandTournament = 9
-    };
     static constexpr int kArenaCount = 10;
     static constexpr int kTutorialNPC = 143;
 
-    // The NPC fought (its npcProgress index takes the result); 143 is the tutorial battle.
-    static inline int enemyNPCID = -1;
-    static inline VavoAppearance enemyAppearence;
-    static inline VavoStats enemyStats;
-    static inline std::string enemyName;
-    static inline ArenaType arenaType = ArenaType::grasslands;
-
-    // The grand final's extra battles: one is running; the first one was won.
-    static inline bool inMotherFight = false;
-    static inline bool beatenMother = false;
     // Starts fighting at once, without the opening panel (a developer switch).
     static inline bool skipIntro = false;
     // Element index of the last wand missile (0 water, 1 fire, 2 electricity, 3 ice), -1 for none.

@@ -11,10 +11,11 @@
 #include "core/util/WebPortal.h"
 #include "engine/anim/Animator.h"
 #include "looks/VavoGraphics.h"
-#include "overworld/Overworld.h"
-#include "overworld/OverworldVavo.h"
+#include "overworld/OverworldState.h"
+#include "overworld/OverworldVavoState.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
+#include "story/NPC.h"
 
 namespace {
 void Celebrate(Battle::Vavo& v) {
@@ -61,18 +62,18 @@ void Battle::Win() {
     }
 
     if (!::Arena::inArena) {
-        Overworld::justWon = true;
+        OverworldState::justWon = true;
         RaceResults::playerWonLastRace = true;
-        Overworld::lossesInARow = 0;
+        OverworldState::lossesInARow = 0;
     }
     if (OwnsProgress()) {
         NPC::Prize prize;
         prize.type = NPC::PrizeType::item;
         prize.itemType = ItemType::QuestItem;
-        prize.itemId = OverworldVavo::halfwayThroughBossFight ? 28 : 22;
-        Overworld::currentPrizes.push_back(prize);
+        prize.itemId = OverworldVavoState::halfwayThroughBossFight ? 28 : 22;
+        OverworldState::currentPrizes.push_back(prize);
         WriteProgress(2);
-        OverworldVavo::halfwayThroughBossFight = false;
+        OverworldVavoState::halfwayThroughBossFight = false;
     }
 }
 
@@ -97,12 +98,12 @@ void Battle::Loss() {
     }
     StartRoutine(Transition::ToScene(nextScene, 2));
 
-    Overworld::justWon = false;
-    ++Overworld::lossesInARow;
+    OverworldState::justWon = false;
+    ++OverworldState::lossesInARow;
     RaceResults::playerWonLastRace = false;
     if (OwnsProgress()) {
         WriteProgress(1);
-        OverworldVavo::halfwayThroughBossFight = false;
+        OverworldVavoState::halfwayThroughBossFight = false;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/CameraShake.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
 #include "engine/math/Round.h"
 #include "engine/render/Render.h"
@@ -18,6 +19,15 @@
 #include "looks/VavoGraphics.h"
 #include "profile/SaveData.h"
 #include "profile/Skills.h"
+
+// A battle's run starts fresh as its scene loads; what the starting scene handed over lasts the
+// session.
+ENG_SCENE_STATE_RESET("Battle", "Battle run", [] { Battle::currentMagicWandSpecialElement = -1; });
+ENG_STATE_RESET(session, "Battle hand-over", [] { BattleState::Reset(); });
+ENG_STATE_RESET(program, "Battle switches", [] {
+    Battle::skipIntro = false;
+    Battle::instance = {};
+});
 
 namespace {
 int Level(const VavoStats& stats, Skills::Skill skill) {

@@ -13,10 +13,11 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Render.h"
 #include "engine/ui/UI.h"
-#include "overworld/Overworld.h"
+#include "overworld/OverworldState.h"
 #include "profile/Items.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
+#include "story/NPC.h"
 
 namespace {
 constexpr float kShakeSeconds = 1.2f;
@@ -62,7 +63,7 @@ void Prize::Update() {
 }
 
 const eng::Gradient& Prize::GlowColours() const {
-    for (const NPC::Prize& prize : Overworld::currentPrizes) {
+    for (const NPC::Prize& prize : OverworldState::currentPrizes) {
         if (prize.type != NPC::PrizeType::item || !ItemExists(prize)) continue;
         if (itemColours.empty()) break;
         return itemColours[ItemBand(prize.itemId, static_cast<int>(itemColours.size()))];
@@ -75,7 +76,7 @@ void Prize::CoinSort() {
     std::vector<NPC::Prize> shown;
     bool sawCoins = false;
     int coins = 0;
-    for (const NPC::Prize& prize : Overworld::currentPrizes) {
+    for (const NPC::Prize& prize : OverworldState::currentPrizes) {
         switch (prize.type) {
             case NPC::PrizeType::coins:
                 profile.coins += prize.amount;
@@ -108,7 +109,7 @@ void Prize::CoinSort() {
         if (silver > 0) shown.push_back(CoinsOfTier(1, silver));
         if (bronze > 0) shown.push_back(CoinsOfTier(0, bronze));
     }
-    Overworld::currentPrizes = std::move(shown);
+    OverworldState::currentPrizes = std::move(shown);
 }
 
 eng::Routine Prize::OpenAnimation() {
@@ -129,7 +130,7 @@ eng::Routine Prize::OpenAnimation() {
     if (glows) glows->Play();
     if (shadow) shadow->GetObject().SetActive(false);
 
-    const int n = static_cast<int>(Overworld::currentPrizes.size());
+    const int n = static_cast<int>(OverworldState::currentPrizes.size());
     const std::vector<eng::Vec2> layout = LayoutFor(n);
     for (int j = 0; j < n; ++j) MakePrizeObject(j, layout[j]);
 
@@ -142,7 +143,7 @@ eng::Object* Prize::MakePrizeObject(int index, eng::Vec2 at) {
     if (!o) return nullptr;
     auto* shown = o->Get<PrizeObject>();
     if (shown) shown->id = index;
-    const NPC::Prize& prize = Overworld::currentPrizes[index];
+    const NPC::Prize& prize = OverworldState::currentPrizes[index];
     if (auto* icon = o->GetInChildren<eng::SpriteRenderer>()) {
         const eng::SpriteRef* sprite = nullptr;
         if (prize.type == NPC::PrizeType::coins && !coinSprites.empty())

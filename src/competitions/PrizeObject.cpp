@@ -6,9 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/Render.h"
 #include "engine/ui/UI.h"
-#include "overworld/Overworld.h"
+#include "overworld/OverworldState.h"
 #include "profile/Items.h"
 #include "profile/SaveData.h"
+#include "story/NPC.h"
 
 namespace {
 // Caption sizes are written for a label one unit high; the world labels draw at this many
@@ -38,11 +39,11 @@ void PrizeObject::Start() {
     finalPosition = o.Position();
     startPosition = {0, -2, 0};
     o.SetPosition(startPosition);
-    if (id >= 0 && id < static_cast<int>(Overworld::currentPrizes.size())) {
-        ShowPrize(Overworld::currentPrizes[id]);
+    if (id >= 0 && id < static_cast<int>(OverworldState::currentPrizes.size())) {
+        ShowPrize(OverworldState::currentPrizes[id]);
     } else {
         eng::Log::Warning(eng::LogText("A prize object expected a prize index below ",
-                                       Overworld::currentPrizes.size(), ", found ", id,
+                                       OverworldState::currentPrizes.size(), ", found ", id,
                                        "; it shows nothing"));
         o.SetActive(false);
         return;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "competitions/RaceState.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -19,7 +20,6 @@
 #include "profile/VavoStats.h"
 
 class RaceData;
-struct RaceDataNPC;
 class RaceVavo;
 class RaceCameraFollowGroup;
 class VavoGraphics;
@@ -36,20 +36,9 @@ struct CourseLook {
     std::string edgeTexture = "Sprites/Terrain/Grass";
 };
 
-class Race : public eng::Behaviour {
+class Race : public eng::Behaviour, public RaceState {
     ENG_BEHAVIOUR(Race)
   public:
-    enum class AreaType : int {
-        grasslands = 0,
-        forest = 1,
-        lagoon = 2,
-        city = 3,
-        mountain = 4,
-        clouds = 5,
-        cave = 6,
-        final = 7
-    };
-
     // One duck over the line, kept by value so the results never point into the unloaded race.
     struct Finisher {
         int id = -1;  // the NPC id of a rival, -1 for the player
@@ -79,11 +68,7 @@ class Race : public eng::Behaviour {
         eng::Color sky{0.6f, 0.85f, 1, 1};
     };
 
-    // The NPC raced: an index into the profile's npcProgress; never set back.
-    static inline int mainNPCID = -1;
-    static inline VavoAppearance mainNPCAppearance;
-    static inline VavoStats mainNPCStats;
-    static inline AreaType areaType = AreaType::grasslands;
+    // The course chosen for the rival, kept for the next race that names none.
     static inline eng::AssetPtr<RaceData> raceToLoad;
 
     // The order in which the ducks crossed the line in the last race.
@@ -171,7 +156,7 @@ class Race : public eng::Behaviour {
     static std::string FinishScene(bool bossFight, bool playerFirst, bool tutorialRace);
     // Whether the finish rule holds for this many finishers.
     static bool FinishRuleHolds(int finisherCount, int courseRivals, bool inTournament, bool facingChampion);
-    // Clears the statics of a race for a new run (the scene's start does it).
+    // Clears the statics of one race run; registered to run as the "Race" scene loads.
     static void ResetRunStatics();
 
     void Awake() override;
@@ -182,13 +167,4 @@ class Race : public eng::Behaviour {
   private:
     void RecordFinisher(RaceVavo& racer);
     friend class FlagPole;
-};
-
-// RaceData's rival entry, named here so the controller can take it without the asset header.
-struct RaceDataNPC {
-    bool mainNPC = false;
-    bool makeSimilartoMainNPC = false;
-    VavoStats stats;
-    VavoAppearance appearance;
-    ENG_RECORD(mainNPC, makeSimilartoMainNPC, stats, appearance)
 };

@@ -8,6 +8,7 @@
 #include "core/audio/SFX.h"
 #include "core/tween/MultiAnimate.h"
 #include "engine/core/Engine.h"
+#include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -266,6 +267,11 @@ ENG_REGISTER(Countdown, void, [](eng::TypeBuilder<Countdown>& t) {
 })
 ENG_REGISTER(FlagPole, void, nullptr)
 ENG_REGISTER(Checkpoints, void, nullptr)
+
+ENG_STATE_RESET(program, "Race props", [] {
+    Countdown::waitToStartRace = true;
+    Checkpoints::instance = {};
+});
 ENG_REGISTER(Slide, void, nullptr)
 ENG_REGISTER(Banana, void, [](eng::TypeBuilder<Banana>& t) { t.Field("landed", &Banana::landed); })
 ENG_REGISTER(RaceBridge, void, [](eng::TypeBuilder<RaceBridge>& t) {

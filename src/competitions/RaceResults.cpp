@@ -12,12 +12,22 @@
 #include "core/util/WebPortal.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/render/Render.h"
 #include "engine/ui/UI.h"
 #include "looks/VavoGraphics.h"
-#include "overworld/Overworld.h"
+#include "overworld/OverworldState.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
+#include "story/NPC.h"
+
+// The results' look and the last outcome are the session's, fresh with every game.
+ENG_STATE_RESET(session, "Race results", [] {
+    RaceResultsState::Reset();
+    RaceResults::backgroundSprite = {};
+    RaceResults::middlegroundSprite = {};
+    RaceResults::terrainMaterial = {};
+});
 
 namespace {
 constexpr float kCliffTerrainY = -6.55f;
@@ -85,18 +95,18 @@ void RaceResults::Places() {
         if (i == 0) {
             WebPortal::HappyTime(0.5f);
             playerWonLastRace = true;
-            Overworld::lossesInARow = 0;
+            OverworldState::lossesInARow = 0;
             if (!Tournament::inTournament && !Arena::inArena) {
                 NPC::Prize prize;
                 prize.type = NPC::PrizeType::item;
                 prize.itemType = ItemType::QuestItem;
                 prize.itemId = kRaceWonItem;
-                Overworld::currentPrizes.push_back(prize);
+                OverworldState::currentPrizes.push_back(prize);
                 MarkBeaten();
             }
         } else {
             playerWonLastRace = false;
-            Overworld::lossesInARow += 1;
+            OverworldState::lossesInARow += 1;
         }
         if (results) results->text = PlaceText(i + 1);
         if (i == 0) HideRetryButton();
@@ -127,7 +137,7 @@ std::string RaceResults::NextScene() {
         if (Tournament::facingChampion) return playerWonLastRace ? "Battle" : "Tournament";
         return Tournament::currentRound == 2 ? "Tournament Results" : "Tournament";
     }
-    if (playerWonLastRace) return Overworld::currentPrizes.empty() ? "Overworld" : "Prize";
+    if (playerWonLastRace) return OverworldState::currentPrizes.empty() ? "Overworld" : "Prize";
     return "Overworld";
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "competitions/Race.h"
+#include "competitions/RaceResultsState.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Refs.h"
@@ -17,7 +18,7 @@ class Text;
 }  // namespace eng
 class VavoGraphics;
 
-class RaceResults : public eng::Behaviour {
+class RaceResults : public eng::Behaviour, public RaceResultsState {
     ENG_BEHAVIOUR(RaceResults)
   public:
     // The ground the results stand on; the name decides how the terrain sits ("Cliff", "Cloud").
@@ -31,8 +32,6 @@ class RaceResults : public eng::Behaviour {
     static inline eng::SpriteRef backgroundSprite;
     static inline eng::SpriteRef middlegroundSprite;
     static inline TerrainLook terrainMaterial;
-    // Cleared at each race set-up, set here and by battles.
-    static inline bool playerWonLastRace = false;
 
     static constexpr std::array<const char*, 5> kPlaceSuffixes{"st", "nd", "rd", "th", "th"};
     // Where the results' own backdrops for each race area live.

@@ -24,7 +24,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
 #include "looks/VavoGraphics.h"
-#include "overworld/OverworldVavo.h"
+#include "overworld/OverworldVavoState.h"
 #include "profile/Items.h"
 #include "profile/PauseMenu.h"
 #include "profile/Player.h"
@@ -230,10 +230,10 @@ void Race::Finish() {
     }
     if (!finished) {
         Countdown::waitToStartRace = true;
-        const bool boss = OverworldVavo::halfwayThroughBossFight;
+        const bool boss = OverworldVavoState::halfwayThroughBossFight;
         const bool playerFirst = !finishers.empty() && finishers.front().isPlayer;
         if (boss && !playerFirst) {
-            OverworldVavo::halfwayThroughBossFight = false;
+            OverworldVavoState::halfwayThroughBossFight = false;
             SetProgress(mainNPCID, 1);
         }
         nextScene = FinishScene(boss, playerFirst, tutorial);
@@ -265,7 +265,7 @@ void Race::Quit() {
         scene = "Tournament";
     } else {
         SetProgress(mainNPCID, 1);
-        OverworldVavo::halfwayThroughBossFight = false;
+        OverworldVavoState::halfwayThroughBossFight = false;
     }
     Transition::ToScene(scene, Transition::Type::slider, 4);
 }

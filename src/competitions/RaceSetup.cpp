@@ -13,6 +13,7 @@
 #include "core/ui/Message.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/Preferences.h"
@@ -23,12 +24,26 @@
 #include "profile/SaveData.h"
 
 void Race::ResetRunStatics() {
-    coffeeBoost = false;
-    sleeping = false;
-    boosting = false;
+    energy = boost = 1;
+    boosting = coffeeBoost = sleeping = false;
     finishers.clear();
-    RaceResults::playerWonLastRace = false;
 }
+
+// A race's run starts fresh as its scene loads; what the starting scene handed over, and the course
+// remembered for the next race, last the session.
+ENG_SCENE_STATE_RESET("Race", "Race run", [] { Race::ResetRunStatics(); });
+ENG_STATE_RESET(session, "Race hand-over", [] {
+    RaceState::Reset();
+    Race::raceToLoad.reset();
+    Race::resultsBackgroundSprite.clear();
+    Race::resultsMidgroundSprite.clear();
+    Race::resultsTerrainMaterial.clear();
+});
+ENG_STATE_RESET(program, "Race hooks", [] {
+    Race::instance = {};
+    Race::tutorialStep = nullptr;
+    Race::showTutorialDialogue = nullptr;
+});
 
 void Race::Awake() {
     coffeeBoost = false;

@@ -6,8 +6,9 @@
 #include "engine/core/Scene.h"
 #include "engine/math/Random.h"
 #include "looks/VavoRig.h"
-#include "overworld/Overworld.h"
+#include "overworld/OverworldState.h"
 #include "profile/SaveData.h"
+#include "story/NPC.h"
 
 namespace {
 constexpr int kSprinterSal = 12;
@@ -38,7 +39,7 @@ void BuildResultsVisit(eng::Engine& e) {
                              vavo::RandomDressedLook(random, 0.5f, 0.4f), i + 1};
         Race::finishers.push_back(rival);
     }
-    Overworld::currentPrizes = {NPC::Prize(64)};
+    OverworldState::currentPrizes = {NPC::Prize(64)};
     BuildScene(e, "Race Results");
 }
 
@@ -55,7 +56,7 @@ void BuildPrizeVisit(eng::Engine& e) {
     tickets.type = NPC::PrizeType::arcadeTicket;
     NPC::Prize jelly(1);
     jelly.type = NPC::PrizeType::jellyCoin;
-    Overworld::currentPrizes = {NPC::Prize(523), hat, medal, tickets, jelly};
+    OverworldState::currentPrizes = {NPC::Prize(523), hat, medal, tickets, jelly};
     BuildScene(e, "Prize");
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
+#include "looks/AvatarGeneratorState.h"
 
 namespace {
 // Where the portraits lie relative to the element: far below and beside anything the game shows.
@@ -86,6 +87,20 @@ void AvatarGenerator::GenerateLargeForDyeShop(const VavoAppearance& appearance, 
     rig->UpdateGraphics(true);
     Display()->texture = texture_;
 }
+
+namespace {
+// The title screen's profile cards draw their portraits through the state contract.
+[[maybe_unused]] const bool kHooked = [] {
+    AvatarGeneratorState::addPortrait = [](eng::Object& host) { host.AddBehaviour<AvatarGenerator>(); };
+    AvatarGeneratorState::showPortrait = [](eng::Object& holder, const VavoAppearance& appearance) {
+        auto* portrait = holder.GetInChildren<AvatarGenerator>(true);
+        if (!portrait) return false;
+        portrait->Generate(appearance, false, false);
+        return true;
+    };
+    return true;
+}();
+}  // namespace
 
 ENG_REGISTER(AvatarGenerator, void, [](eng::TypeBuilder<AvatarGenerator>& t) {
     t.Field("small", &AvatarGenerator::small).Method("Clear", &AvatarGenerator::Clear);

@@ -3,12 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "looks/VavoCreate.h"
-#include "overworld/Door.h"
+#include "overworld/DoorState.h"
 #include "profile/SaveData.h"
 
 namespace {
 void BuildSalonVisit(eng::Engine& e) {
-    Door::salonScene = true;
+    DoorState::salonScene = true;
     SaveData::SaveProfile& p = SaveData::currentSaveProfile;
     p.completedTutorial = true;
     p.coins = 1234;

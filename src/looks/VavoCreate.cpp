@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "looks/EyeColourSlider.h"
-#include "overworld/Door.h"
+#include "overworld/DoorState.h"
 #include "profile/Coins.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
@@ -31,7 +31,7 @@ const VavoGraphicsHolder& VavoCreate::Holder() const {
 }
 
 bool VavoCreate::InSalon() const {
-    return Door::salonScene;
+    return DoorState::salonScene;
 }
 
 void VavoCreate::Start() {

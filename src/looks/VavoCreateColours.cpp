@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "looks/VavoCreate.h"
-#include "overworld/Door.h"
 
 namespace {
 constexpr float kGreySaturation = 0.1f;

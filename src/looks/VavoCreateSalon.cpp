@@ -4,12 +4,12 @@
 #include "engine/core/Log.h"
 #include "looks/EyeColourSlider.h"
 #include "looks/VavoCreate.h"
-#include "overworld/Door.h"
-#include "overworld/OverworldVavo.h"
+#include "overworld/DoorState.h"
+#include "overworld/OverworldVavoState.h"
 #include "profile/Coins.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
-#include "story/BigDialogue.h"
+#include "story/BigDialogueState.h"
 
 namespace {
 SaveData::SaveProfile& Profile() {
@@ -23,7 +23,7 @@ eng::Routine VavoCreate::ReturnToOverworld(float wait) {
     eng::Log::Info("return to overwold");
     Profile().appearance.hatID = ogHatID;
     Profile().appearance.costumeID = ogCostuemeID;
-    Profile().overworldPosition = Door::sceneChangeSaveFixPos;
+    Profile().overworldPosition = DoorState::sceneChangeSaveFixPos;
     Transition::ToScene("Overworld", Transition::Type::slider, 4);
 }
 
@@ -90,7 +90,7 @@ void VavoCreate::CloseAndQuitNoDelay() {
     if (pay) pay->SetInteractable(false);
     triedToPay = true;
     RestoreLook();
-    Profile().overworldPosition = Door::sceneChangeSaveFixPos;
+    Profile().overworldPosition = DoorState::sceneChangeSaveFixPos;
     Transition::ToScene("Overworld", Transition::Type::slider, 4);
 }
 
@@ -100,11 +100,9 @@ void VavoCreate::RunAlong() {
 }
 
 void VavoCreate::StopVavo() {
-    BigDialogue::keepHidden = true;
-    OverworldVavo::Stop(true);
+    OverworldVavoState::HoldForMenu(true);
 }
 
 void VavoCreate::ReturnDialogueAndVavoMovement() {
-    if (OverworldVavo* duck = OverworldVavo::instance.Get()) duck->ResumeNonStatic();
-    BigDialogue::keepHidden = false;
+    OverworldVavoState::HoldForMenu(false);
 }

@@ -9,7 +9,7 @@
 #include "looks/VavoCreateLayout.h"
 #include "looks/VavoCreateWidgets.h"
 #include "looks/VavoRig.h"
-#include "overworld/Door.h"
+#include "overworld/DoorState.h"
 #include "profile/Coins.h"
 
 namespace {
@@ -127,7 +127,7 @@ void BuildScreenExtras(eng::Engine& e, VavoCreate& d, eng::Object* canvas, eng::
 }
 
 void BuildDesigner(eng::Engine& e) {
-    const bool salon = Door::salonScene;
+    const bool salon = DoorState::salonScene;
     eng::ScreenSetup screen = eng::CreateScreen(e, {0.98f, 0.85f, 0.66f, 1});
     screen.mainCamera->orthographicSize = 5.4f;
     eng::Object* holder = e.CreateObject("Vavo Designer");

@@ -3,18 +3,19 @@
 #include "core/audio/SFX.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
-#include "looks/VavoGraphics.h"
 #include "overworld/MapZones.h"
 #include "overworld/OverworldGrid.h"
 #include "overworld/OverworldVavo.h"
 #include "overworld/SmoothFollowHardBoundaries.h"
+#include "overworld/TrainingInterior.h"
 #include "profile/Items.h"
 #include "profile/Transition.h"
-#include "story/NPC.h"
-#include "story/ShopKeeperNPC.h"
-#include "training/TrainingGame.h"
-#include "training/TrainingNPC.h"
+#include "story/ShopKeeperNPCState.h"
+#include "story/TrainingNPCState.h"
+#include "training/TrainingInfo.h"
+#include "training/TrainingState.h"
 
 namespace {
 constexpr int kPollFrames = 11;
@@ -172,7 +173,7 @@ void Door::RoomAction() {
             return;
         case Location::proTraining:
             currentTraining = eng::GetAssets().Load<TrainingInfo>(kDojoTraining);
-            TrainingNPC::trainingInfo = currentTraining;
+            TrainingNPCState::trainingInfo = currentTraining;
             EnableRoom(location);
             return;
         case Location::beginnerTraining:
@@ -182,14 +183,9 @@ void Door::RoomAction() {
         default:
             break;
     }
-    ShopKeeperNPC* keeper = ShopKeeperNPC::instance.Get();
-    if (keeper) keeper->type = static_cast<ShopKeeperNPC::ShopType>(buildingType);
     SFX::Play("Shop Bell");
     EnableRoom(location);
-    if (keeper)
-        SetShopKeeperAppearance(*keeper);
-    else
-        eng::Log::Warning("Door: the shop room has no keeper to dress");
+    SetShopKeeperAppearance();
 }
 
 int Door::KeeperId(Type buildingType, int zoneId, bool ownsHatOrCostume) {
@@ -201,35 +197,26 @@ int Door::KeeperId(Type buildingType, int zoneId, bool ownsHatOrCostume) {
     return id;
 }
 
-void Door::SetShopKeeperAppearance(ShopKeeperNPC& keeper) {
-    if (NPC* npc = keeper.GetObject().Get<NPC>()) {
-        npc->id = KeeperId(buildingType, MapZones::CurrentZoneId(), Items::InventoryContainsHatOrCostume());
-        NPC::UpdateAllNPCInfos();  // the keeper takes the dialogue of its new id
-    }
+void Door::SetShopKeeperAppearance() {
     const auto index = static_cast<size_t>(buildingType);
-    VavoGraphics* graphics = keeper.GetObject().GetInChildren<VavoGraphics>(true);
-    if (graphics && index < keeperAppearances.size()) {
-        graphics->SetAppearance(keeperAppearances[index]);
-        graphics->UpdateGraphics(false);
-    }
+    const VavoAppearance* look = index < keeperAppearances.size() ? &keeperAppearances[index] : nullptr;
+    // The keeper takes the dialogue of its new id.
+    const int id = KeeperId(buildingType, MapZones::CurrentZoneId(), Items::InventoryContainsHatOrCostume());
+    if (!ShopKeeperNPCState::DressKeeper(static_cast<int>(buildingType), id, look))
+        eng::Log::Warning("Door: the shop room has no keeper to dress");
 }
 
 eng::Routine Door::Wait() {
     co_await eng::WaitSeconds(1);
-    TrainingGame::JustQuitTraining = false;
+    TrainingState::JustQuitTraining = false;
 }
 
-void Door::ResetStatics() {
-    type = Type::weapon;
-    currentLocation = Location::forestShop;
-    entrancePosition = {-1, 138.5f, 0};
-    sceneChangeSaveFixPos = {};
-    salonScene = dyeUI = false;
-    currentTraining = nullptr;
-    currentTrainingImage = nullptr;
-    loneTrainerDoor = {};
-    castleChestId = 0;
-}
+// Where the doors sent the duck is the session's; the door and keeper looks the loaded scene's.
+ENG_STATE_RESET(session, "Doors", [] { DoorState::Reset(); });
+ENG_STATE_RESET(program, "Door scene", [] {
+    Door::loneTrainerDoor = {};
+    Door::keeperAppearances.clear();
+});
 
 ENG_REGISTER(Door, void, [](eng::TypeBuilder<Door>& t) {
     t.Field("location", &Door::location)

@@ -6,7 +6,7 @@
 #include "overworld/DoorProps.h"
 #include "overworld/OverworldHelpers.h"
 #include "overworld/OverworldParts.h"
-#include "training/TrainingNPC.h"
+#include "overworld/TrainingSwap.h"
 
 namespace doors {
 namespace {

@@ -14,8 +14,8 @@
 #include "overworld/OverworldVavo.h"
 #include "overworld/SmoothFollowHardBoundaries.h"
 #include "profile/Transition.h"
+#include "story/TrainingNPC.h"
 #include "training/ProTrainingUI.h"
-#include "training/TrainingNPC.h"
 
 namespace {
 class DoorPreview : public eng::Behaviour {

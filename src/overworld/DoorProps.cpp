@@ -13,8 +13,8 @@
 #include "overworld/OverworldVavo.h"
 #include "overworld/SmoothFollowHardBoundaries.h"
 #include "profile/Transition.h"
+#include "story/TrainingNPCState.h"
 #include "training/TrainingInfo.h"
-#include "training/TrainingNPC.h"
 
 namespace {
 eng::Random& Dice() {
@@ -50,7 +50,7 @@ void BackExit::Update() {
     if (d.y < kEntryMaxY && d.y > kEntryMinY && MapZones::CurrentZoneId() == kEntryZone)
         Transition::ToOverworldPosition({camera->cityDojo.position.x, kInsideY}, [cam] {
             Door::currentTraining = eng::GetAssets().Load<TrainingInfo>("Training/EndurancePro");
-            TrainingNPC::trainingInfo = Door::currentTraining;
+            TrainingNPCState::trainingInfo = Door::currentTraining;
             if (auto* c = cam.Get()) c->cityDojo.enabled = true;
             Night(false);
         });

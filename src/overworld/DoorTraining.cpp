@@ -3,8 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "overworld/Door.h"
+#include "overworld/TrainingInterior.h"
+#include "overworld/TrainingSwap.h"
 #include "profile/SaveData.h"
-#include "training/TrainingNPC.h"
+#include "story/TrainingNPCState.h"
 
 namespace {
 TrainingSwap* SwapBeside(const Door& door) {
@@ -92,9 +94,9 @@ void Door::Training(Door* door) {
             }
         }
     }
-    TrainingNPC::trainingImageInfo = currentTrainingImage;
-    TrainingNPC::trainingInfo = currentTraining;
-    TrainingNPC::UpdateIcon();
+    TrainingNPCState::trainingImageInfo = currentTrainingImage;
+    TrainingNPCState::trainingInfo = currentTraining;
+    TrainingNPCState::UpdateTrainerIcons();
     eng::Log::Info("Door: the room offers " + Describe(currentTraining) + " (image " +
                    (currentTrainingImage ? currentTrainingImage->Path() : std::string("none")) + ")");
 }

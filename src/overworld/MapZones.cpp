@@ -14,9 +14,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UI.h"
-#include "overworld/Objective.h"
 #include "overworld/OverworldVavo.h"
 #include "overworld/SmoothFollowHardBoundaries.h"
+#include "profile/Objective.h"
 #include "profile/SaveData.h"
 
 ENG_ASSET_KIND(MapZoneData, eng::Asset, "MapZoneData")

@@ -2,30 +2,30 @@
 
 #include <array>
 
-#include "competitions/Battle.h"
-#include "competitions/Race.h"
-#include "competitions/RaceResults.h"
+#include "competitions/BattleState.h"
+#include "competitions/RaceResultsState.h"
+#include "competitions/RaceState.h"
 #include "core/input/GamepadSelectable.h"
 #include "core/input/GamepadSelectionController.h"
 #include "core/input/Input2.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UI.h"
-#include "overworld/Objective.h"
 #include "overworld/OverworldVavo.h"
 #include "overworld/SmoothFollowHardBoundaries.h"
 #include "overworld/props/GroundItem.h"
 #include "profile/Items.h"
-#include "profile/ProfileSession.h"
+#include "profile/Objective.h"
+#include "profile/Quest.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
-#include "shop/InventoryScrollPanel.h"
-#include "story/BigDialogue.h"
-#include "story/Quest.h"
+#include "shop/InventoryScrollPanelState.h"
+#include "story/BigDialogueState.h"
 #include "training/CaveSwingVavo.h"
 
 namespace {
@@ -37,28 +37,16 @@ constexpr int kCaveSwingQuest = 23;
 constexpr int kDashDaltonQuest = 9;
 
 bool LastChallengeWas(int npc) {
-    return Race::mainNPCID == npc || Battle::enemyNPCID == npc;
+    return RaceState::mainNPCID == npc || BattleState::enemyNPCID == npc;
 }
+}  // namespace
 
 // Every profile starts its session with these statics fresh, so nothing one game did leaks into
 // the next game started in the same run.
-const bool kRegistered = [] {
-    ProfileSession::AddReset([] { Overworld::ResetForProfile(); });
-    return true;
-}();
-}  // namespace
-
-void Overworld::ResetForProfile() {
-    currentPrizes.clear();
-    staticGroundItems.clear();
-    justWon = justWonGrandTournament = justSawCredits = false;
-    lossesInARow = 0;
-    Race::mainNPCID = -1;
-    Battle::enemyNPCID = -1;
-    RaceResults::playerWonLastRace = false;
-    CaveSwingVavo::won = false;
-    OverworldVavo::rescued = OverworldVavo::exported = false;
-}
+ENG_STATE_RESET(session, "Overworld", [] {
+    OverworldState::Reset();
+    Overworld::staticGroundItems.clear();
+});
 
 void Overworld::SetGroundItemsActive(const Quest& quest) {
     eng::Log::Info(eng::LogText(staticGroundItems.size(), " ground items registered"));
@@ -146,7 +134,7 @@ void Overworld::Start() {
 }
 
 void Overworld::CheckQuests() {
-    if (RaceResults::playerWonLastRace && Race::mainNPCID == kDashDalton)
+    if (RaceResultsState::playerWonLastRace && RaceState::mainNPCID == kDashDalton)
         SaveData::CompleteQuest(kDashDaltonQuest);
     const auto quests = eng::GetAssets().LoadAll<Quest>("Quests");
     for (int id : kCollectionQuests) SetCollectathonItems(id, quests);
@@ -205,7 +193,7 @@ void Overworld::ShowMenuTutorial() {
             "Overworld: expected the menu tutorial's dialogue, found none; the tutorial is skipped");
         return;
     }
-    BigDialogue::ShowDialogue(menuTutorialDialogue, static_cast<NPC*>(nullptr));
+    BigDialogueState::ShowDialogue(menuTutorialDialogue);
 }
 
 void Overworld::PositionGatedRules() {
@@ -237,7 +225,7 @@ void Overworld::Update() {
             o->SetPosition({-1000, p.y, p.z});
         }
     if (eng::Object* o = cloudBounceNonQuest.Get()) o->SetActive(cloudBounceDone);
-    if (const auto& item = InventoryScrollPanel::currentViewableItem)
+    if (const auto& item = InventoryScrollPanelState::currentViewableItem)
         if (eng::Object* button = mainUiViewButton.Get()) {
             if (!item->Is<QuestItem>()) {
                 button->SetActive(false);

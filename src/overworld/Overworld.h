@@ -2,7 +2,7 @@
 // The overworld scene's story controller, on the main camera's object. At scene start it brings
 // the scene's story objects into line with the live profile and runs the objective rules that hang
 // on other scenes; every frame it runs the position-gated rules, opens the menu on the menu key and
-// keeps the view button current. Its statics are how other scenes talk to the overworld; they live
+// keeps the view button current. Other scenes talk to it through OverworldState; those statics live
 // for the run, are not saved, and start fresh with every profile loaded or created.
 #include <memory>
 #include <vector>
@@ -13,24 +13,17 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/AssetStore.h"
-#include "story/NPC.h"
+#include "overworld/OverworldState.h"
 
 class Dialogue;
 class GamepadSelectable;
 class GroundItem;
 class Quest;
 
-class Overworld : public eng::Behaviour {
+class Overworld : public eng::Behaviour, public OverworldState {
     ENG_BEHAVIOUR(Overworld)
   public:
-    // What the "Prize" scene pays out next. A speaking NPC puts a copy of its list here; the race
-    // results and the battle append their quest-item prize.
-    static inline std::vector<NPC::Prize> currentPrizes;
     static inline std::vector<eng::Ref<GroundItem>> staticGroundItems;
-    static inline bool justWon = false;
-    static inline int lossesInARow = 0;
-    static inline bool justWonGrandTournament = false;
-    static inline bool justSawCredits = false;
     static inline eng::Ref<Overworld> instance;
 
     // Ids fixed by the story.
@@ -54,8 +47,6 @@ class Overworld : public eng::Behaviour {
 
     // Switches on every ground item of the loaded scene that belongs to the quest; never off.
     static void SetGroundItemsActive(const Quest& quest);
-    // The statics of one profile's session back to their first values (a new or loaded profile).
-    static void ResetForProfile();
 
     void ShowMenuTutorial();
     void CheckQuests();

@@ -12,7 +12,7 @@
 #include "engine/tilemap/TileMap.h"
 #include "engine/ui/ScreenSetup.h"
 #include "overworld/MapZones.h"
-#include "overworld/Objective.h"
+#include "overworld/ObjectiveNotificationIcon.h"
 #include "overworld/Overworld.h"
 #include "overworld/OverworldHelpers.h"
 #include "overworld/SmoothFollowHardBoundaries.h"

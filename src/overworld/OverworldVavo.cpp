@@ -9,6 +9,7 @@
 #include "core/util/CameraFinder.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -24,7 +25,26 @@
 namespace {
 constexpr float kSavedAbove = -7;
 constexpr size_t kInputRecordLength = 10;
+
+// Screens below the overworld reach the loaded duck through its state contract.
+[[maybe_unused]] const bool kHooked = [] {
+    OverworldVavoState::hooks.stop = [](bool stopInteraction) { OverworldVavo::Stop(stopInteraction); };
+    OverworldVavoState::hooks.resume = [] {
+        if (OverworldVavo* duck = OverworldVavo::instance.Get()) duck->ResumeNonStatic();
+    };
+    OverworldVavoState::hooks.position = []() -> std::optional<eng::Vec2> {
+        if (OverworldVavo* duck = OverworldVavo::instance.Get()) return duck->GetObject().Position().xy();
+        return std::nullopt;
+    };
+    OverworldVavoState::hooks.teleport = [](eng::Vec2 position) {
+        if (OverworldVavo* duck = OverworldVavo::instance.Get()) duck->TeleportToPosition(position, false);
+    };
+    return true;
+}();
 }  // namespace
+
+ENG_STATE_RESET(session, "Overworld duck", [] { OverworldVavoState::Reset(); });
+ENG_STATE_RESET(program, "Overworld duck instance", [] { OverworldVavo::instance = {}; });
 
 void OverworldVavo::Shadow::showLongShadow(bool show) {
     _showLongShadow = show;
@@ -173,9 +193,9 @@ eng::Vec3 OverworldVavo::GeneralDirection() const {
 void OverworldVavo::Awake() {
     SaveData::Load();
     const auto& profile = SaveData::currentSaveProfile;
-    if (TrainingGame::JustQuitTraining) {
+    if (TrainingState::JustQuitTraining) {
         TeleportToPosition(Door::sceneChangeSaveFixPos.xy(), false);
-        TrainingGame::JustQuitTraining = false;
+        TrainingState::JustQuitTraining = false;
     } else if (TileOccupiedByHole(profile.overworldPosition)) {
         TeleportToNearestRespawnPoint();
     } else {

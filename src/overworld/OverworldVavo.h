@@ -15,6 +15,7 @@
 #include "engine/math/Vec.h"
 #include "looks/VavoGraphics.h"
 #include "overworld/OverworldGrid.h"
+#include "overworld/OverworldVavoState.h"
 
 namespace eng {
 class Animator;
@@ -24,10 +25,9 @@ class TileMap;
 }  // namespace eng
 class Manhole;
 class MultiAnimate;
-class NPC;
 class OverworldVavoAnimation;
 
-class OverworldVavo : public eng::Behaviour {
+class OverworldVavo : public eng::Behaviour, public OverworldVavoState {
     ENG_BEHAVIOUR(OverworldVavo)
   public:
     struct VavoAnimationIdle {
@@ -60,10 +60,7 @@ class OverworldVavo : public eng::Behaviour {
         eng::Object* shadowObject() const { return _showLongShadow ? longShadow : shortShadow; }
     };
 
-    static inline int currentTalkingTarget = -1;           // id of the NPC last talked to
-    static inline bool halfwayThroughBossFight = false;    // a boss's race is won, its battle not yet
-    static inline eng::Ref<OverworldVavo> instance;        // the loaded overworld's duck, else empty
-    static inline bool rescued = false, exported = false;  // the typed words work once a run
+    static inline eng::Ref<OverworldVavo> instance;  // the loaded overworld's duck, else empty
 
     float animationSpeed = 1;
     float runSpeedMultiplier = 1;
@@ -89,8 +86,8 @@ class OverworldVavo : public eng::Behaviour {
     eng::Vec2 mouseClickPosition;
     bool dontHop = false;
     std::vector<eng::Vec2> manholeLocations;
-    bool stopped = false;  // a stopped duck takes no walking input
-    NPC* nearbyNPC = nullptr;
+    bool stopped = false;                 // a stopped duck takes no walking input
+    eng::Behaviour* nearbyNPC = nullptr;  // the NPC standing next to the duck, set by the NPC
     float stuckTimer = 5;
     std::string inputRecord;
     eng::RoutineRef animationRoutine;

@@ -14,8 +14,7 @@
 #include "overworld/OverworldVavo.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
-#include "story/BigDialogue.h"
-#include "story/NPC.h"
+#include "story/BigDialogueState.h"
 
 namespace {
 bool NearBoth(eng::Vec2 a, eng::Vec2 b, float tolerance) {
@@ -35,7 +34,7 @@ bool MiniMapShows(const OverworldVavo& duck) {
 }  // namespace
 
 void OverworldVavo::PlayerInput() {
-    if (!isPlayer || eng::Time::timeScale() <= 0.5f || BigDialogue::showing || stopped ||
+    if (!isPlayer || eng::Time::timeScale() <= 0.5f || BigDialogueState::showing || stopped ||
         Transition::isTransitioning)
         return;
     if (!isAnimating()) {

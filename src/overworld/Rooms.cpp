@@ -1,7 +1,7 @@
 // The rooms below the map, dressed once when the overworld is built: the shop interior every shop
 // door shares (its keeper takes the id and look of the shop entered), the castle room, the shared
-// beginner training room with a set of scenery and a rug per skill and its three trainer figures,
-// and the city dojo with the pro trainer, its back passage and the trampoline duck.
+// beginner training room with a set of scenery and a rug per skill, and the city dojo with its back
+// passage and the trampoline duck. The keepers and trainers standing in them are the story's.
 #include <string>
 #include <vector>
 
@@ -16,26 +16,11 @@
 #include "overworld/OverworldParts.h"
 #include "overworld/Rooms.h"
 #include "overworld/SmoothFollowHardBoundaries.h"
-#include "story/ShopKeeperNPC.h"
-#include "training/TrainingNPC.h"
+#include "overworld/TrainingInterior.h"
 
 namespace rooms {
 namespace {
 constexpr float kFigureScale = 0.3f;
-
-VavoAppearance Look(int hair, int hat, int hatColour, int costume, int costumeColour, int body, int eye,
-                    float hue) {
-    VavoAppearance a;
-    a.hairID = hair;
-    a.hatID = hat;
-    a.hatColourID = hatColour;
-    a.costumeID = costume;
-    a.costumeColourID = costumeColour;
-    a.bodyColourID = body;
-    a.eyeID = eye;
-    a.eyeHue = hue;
-    return a;
-}
 
 eng::SpriteRenderer* Prop(eng::Engine& e, eng::Object* parent, const std::string& name,
                           const std::string& art, eng::Vec2 at, float scale = 1, int extraOrder = 0) {
@@ -60,35 +45,6 @@ eng::Object* Room(eng::Engine& e, const RoomPlan& plan) {
     return room;
 }
 
-// A duck figure of the room: its behaviour (set up before it wakes) and a drawn duck facing south.
-template <typename T>
-T* Figure(eng::Engine& e, eng::Object* parent, const std::string& name, eng::Vec2 at,
-          const VavoAppearance& look, int id, bool active = true) {
-    eng::Object* o = e.CreateObject(name, parent);
-    o->SetActive(false);
-    o->SetPosition({at.x, at.y, 0});
-    eng::Object* holder = e.CreateObject("Graphics Holder", o);
-    holder->SetLocalScale({kFigureScale, kFigureScale, 1});
-    holder->SetLocalPosition({0, 0.36f, 0});
-    vavo::RigOptions options;
-    options.isPlayer = false;
-    options.mode = VavoGraphics::Mode::overworld;
-    options.withController = false;
-    VavoGraphics* graphics = vavo::CreateRig(e, holder, options);
-    graphics->SetAppearance(look);
-    graphics->UpdateGraphics(false);
-    auto* shadow = e.CreateObject("Shadow", o)->AddBehaviour<eng::SpriteRenderer>();
-    shadow->sprite = eng::Sprites::Load("Overworld/Shadow");
-    shadow->sortingOrder = -5;
-    shadow->color.a = 0.1f;
-    T* npc = o->AddBehaviour<T>();
-    npc->id = id;
-    npc->vavoGraphics = graphics;
-    o->AddBehaviour<DepthByRow>();
-    o->SetActive(active);
-    return npc;
-}
-
 void FillCameraPosition(SmoothFollowHardBoundaries::FixedPosition& fixed, const RoomPlan& plan) {
     if (fixed.position.x != 0 || fixed.position.y != 0) return;
     fixed.position = {plan.middle.x, plan.middle.y, -20};
@@ -103,11 +59,7 @@ void BuildShop(eng::Engine& e) {
     Prop(e, room, "Shelf Right", "Rooms/Shelf", {x + 3.2f, -16.9f}, 0.6f);
     Prop(e, room, "Shelf Far Left", "Rooms/Shelf", {x - 4.8f, -16.9f}, 0.6f);
     Prop(e, room, "Counter", "Rooms/Counter", {x, -18.0f}, 0.55f, 40);
-    const VavoAppearance keeperLook = Look(6, 11, 2, 10, 4, 37, 16, 0.92f);
-    Door::keeperAppearances.assign(6, keeperLook);
-    auto* npc = Figure<NPC>(e, room, "Shop Keeper", {x, -17.5f}, keeperLook, 116, false);
-    npc->GetObject().AddBehaviour<ShopKeeperNPC>();
-    npc->GetObject().SetActive(true);
+    Door::keeperAppearances.assign(6, KeeperLook());
 }
 
 void BuildCastle(eng::Engine& e) {
@@ -191,20 +143,7 @@ void BuildTrainingRoom(eng::Engine& e) {
         }
         interior->sets.push_back(std::move(set));
     }
-    const eng::Vec2 trainerAt{x, -17.5f};
-    auto* coach = Figure<TrainingNPC>(e, room, "Trainer", trainerAt, Look(6, 0, 4, 0, 2, 29, 2, 0.54f), 142);
-    auto* first = Figure<TrainingNPC>(e, room, "First Trainer", trainerAt, Look(6, 0, 3, 0, 3, 33, 19, 0.73f),
-                                      TrainingNPC::kFirstTrainerId, false);
-    first->overrideTraining = {eng::GetAssets().Load<TrainingInfo>("Training/SwimmingBeginner"),
-                               eng::GetAssets().Load<TrainingInfo>("Training/FlyingBeginner")};
-    auto* keeper = Figure<TrainingNPC>(e, room, "Trophy Keeper", trainerAt,
-                                       Look(1, 0, 1, 0, 5, 35, 15, 0.65f), 145, false);
-    interior->TrainingNPC = {&coach->GetObject(), &first->GetObject(), &keeper->GetObject()};
-    Figure<TrainingNPC>(e, room, "Ticket Office", {x + 3, -18.5f}, Look(12, 0, 3, 0, 3, 12, 11, 0.17f),
-                        TrainingNPC::kTicketOfficeId);
     room->SetActive(true);
-    // The coach was the last figure to wake as the room trainer; the doors pick the one shown.
-    TrainingNPC::instance = coach;
 }
 
 void BuildDojo(eng::Engine& e) {
@@ -214,9 +153,6 @@ void BuildDojo(eng::Engine& e) {
     Prop(e, room, "Mat", "Rooms/Mat", {x, -18.9f}, 0.8f, -200)->SetSortingLayer("Background");
     Prop(e, room, "Banner Left", "Rooms/Banner", {x - 2.6f, -16.1f}, 0.45f);
     Prop(e, room, "Banner Right", "Rooms/Banner", {x + 2.6f, -16.1f}, 0.45f);
-    Figure<TrainingNPC>(e, room, "Pro Trainer", {x, -17.5f}, Look(1, 28, 4, 15, 2, 44, 7, 0.76f),
-                        TrainingNPC::kProTrainerId);
-
     eng::SpriteRenderer* mat = Prop(e, room, "Trampoline", "Rooms/Trampoline", {x + 3.6f, -18.6f}, 0.6f);
     eng::Object* bouncer = e.CreateObject("Trampoline Duck", room);
     bouncer->SetPosition({x + 3.6f, -18.5f, 0});
@@ -261,6 +197,24 @@ void BuildRooms(eng::Engine& e) {
     }
 }
 }  // namespace
+
+VavoAppearance Look(int hair, int hat, int hatColour, int costume, int costumeColour, int body, int eye,
+                    float hue) {
+    VavoAppearance a;
+    a.hairID = hair;
+    a.hatID = hat;
+    a.hatColourID = hatColour;
+    a.costumeID = costume;
+    a.costumeColourID = costumeColour;
+    a.bodyColourID = body;
+    a.eyeID = eye;
+    a.eyeHue = hue;
+    return a;
+}
+
+VavoAppearance KeeperLook() {
+    return Look(6, 11, 2, 10, 4, 37, 16, 0.92f);
+}
 
 const std::vector<RoomPlan>& Plans() {
     static const std::vector<RoomPlan> plans = {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vec.h"
+#include "profile/VavoAppearance.h"
 
 namespace eng {
 class Engine;
@@ -20,4 +21,9 @@ struct RoomPlan {
 const std::vector<RoomPlan>& Plans();
 // Builds all four rooms and fills the camera's room positions it finds unset.
 void Build(eng::Engine& engine);
+// A figure's looks from its part ids.
+VavoAppearance Look(int hair, int hat, int hatColour, int costume, int costumeColour, int body, int eye,
+                    float hue);
+// The shop keeper's looks before a shop door dresses it.
+VavoAppearance KeeperLook();
 }  // namespace rooms

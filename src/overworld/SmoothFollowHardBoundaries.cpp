@@ -5,6 +5,7 @@
 #include "core/util/ExtensionMethods.h"
 #include "core/util/ScreenRatio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
 #include "engine/math/Smooth.h"
 #include "engine/render/Camera.h"
@@ -222,6 +223,8 @@ void WildernessCameraArea::Update() {
                                                           &cam->zen};
     fixed[std::clamp(static_cast<int>(type), 0, 3)]->enabled = inside;
 }
+
+ENG_STATE_RESET(program, "Overworld camera", [] { SmoothFollowHardBoundaries::instance = {}; });
 
 ENG_REGISTER(SmoothFollowHardBoundaries, void, [](eng::TypeBuilder<SmoothFollowHardBoundaries>& t) {
     t.Field("offset", &SmoothFollowHardBoundaries::offset)

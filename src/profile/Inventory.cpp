@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
 #include "profile/Items.h"
-#include "shop/InventoryScrollPanel.h"
+#include "shop/InventoryScrollPanelState.h"
 
 namespace {
 // Runs f.operator()<C>() for the item's class among the classes the inventory tells apart, tested
@@ -23,7 +23,7 @@ void Items::AddToInventory(const eng::AssetPtr<Item>& item) {
         return;
     }
     inventory.push_back(OwnedItem{item, 0, -1});
-    InventoryScrollPanel::currentViewableItem = item->viewable ? item : nullptr;
+    InventoryScrollPanelState::currentViewableItem = item->viewable ? item : nullptr;
     eng::Log::Info(eng::LogText("Added ", item->name, " to inventory"));
 }
 

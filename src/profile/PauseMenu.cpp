@@ -1,20 +1,14 @@
 #include "profile/PauseMenu.h"
 
-#include "competitions/Arena.h"
-#include "competitions/Battle.h"
-#include "competitions/Race.h"
-#include "competitions/Tournament.h"
+#include "competitions/BattleState.h"
 #include "core/input/Input2.h"
 #include "core/tween/BlurFade.h"
 #include "core/ui/Message.h"
 #include "core/util/CameraFinder.h"
 #include "core/util/ScreenRatio.h"
 #include "engine/core/Log.h"
-#include "overworld/Door.h"
-#include "overworld/OverworldVavo.h"
-#include "profile/SaveData.h"
+#include "profile/PauseDestinations.h"
 #include "profile/Transition.h"
-#include "training/TrainingGame.h"
 
 ENG_REGISTER(PauseMenu, void, [](eng::TypeBuilder<PauseMenu>& t) {
     t.Method("Continue", &PauseMenu::Continue).Method("Quit", &PauseMenu::Quit);
@@ -66,40 +60,14 @@ eng::Routine PauseMenu::CloseAfterDelay() {
 }
 
 std::string PauseMenu::QuitDestination(const std::string& loadedScene) {
-    if (Arena::inArena) return "Arena";
-    const bool training =
-        loadedScene.find("Beginner") != std::string::npos || loadedScene.find("Pro") != std::string::npos;
-    if (training) {
-        TrainingGame::SaveXP();
-        eng::Log::Info(eng::LogText("Returning to the door at ", Door::sceneChangeSaveFixPos.x, ", ",
-                                    Door::sceneChangeSaveFixPos.y));
-        TrainingGame::JustQuitTraining = true;
-    }
-    if (IsSideGame(loadedScene)) return loadedScene;
-    if (OverworldVavo::halfwayThroughBossFight) {
-        OverworldVavo::halfwayThroughBossFight = false;
-        auto& progress = SaveData::currentSaveProfile.npcProgress;
-        if (Race::mainNPCID >= 0 && Race::mainNPCID < static_cast<int>(progress.size()))
-            progress[static_cast<size_t>(Race::mainNPCID)] = 1;
-        else
-            eng::Log::Error(eng::LogText("Pause: expected a boss id of 0 to ", progress.size() - 1,
-                                         ", found ", Race::mainNPCID, "; no progress reset"));
-        if (Tournament::inTournament) Tournament::currentRound -= 1;
-        return "Overworld";
-    }
-    if (Tournament::inTournament) {
-        Tournament::currentRound -= 1;
-        return "Tournament";
-    }
-    if (TrainingGame::arcadeMode) return "Arcade";
-    return "Overworld";
+    return PauseDestinations::Resolve(loadedScene);
 }
 
 void PauseMenu::Quit() {
     if (closing_) return;
     Continue();
-    Battle::inMotherFight = false;
-    Battle::beatenMother = false;
+    BattleState::inMotherFight = false;
+    BattleState::beatenMother = false;
     Transition::ToScene(QuitDestination(GetEngine().ActiveSceneName()), Transition::Type::slider, 4);
 }
 

@@ -7,13 +7,13 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Render.h"
+#include "profile/ItemNotice.h"
 #include "profile/Items.h"
 #include "profile/PauseEffects.h"
 #include "profile/PauseMenu.h"
 #include "profile/QuitListener.h"
 #include "profile/SaveCodeCanvas.h"
 #include "profile/SystemMenu.h"
-#include "story/NPC.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ class MenuSampleKeys : public eng::Behaviour {
         }
     }
     static void ItemNotice() {
-        if (auto hat = Items::GetItem(4, ItemType::Hat)) Message::ItemMessage(*hat);
+        if (auto hat = Items::GetItem(4, ItemType::Hat)) Message::ItemMessage(::ItemNotice(*hat));
     }
 
     void Update() override {

@@ -1,7 +1,6 @@
 #pragma once
-// What the quest and objective operations put on screen. The pop-up queue installs itself here
-// when it exists; until then (and in tests) the notices go to whatever hook is set, and with no
-// hook they are only logged.
+// What the quest and objective operations put on screen. The pop-up queue is installed here from
+// the start; tests may install hooks of their own, and with no hook the notices are only logged.
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "core/audio/Music.h"
 #include "engine/core/Log.h"
-#include "overworld/Objective.h"
+#include "profile/Objective.h"
+#include "profile/Quest.h"
 #include "profile/QuestNotices.h"
 #include "profile/SaveData.h"
-#include "story/Quest.h"
 
 namespace {
 constexpr eng::Color kQuestMessageColour{0.981f, 0.926f, 0.106f, 1};
@@ -21,7 +21,7 @@ QuestNotice CompletionNotice(const Quest& quest) {
     notice.middleSubtitle = quest.completeMessage;
     notice.colour = kQuestMessageColour;
     notice.topIcon = eng::SpriteRef("Scroll Icon");
-    for (const NPC::Prize& reward : quest.rewards) {
+    for (const NPCPrize& reward : quest.rewards) {
         QuestNotice::IconArea area{reward.ToString(), reward.GetIcon()};
         eng::Log::Info(eng::LogText("REWARD: ", area.subtitle, ", icon: ", area.icon.Name()));
         notice.icons.push_back(std::move(area));
@@ -29,20 +29,20 @@ QuestNotice CompletionNotice(const Quest& quest) {
     return notice;
 }
 
-void Pay(const NPC::Prize& reward) {
+void Pay(const NPCPrize& reward) {
     auto& profile = SaveData::currentSaveProfile;
     switch (reward.type) {
-        case NPC::PrizeType::coins:
+        case NPCPrize::Type::coins:
             profile.coins += reward.amount;
             break;
-        case NPC::PrizeType::jellyCoin:
+        case NPCPrize::Type::jellyCoin:
             profile.jellyCoins += 1;
             break;
-        case NPC::PrizeType::arcadeTicket:
+        case NPCPrize::Type::arcadeTicket:
             // Shown in the message, so paid as the prize chest pays it.
             profile.arcadeTickets += reward.amount;
             break;
-        case NPC::PrizeType::item:
+        case NPCPrize::Type::item:
             if (auto item = Items::GetItem(reward.itemId, reward.itemType))
                 Items::AddToInventory(item);
             else
@@ -67,7 +67,7 @@ void SaveData::CompleteQuest(int questID) {
         if (auto quest = FindQuest(questID)) {
             QuestNotices::ShowMessage(CompletionNotice(*quest));
             Music::DipMusicAndPlay("Quest Complete");
-            for (const NPC::Prize& reward : quest->rewards) Pay(reward);
+            for (const NPCPrize& reward : quest->rewards) Pay(reward);
         } else {
             eng::Log::Error(
                 eng::LogText("CompleteQuest: expected a quest asset with id ", questID,

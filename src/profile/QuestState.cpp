@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
-#include "overworld/Objective.h"
+#include "profile/Objective.h"
+#include "profile/Quest.h"
 #include "profile/SaveData.h"
-#include "story/Quest.h"
 
 namespace {
 std::optional<std::vector<eng::AssetPtr<Quest>>>& ListedCache() {

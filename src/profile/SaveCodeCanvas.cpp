@@ -4,12 +4,12 @@
 #include <cctype>
 #include <cmath>
 
-#include "competitions/Encode.h"
 #include "core/input/Input2.h"
 #include "core/tween/TweenTargets.h"
 #include "core/util/CameraFinder.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "profile/Encode.h"
 #include "profile/Transition.h"
 
 ENG_REGISTER(SaveCodeCanvas, void,

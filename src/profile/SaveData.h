@@ -14,9 +14,9 @@
 #include "profile/ArenaVavoInfo.h"
 #include "profile/ItemType.h"
 #include "profile/Items.h"
+#include "profile/QuestEvent.h"
 #include "profile/VavoAppearance.h"
 #include "profile/VavoStats.h"
-#include "story/NPCEvent.h"
 
 class Objective;
 class Quest;
@@ -145,7 +145,7 @@ struct SaveData {
         VavoStats stats;
         VavoStats avatarStats;
         ArenaVavoInfo arenaVavoInfo;
-        std::vector<NPCEvent::QuestEvent> events;
+        std::vector<QuestEvent> events;
         InventoryData inventoryData;
         QuestData questData;
         TotemData totemData;

@@ -8,6 +8,7 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/prefs/Preferences.h"
 
 namespace {
@@ -81,6 +82,13 @@ void MakeFolder() {
         eng::Log::Error(eng::LogText("Cannot make the folder ", SaveManager::dataPath, ": ", ec.message()));
 }
 }  // namespace
+
+// The older store is read once a program; a test starts it over.
+ENG_STATE_RESET(program, "Older store", [] {
+    SaveManager::dataPath.clear();
+    SaveManager::data = SaveManagerData();
+    SaveManager::loadedData = SaveManager::initialized = false;
+});
 
 std::string SaveManager::FilePath() {
     if (dataPath.empty()) dataPath = eng::DataDir() + "SavesDir/";

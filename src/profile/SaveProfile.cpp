@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonRecord.h"
+#include "profile/Quest.h"
 #include "profile/SaveData.h"
-#include "story/Quest.h"
 
 namespace {
 ItemType StoredType(const Items::Item& item) {

@@ -1,12 +1,33 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/prefs/Preferences.h"
-#include "profile/ProfileSession.h"
 #include "profile/SaveData.h"
 #include "profile/SimpleAES.h"
+#include "profile/SoundSettingsState.h"
 
 SaveData::SaveProfile SaveData::currentSaveProfile;
+
+namespace {
+// The audio reads the live profile's switches through its state contract.
+[[maybe_unused]] const bool kHooked = [] {
+    SoundSettingsState::soundOn = [] { return SaveData::currentSaveProfile.soundOn; };
+    SoundSettingsState::musicOn = [] { return SaveData::currentSaveProfile.musicOn; };
+    return true;
+}();
+}  // namespace
+
+// Each game starts from an empty profile and bag until one is loaded or made; the slot list read
+// from the store is the program's.
+ENG_STATE_RESET(session, "Live profile", [] {
+    SaveData::currentSaveProfile = SaveData::SaveProfile();
+    Items::inventory.clear();
+});
+ENG_STATE_RESET(program, "Profile store", [] {
+    SaveData::allSaveProfiles.clear();
+    SaveData::loadedOnce = false;
+});
 
 std::string SaveData::SlotKey(int slot) {
     return "profile " + std::to_string(slot);
@@ -89,9 +110,10 @@ int SaveData::SlotForNewProfile() {
 }
 
 void SaveData::LoadProfile(const SaveProfile& profile) {
-    ProfileSession::Reset();
-    currentSaveProfile = profile;
-    Items::inventory = profile.inventoryData.ToOwnedItems();
+    SaveProfile loaded = profile;  // the session's reset clears the live profile, which may be this one
+    eng::StateResets::ResetSession();
+    currentSaveProfile = std::move(loaded);
+    Items::inventory = currentSaveProfile.inventoryData.ToOwnedItems();
 }
 
 void SaveData::DeleteSlot(int slot) {

@@ -5,7 +5,7 @@
 #include "core/ui/ButtonDL.h"
 #include "core/ui/Kit.h"
 #include "engine/core/Log.h"
-#include "looks/AvatarGenerator.h"
+#include "looks/AvatarGeneratorState.h"
 
 namespace {
 constexpr float kCardWidth = 420, kCardHeight = 600;
@@ -31,7 +31,7 @@ eng::Object* BuildSaveProfileCard(eng::Engine& e) {
 
     eng::Object* portrait = kit::Node(card, "Portrait", {0, 112}, {300, 300});
     portrait->AddBehaviour<eng::RawImage>()->raycastTarget = false;
-    portrait->AddBehaviour<AvatarGenerator>();
+    AvatarGeneratorState::AddPortrait(*portrait);
 
     kit::Picture(kit::Node(card, "Ribbon", {0, -88}, {360, 78}), "Title/Ribbon");
     kit::ShadowLabel(card, "Completion", "0% COMPLETE", 30, {0, -84}, {320, 60});
@@ -61,13 +61,9 @@ void FillProfileCard(eng::Object& card, const SaveData::SaveProfile& profile) {
 }
 
 void ShowPortrait(eng::Object& card, const VavoAppearance& appearance) {
-    auto* portrait = card.GetInChildren<AvatarGenerator>(true);
-    if (!portrait) {
+    if (!AvatarGeneratorState::ShowPortrait(card, appearance))
         eng::Log::Error(
             "Profile card: expected a portrait renderer on the card, found none; no portrait shown");
-        return;
-    }
-    portrait->Generate(appearance, false, false);
 }
 
 eng::Object* BuildNewVavoCard(eng::Engine& e, eng::Object* parent) {

@@ -12,10 +12,10 @@
 #include "core/util/ExtensionMethods.h"
 #include "core/util/WebPortal.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
-#include "overworld/Door.h"
-#include "profile/ProfileSession.h"
+#include "overworld/DoorState.h"
 #include "profile/TitleCard.h"
 #include "profile/Transition.h"
 
@@ -38,7 +38,7 @@ float TitleScreen::SaveMenuOffset(int children, float scale) {
 
 void TitleScreen::Start() {
     SFX::instance();
-    if (Door::salonScene) Door::salonScene = false;
+    if (DoorState::salonScene) DoorState::salonScene = false;
     ApplyMobileSettings();
     BuildCards();
     Music::CrossFade("Title Screen", 1);
@@ -122,7 +122,7 @@ int TitleScreen::GetNextEmptySaveId() {
 }
 
 void TitleScreen::MakeFreshProfile(int id) {
-    ProfileSession::Reset();
+    eng::StateResets::ResetSession();
     SaveData::currentSaveProfile = SaveData::SaveProfile();
     SaveData::currentSaveProfile.id = id;
     Items::inventory.clear();

@@ -2,7 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "overworld/OverworldVavo.h"
+#include "engine/core/StateResets.h"
+#include "overworld/OverworldVavoState.h"
 
 namespace {
 // Makes the overlay of a request whose settings are stored; from here a transition runs.
@@ -39,14 +40,10 @@ eng::Routine Transition::ToScene(std::string sceneName, float delay) {
 
 void Transition::ToOverworldPosition(eng::Vec2 position, std::function<void()> actionToPerform) {
     if (isTransitioning) return;
-    OverworldVavo::Stop(true);
+    OverworldVavoState::StopDuck(true);
     type = Type::spotlight;
     speed = 1;
-    eng::Vec2 duck = {};
-    if (auto* vavo = OverworldVavo::instance.Get()) {
-        eng::Vec3 p = vavo->GetObject().Position();
-        duck = {p.x, p.y};
-    }
+    const eng::Vec2 duck = OverworldVavoState::DuckPosition().value_or(eng::Vec2{});
     spotlightPositionIn = duck + eng::Vec2{0, 0.5f};
     spotlightPositionOut = position + eng::Vec2{0, 0.5f};
     toOverworldPosition = true;
@@ -60,6 +57,9 @@ bool Transition::IsTraining(std::string_view sceneName) {
     return sceneName.find("Beginner") != std::string_view::npos ||
            sceneName.find("Pro") != std::string_view::npos || sceneName == "Battle";
 }
+
+// A scene change outlives scenes and games: only a fresh program (or test) starts without one.
+ENG_STATE_RESET(program, "Transition", [] { Transition::Reset(); });
 
 void Transition::Reset() {
     type = Type::slider;

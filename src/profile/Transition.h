@@ -10,21 +10,19 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vec.h"
+#include "profile/TransitionState.h"
 
-struct Transition {
+struct Transition : TransitionState {
     enum class Type : int { slider = 0, spotlight = 1, shiftRight = 2, shiftLeft = 3 };
 
     static inline Type type = Type::slider;
     static inline float speed = 4;
-    static inline std::string targetScene;  // "" for a wipe that loads nothing
     static inline eng::Vec2 spotlightPositionIn;
     static inline eng::Vec2 spotlightPositionOut;
     static inline bool toOverworldPosition = false;
     static inline eng::Vec2 overworldPosition;
     static inline std::function<void()> overworldAction;
     static inline bool blockAllTransitions = false;
-    // True from an accepted request until the overlay's last step.
-    static inline bool isTransitioning = false;
     // The running overlay; it stays empty after a blocked overlay removed itself.
     static inline eng::ObjectRef transitionObject;
 
@@ -34,6 +32,6 @@ struct Transition {
     static eng::Routine ToScene(std::string sceneName, float delay);
     static void ToOverworldPosition(eng::Vec2 position, std::function<void()> actionToPerform);
     static bool IsTraining(std::string_view sceneName);
-    // Back to the idle state of a fresh run (tests).
+    // Back to the idle state of a fresh run; registered as a program-wide reset.
     static void Reset();
 };

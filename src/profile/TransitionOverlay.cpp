@@ -12,15 +12,15 @@
 #include "engine/platform/Services.h"
 #include "engine/render/Render.h"
 #include "engine/ui/UI.h"
-#include "overworld/OverworldVavo.h"
-#include "overworld/Phone.h"
+#include "overworld/OverworldVavoState.h"
+#include "profile/Phone.h"
 #include "profile/SaveData.h"
 
 namespace {
 using Type = Transition::Type;
 
 bool SkipsSave(std::string_view target) {
-    int npc = OverworldVavo::currentTalkingTarget;
+    int npc = OverworldVavoState::currentTalkingTarget;
     return npc == 121 || npc == 127 || npc == 141 || target == "Title Screen";
 }
 
@@ -251,8 +251,7 @@ eng::Routine TransitionOverlay::DoTransition() {
         eng::Time::SetTimeScale(1);
 
     if (overworldMove) {
-        if (auto* duck = OverworldVavo::instance.Get())
-            duck->TeleportToPosition(Transition::overworldPosition, false);
+        OverworldVavoState::TeleportDuck(Transition::overworldPosition);
         if (Transition::overworldAction) Transition::overworldAction();
         if (eng::Camera* cam = CameraFinder::main()) {
             // The camera keeps its depth: only its place on the map moves.
@@ -278,8 +277,7 @@ eng::Routine TransitionOverlay::DoTransition() {
         co_await eng::NextFrame{};
     }
 
-    if (overworldMove)
-        if (auto* duck = OverworldVavo::instance.Get()) duck->ResumeNonStatic();
+    if (overworldMove) OverworldVavoState::ResumeDuck();
     if (target != "Title Screen") WebPortal::GameplayStart();
     done_ = true;
     Transition::transitionObject = {};

@@ -5,7 +5,7 @@
 #include "engine/render/Render.h"
 #include "engine/ui/ScreenSetup.h"
 #include "engine/ui/UI.h"
-#include "overworld/Phone.h"
+#include "profile/Phone.h"
 #include "profile/TransitionOverlay.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "core/util/ExtensionMethods.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -19,12 +20,32 @@
 #include "looks/AvatarGenerator.h"
 #include "looks/VavoGraphics.h"
 #include "looks/VavoGraphicsHolder.h"
+#include "story/CinematicSlidersState.h"
 #include "story/NPC.h"
 
 namespace {
 constexpr eng::Color kCover{0.145f, 0.145f, 0.145f, 1};
 constexpr float kSlideFrom = 170, kSlideTo = -150;
+
+// Screens below the story open the box through its state contract.
+[[maybe_unused]] const bool kHooked = [] {
+    BigDialogueState::showDialogue = [](const eng::AssetPtr<Dialogue>& dialogue) {
+        BigDialogue::ShowDialogue(dialogue, static_cast<NPC*>(nullptr));
+    };
+    return true;
+}();
 }  // namespace
+
+// Whether the box is up or held hidden is the session's; which box and which speaker the program's.
+ENG_STATE_RESET(session, "Big dialogue", [] {
+    BigDialogueState::Reset();
+    CutSceneTransition::start = false;
+});
+ENG_STATE_RESET(session, "Cinematic sliders", [] { CinematicSlidersState::Reset(); });
+ENG_STATE_RESET(program, "Big dialogue box", [] {
+    BigDialogue::instance = {};
+    BigDialogue::currentNPC = nullptr;
+});
 
 namespace {
 // A button's resting colour with white text; hovering swaps the two.

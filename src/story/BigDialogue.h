@@ -12,6 +12,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/AssetStore.h"
 #include "profile/VavoAppearance.h"
+#include "story/BigDialogueState.h"
 #include "story/DialogueModel.h"
 
 namespace eng {
@@ -25,12 +26,10 @@ class MultiAnimate;
 class NPC;
 class VavoGraphics;
 
-class BigDialogue : public eng::Behaviour {
+class BigDialogue : public eng::Behaviour, public BigDialogueState {
     ENG_BEHAVIOUR(BigDialogue)
   public:
     static inline eng::Ref<BigDialogue> instance;
-    static inline bool keepHidden = false;  // the box stays hidden while set
-    static inline bool showing = false;     // the box is on screen
     static inline NPC* currentNPC = nullptr;
 
     // The panel's parts, made by the panel builder.
@@ -119,8 +118,4 @@ class BigDialogue : public eng::Behaviour {
     void SlideTopButton();
     bool PressedOutside() const;
     eng::RoutineRef reveal_;
-};
-
-struct CutSceneTransition {
-    static inline bool start = false;  // setting it starts the cutscene fade, which clears it
 };

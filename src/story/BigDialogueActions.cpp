@@ -10,14 +10,16 @@
 #include "engine/render/Camera.h"
 #include "overworld/Door.h"
 #include "overworld/OverworldVavo.h"
+#include "overworld/TrainingInterior.h"
+#include "profile/ItemNotice.h"
 #include "profile/Items.h"
+#include "profile/Quest.h"
 #include "profile/SaveData.h"
 #include "profile/SaveTransfer.h"
 #include "profile/Transition.h"
 #include "story/BigDialogue.h"
-#include "story/Quest.h"
 #include "story/ShopKeeperNPC.h"
-#include "training/TrainingNPC.h"
+#include "story/TrainingNPC.h"
 
 namespace {
 using R = dialogue::Request;
@@ -136,16 +138,16 @@ void BigDialogue::Carry(const std::vector<dialogue::Request>& requests) {
             case R::vozezChallenge: {
                 std::string scene = "Race";
                 if (Profile().wentLeft) {
-                    Race::mainNPCID = 143;
+                    RaceState::mainNPCID = 143;
                 } else {
                     scene = "Battle";
                     Items::AddToInventory<Weapon>(1);
                     Profile().appearance.weaponID = 1;
-                    Battle::enemyNPCID = 143;
-                    Battle::enemyAppearence = avatarDG;
-                    Battle::enemyAppearence.weaponID = 2;
-                    if (currentNPC) Battle::enemyStats = currentNPC->stats;
-                    Battle::enemyName = "VOZEZ";
+                    BattleState::enemyNPCID = 143;
+                    BattleState::enemyAppearence = avatarDG;
+                    BattleState::enemyAppearence.weaponID = 2;
+                    if (currentNPC) BattleState::enemyStats = currentNPC->stats;
+                    BattleState::enemyName = "VOZEZ";
                 }
                 Transition::ToScene(scene, Transition::Type::slider, 4);
                 Profile().npcProgress[147] = 2;
@@ -260,7 +262,7 @@ void BigDialogue::Accept() {
     if (quest->id == 24) {
         saved->status = SaveData::QuestStatus::finished;
         Items::AddToInventory<QuestItem>(20);
-        if (auto item = Items::GetItem<QuestItem>(20)) Message::ItemMessage(*item);
+        if (auto item = Items::GetItem<QuestItem>(20)) Message::ItemMessage(ItemNotice(*item));
     }
     Close();
 }

@@ -4,7 +4,7 @@
 #include "core/ui/TextEffects.h"
 #include "engine/core/Log.h"
 #include "profile/Player.h"
-#include "story/Quest.h"
+#include "profile/Quest.h"
 
 namespace dialogue {
 namespace {

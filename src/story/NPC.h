@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "competitions/Battle.h"
-#include "competitions/Race.h"
+#include "competitions/BattleState.h"
+#include "competitions/RaceState.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -17,6 +17,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vec.h"
 #include "profile/ItemType.h"
+#include "profile/NPCPrize.h"
 #include "profile/Skills.h"
 #include "profile/VavoStats.h"
 
@@ -31,7 +32,6 @@ class VavoGraphics;
 class NPC : public eng::Behaviour {
     ENG_BEHAVIOUR(NPC)
   public:
-    enum class PrizeType : int { coins = 0, item = 1, jellyCoin = 2, arcadeTicket = 3 };
     enum class Type : int {
         normal = 0,
         race = 1,
@@ -44,22 +44,8 @@ class NPC : public eng::Behaviour {
     };
 
     // One reward.
-    struct Prize {
-        PrizeType type = PrizeType::coins;
-        int amount = 0;  // coins in bronze units, or a number of tickets
-        ItemType itemType = ItemType::Weapon;
-        int itemId = 0;
-        int coinTier = 0;  // 0 bronze, 1 silver, 2 gold: set on the coins the prize chest splits out
-        ENG_RECORD(type, amount, itemType, itemId)
-
-        Prize() = default;
-        explicit Prize(int coinAmount) : amount(coinAmount) {}
-
-        // The reward's display text ("3 Silver Coins", "Jelly Coin", an item's name).
-        std::string ToString() const;
-        // An item's catalogue icon, else the coin, jelly coin or ticket sprite.
-        eng::SpriteRef GetIcon() const;
-    };
+    using Prize = NPCPrize;
+    using PrizeType = NPCPrize::Type;
 
     // The icon above the head: a challenge marker, a quest preview bubble or the talk prompt,
     // grown and shrunk on real time as `state` changes.
@@ -105,8 +91,8 @@ class NPC : public eng::Behaviour {
     std::vector<Prize> prizes;
     bool moveAfterBeaten = false;
     eng::Vec3 amountToMove;
-    Battle::ArenaType battleArena = Battle::ArenaType::grasslands;
-    Race::AreaType raceArea = Race::AreaType::grasslands;
+    BattleState::ArenaType battleArena = BattleState::ArenaType::grasslands;
+    RaceState::AreaType raceArea = RaceState::AreaType::grasslands;
     bool interactable = true;
     bool autoSpeak = false;
     bool onScreen = false;

@@ -12,13 +12,13 @@
 #include "engine/render/Render.h"
 #include "engine/ui/UI.h"
 #include "looks/VavoGraphics.h"
-#include "overworld/Door.h"
+#include "overworld/DoorState.h"
 #include "profile/SaveData.h"
 #include "profile/TrainingImageInfo.h"
 #include "story/Dialogue.h"
 #include "story/NPC.h"
+#include "story/TrainingNPC.h"
 #include "training/TrainingInfo.h"
-#include "training/TrainingNPC.h"
 
 namespace {
 constexpr float kSpeed = 5;
@@ -132,7 +132,7 @@ void NPC::Icon::Init(NPC& npc) {
         competitor->SetActive(false);
         if (auto* label = speech->GetInChildren<eng::Text>(true)) label->text = qd->preview;
     } else if (d && d->Is<TrainingDialogue>()) {
-        const auto& training = Door::currentTraining;
+        const auto& training = DoorState::currentTraining;
         if (training && npc.id != 148 && (SaveData::currentSaveProfile.trainingsChosen || npc.id != 129))
             SetupTrainingIcon(training->skill);
         else

@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "looks/VavoGraphics.h"
-#include "overworld/Overworld.h"
+#include "overworld/OverworldState.h"
 #include "overworld/OverworldVavo.h"
 #include "profile/Items.h"
 #include "profile/Player.h"
@@ -246,17 +246,17 @@ eng::Routine NPC::SpeakIfNotMoving(eng::AssetPtr<Dialogue> d) {
 
 void NPC::HandOver() const {
     const VavoAppearance look = vavoGraphics ? vavoGraphics->appearance : VavoAppearance();
-    Race::mainNPCID = id;
-    Race::mainNPCAppearance = look;
-    Race::mainNPCStats = stats;
-    Race::areaType = raceArea;
-    Battle::enemyNPCID = id;
-    Battle::enemyAppearence = look;
-    Battle::enemyStats = stats;
-    Battle::enemyName = DisplayName();
-    Battle::arenaType = battleArena;
+    RaceState::mainNPCID = id;
+    RaceState::mainNPCAppearance = look;
+    RaceState::mainNPCStats = stats;
+    RaceState::areaType = raceArea;
+    BattleState::enemyNPCID = id;
+    BattleState::enemyAppearence = look;
+    BattleState::enemyStats = stats;
+    BattleState::enemyName = DisplayName();
+    BattleState::arenaType = battleArena;
     // A copy: the results and the chest change the list they are given, never this NPC's own.
-    Overworld::currentPrizes = prizes;
+    OverworldState::currentPrizes = prizes;
 }
 
 void NPC::PlayVoice() const {

@@ -14,7 +14,7 @@
 #include "story/BigDialogue.h"
 #include "story/OverworldNPCs.h"
 #include "story/ShopKeeperNPC.h"
-#include "training/TrainingNPC.h"
+#include "story/TrainingNPC.h"
 
 ENG_ASSET_KIND(OverworldNPCs, eng::Asset, "OverworldNPCs")
 

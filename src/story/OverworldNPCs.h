@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "competitions/Battle.h"
-#include "competitions/Race.h"
+#include "competitions/BattleState.h"
+#include "competitions/RaceState.h"
 #include "engine/data/Asset.h"
 #include "engine/data/Record.h"
 #include "engine/math/Vec.h"
@@ -34,8 +34,8 @@ class OverworldNPCs : public eng::Asset {
         eng::Vec3 position{};
         VavoAppearance look;
         Role role = Role::npc;
-        Race::AreaType raceArea = Race::AreaType::grasslands;
-        Battle::ArenaType battleArena = Battle::ArenaType::grasslands;
+        RaceState::AreaType raceArea = RaceState::AreaType::grasslands;
+        BattleState::ArenaType battleArena = BattleState::ArenaType::grasslands;
         bool autoSpeak = false;
         bool moveAfterBeaten = false;
         eng::Vec3 amountToMove{};

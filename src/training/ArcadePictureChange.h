@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/input/GamepadSelectable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/AssetStore.h"
@@ -36,7 +37,7 @@ class ArcadeUI : public eng::Behaviour {
     void OnDestroy() override;
 };
 
-class ArcadePictureChange : public eng::Behaviour, public eng::PointerHandler {
+class ArcadePictureChange : public eng::Behaviour, public eng::PointerHandler, public GamepadHoverTarget {
     ENG_BEHAVIOUR(ArcadePictureChange)
   public:
     bool beginner = true;
@@ -45,6 +46,7 @@ class ArcadePictureChange : public eng::Behaviour, public eng::PointerHandler {
 
     // The event is not read: the gamepad cursor passes none.
     void OnPointerEnter(const eng::PointerEvent* event);
+    void OnGamepadHover() override { OnPointerEnter(nullptr); }
     // The chosen skill's picture for this tile, or none.
     std::shared_ptr<eng::Sprite> SetSprite() const;
     bool BeginnerOrPro() const { return beginner; }

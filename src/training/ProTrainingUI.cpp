@@ -6,12 +6,12 @@
 #include "core/ui/HoverEffects.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
-#include "overworld/OverworldVavo.h"
+#include "overworld/OverworldVavoState.h"
 #include "profile/Player.h"
 #include "profile/Transition.h"
-#include "story/BigDialogue.h"
 #include "training/TrainingList.h"
 #include "training/TrainingWords.h"
 #include "training/XPMeter.h"
@@ -72,8 +72,7 @@ void ProTrainingUI::BeginMiniGame() {
 }
 
 void ProTrainingUI::ReturnDialogueAndVavoMovement() {
-    if (OverworldVavo* duck = OverworldVavo::instance.Get()) duck->ResumeNonStatic();
-    BigDialogue::keepHidden = false;
+    OverworldVavoState::HoldForMenu(false);
     eng::Time::SetTimeScale(1);
 }
 
@@ -90,6 +89,8 @@ void ProTrainingUI::Pause(eng::Object* object) {
     if (!object) return;
     if (auto* m = object->Get<MultiAnimate>()) m->Pause();
 }
+
+ENG_STATE_RESET(session, "Pro training card", [] { ProTrainingUI::hasBeenOpened = false; });
 
 ENG_REGISTER(ProTrainingSelect, void,
              [](eng::TypeBuilder<ProTrainingSelect>& t) { t.Field("locked", &ProTrainingSelect::locked); })

@@ -6,14 +6,17 @@
 #include "core/audio/SFX.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
 #include "engine/data/AssetStore.h"
 #include "engine/math/Round.h"
-#include "overworld/Door.h"
+#include "overworld/DoorState.h"
 #include "profile/Coins.h"
+#include "profile/PauseDestinations.h"
 #include "profile/Player.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
+#include "training/CaveSwingVavo.h"
 #include "training/LevelUpNotice.h"
 #include "training/TrainingWords.h"
 #include "training/XPMeter.h"
@@ -213,7 +216,7 @@ void TrainingGame::QuitTraining() {
         return;
     }
     JustQuitTraining = true;
-    SaveData::currentSaveProfile.overworldPosition = Door::sceneChangeSaveFixPos;
+    SaveData::currentSaveProfile.overworldPosition = DoorState::sceneChangeSaveFixPos;
     Transition::ToScene("Overworld");
 }
 
@@ -251,7 +254,7 @@ void TrainingGame::Menu() {
     if (retryPressed_ || Transition::isTransitioning || GetEngine().SceneLoadPending()) return;
     retryPressed_ = true;
     JustQuitTraining = !arcadeMode;
-    if (!arcadeMode) SaveData::currentSaveProfile.overworldPosition = Door::sceneChangeSaveFixPos;
+    if (!arcadeMode) SaveData::currentSaveProfile.overworldPosition = DoorState::sceneChangeSaveFixPos;
     SaveData::Save(false);
     Transition::ToScene(arcadeMode ? "Arcade" : "Overworld", Transition::Type::slider, 4);
 }
@@ -276,6 +279,39 @@ void TrainingGame::OnDestroy() {
     ReleaseScreenshots();
     if (instance.Get() == this) instance = {};
 }
+
+// Arcade runs and a just-quit training are the session's; the frame of the loaded training the
+// program's (its hooks are set once by the screens they reach and are no state).
+ENG_STATE_RESET(session, "Training", [] {
+    TrainingState::Reset();
+    CaveSwingVavo::won = false;
+});
+ENG_STATE_RESET(program, "Training frame", [] {
+    TrainingGame::instance = {};
+    TrainingGame::UseRateTable(nullptr);
+});
+
+namespace {
+// Quitting a training saves its XP and sends the duck back to its training building's door; an
+// arcade run goes back to the arcade.
+[[maybe_unused]] const bool kTrainingRule = PauseDestinations::Add(
+    PauseDestinations::rank::training, "Training",
+    [](const std::string& scene) -> std::optional<std::string> {
+        const bool training =
+            scene.find("Beginner") != std::string::npos || scene.find("Pro") != std::string::npos;
+        if (!training) return std::nullopt;
+        TrainingGame::SaveXP();
+        eng::Log::Info(eng::LogText("Returning to the door at ", DoorState::sceneChangeSaveFixPos.x, ", ",
+                                    DoorState::sceneChangeSaveFixPos.y));
+        TrainingGame::JustQuitTraining = true;
+        return std::nullopt;
+    });
+[[maybe_unused]] const bool kArcadeRule = PauseDestinations::Add(
+    PauseDestinations::rank::arcade, "Arcade", [](const std::string&) -> std::optional<std::string> {
+        if (TrainingGame::arcadeMode) return "Arcade";
+        return std::nullopt;
+    });
+}  // namespace
 
 ENG_REGISTER(TrainingGame, void, [](eng::TypeBuilder<TrainingGame>& t) {
     t.Field("rulesSceneName", &TrainingGame::rulesSceneName)

@@ -17,13 +17,14 @@
 #include "engine/ui/UI.h"
 #include "profile/Skills.h"
 #include "training/TrainingInfo.h"
+#include "training/TrainingState.h"
 
 class XPMeter;
 class XPRateModifier;
 class LevelUpNotice;
 struct VavoStats;
 
-class TrainingGame : public eng::Behaviour {
+class TrainingGame : public eng::Behaviour, public TrainingState {
     ENG_BEHAVIOUR(TrainingGame)
   public:
     // ---- what the minigames call ----
@@ -46,9 +47,7 @@ class TrainingGame : public eng::Behaviour {
     // The run has ended (also false with no training loaded).
     static bool IsDead();
 
-    // ---- what the rest of the game reads ----
-    static inline bool arcadeMode = false;        // XP goes to the arena duck's skills
-    static inline bool JustQuitTraining = false;  // the next overworld load puts the duck at its door
+    // ---- what the rest of the game reads (arcadeMode, JustQuitTraining: see TrainingState) ----
     // The current scene's framework object (a test double in minigame tests); absent between scenes.
     static inline eng::Ref<TrainingGame> instance;
     // The template every pause handler creates its pause menu from.

@@ -5,12 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
-#include "overworld/OverworldVavo.h"
+#include "overworld/OverworldVavoState.h"
 #include "profile/Player.h"
 #include "profile/Transition.h"
-#include "story/BigDialogue.h"
+#include "story/TrainingNPCState.h"
 #include "training/TrainingGame.h"
-#include "training/TrainingNPC.h"
 #include "training/TrainingWords.h"
 #include "training/XPMeter.h"
 
@@ -81,9 +80,8 @@ const TrainingList::SkillGraphic* TrainingList::GraphicOf(Skills::Skill skill) c
 }
 
 void TrainingList::Start() {
-    BigDialogue::keepHidden = true;
-    OverworldVavo::Stop(true);
-    const auto& offered = TrainingNPC::trainingInfo;
+    OverworldVavoState::HoldForMenu(true);
+    const auto& offered = TrainingNPCState::trainingInfo;
     currentTraining = offered ? Find(offered->skill, offered->type) : nullptr;
     if (!currentTraining) {
         eng::Log::Error("TrainingList: expected a \"Training\" asset for the trainer's training " +
@@ -250,8 +248,7 @@ void TrainingList::Close() {
 }
 
 void TrainingList::OnDestroy() {
-    if (OverworldVavo* duck = OverworldVavo::instance.Get()) duck->ResumeNonStatic();
-    BigDialogue::keepHidden = false;
+    OverworldVavoState::HoldForMenu(false);
 }
 
 ENG_REGISTER(TrainingList, void, [](eng::TypeBuilder<TrainingList>& t) {

@@ -44,6 +44,8 @@ class TrainingList : public eng::Behaviour {
     bool pro = false;
     int trainingID = 0;
 
+    // The template a trainer opens the list from.
+    static constexpr const char* kTemplate = "Training List";
     static constexpr const char* kNoMoreLevels =
         "YOU CAN'T LEVEL UP ANY MORE FROM THIS TRAINING, BUT YOU CAN STILL DO IT FOR FUN";
 

@@ -5,7 +5,6 @@
 #include "engine/core/Scene.h"
 #include "training/ProTrainingUI.h"
 #include "training/TrainingList.h"
-#include "training/TrainingNPC.h"
 #include "training/TrainingWords.h"
 #include "training/XPMeter.h"
 
@@ -106,7 +105,7 @@ void BuildProMenu(TrainingList* list, eng::Object* root) {
 }
 
 eng::Object* BuildTrainingList(eng::Engine&) {
-    eng::Object* root = kit::CanvasRoot(TrainingNPC::kTrainingUITemplate, kListOrder);
+    eng::Object* root = kit::CanvasRoot(TrainingList::kTemplate, kListOrder);
     // Over the overworld's ducks, whose orders climb row by row.
     root->Get<eng::Canvas>()->SetSortingLayer("Foreground");
     root->AddBehaviour<kit::FitMenuCanvas>();
@@ -122,4 +121,4 @@ eng::Object* BuildTrainingList(eng::Engine&) {
 }
 }  // namespace
 
-ENG_TEMPLATE(TrainingNPC::kTrainingUITemplate, BuildTrainingList)
+ENG_TEMPLATE(TrainingList::kTemplate, BuildTrainingList)

@@ -97,7 +97,7 @@ TEST_F(ArenaTest, StandingThenOpponentsNearTheArenaDucksLevel) {
     EXPECT_EQ(Arena::recentEncounters->back(), arena->opponentChoices[1].vavoInfo.id);
     EXPECT_EQ(Race::mainNPCStats.ToString(), AllAt(22).ToString());
     ASSERT_EQ(Overworld::currentPrizes.size(), 1u);
-    EXPECT_EQ(Overworld::currentPrizes[0].type, NPC::PrizeType::arcadeTicket);
+    EXPECT_EQ(Overworld::currentPrizes[0].type, NPCPrize::Type::arcadeTicket);
     EXPECT_EQ(Overworld::currentPrizes[0].amount, 150);
     EXPECT_TRUE(WaitFor(&Arena::raceArenaChoosing));
 }

@@ -4,6 +4,7 @@
 
 #include "competitions/BattleDamage.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/math/Round.h"
 #include "profile/ItemMastery.h"
 
@@ -42,7 +43,7 @@ Fighter Duck(VavoStats stats, int hp = 100) {
 
 class BattleDamageTest : public ::testing::Test {
   protected:
-    ~BattleDamageTest() override { Items::inventory.clear(); }
+    ~BattleDamageTest() override { eng::StateResets::ResetAll(); }
 };
 
 // One row: the fighters and the attack, with the P, W and S the sums must use.

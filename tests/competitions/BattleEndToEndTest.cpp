@@ -3,6 +3,7 @@
 #include "competitions/BattleFixture.h"
 #include "engine/core/Time.h"
 #include "profile/Skills.h"
+#include "story/NPC.h"
 
 using battle_test::BattleTest;
 using battle_test::Levels;

@@ -19,6 +19,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Render.h"
@@ -40,30 +41,6 @@ class BattleTestAccess {
 
 namespace battle_test {
 
-inline void ResetStatics() {
-    Battle::enemyNPCID = -1;
-    Battle::enemyAppearence = VavoAppearance();
-    Battle::enemyStats = VavoStats();
-    Battle::enemyName.clear();
-    Battle::arenaType = Battle::ArenaType::grasslands;
-    Battle::inMotherFight = Battle::beatenMother = Battle::skipIntro = false;
-    Battle::currentMagicWandSpecialElement = -1;
-    Tournament::inTournament = Tournament::facingChampion = false;
-    Tournament::currentRound = Tournament::tournamentId = 0;
-    TournamentResults::position = 0;
-    Arena::inArena = false;
-    Arena::lastAction = Arena::LastAction::none;
-    Overworld::currentPrizes.clear();
-    Overworld::justWon = false;
-    Overworld::lossesInARow = 0;
-    RaceResults::playerWonLastRace = false;
-    OverworldVavo::halfwayThroughBossFight = false;
-    Transition::Reset();
-    Input2::Reset();
-    Items::inventory.clear();
-    SaveData::currentSaveProfile = SaveData::SaveProfile();
-}
-
 using transition_test::SceneStandIns;
 
 inline VavoStats Levels(int level) {
@@ -75,7 +52,7 @@ inline VavoStats Levels(int level) {
 class BattleTest : public ::testing::Test {
   protected:
     BattleTest() {
-        ResetStatics();
+        eng::StateResets::ResetAll();
         renderer = eng::AddRenderSystem(world.GetEngine());
         renderer->SetScreenSize(1920, 1080);
         input = eng::Input::AddTo(world.GetEngine());
@@ -87,7 +64,7 @@ class BattleTest : public ::testing::Test {
             standIns.Add(scene);
         eng::Log::ClearRecent();
     }
-    ~BattleTest() override { ResetStatics(); }
+    ~BattleTest() override { eng::StateResets::ResetAll(); }
 
     // The scene as an NPC's challenge would load it, with the controller awake.
     Battle* Load() {

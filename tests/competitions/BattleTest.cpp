@@ -161,7 +161,7 @@ TEST_F(BattleTest, WinsAndLossesGoWhereTheirKindOfBattleLeads) {
     };
     for (const Outcome& row : table) {
         SCOPED_TRACE(row.name);
-        battle_test::ResetStatics();
+        eng::StateResets::ResetAll();
         Battle::enemyNPCID = 13;
         Overworld::lossesInARow = 2;
         row.arrange();
@@ -212,7 +212,7 @@ TEST_F(BattleTest, TheTimingGameTellsEarlyLateAndSuccess) {
                         {"a press in the first quarter is ignored", 10, Battle::SpecialOutcome::tooLate}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        battle_test::ResetStatics();
+        eng::StateResets::ResetAll();
         Battle* b = Fighting();
         b->enemy.delay = 100;
         b->enemy.hp = b->enemy.totalHp = 10000;
@@ -330,7 +330,7 @@ TEST_F(BattleTest, TheHypnoWatchDazesTheOpponentOnceTheBattleIsIdle) {
 TEST_F(BattleTest, EveryWeatherEndsTheItemAndLeavesTheBattleGoing) {
     for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         SCOPED_TRACE(seed);
-        battle_test::ResetStatics();
+        eng::StateResets::ResetAll();
         Battle* b = Fighting();
         b->random.Seed(seed);
         b->player.delay = b->enemy.delay = 100;

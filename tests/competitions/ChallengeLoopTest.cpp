@@ -17,15 +17,9 @@ class ChallengeLoopTest : public RaceTest {
     ChallengeLoopTest() {
         AddSoundPlayers(world.GetEngine());
         eng::InstallPlatformFakes(world.GetEngine());
-        Items::inventory.clear();
-        Overworld::currentPrizes.clear();
         auto& profile = SaveData::currentSaveProfile;
         profile.openedMenu = profile.completedTutorial = true;
         profile.overworldPosition = {0, -3, 0};
-    }
-    ~ChallengeLoopTest() override {
-        Overworld::currentPrizes.clear();
-        Items::inventory.clear();
     }
     bool Arrives(const std::string& scene, int frames = 900) {
         return world.StepUntil(

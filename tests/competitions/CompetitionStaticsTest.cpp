@@ -4,11 +4,11 @@
 
 #include "competitions/Arena.h"
 #include "competitions/Battle.h"
-#include "competitions/Encode.h"
 #include "competitions/Race.h"
 #include "competitions/Tournament.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/testing/TestWorld.h"
+#include "profile/Encode.h"
 #include "profile/SaveData.h"
 
 TEST(CompetitionStaticsTest, FriendCodeAlphabetHoldsEveryLetterOnce) {

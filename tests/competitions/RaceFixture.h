@@ -19,6 +19,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/CameraShake.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
@@ -57,34 +58,6 @@ inline Piece Spikes(float length) {
     return {"spikes", length, 0, 0, 0};
 }
 
-inline void ResetStatics() {
-    Race::mainNPCID = -1;
-    Race::mainNPCAppearance = {};
-    Race::mainNPCStats = {};
-    Race::areaType = Race::AreaType::grasslands;
-    Race::raceToLoad.reset();
-    Race::finishers.clear();
-    Race::instance.Reset();
-    Race::energy = Race::boost = 1;
-    Race::boosting = Race::coffeeBoost = Race::sleeping = false;
-    Race::tutorialStep = nullptr;
-    Race::showTutorialDialogue = nullptr;
-    Countdown::waitToStartRace = true;
-    Checkpoints::instance.Reset();
-    Arena::inArena = false;
-    Tournament::inTournament = false;
-    Tournament::facingChampion = false;
-    Tournament::currentRound = 0;
-    Tournament::raceNPCs.clear();
-    Tournament::currentPoints = {};
-    OverworldVavo::halfwayThroughBossFight = false;
-    RaceResults::playerWonLastRace = false;
-    BigDialogue::showing = false;
-    Transition::isTransitioning = false;
-    Message::Reset();
-    SaveData::currentSaveProfile = SaveData::SaveProfile();
-}
-
 inline VavoStats Levels(int speed, int flying = 0, int strength = 0, int jumping = 0, int swimming = 0) {
     VavoStats s;
     auto xp = [](int level) {
@@ -101,7 +74,7 @@ inline VavoStats Levels(int speed, int flying = 0, int strength = 0, int jumping
 class RaceTest : public ::testing::Test {
   protected:
     RaceTest() {
-        ResetStatics();
+        eng::StateResets::ResetAll();
         auto& e = world.GetEngine();
         renderer = eng::AddRenderSystem(e);
         renderer->SetScreenSize(1920, 1080);
@@ -115,7 +88,7 @@ class RaceTest : public ::testing::Test {
         eng::GlobalRandom().Seed(28);
         eng::Log::ClearRecent();
     }
-    ~RaceTest() override { ResetStatics(); }
+    ~RaceTest() override { eng::StateResets::ResetAll(); }
 
     // A course of pieces with its start at the origin.
     eng::Object* Course(const std::vector<Piece>& pieces) {

@@ -49,7 +49,7 @@ TEST_F(RaceSetupTest, CourseChoicePrecedence) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetStatics();
+        eng::StateResets::ResetAll();
         prefs->DeleteAll();
         Arena::inArena = c.arena;
         Tournament::inTournament = c.tournament;

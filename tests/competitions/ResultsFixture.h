@@ -20,6 +20,7 @@
 #include "core/util/WebPortal.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/prefs/Preferences.h"
@@ -36,37 +37,12 @@ namespace results_test {
 
 using transition_test::SceneStandIns;
 
-inline void ResetStatics() {
-    Transition::Reset();
-    WebPortal::Reset();
-    Input2::Reset();
-    Race::mainNPCID = -1;
-    Race::areaType = Race::AreaType::grasslands;
-    Race::finishers.clear();
-    RaceResults::backgroundSprite = {};
-    RaceResults::middlegroundSprite = {};
-    RaceResults::terrainMaterial = {};
-    RaceResults::playerWonLastRace = false;
-    Tournament::inTournament = false;
-    Tournament::facingChampion = false;
-    Tournament::currentRound = 0;
-    Tournament::currentPoints = {};
-    TournamentResults::position = 0;
-    Arena::inArena = false;
-    Arena::lastAction = Arena::LastAction::none;
-    Overworld::currentPrizes.clear();
-    Overworld::lossesInARow = 0;
-    TrainingGame::JustQuitTraining = false;
-    Items::inventory.clear();
-    SaveData::currentSaveProfile = SaveData::SaveProfile();
-}
-
 class ResultsTest : public ::testing::Test {
   protected:
     static constexpr int kSprinterSal = 12;
 
     ResultsTest() {
-        ResetStatics();
+        eng::StateResets::ResetAll();
         SaveData::currentSaveProfile.openedMenu = true;
         SaveData::currentSaveProfile.completedTutorial = true;
         eng::AddRenderSystem(world.GetEngine())->SetScreenSize(1920, 1080);
@@ -80,7 +56,7 @@ class ResultsTest : public ::testing::Test {
             scenes.Add(name);
         eng::Log::ClearRecent();
     }
-    ~ResultsTest() override { ResetStatics(); }
+    ~ResultsTest() override { eng::StateResets::ResetAll(); }
 
     static Race::Finisher Player() {
         return {-1, true, SaveData::currentSaveProfile.name, SaveData::currentSaveProfile.appearance};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/util/CameraFinder.h"
+#include "engine/core/StateResets.h"
 #include "engine/render/Render.h"
 #include "engine/testing/TestWorld.h"
 
@@ -27,7 +28,7 @@ class FitWorld {
         o->SetPosition({0, 0, -10});
         camera = o->AddBehaviour<eng::Camera>();
     }
-    ~FitWorld() { CameraFinder::currentCamera.Reset(); }
+    ~FitWorld() { eng::StateResets::ResetAll(); }
 
     eng::TestWorld world;
     eng::RenderSystem* renderer = nullptr;

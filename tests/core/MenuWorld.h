@@ -8,6 +8,7 @@
 #include "core/audio/SoundPlayers.h"
 #include "core/input/GamepadSelectionController.h"
 #include "core/input/Input2.h"
+#include "engine/core/StateResets.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PointerEvents.h"
@@ -26,10 +27,7 @@ class MenuWorld : public BehaviourWorld {
     ~MenuWorld() override { Defaults(); }
 
     static void Defaults() {
-        Input2::Reset();
-        GamepadSelectionController::active = true;
-        Transition::isTransitioning = false;
-        BigDialogue::showing = false;
+        eng::StateResets::ResetAll();
         eng::Cursor::RestoreSystemCursor();
         eng::Cursor::SetLocked(false);
     }

@@ -8,6 +8,7 @@
 
 #include "core/audio/SoundPlayers.h"
 #include "core/util/WebPortal.h"
+#include "engine/core/StateResets.h"
 #include "engine/testing/TestWorld.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
@@ -24,13 +25,7 @@ class SoundWorld : public ::testing::Test {
     }
     ~SoundWorld() override { Defaults(); }
 
-    static void Defaults() {
-        SaveData::currentSaveProfile.soundOn = true;
-        SaveData::currentSaveProfile.musicOn = true;
-        WebPortal::Reset();
-        Transition::isTransitioning = false;
-        Transition::targetScene.clear();
-    }
+    static void Defaults() { eng::StateResets::ResetAll(); }
 
     std::vector<eng::AudioEvent> Plays(std::string_view clip = {}) const {
         return audio->Recording()->Of(Kind::Play, clip);

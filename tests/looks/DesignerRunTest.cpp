@@ -26,8 +26,6 @@ class DesignerRun : public LooksTest {
         eng::AddRenderSystem(world.GetEngine());
         input = eng::Input::AddTo(world.GetEngine());
         eng::PointerEvents::AddTo(world.GetEngine());
-        Transition::isTransitioning = false;
-        Door::salonScene = false;
     }
     // Where an interface object's centre is on the screen, as the script's "mouse move" wants it.
     static eng::Vec2 ScreenCentre(eng::Object& o) {

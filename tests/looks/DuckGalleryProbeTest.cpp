@@ -5,6 +5,7 @@
 
 #include "LooksFixture.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/core/StateResets.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Render.h"
 
@@ -16,7 +17,7 @@ class GalleryProbe : public ::testing::Test {
     static constexpr int kWidth = 1280, kHeight = 720;
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        SaveData::currentSaveProfile = SaveData::SaveProfile();
+        eng::StateResets::ResetAll();
         window_ = eng::GlWindow::Open("gallery", kWidth, kHeight, false, false);
         ASSERT_NE(window_, nullptr) << "no off-screen OpenGL context";
         world_ = std::make_unique<eng::TestWorld>();

@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestWorld.h"
 #include "looks/VavoRig.h"
@@ -14,11 +15,11 @@ namespace looks_test {
 class LooksTest : public ::testing::Test {
   protected:
     LooksTest() {
+        eng::StateResets::ResetAll();
         Items::ForgetCatalogue();
-        SaveData::currentSaveProfile = SaveData::SaveProfile();
         eng::AnimationSystem::Install(world.GetEngine());
     }
-    ~LooksTest() override { SaveData::currentSaveProfile = SaveData::SaveProfile(); }
+    ~LooksTest() override { eng::StateResets::ResetAll(); }
 
     VavoGraphics* Rig(VavoGraphics::Direction d = VavoGraphics::Direction::south, bool isPlayer = false,
                       VavoGraphics::Mode mode = VavoGraphics::Mode::normal) {

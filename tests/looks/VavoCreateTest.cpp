@@ -28,9 +28,7 @@ class DesignerTest : public LooksTest {
         eng::AddRenderSystem(world.GetEngine());
         eng::Input::AddTo(world.GetEngine());
         eng::PointerEvents::AddTo(world.GetEngine());
-        Transition::isTransitioning = false;
     }
-    ~DesignerTest() override { Door::salonScene = false; }
 
     VavoCreate* Open(bool salon) {
         Door::salonScene = salon;

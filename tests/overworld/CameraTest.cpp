@@ -18,7 +18,6 @@ class CameraTest : public OverworldTest {
         camObject->SetPosition({0, 0, -20});
         cam = camObject->AddBehaviour<SmoothFollowHardBoundaries>();
     }
-    ~CameraTest() override { Transition::isTransitioning = false; }
     void Follow(eng::Vec2 at) {
         Duck(at);
         cam->target = &duck->GetObject();

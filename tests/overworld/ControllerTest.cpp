@@ -20,15 +20,11 @@ class ControllerTest : public OverworldTest {
   protected:
     ControllerTest() {
         QuestNotices::Install(nullptr, [this](const std::string& text) { banners.push_back(text); });
-        Overworld::ResetForProfile();
         SaveData::currentSaveProfile.completedTutorial = true;
         eng::Templates::Get().Add("Test Vozez Help",
                                   [](eng::Engine& e) { return e.CreateObject("Vozez Help"); });
     }
-    ~ControllerTest() override {
-        QuestNotices::Install(nullptr, nullptr);
-        Overworld::ResetForProfile();
-    }
+    ~ControllerTest() override { QuestNotices::Install(nullptr, nullptr); }
     Overworld* Start(eng::Vec2 duckAt = {0, 3}) {
         Duck(duckAt);
         eng::Object* cam = &eng::Camera::Main()->GetObject();
@@ -74,7 +70,7 @@ TEST_F(ControllerTest, ObjectiveRulesAfterStart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Overworld::ResetForProfile();
+        eng::StateResets::ResetSession();
         SaveData::currentSaveProfile = SaveData::SaveProfile();
         SaveData::currentSaveProfile.completedTutorial = true;
         SaveData::currentSaveProfile.openedMenu = true;

@@ -17,15 +17,7 @@ namespace {
 
 class DoorTest : public OverworldTest {
   protected:
-    DoorTest() {
-        Door::ResetStatics();
-        Transition::Reset();
-        eng::Log::ClearRecent();
-    }
-    ~DoorTest() override {
-        Door::ResetStatics();
-        Transition::Reset();
-    }
+    DoorTest() { eng::Log::ClearRecent(); }
     Door* MakeDoor(eng::Vec2 at, Door::Location location, Door::Type type = Door::Type::notApplicable) {
         eng::Object* o = world.Create("Door");
         o->SetActive(false);
@@ -98,7 +90,7 @@ TEST_F(DoorTest, EveryKindOfDoorWritesTheReturnPointBelowIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.location));
         Transition::Reset();
-        Door::ResetStatics();
+        DoorState::Reset();
         Door* door = MakeDoor({6, 2}, c.location);
         duck->GetObject().SetPosition({6.2f, 2.1f, 0});
         door->vavo = &duck->GetObject();

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/TestWorld.h"
 #include "overworld/Door.h"
+#include "overworld/TrainingInterior.h"
+#include "overworld/TrainingSwap.h"
 #include "profile/SaveData.h"
-#include "training/TrainingNPC.h"
+#include "story/TrainingNPC.h"
 
 namespace overworld_test {
 namespace {
@@ -24,9 +27,7 @@ eng::AssetPtr<TrainingImageInfo> I(const char* name) {
 class DoorTraining : public ::testing::Test {
   protected:
     DoorTraining() {
-        SaveData::currentSaveProfile = SaveData::SaveProfile();
-        Door::ResetStatics();
-        TrainingNPC::ResetStatics();
+        eng::StateResets::ResetAll();
         eng::AddRenderSystem(world.GetEngine());
         eng::Object* room = world.Create("Training Room");
         room->SetActive(false);
@@ -58,11 +59,7 @@ class DoorTraining : public ::testing::Test {
         swap = world.Create("Sign", building)->AddBehaviour<TrainingSwap>();
         world.Step(1);
     }
-    ~DoorTraining() override {
-        SaveData::currentSaveProfile = SaveData::SaveProfile();
-        Door::ResetStatics();
-        TrainingNPC::ResetStatics();
-    }
+    ~DoorTraining() override { eng::StateResets::ResetAll(); }
     int TrainerShown() const {
         int shown = -1;
         for (size_t n = 0; n < interior->TrainingNPC.size(); ++n)
@@ -111,7 +108,7 @@ TEST_F(DoorTraining, EachKindOfBuildingDressesTheRoomForTheStory) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Door::ResetStatics();
+        DoorState::Reset();
         auto& profile = SaveData::currentSaveProfile;
         profile.wentLeft = c.wentLeft;
         profile.trainingsChosen = c.chosen;

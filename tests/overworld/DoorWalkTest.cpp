@@ -11,8 +11,10 @@
 #include "overworld/SmoothFollowHardBoundaries.h"
 #include "story/BigDialogue.h"
 #include "story/Dialogue.h"
+#include "story/RoomFigures.h"
+#include "story/ShopKeeperNPC.h"
+#include "story/TrainingNPC.h"
 #include "training/TrainingList.h"
-#include "training/TrainingNPC.h"
 #include "training/arcade/Arcade.h"
 
 namespace overworld_test {
@@ -21,11 +23,7 @@ namespace {
 class DoorWalk : public OverworldTest {
   protected:
     DoorWalk() {
-        Door::ResetStatics();
-        TrainingNPC::ResetStatics();
         TrainingList::ForgetTrainingList();
-        Arcade::ResetStatics();
-        Transition::Reset();
         // The road north to the door, and the training room's floor below the map.
         Layer("Path").Reset({{-120, -50}, {40, 40}});
         Fill("Path", {0, 0}, {0, 6});
@@ -33,14 +31,6 @@ class DoorWalk : public OverworldTest {
         eng::Object* cam = world->FindWithTag("MainCamera");
         camera = cam->AddBehaviour<SmoothFollowHardBoundaries>();
         SmoothFollowHardBoundaries::instance = camera;
-    }
-    ~DoorWalk() override {
-        Door::ResetStatics();
-        TrainingNPC::ResetStatics();
-        Arcade::ResetStatics();
-        TrainingGame::arcadeMode = false;
-        Transition::Reset();
-        SmoothFollowHardBoundaries::instance = {};
     }
     void PlaceTestDoor(Door::Location location, Door::Type type) {
         static const doors::DoorPlacement placement{"test-door",
@@ -75,6 +65,7 @@ class DoorWalk : public OverworldTest {
 
 TEST_F(DoorWalk, IntoTheSpeedTrackToTheTrainerIntoSpeedBeginnerAndBackBelowTheDoor) {
     rooms::Build(world.GetEngine());
+    rooms::PlaceFigures(world.GetEngine());
     PlaceTestDoor(Door::Location::beginnerTraining, Door::Type::speed);
     Duck({0, 0});
     world.StepSeconds(1.1f);
@@ -124,6 +115,7 @@ TEST_F(DoorWalk, IntoTheSpeedTrackToTheTrainerIntoSpeedBeginnerAndBackBelowTheDo
 
 TEST_F(DoorWalk, TheTrainersTalkThroughTheBigBoxOpensHisTrainingList) {
     rooms::Build(world.GetEngine());
+    rooms::PlaceFigures(world.GetEngine());
     static const doors::DoorPlacement gym{"test-gym",
                                           1,
                                           {0, 5},
@@ -197,6 +189,38 @@ TEST_F(DoorWalk, IntoTheArcadeAndSpeedBeginnerInArcadeMode) {
     TrainingGame::QuitTraining();
     ASSERT_TRUE(Arrives("Arcade"));
     EXPECT_EQ(SaveData::currentSaveProfile.arcadeTickets, 1000 - price) << "no second charge";
+}
+
+TEST_F(DoorWalk, IntoAShopWhoseKeeperTakesTheBuildingsKindIdAndLook) {
+    rooms::Build(world.GetEngine());
+    rooms::PlaceFigures(world.GetEngine());
+    ASSERT_EQ(Door::keeperAppearances.size(), 6u);
+    Door::keeperAppearances[1].hatID = 9;  // the costume shop's keeper wears his own hat
+    PlaceTestDoor(Door::Location::cityShop, Door::Type::costume);
+    Duck({0, 0});
+    world.StepSeconds(1.1f);
+    ASSERT_TRUE(WalkNorthTo(5));
+    ASSERT_TRUE(world.StepUntil([&] { return At() == eng::Vec2(-93, -20); }, 300))
+        << At().x << ", " << At().y;
+    ASSERT_TRUE(world.StepUntil([] { return !Transition::isTransitioning; }, 300));
+    ShopKeeperNPC* keeper = ShopKeeperNPC::instance.Get();
+    ASSERT_TRUE(keeper);
+    EXPECT_EQ(keeper->type, ShopKeeperNPC::ShopType::costume);
+    ASSERT_TRUE(keeper->GetObject().Get<NPC>());
+    EXPECT_EQ(keeper->GetObject().Get<NPC>()->id, 117);
+    VavoGraphics* look = keeper->GetObject().GetInChildren<VavoGraphics>(true);
+    ASSERT_TRUE(look);
+    EXPECT_EQ(look->appearance, Door::keeperAppearances[1]);
+}
+
+TEST_F(DoorWalk, AShopRoomWithNoKeeperIsReportedNotDressed) {
+    rooms::Build(world.GetEngine());
+    PlaceTestDoor(Door::Location::cityShop, Door::Type::weapon);
+    Duck({0, 0});
+    world.StepSeconds(1.1f);
+    ASSERT_TRUE(WalkNorthTo(5));
+    ASSERT_TRUE(world.StepUntil([] { return !Transition::isTransitioning; }, 600));
+    EXPECT_TRUE(world.Logged("the shop room has no keeper to dress"));
 }
 
 }  // namespace

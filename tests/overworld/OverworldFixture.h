@@ -10,6 +10,7 @@
 #include "core/input/Input2.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -26,12 +27,8 @@ namespace overworld_test {
 class OverworldTest : public ::testing::Test {
   protected:
     OverworldTest() {
-        SaveData::currentSaveProfile = SaveData::SaveProfile();
+        eng::StateResets::ResetAll();
         SaveData::currentSaveProfile.overworldPosition = {0, 0, 0};
-        Input2::Reset();
-        OverworldVavo::rescued = OverworldVavo::exported = false;
-        TrainingGame::JustQuitTraining = false;
-        Transition::isTransitioning = false;
         input = eng::Input::AddTo(world.GetEngine());
         eng::AddRenderSystem(world.GetEngine());
         physics = &eng::InstallPhysics(world.GetEngine());
@@ -48,7 +45,7 @@ class OverworldTest : public ::testing::Test {
             map->tileLayers.push_back(layer);
         }
     }
-    ~OverworldTest() override { SaveData::currentSaveProfile = SaveData::SaveProfile(); }
+    ~OverworldTest() override { eng::StateResets::ResetAll(); }
 
     eng::TileLayer& Layer(const std::string& name) {
         for (auto& l : map->tileLayers)

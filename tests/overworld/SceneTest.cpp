@@ -6,6 +6,7 @@
 
 #include "core/input/Input2.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -21,8 +22,7 @@ namespace {
 class OverworldScene : public ::testing::Test {
   protected:
     void SetUp() override {
-        SaveData::currentSaveProfile = SaveData::SaveProfile();
-        Input2::Reset();
+        eng::StateResets::ResetAll();
         input = eng::Input::AddTo(world.GetEngine());
         eng::AddRenderSystem(world.GetEngine());
         eng::AnimationSystem::Install(world.GetEngine());
@@ -31,7 +31,7 @@ class OverworldScene : public ::testing::Test {
         duck = OverworldVavo::instance.Get();
         ASSERT_NE(duck, nullptr);
     }
-    void TearDown() override { SaveData::currentSaveProfile = SaveData::SaveProfile(); }
+    void TearDown() override { eng::StateResets::ResetAll(); }
     eng::Vec2 At() const { return duck->GetObject().Position().xy(); }
     // Holds a key until the duck stands still at a point that passes the test, or gives up.
     template <typename Pred>

@@ -12,6 +12,7 @@
 #include "core/input/Input2.h"
 #include "core/ui/Message.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/TestWorld.h"
@@ -33,11 +34,11 @@ size_t Count(const eng::Object& o) {
 class ZoneWalk : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto& p = SaveData::currentSaveProfile = SaveData::SaveProfile();
+        eng::StateResets::ResetAll();
+        auto& p = SaveData::currentSaveProfile;
         p.completedTutorial = p.openedMenu = p.wentLeft = p.bridgeBroken = true;
         p.currentObjectiveID = 1;
         p.overworldPosition = {0, -3, 0};
-        Input2::Reset();
         // Other tests catch the objective banner themselves; here it goes to the screen.
         QuestNotices::Install(nullptr, [](const std::string& text) { Message::ShowObjectiveMessage(text); });
         input = eng::Input::AddTo(world.GetEngine());
@@ -51,7 +52,7 @@ class ZoneWalk : public ::testing::Test {
     }
     void TearDown() override {
         QuestNotices::Install(nullptr, nullptr);
-        SaveData::currentSaveProfile = SaveData::SaveProfile();
+        eng::StateResets::ResetAll();
     }
     eng::Vec2 At() const { return duck->GetObject().Position().xy(); }
     template <typename Pred>

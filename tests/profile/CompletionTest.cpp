@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProfileFixture.h"
-#include "story/Quest.h"
+#include "profile/Quest.h"
 
 using profile_test::ProfileTest;
 

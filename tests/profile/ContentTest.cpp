@@ -3,7 +3,7 @@
 #include <set>
 
 #include "ProfileFixture.h"
-#include "story/Quest.h"
+#include "profile/Quest.h"
 
 using profile_test::ProfileTest;
 

@@ -11,16 +11,7 @@ using profile_test::ProfileTest;
 namespace {
 class SaveManagerTest : public ProfileTest {
   protected:
-    SaveManagerTest() {
-        SaveManager::dataPath = folder.File("SavesDir/");
-        SaveManager::data = SaveManagerData();
-        SaveManager::loadedData = false;
-    }
-    ~SaveManagerTest() override {
-        SaveManager::dataPath.clear();
-        SaveManager::data = SaveManagerData();
-        SaveManager::loadedData = false;
-    }
+    SaveManagerTest() { SaveManager::dataPath = folder.File("SavesDir/"); }
 };
 }  // namespace
 

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "ProfileFixture.h"
+#include "TransitionFixture.h"
 #include "competitions/Arena.h"
 #include "competitions/Battle.h"
 #include "competitions/Race.h"
 #include "competitions/Tournament.h"
 #include "core/ui/Message.h"
+#include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/render/Render.h"
@@ -26,16 +28,8 @@ using profile_test::ProfileTest;
 namespace {
 
 void ResetFlags() {
-    Arena::inArena = false;
-    Tournament::inTournament = false;
-    Tournament::currentRound = 0;
-    TrainingGame::arcadeMode = false;
-    TrainingGame::JustQuitTraining = false;
-    OverworldVavo::halfwayThroughBossFight = false;
-    Battle::inMotherFight = Battle::beatenMother = false;
-    Race::mainNPCID = 0;
-    Transition::isTransitioning = false;
-    Message::Reset();
+    eng::StateResets::ResetAll();
+    Race::mainNPCID = 0;  // a boss row's progress lands on the first NPC
 }
 
 class PauseTest : public ProfileTest {
@@ -47,9 +41,7 @@ class PauseTest : public ProfileTest {
         fakes = eng::InstallPlatformFakes(world.GetEngine());
         for (const char* name : {"Overworld", "Arena", "Tournament", "Arcade", "Archery", "IntroCutscene",
                                  "Swimming Pro", "Pause Test Race"})
-            eng::SceneRegistry::Get().Add(name, -1, [](eng::Engine& e) {
-                eng::CreateScreen(e, {0, 0, 0, 1});
-            });
+            scenes.Add(name);
         world.LoadScene("Pause Test Race");
     }
     ~PauseTest() override { ResetFlags(); }
@@ -62,6 +54,8 @@ class PauseTest : public ProfileTest {
 
     eng::Input* input = nullptr;
     eng::PlatformFakes fakes{};
+    // The stand-ins give the game's own scenes back afterwards.
+    transition_test::SceneStandIns scenes;
 };
 
 TEST_F(PauseTest, QuittingLeadsWhereTheRunCameFrom) {

@@ -8,6 +8,7 @@
 #include "engine/TempFolder.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/data/AssetStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/testing/TestWorld.h"
@@ -28,18 +29,14 @@ inline void ForgetLoadedData(const std::string& root) {
 class ProfileTest : public ::testing::Test {
   protected:
     ProfileTest() {
+        eng::StateResets::ResetAll();
         store = eng::AddMemoryPreferences(world.GetEngine());
         ForgetLoadedData(eng::AssetRoot());
-        SaveData::currentSaveProfile = SaveData::SaveProfile();
-        Items::inventory.clear();
-        InventoryScrollPanel::currentViewableItem = nullptr;
         eng::Log::ClearRecent();
     }
     ~ProfileTest() override {
         ForgetLoadedData(eng::AssetRoot());
-        SaveData::currentSaveProfile = SaveData::SaveProfile();
-        Items::inventory.clear();
-        InventoryScrollPanel::currentViewableItem = nullptr;
+        eng::StateResets::ResetAll();
     }
 
     // Points the asset store at a folder of the test's own; written files are "<path>.json".

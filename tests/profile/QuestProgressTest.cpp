@@ -5,9 +5,9 @@
 
 #include "ItemsFixture.h"
 #include "core/audio/Music.h"
-#include "overworld/Objective.h"
+#include "profile/Objective.h"
+#include "profile/Quest.h"
 #include "profile/QuestNotices.h"
-#include "story/Quest.h"
 
 using profile_test::ItemsTest;
 using profile_test::ProfileTest;

@@ -2,6 +2,7 @@
 
 #include "ProfileFixture.h"
 #include "engine/data/JsonRecord.h"
+#include "story/NPCEvent.h"
 
 using profile_test::ProfileTest;
 

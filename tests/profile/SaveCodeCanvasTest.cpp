@@ -7,6 +7,7 @@
 
 #include "ProfileFixture.h"
 #include "TransferServer.h"
+#include "TransitionFixture.h"
 #include "core/input/Input2.h"
 #include "core/ui/Message.h"
 #include "engine/input/Input.h"
@@ -26,26 +27,16 @@ namespace {
 class SaveCodeCanvasTest : public ProfileTest {
   protected:
     SaveCodeCanvasTest() {
-        Message::Reset();
-        Input2::Reset();
-        Transition::isTransitioning = false;
         eng::AddRenderSystem(world.GetEngine());
         input = eng::Input::AddTo(world.GetEngine());
         world->AddSystem<eng::CurlHttpClient>();
-        for (const char* name : {"Title Screen", "Overworld"})
-            eng::SceneRegistry::Get().Add(name, -1, [](eng::Engine& e) {
-                eng::CreateScreen(e, {0, 0, 0, 1});
-            });
+        for (const char* name : {"Title Screen", "Overworld"}) scenes.Add(name);
         world.LoadScene("Title Screen");
         eng::Object* root = eng::Templates::Instantiate(SystemMenu::kTemplate);
         screen = root->GetInChildren<SaveCodeCanvas>(true);
         screen->GetObject().SetActive(true);
         world.SetTimeScale(0);
         world.Step();
-    }
-    ~SaveCodeCanvasTest() override {
-        Message::Reset();
-        Input2::Reset();
     }
 
     void Type(const std::string& text) {
@@ -83,6 +74,8 @@ class SaveCodeCanvasTest : public ProfileTest {
     TransferServer transfer;
     eng::Input* input = nullptr;
     SaveCodeCanvas* screen = nullptr;
+    // The stand-ins give the game's own scenes back afterwards.
+    transition_test::SceneStandIns scenes;
 };
 
 TEST_F(SaveCodeCanvasTest, TypedLettersMakeALowerCaseCodeThatIsLookedUpOnceAfterThePause) {

@@ -6,6 +6,7 @@
 
 #include "ProfileFixture.h"
 #include "engine/data/JsonRecord.h"
+#include "story/NPCEvent.h"
 
 using profile_test::ProfileTest;
 using Skill = Skills::Skill;

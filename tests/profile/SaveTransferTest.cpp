@@ -27,7 +27,6 @@ class SaveTransferTest : public ProfileTest {
         importer = world.Create("Save Code")->AddBehaviour<SaveCodeImport>();
         importer->onResult = [this](Result r) { reported.push_back(r); };
     }
-    ~SaveTransferTest() override { Message::Reset(); }
 
     // Steps frames until `done` holds or five seconds of wall time pass.
     bool PumpUntil(const std::function<bool()>& done) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ProfileFixture.h"
+#include "TransitionFixture.h"
 #include "core/ui/Message.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformSetup.h"
@@ -20,17 +21,11 @@ namespace {
 class SystemMenuTest : public ProfileTest {
   protected:
     SystemMenuTest() {
-        Message::Reset();
-        Transition::isTransitioning = false;
         eng::AddRenderSystem(world.GetEngine());
         input = eng::Input::AddTo(world.GetEngine());
         fakes = eng::InstallPlatformFakes(world.GetEngine());
-        for (const char* name : {"Title Screen", "Menu Test Town"})
-            eng::SceneRegistry::Get().Add(name, -1, [](eng::Engine& e) {
-                eng::CreateScreen(e, {0, 0, 0, 1});
-            });
+        for (const char* name : {"Title Screen", "Menu Test Town"}) scenes.Add(name);
     }
-    ~SystemMenuTest() override { Message::Reset(); }
 
     SystemMenu* Open(const char* scene) {
         world.LoadScene(scene);
@@ -49,6 +44,8 @@ class SystemMenuTest : public ProfileTest {
 
     eng::Input* input = nullptr;
     eng::PlatformFakes fakes{};
+    // The stand-ins give the game's own scenes back afterwards.
+    transition_test::SceneStandIns scenes;
     SystemMenu* menu = nullptr;
 };
 

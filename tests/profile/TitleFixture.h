@@ -21,7 +21,6 @@ namespace title_test {
 class TitleTest : public profile_test::ProfileTest {
   protected:
     TitleTest() {
-        Defaults();
         for (const char* name : {"Create Your Vavo", "Overworld"})
             if (!eng::SceneRegistry::Get().Find(name))
                 eng::SceneRegistry::Get().Add(name, -1, [](eng::Engine& e) { e.CreateObject("Stand-in"); });
@@ -32,15 +31,6 @@ class TitleTest : public profile_test::ProfileTest {
         eng::PointerEvents::AddTo(world.GetEngine());
         eng::InstallPhysics(world.GetEngine());
         world->OnSceneLoaded([this](const std::string& name) { loads.push_back(name); });
-    }
-    ~TitleTest() override { Defaults(); }
-
-    static void Defaults() {
-        Transition::isTransitioning = false;
-        Transition::targetScene.clear();
-        WebPortal::Reset();
-        Door::salonScene = false;
-        Input2::Reset();
     }
 
     // A profile stored in a slot the way the game stores it.

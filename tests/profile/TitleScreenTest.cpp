@@ -5,6 +5,7 @@
 #include "core/tween/TweenTargets.h"
 #include "core/util/CameraFinder.h"
 #include "engine/render/Camera.h"
+#include "looks/AvatarGenerator.h"
 #include "profile/MenuHooks.h"
 #include "profile/TitleScreen.h"
 
@@ -120,6 +121,23 @@ TEST_F(TitleScreenTest, CardsShowCompletionNameAndLevelAndLoadTheirDuck) {
     EXPECT_EQ(SaveData::currentSaveProfile.name, "Puddles");
     EXPECT_EQ(SaveData::currentSaveProfile.id, 2);
     EXPECT_EQ(Items::inventory.size(), 1u);
+}
+
+TEST_F(TitleScreenTest, EachCardDrawsItsOwnDucksPortrait) {
+    SaveData::SaveProfile p;
+    p.name = "Puddles";
+    p.appearance.hatID = 5;
+    p.appearance.bodyColourID = 9;
+    eng::Prefs().SetString(SaveData::SlotKey(1), SaveData::EncodeProfile(p));
+    TitleScreen* title = Open();
+    ASSERT_EQ(title->profiles.size(), 1u);
+    auto* portrait = title->profiles[0]->GetInChildren<AvatarGenerator>(true);
+    ASSERT_NE(portrait, nullptr) << "the card template carries a portrait renderer";
+    ASSERT_TRUE(portrait->avatar && portrait->Texture());
+    VavoGraphics* duck = portrait->avatar->GetInChildren<VavoGraphics>();
+    ASSERT_NE(duck, nullptr);
+    EXPECT_EQ(duck->appearance, p.appearance);
+    EXPECT_FALSE(world.Logged("expected a portrait renderer"));
 }
 
 TEST_F(TitleScreenTest, DeleteRemovesOnlyItsKeyAndComesBackToTheTitle) {
@@ -250,10 +268,7 @@ TEST_F(TitleScreenTest, TheTitleClearsTheSalonFlagAndTheSystemButtonIsSafeWithou
 class TitleMenusTest : public TitleScreenTest {
   protected:
     const std::function<eng::Object*(eng::Object*)> hook_ = MenuHooks::makeSystemMenu;
-    ~TitleMenusTest() override {
-        MenuHooks::makeSystemMenu = hook_;
-        Input2::lastActionType = Input2::ActionType::click;
-    }
+    ~TitleMenusTest() override { MenuHooks::makeSystemMenu = hook_; }
 };
 
 TEST_F(TitleMenusTest, TheFirstGamepadUseSelectsPlayOnce) {

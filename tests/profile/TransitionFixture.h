@@ -10,6 +10,7 @@
 
 #include "core/util/WebPortal.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Render.h"
@@ -17,7 +18,7 @@
 #include "engine/ui/ScreenSetup.h"
 #include "engine/ui/UI.h"
 #include "overworld/OverworldVavo.h"
-#include "overworld/Phone.h"
+#include "profile/Phone.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
 #include "profile/TransitionOverlay.h"
@@ -50,10 +51,7 @@ class TransitionTest : public ::testing::Test {
     static constexpr const char* kHome = "Test Home";
 
     TransitionTest() {
-        Transition::Reset();
-        WebPortal::Reset();
-        OverworldVavo::currentTalkingTarget = -1;
-        SaveData::currentSaveProfile = SaveData::SaveProfile();
+        eng::StateResets::ResetAll();
         SaveData::currentSaveProfile.openedMenu = true;  // unforced saves are written
         SaveData::currentSaveProfile.completedTutorial = true;
         eng::AddRenderSystem(world.GetEngine());
@@ -67,12 +65,7 @@ class TransitionTest : public ::testing::Test {
         world.LoadScene(kHome);
         eng::Log::ClearRecent();
     }
-    ~TransitionTest() override {
-        Transition::Reset();
-        WebPortal::Reset();
-        OverworldVavo::currentTalkingTarget = -1;
-        SaveData::currentSaveProfile = SaveData::SaveProfile();
-    }
+    ~TransitionTest() override { eng::StateResets::ResetAll(); }
 
     TransitionOverlay* Overlay() {
         eng::Object* o = Transition::transitionObject.Get();

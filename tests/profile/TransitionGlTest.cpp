@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "TransitionFixture.h"
+#include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
 #include "engine/render/GlWindow.h"
 
@@ -39,8 +40,7 @@ class TransitionGl : public ::testing::Test {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         window = eng::GlWindow::Open("test", kWidth, kHeight, false, false);
         ASSERT_NE(window, nullptr) << "no off-screen OpenGL context";
-        Transition::Reset();
-        SaveData::currentSaveProfile = SaveData::SaveProfile();
+        eng::StateResets::ResetAll();
         world = std::make_unique<eng::TestWorld>();
         renderer = eng::AddRenderSystem(world->GetEngine(), eng::RenderBackendKind::OpenGL, window->Window());
         eng::Input::AddTo(world->GetEngine());
@@ -53,7 +53,7 @@ class TransitionGl : public ::testing::Test {
     }
     void TearDown() override {
         world.reset();
-        Transition::Reset();
+        eng::StateResets::ResetAll();
     }
     // Draws the current frame and reads it back; points are given in screen fractions from the top left.
     void Shoot(const char* name) {

@@ -23,16 +23,7 @@ class BigDialogueTest : public transition_test::TransitionTest {
   protected:
     BigDialogueTest() {
         scenes.Add("Archery");
-        NPC::dialogues.clear();
-        NPC::dialoguesLoaded = true;
-        OverworldVavo::halfwayThroughBossFight = false;
-        Message::Reset();
-    }
-    ~BigDialogueTest() override {
-        NPC::dialogues.clear();
-        NPC::dialoguesLoaded = false;
-        BigDialogue::currentNPC = nullptr;
-        Message::Reset();
+        NPC::dialoguesLoaded = true;  // the tests' own lines only
     }
     NPC* Speaker(int id, std::shared_ptr<Dialogue> d) {
         NPC::dialogues.push_back(d);

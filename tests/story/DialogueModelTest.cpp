@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "profile/SaveData.h"
 #include "story/DialogueModel.h"
 
@@ -23,10 +24,10 @@ std::shared_ptr<T> Make(int id, Pages messages = {"one", "two"}) {
 class DialogueModelTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SaveData::currentSaveProfile = SaveData::SaveProfile();
+        eng::StateResets::ResetAll();
         eng::Log::ClearRecent();
     }
-    void TearDown() override { SaveData::currentSaveProfile = SaveData::SaveProfile(); }
+    void TearDown() override { eng::StateResets::ResetAll(); }
     SaveData::SaveProfile& P() { return SaveData::currentSaveProfile; }
     Model model;
 };

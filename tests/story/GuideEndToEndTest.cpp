@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../profile/TransitionFixture.h"
+#include "competitions/Race.h"
 #include "core/input/Input2.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/TestWorld.h"
@@ -19,10 +21,7 @@ namespace {
 class GuideEndToEnd : public ::testing::Test {
   protected:
     void SetUp() override {
-        SaveData::currentSaveProfile = SaveData::SaveProfile();
-        Transition::Reset();
-        Input2::Reset();
-        Race::mainNPCID = -1;
+        eng::StateResets::ResetAll();
         // The guide's lines for this run: a challenge, so its last page offers the race.
         auto guide = std::make_shared<RaceDialogue>();
         guide->id = 143;
@@ -40,12 +39,7 @@ class GuideEndToEnd : public ::testing::Test {
         duck = OverworldVavo::instance.Get();
         ASSERT_NE(duck, nullptr);
     }
-    void TearDown() override {
-        NPC::dialogues.clear();
-        NPC::dialoguesLoaded = false;
-        Transition::Reset();
-        SaveData::currentSaveProfile = SaveData::SaveProfile();
-    }
+    void TearDown() override { eng::StateResets::ResetAll(); }
     eng::Vec2 At() const { return duck->GetObject().Position().xy(); }
     void Tap(eng::Key key) {
         input->Push(eng::InputEvent::KeyDown(key));

@@ -4,6 +4,8 @@
 
 #include "../engine/TempFolder.h"
 #include "../overworld/OverworldFixture.h"
+#include "competitions/Battle.h"
+#include "competitions/Race.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/data/AssetStore.h"
 #include "overworld/Overworld.h"
@@ -24,17 +26,7 @@ std::shared_ptr<T> Make(int id, Pages messages = {"one"}) {
 
 class NPCTest : public overworld_test::OverworldTest {
   protected:
-    NPCTest() {
-        NPC::dialogues.clear();
-        NPC::dialoguesLoaded = true;  // the tests' own lines only
-        BigDialogue::currentNPC = nullptr;
-        Race::mainNPCID = Battle::enemyNPCID = -1;
-        Overworld::currentPrizes.clear();
-    }
-    ~NPCTest() override {
-        NPC::dialogues.clear();
-        NPC::dialoguesLoaded = false;
-    }
+    NPCTest() { NPC::dialoguesLoaded = true; }  // the tests' own lines only
 
     NPC* Place(int id, eng::Vec2 at, std::shared_ptr<Dialogue> d) {
         NPC::dialogues.push_back(d);

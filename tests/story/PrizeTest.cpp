@@ -4,10 +4,10 @@
 #include "engine/data/AssetStore.h"
 #include "engine/testing/TestWorld.h"
 #include "profile/Items.h"
+#include "profile/Quest.h"
 #include "profile/SaveData.h"
 #include "story/NPC.h"
 #include "story/NPCEvent.h"
-#include "story/Quest.h"
 
 namespace {
 NPC::Prize Of(NPC::PrizeType type, int amount) {

@@ -7,6 +7,7 @@
 
 #include "core/input/GamepadSelectionController.h"
 #include "core/input/Input2.h"
+#include "engine/core/StateResets.h"
 #include "engine/render/Render.h"
 #include "engine/testing/TestWorld.h"
 #include "training/ArcadePictureChange.h"
@@ -16,7 +17,7 @@ namespace {
 class ArcadePictureChangeTest : public ::testing::Test {
   protected:
     ArcadePictureChangeTest() {
-        Input2::Reset();
+        eng::StateResets::ResetAll();
         eng::AddRenderSystem(world.GetEngine());
         eng::Object* menuObject = world.Create("Arcade");
         menu = menuObject->AddBehaviour<ArcadeUI>();
@@ -32,7 +33,7 @@ class ArcadePictureChangeTest : public ::testing::Test {
             menu->miniGames.push_back(game);
         }
     }
-    ~ArcadePictureChangeTest() override { Input2::Reset(); }
+    ~ArcadePictureChangeTest() override { eng::StateResets::ResetAll(); }
 
     // Ten distinct item pictures per skill stand in for the level screenshots.
     static std::string ImageName(Skills::Skill skill, int i) {

@@ -21,12 +21,10 @@ ArcadeGame GameOf(const char* training, int silver) {
 class ArcadeTest : public TrainingTest {
   protected:
     ArcadeTest() {
-        Arcade::ResetStatics();
         eng::SceneRegistry::Get().Add("Speed Beginner", -1, [](eng::Engine& e) {
             eng::CreateScreen(e, {0, 0, 0, 1});
         });
     }
-    ~ArcadeTest() override { Arcade::ResetStatics(); }
     Arcade* Cabinet(std::vector<ArcadeGame> games) {
         auto table = std::make_shared<ArcadeGames>();
         table->games = std::move(games);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
+#include "engine/core/StateResets.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -43,13 +44,10 @@ TEST(Coin, AutomaticValuesGrowWithProgressAndTimePlayed) {
 class CoinWorld : public ::testing::Test {
   protected:
     CoinWorld() {
-        SaveData::currentSaveProfile = SaveData::SaveProfile();
+        eng::StateResets::ResetAll();
         eng::InstallPhysics(world.GetEngine());
     }
-    ~CoinWorld() override {
-        TrainingGame::instance = {};
-        SaveData::currentSaveProfile = SaveData::SaveProfile();
-    }
+    ~CoinWorld() override { eng::StateResets::ResetAll(); }
 
     // A duck body with two colliders that both overlap a coin from the first step.
     void DuckOverCoin(eng::Vec3 at) {

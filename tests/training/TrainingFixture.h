@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Render.h"
@@ -20,19 +21,13 @@
 
 namespace training_test {
 
+// Every state back to its first value; the frame's hooks to other screens stay off, so a test
+// sees only what it plugs in.
 inline void ResetStatics() {
-    TrainingGame::arcadeMode = false;
-    TrainingGame::JustQuitTraining = false;
-    TrainingGame::instance = {};
+    eng::StateResets::ResetAll();
     TrainingGame::closeOpenNotice = nullptr;
     TrainingGame::showMobileControls = nullptr;
     TrainingGame::onLevelUp = nullptr;
-    TrainingGame::UseRateTable(nullptr);
-    Transition::isTransitioning = false;
-    Arcade::level = 0;
-    Arcade::currentGame = Arcade::Game{};
-    Arcade::goldScore = Arcade::silverScore = Arcade::bronzeScore = 0;
-    SaveData::currentSaveProfile = SaveData::SaveProfile();
 }
 
 class TrainingTest : public ::testing::Test {

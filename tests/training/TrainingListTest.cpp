@@ -9,23 +9,16 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "story/BigDialogue.h"
+#include "story/TrainingNPC.h"
 #include "training/ProTrainingUI.h"
 #include "training/TrainingList.h"
-#include "training/TrainingNPC.h"
 
 namespace training_test {
 namespace {
 
 class TrainingListTest : public TrainingTest {
   protected:
-    TrainingListTest() {
-        TrainingNPC::ResetStatics();
-        eng::CreateScreen(world.GetEngine(), eng::Color::White());
-    }
-    ~TrainingListTest() override {
-        TrainingNPC::ResetStatics();
-        BigDialogue::keepHidden = false;
-    }
+    TrainingListTest() { eng::CreateScreen(world.GetEngine(), eng::Color::White()); }
     TrainingList* Open(Skills::Skill skill, TrainingInfo::Type type) {
         TrainingNPC::trainingInfo = TrainingList::Find(skill, type);
         eng::Object* o = eng::Templates::Instantiate(TrainingNPC::kTrainingUITemplate);

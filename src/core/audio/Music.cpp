@@ -4,8 +4,8 @@
 
 #include "core/util/WebPortal.h"
 #include "engine/core/Log.h"
-#include "profile/SaveData.h"
-#include "profile/Transition.h"
+#include "profile/SoundSettingsState.h"
+#include "profile/TransitionState.h"
 
 namespace {
 eng::Handle<Music> g_instance;
@@ -36,7 +36,7 @@ Music& Music::instance() {
 }
 
 float Music::masterVolume() {
-    return SaveData::currentSaveProfile.musicOn && !WebPortal::musicBlock ? 0.5f : 0.0f;
+    return SoundSettingsState::MusicOn() && !WebPortal::musicBlock ? 0.5f : 0.0f;
 }
 
 eng::ClipPtr Music::FindClip(std::string_view name) {
@@ -110,7 +110,7 @@ void Music::Update() {
     const eng::TimeState& time = GetEngine().GetTime();
     const float dt = time.unscaledDeltaTime;
     const bool clear =
-        time.timeScale > 0.5f && (!Transition::isTransitioning || Transition::targetScene.empty());
+        time.timeScale > 0.5f && (!TransitionState::isTransitioning || TransitionState::targetScene.empty());
     i = std::clamp(i + (clear ? dt : -dt), 0.0f, 1.0f);
     if (auto* audio = GetEngine().GetSystem<eng::AudioSystem>()) {
         eng::AudioBus& bus = audio->Bus(audioMixerGroup);

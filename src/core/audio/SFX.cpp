@@ -5,7 +5,8 @@
 
 #include "core/audio/SoundCamera.h"
 #include "engine/core/Log.h"
-#include "profile/SaveData.h"
+#include "engine/core/StateResets.h"
+#include "profile/SoundSettingsState.h"
 
 namespace {
 constexpr const char* kOneShotPrefix = "Sound Effect - ";
@@ -46,7 +47,7 @@ SFX& SFX::instance() {
 }
 
 float SFX::masterVolume() {
-    return SaveData::currentSaveProfile.soundOn ? 1.0f : 0.0f;
+    return SoundSettingsState::SoundOn() ? 1.0f : 0.0f;
 }
 
 void SFX::OnDestroy() {
@@ -189,3 +190,8 @@ eng::Routine SFX::DestroyAfterDelay(eng::ObjectRef target, float delay) {
 }
 
 ENG_REGISTER(SFX, void, nullptr)
+
+ENG_STATE_RESET(program, "Coin sound", [] {
+    SFX::timeLastCoinCollected = 0;
+    SFX::coinPitch = 1;
+});

@@ -3,7 +3,7 @@
 #include "core/input/GamepadSelectionController.h"
 #include "core/ui/MenuPlacement.h"
 #include "core/ui/VavoDesignerScrollPanel.h"
-#include "story/BigDialogue.h"
+#include "story/BigDialogueState.h"
 
 eng::Vec2 GamepadSelectable::WorldPosition() const {
     eng::Vec3 p = placement::WorldPoint(GetObject());
@@ -31,7 +31,7 @@ void DisableGamepadSelection::Start() {
 }
 
 void DisableGamepadSelection::Update() {
-    if (GamepadSelectable* s = selectable.Get()) s->disableOnPause = BigDialogue::showing;
+    if (GamepadSelectable* s = selectable.Get()) s->disableOnPause = BigDialogueState::showing;
 }
 
 ENG_REGISTER(GamepadSelectable, void, [](eng::TypeBuilder<GamepadSelectable>& t) {

@@ -10,6 +10,14 @@
 class GamepadSelectionController;
 class VavoDesignerScrollPanel;
 
+// A behaviour that answers the gamepad cursor landing on its object as it answers a pointer's hover
+// (the arcade's level tiles show their picture).
+class GamepadHoverTarget {
+  public:
+    virtual ~GamepadHoverTarget() = default;
+    virtual void OnGamepadHover() = 0;
+};
+
 class GamepadSelectable : public eng::Behaviour {
     ENG_BEHAVIOUR(GamepadSelectable)
   public:

@@ -10,9 +10,9 @@
 #include "core/util/CameraFinder.h"
 #include "core/util/ExtensionMethods.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
-#include "profile/Transition.h"
-#include "training/ArcadePictureChange.h"
+#include "profile/TransitionState.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ void GamepadSelectionController::Select(GamepadSelectable* selection) {
     eng::Object& o = selection->GetObject();
     if (auto* hover = o.Get<HoverEffects>()) hover->hovered = true;
     if (auto* button = o.Get<HoverButton>()) button->onMouseEnter.Invoke();
-    if (auto* tile = o.Get<ArcadePictureChange>()) tile->OnPointerEnter(nullptr);
+    if (auto* target = o.Get<GamepadHoverTarget>()) target->OnGamepadHover();
     if (selection->springy) selection->startPosition = placement::LocalPoint(o);
 }
 
@@ -171,7 +171,7 @@ void GamepadSelectionController::Update() {
     eng::Vec2 stick = Input2::vector();
     vector = vector + eng::Vec2{(stick.x - vector.x) / 2, (stick.y - vector.y) / 2};
 
-    if (active && !Transition::isTransitioning) {
+    if (active && !TransitionState::isTransitioning) {
         bool padPress = Input2::actionDown() && Input2::gamepadMode;
         if (padPress || eng::Input::Get().GetKeyDown(eng::Key::Space)) {
             GamepadSelectable* s = currentSelection.Get();
@@ -229,6 +229,11 @@ void GamepadSelectionController::Update() {
                      [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
     Select(candidates.front().control);
 }
+
+ENG_STATE_RESET(program, "Menu cursor", [] {
+    GamepadSelectionController::active = true;
+    GamepadSelectionController::_instance = {};
+});
 
 ENG_REGISTER(GamepadSelectionController, void, [](eng::TypeBuilder<GamepadSelectionController>& t) {
     t.Field("currentPosition", &GamepadSelectionController::currentPosition)

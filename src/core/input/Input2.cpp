@@ -7,6 +7,7 @@
 #include "core/util/CameraFinder.h"
 #include "core/util/ExtensionMethods.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -291,6 +292,10 @@ bool Input2::controllerUnplugged() {
     controllerCount = n;
     return unplugged;
 }
+
+// The input mode and stick latches follow the devices, not the game: only a fresh program (or test)
+// starts them over.
+ENG_STATE_RESET(program, "Input", [] { Input2::Reset(); });
 
 void Input2::Reset() {
     gamepadMode = false;

@@ -4,37 +4,15 @@
 #include "core/input/Input2.h"
 #include "core/util/CameraFinder.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/data/AssetStore.h"
-#include "profile/QuestNotices.h"
 
 ENG_REGISTER(Message, void, nullptr)
 ENG_REGISTER(MessageObject, void, nullptr)
+
+// The notice queue outlives scenes and games.
+ENG_STATE_RESET(program, "Notices", [] { Message::Reset(); });
 ENG_ASSET_KIND(MessageInfo, eng::Asset, "MessageInfo")
-
-namespace {
-std::shared_ptr<const MessageInfo> FromNotice(const QuestNotice& notice) {
-    auto info = std::make_shared<MessageInfo>();
-    info->topTitle = notice.topTitle;
-    info->topSubtitle = notice.topSubtitle;
-    info->midSubtitle = notice.middleSubtitle;
-    info->colour = notice.colour;
-    info->topIcon = notice.topIcon;
-    for (const auto& icon : notice.icons) {
-        MessageInfo::IconArea area;
-        area.iconSubtitle = icon.subtitle;
-        area.icon = icon.icon;
-        info->iconArea.push_back(std::move(area));
-    }
-    return info;
-}
-
-// The quest and objective operations reach the screen through their hook from the start.
-[[maybe_unused]] const bool kHooked = [] {
-    QuestNotices::Install([](const QuestNotice& notice) { Message::ShowMessage(FromNotice(notice)); },
-                          [](const std::string& text) { Message::ShowObjectiveMessage(text); });
-    return true;
-}();
-}  // namespace
 
 std::string MessageInfo::callToAction() const {
     return Input2::GetString("PRESS A TO CONTINUE", "TAP TO CONTINUE", "PRESS A TO CONTINUE",
@@ -91,7 +69,7 @@ std::shared_ptr<MessageInfo> Message::DefaultMessage() {
     return info;
 }
 
-void Message::ItemMessage(const Items::Item& item) {
+void Message::ItemMessage(const MessageItem& item) {
     eng::Log::Info("Showing item message");
     std::shared_ptr<MessageInfo> info;
     if (auto loaded = eng::GetAssets().TryLoad(kItemNotice); loaded && loaded->Is<MessageInfo>()) {
@@ -107,15 +85,8 @@ void Message::ItemMessage(const Items::Item& item) {
     MessageInfo::IconArea& area = info->iconArea[0];
     area.icon = item.icon;
     area.iconSubtitle = item.name;
-    if (const auto* armour = dynamic_cast<const Items::Armour*>(&item)) {
-        area.colourIcon = armour->colourIcon;
-        int colour = Items::GetArmourColour(*armour);
-        const auto& colours = armour->graphics.colours;
-        if (colour >= 0 && colour < static_cast<int>(colours.size()))
-            area.colour = colours[static_cast<size_t>(colour)];
-    } else {
-        area.colourIcon = eng::SpriteRef();
-    }
+    area.colourIcon = item.colourIcon;
+    if (item.colour) area.colour = *item.colour;
     ShowMessage(InfoPtr(std::move(info)));
 }
 

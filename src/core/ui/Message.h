@@ -12,7 +12,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UI.h"
-#include "profile/Items.h"
 
 class Message : public eng::Behaviour {
     ENG_BEHAVIOUR(Message)
@@ -40,7 +39,7 @@ class Message : public eng::Behaviour {
     static void ShowMessage(const std::string& title, const std::string& body);
     static std::shared_ptr<MessageInfo> DefaultMessage();
     // Queues the "Item Pick Up" notice filled in for the item (a copy per notice).
-    static void ItemMessage(const Items::Item& item);
+    static void ItemMessage(const MessageItem& item);
     static void ShowQuestMessage(const std::string& questName);
     static void ShowObjectiveMessage(const std::string& objective);
     static void CloseMessage();

@@ -1,6 +1,7 @@
 #pragma once
 // The content of one full-screen notice: a data asset made in advance (under "Messages") or one
 // filled in at run time.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,4 +33,14 @@ class MessageInfo : public eng::Asset {
                        restartsTime)
 
     std::string callToAction() const;
+};
+
+// What an item pick-up notice shows of an item: its name, description and icon, and for a dyeable
+// item its colour swatch and the colour worn (profile/ItemNotice.h fills one in from an item).
+struct MessageItem {
+    std::string name;
+    std::string description;
+    eng::SpriteRef icon;
+    eng::SpriteRef colourIcon;         // unset for an item that takes no colour
+    std::optional<eng::Color> colour;  // unset keeps the notice's own colour
 };

@@ -1,6 +1,7 @@
 #include "core/util/CameraFinder.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/StateResets.h"
 
 namespace {
 bool Gone(const eng::Camera* camera) {
@@ -15,6 +16,8 @@ eng::Camera* FetchMain() {
     return nullptr;
 }
 }  // namespace
+
+ENG_STATE_RESET(program, "Camera finder", [] { CameraFinder::currentCamera.Reset(); });
 
 eng::Camera* CameraFinder::GetCamera() {
     if (Gone(currentCamera.Get())) currentCamera = FetchMain();

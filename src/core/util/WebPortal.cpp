@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/platform/Services.h"
 
 namespace {
@@ -87,6 +88,9 @@ void WebPortal::Start() {
 }
 
 ENG_REGISTER(WebPortal, void, nullptr)
+
+// Whether the game runs in the web portal is the program's.
+ENG_STATE_RESET(program, "Web portal", [] { WebPortal::Reset(); });
 
 namespace {
 // Only a web build lists this scene first; elsewhere it is reachable by name alone.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace eng {
@@ -35,8 +36,12 @@ Engine::~Engine() {
     if (g_current == this) g_current = previous_;
 }
 
-Engine& Engine::Current() { return *g_current; }
-Engine* Engine::CurrentOrNull() { return g_current; }
+Engine& Engine::Current() {
+    return *g_current;
+}
+Engine* Engine::CurrentOrNull() {
+    return g_current;
+}
 
 // ---------------------------------------------------------------- frame loop
 
@@ -70,8 +75,8 @@ void Engine::Frame(float realDelta) {
 
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b || (b->flags_ & Behaviour::kNoLateUpdate) || !b->started_ || !b->enabled_ || b->destroyPending_ ||
-            !b->object_->activeInHierarchy_)
+        if (!b || (b->flags_ & Behaviour::kNoLateUpdate) || !b->started_ || !b->enabled_ ||
+            b->destroyPending_ || !b->object_->activeInHierarchy_)
             continue;
         b->LateUpdate();
     }
@@ -113,11 +118,12 @@ void Engine::RunPendingStarts() {
     for (int round = 0; round < 8 && !pendingStarts_.empty(); ++round) {
         auto pending = std::move(pendingStarts_);
         pendingStarts_.clear();
-        std::stable_sort(pending.begin(), pending.end(), [](const Handle<Behaviour>& a, const Handle<Behaviour>& b) {
-            auto* pa = a.Get();
-            auto* pb = b.Get();
-            return (pa ? pa->order_ : 0) < (pb ? pb->order_ : 0);
-        });
+        std::stable_sort(pending.begin(), pending.end(),
+                         [](const Handle<Behaviour>& a, const Handle<Behaviour>& b) {
+                             auto* pa = a.Get();
+                             auto* pb = b.Get();
+                             return (pa ? pa->order_ : 0) < (pb ? pb->order_ : 0);
+                         });
         for (auto& h : pending) {
             Behaviour* b = h.Get();
             // A behaviour disabled before its start is queued again when next enabled.
@@ -356,7 +362,8 @@ Object* Engine::Find(std::string_view path) const {
             std::string_view first = path.substr(0, slash);
             for (Object* r : *roots)
                 if (r->name == first && r->ActiveInHierarchy())
-                    if (Object* f = r->FindChild(path.substr(slash + 1)); f && f->ActiveInHierarchy()) return f;
+                    if (Object* f = r->FindChild(path.substr(slash + 1)); f && f->ActiveInHierarchy())
+                        return f;
         } else {
             for (Object* r : *roots)
                 if (Object* f = FindActiveByName(r, path)) return f;
@@ -452,6 +459,8 @@ void Engine::LoadSceneNow(std::string_view name) {
     Engine* outer = g_current;
     g_current = this;
     UnloadScene();
+    // The scene's own statics start fresh before any of its objects wakes and reads them.
+    StateResets::ResetScene(info->name);
     activeScene_ = info->name;
     time_.sceneLoadTime = time_.time;
     if (info->build) info->build(*this);
@@ -467,7 +476,8 @@ RoutineRef Engine::StartRoutine(Behaviour& owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
     if (owner.destroyPending_ || !owner.object_->ActiveInHierarchy()) {
-        Log::Warning(LogText("A routine cannot start on \"", owner.object_->name, "\": the object is inactive"));
+        Log::Warning(
+            LogText("A routine cannot start on \"", owner.object_->name, "\": the object is inactive"));
         h.destroy();
         return {};
     }
@@ -508,7 +518,8 @@ void Engine::FinishRoutine(Routine::Handle h) {
         }
     if (waiter) {
         auto& wp = waiter.promise();
-        if (SlotTable::Global().Resolve(wp.self) && wp.wait == WaitKind::Routine && !wp.running) ResumeRoutine(waiter);
+        if (SlotTable::Global().Resolve(wp.self) && wp.wait == WaitKind::Routine && !wp.running)
+            ResumeRoutine(waiter);
     }
 }
 
@@ -532,24 +543,34 @@ void Engine::StopAllRoutines(const Behaviour& owner) {
     }
 }
 
-bool Engine::RoutineRunning(SlotId id) const { return SlotTable::Global().Resolve(id) != nullptr; }
+bool Engine::RoutineRunning(SlotId id) const {
+    return SlotTable::Global().Resolve(id) != nullptr;
+}
 
 size_t Engine::RoutineCount() const {
-    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](auto h) { return bool(h); }));
+    return static_cast<size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](auto h) { return bool(h); }));
 }
 
 bool Engine::RoutineReady(const Routine::promise_type& p, WaitKind phase) const {
     const TimeState& t = time_;
-    if (phase == WaitKind::FixedStep) return p.wait == WaitKind::FixedStep && t.fixedStepCount > p.waitFixedStep;
+    if (phase == WaitKind::FixedStep)
+        return p.wait == WaitKind::FixedStep && t.fixedStepCount > p.waitFixedStep;
     switch (p.wait) {
-        case WaitKind::None: return false;
-        case WaitKind::Frame: return t.frameCount > p.waitFrame;
-        case WaitKind::ScaledTime: return t.frameCount > p.waitFrame && t.time >= p.waitUntilTime - 1e-9;
+        case WaitKind::None:
+            return false;
+        case WaitKind::Frame:
+            return t.frameCount > p.waitFrame;
+        case WaitKind::ScaledTime:
+            return t.frameCount > p.waitFrame && t.time >= p.waitUntilTime - 1e-9;
         case WaitKind::RealTime:
             return t.frameCount > p.waitFrame && t.realtimeSinceStartup >= p.waitUntilTime - 1e-9;
-        case WaitKind::Until: return t.frameCount > p.waitFrame && (!p.predicate || p.predicate());
-        case WaitKind::FixedStep: return false;
-        case WaitKind::Routine: return !RoutineRunning(p.child);
+        case WaitKind::Until:
+            return t.frameCount > p.waitFrame && (!p.predicate || p.predicate());
+        case WaitKind::FixedStep:
+            return false;
+        case WaitKind::Routine:
+            return !RoutineRunning(p.child);
     }
     return false;
 }
@@ -578,8 +599,8 @@ void Engine::RunRoutines(WaitKind phase) {
 // ---------------------------------------------------------------- delayed calls
 
 void Engine::Invoke(Behaviour& target, std::string_view method, float delay, float interval, CallArg arg) {
-    delayedCalls_.push_back({Handle<Behaviour>(&target), std::string(method), time_.time + std::max(0.0f, delay),
-                             interval, std::move(arg)});
+    delayedCalls_.push_back({Handle<Behaviour>(&target), std::string(method),
+                             time_.time + std::max(0.0f, delay), interval, std::move(arg)});
 }
 
 void Engine::CancelInvoke(const Behaviour& target, std::string_view method) {
@@ -589,7 +610,8 @@ void Engine::CancelInvoke(const Behaviour& target, std::string_view method) {
 
 bool Engine::IsInvoking(const Behaviour& target, std::string_view method) const {
     for (const auto& c : delayedCalls_)
-        if (!c.cancelled && c.target.Id() == target.Slot() && (method.empty() || c.method == method)) return true;
+        if (!c.cancelled && c.target.Id() == target.Slot() && (method.empty() || c.method == method))
+            return true;
     return false;
 }
 

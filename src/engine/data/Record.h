@@ -14,6 +14,7 @@
 //
 // Each member is stored under its own name, exactly as spelled.
 #include <array>
+#include <cstddef>
 #include <type_traits>
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StateResets.h"
 #include "engine/math/Round.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/SpriteRenderer.h"
@@ -119,6 +120,8 @@ void Arcade::ResetStatics() {
     currentGame = Game{};
     instance = {};
 }
+
+ENG_STATE_RESET(session, "Arcade", [] { Arcade::ResetStatics(); });
 
 void Arcade::Awake() {
     instance = this;

@@ -2,6 +2,7 @@
 
 #include "core/input/GamepadSelectionController.h"
 #include "core/input/Input2.h"
+#include "engine/core/StateResets.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/render/Render.h"
@@ -13,7 +14,7 @@ using namespace eng;
 namespace {
 struct Input2Test : ::testing::Test {
     void SetUp() override {
-        Input2::Reset();
+        StateResets::ResetAll();
         Cursor::SetLocked(false);
         input = Input::AddTo(world.GetEngine());
     }

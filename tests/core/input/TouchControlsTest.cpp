@@ -7,6 +7,7 @@
 #include "core/input/Input2.h"
 #include "core/input/InputSystem.h"
 #include "core/input/MobileControls.h"
+#include "engine/core/StateResets.h"
 #include "engine/data/JsonTemplate.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
@@ -139,7 +140,7 @@ namespace {
 class InputSystemTest : public BehaviourWorld {
   protected:
     void SetUp() override {
-        Input2::Reset();
+        eng::StateResets::ResetAll();
         input = eng::Input::AddTo(world.GetEngine());
     }
     eng::Object* Option(const char* name, eng::Vec2 at) {

@@ -9,10 +9,12 @@
 #include "core/input/Input2.h"
 #include "core/tween/TweenTargets.h"
 #include "core/ui/Message.h"
+#include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
 #include "engine/render/Render.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/ScreenSetup.h"
+#include "profile/ItemNotice.h"
 #include "profile/PauseMenu.h"
 #include "profile/QuestNotices.h"
 #include "profile/SaveData.h"
@@ -22,14 +24,13 @@ namespace {
 class MessageTest : public ::testing::Test {
   protected:
     MessageTest() {
-        Message::Reset();
-        Input2::Reset();
+        eng::StateResets::ResetAll();
         eng::AddRenderSystem(world.GetEngine());
         input = eng::Input::AddTo(world.GetEngine());
         audio = &AddSoundPlayers(world.GetEngine());
         eng::CreateScreen(world.GetEngine(), {0, 0, 0, 1});
     }
-    ~MessageTest() override { Message::Reset(); }
+    ~MessageTest() override { eng::StateResets::ResetAll(); }
 
     static std::shared_ptr<MessageInfo> Notice(const std::string& title, size_t icons = 0) {
         auto info = std::make_shared<MessageInfo>();
@@ -241,8 +242,8 @@ TEST_F(MessageTest, EachItemNoticeHasItsOwnCopyOfTheAsset) {
     fez.description = "A fine hat.";
     fez.icon = eng::SpriteRef("Items/Hat");
     boot.name = "Boot";
-    Message::ItemMessage(fez);
-    Message::ItemMessage(boot);
+    Message::ItemMessage(ItemNotice(fez));
+    Message::ItemMessage(ItemNotice(boot));
     ASSERT_EQ(Message::messageQueue.size(), 2u);
     EXPECT_EQ(Message::messageQueue[0]->iconArea.at(0).iconSubtitle, "Fez");
     EXPECT_EQ(Message::messageQueue[0]->midSubtitle, "A fine hat.");

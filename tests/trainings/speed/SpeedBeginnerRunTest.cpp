@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/CameraShake.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
@@ -30,7 +31,7 @@ class SpeedBeginnerRun : public ::testing::Test {
         eng::InstallPhysics(engine);
         eng::AnimationSystem::Install(engine);
         eng::CameraShake::Install(engine);
-        SaveData::currentSaveProfile = SaveData::SaveProfile{};
+        eng::StateResets::ResetAll();
         SaveData::currentSaveProfile.stats.SetLevels(10);  // stage 1: ladders
         eng::GlobalRandom().Seed(3);
     }

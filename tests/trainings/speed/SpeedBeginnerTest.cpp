@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/CameraShake.h"
+#include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
@@ -23,7 +24,7 @@ class SpeedBeginnerTest : public ::testing::Test {
         eng::InstallPhysics(world.GetEngine());
         eng::AnimationSystem::Install(world.GetEngine());
         eng::CameraShake::Install(world.GetEngine());
-        SaveData::currentSaveProfile = SaveData::SaveProfile{};
+        eng::StateResets::ResetAll();
         eng::GlobalRandom().Seed(7);
     }
 

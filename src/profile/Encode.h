@@ -1,5 +1,6 @@
 #pragma once
-// The arena's friend-code alphabet: the 26 lower-case letters, each once, in an order of its own.
+// The friend-code alphabet of the arena and the save codes: the 26 lower-case letters, each once, in
+// an order of its own.
 #include <array>
 
 class Encode {

@@ -13,7 +13,7 @@
 #include "engine/data/AssetStore.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Gradient.h"
-#include "overworld/PhoneTip.h"
+#include "profile/PhoneTip.h"
 
 namespace eng {
 class Text;

@@ -1,6 +1,5 @@
-#include "overworld/Objective.h"
+#include "profile/Objective.h"
 
-#include "engine/core/Object.h"
 #include "profile/SaveData.h"
 
 ENG_ASSET_KIND(Objective, eng::Asset, "Objective")
@@ -31,12 +30,3 @@ int Objective::GetMapZoneID() const {
 eng::Vec2 Objective::GetPosition() const {
     return UsesAlternate() ? alternatePosition : position;
 }
-
-void ObjectiveNotificationIcon::Update() {
-    const auto& children = GetObject().Children();
-    if (children.empty()) return;
-    const auto& profile = SaveData::currentSaveProfile;
-    children.front()->SetActive(profile.openedObjectiveID < profile.currentObjectiveID);
-}
-
-ENG_REGISTER(ObjectiveNotificationIcon, void, nullptr)

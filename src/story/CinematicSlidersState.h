@@ -7,3 +7,7 @@ struct CinematicSliders {
 struct TutorialTransition {
     static inline bool isTransitioning = false;  // the tutorial's iris runs
 };
+
+struct CinematicSlidersState {
+    static void Reset() { CinematicSliders::on = TutorialTransition::isTransitioning = false; }
+};

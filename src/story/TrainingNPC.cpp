@@ -1,14 +1,16 @@
-#include "training/TrainingNPC.h"
+#include "story/TrainingNPC.h"
 
 #include "core/audio/SFX.h"
 #include "core/util/CameraFinder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StateResets.h"
 #include "engine/ui/UI.h"
 #include "looks/VavoGraphics.h"
-#include "overworld/Door.h"
+#include "overworld/DoorState.h"
 #include "overworld/OverworldVavo.h"
+#include "overworld/TrainingInterior.h"
 #include "profile/SaveData.h"
 #include "story/BigDialogue.h"
 #include "story/Dialogue.h"
@@ -17,7 +19,21 @@ namespace {
 // The pro trainer steps aside once the story reaches the dojo's back door.
 constexpr int kProTrainerAsideObjective = 20;
 constexpr float kProTrainerAsideY = 0.1159992f;
+
+// The doors and the room below the story reach the trainers through their state contract.
+[[maybe_unused]] const bool kHooked = [] {
+    TrainingNPCState::updateIcon = [] { TrainingNPC::UpdateIcon(); };
+    TrainingNPCState::trainerShown = [](eng::Object& figure) {
+        if (auto* trainer = figure.Get<TrainingNPC>()) TrainingNPC::instance = trainer;
+    };
+    return true;
+}();
 }  // namespace
+
+// The offered training is the session's; the trainer figures belong to the loaded overworld.
+ENG_STATE_RESET(session, "Trainers", [] { TrainingNPCState::Reset(); });
+ENG_STATE_RESET(program, "Trainer figures",
+                [] { TrainingNPC::instance = TrainingNPC::proTrainer = TrainingNPC::ticketOffice = {}; });
 
 void TrainingNPC::Awake() {
     if (id == kProTrainerId) {
@@ -98,7 +114,7 @@ void TrainingNPC::SetSecondaryTrainings() {
 }
 
 void TrainingNPC::UpdateIcon() {
-    const auto& offered = Door::currentTraining;
+    const auto& offered = DoorState::currentTraining;
     if (TrainingNPC* trainer = instance.Get()) {
         if (!trainer->trainerAppearances.empty() && offered) {
             VavoGraphics* graphics = trainer->vavoGraphics
@@ -121,27 +137,5 @@ void TrainingNPC::UpdateIcon() {
     }
 }
 
-void TrainingNPC::ResetStatics() {
-    instance = proTrainer = ticketOffice = {};
-    trainingInfo = nullptr;
-    trainingImageInfo = nullptr;
-}
-
-void TrainingInterior::Awake() {
-    instance = this;
-}
-
-void TrainingInterior::ShowTrainer(int index) {
-    for (size_t n = 0; n < TrainingNPC.size(); ++n)
-        if (eng::Object* o = TrainingNPC[n].Get()) o->SetActive(static_cast<int>(n) == index);
-    // The figure shown is the room's trainer.
-    if (index >= 0 && static_cast<size_t>(index) < TrainingNPC.size())
-        if (eng::Object* o = TrainingNPC[static_cast<size_t>(index)].Get())
-            if (auto* trainer = o->Get<::TrainingNPC>()) ::TrainingNPC::instance = trainer;
-}
-
 ENG_REGISTER(TrainingNPC, NPC,
              [](eng::TypeBuilder<TrainingNPC>& t) { t.Field("trainingUI", &TrainingNPC::trainingUI); })
-ENG_REGISTER(TrainingInterior, void, [](eng::TypeBuilder<TrainingInterior>& t) {
-    t.Field("settingSwimFlyDialogue", &TrainingInterior::settingSwimFlyDialogue);
-})

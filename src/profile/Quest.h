@@ -8,8 +8,8 @@
 #include "engine/data/Refs.h"
 #include "engine/math/Vec.h"
 #include "profile/Items.h"
+#include "profile/NPCPrize.h"
 #include "profile/VavoAppearance.h"
-#include "story/NPC.h"
 
 class Quest : public eng::Asset {
     ENG_ASSET(Quest)
@@ -32,7 +32,7 @@ class Quest : public eng::Asset {
     Type type = Type::collectathon;
     std::vector<eng::AssetRef<QuestItem>> questItems;
     std::vector<eng::AssetRef<QuestItem>> itemsGivenOnStart;
-    std::vector<NPC::Prize> rewards;  // paid in order on completion
+    std::vector<NPCPrize> rewards;  // paid in order on completion
     std::string completeMessage;
     VavoAppearance npcAppearance;
     eng::Vec3 position{};

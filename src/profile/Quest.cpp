@@ -1,4 +1,4 @@
-#include "story/Quest.h"
+#include "profile/Quest.h"
 
 #include "profile/SaveData.h"
 

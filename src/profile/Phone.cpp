@@ -1,4 +1,4 @@
-#include "overworld/Phone.h"
+#include "profile/Phone.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,6 +7,7 @@
 #include "core/tween/BlurFade.h"
 #include "core/util/ExtensionMethods.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Settings.h"
@@ -232,6 +233,9 @@ void Phone::Update() {
         if (messages) messages->anchoredPosition = {0, greyBubble->Size().y - 60};
     }
 }
+
+// The local tips are loaded once and kept for the program.
+ENG_STATE_RESET(program, "Phone tips", [] { Phone::tips.clear(); });
 
 ENG_REGISTER(Phone, void, [](eng::TypeBuilder<Phone>& t) {
     t.Field("x", &Phone::x)

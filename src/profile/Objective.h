@@ -5,8 +5,6 @@
 // folder "Objectives".
 #include <string>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/data/Asset.h"
 #include "engine/math/Vec.h"
 #include "profile/Skills.h"
@@ -47,12 +45,4 @@ class Objective : public eng::Asset {
     bool Alternate() const { return differentIfWentLeft || differentIfFlyFirst; }
     bool AlternateMapZone() const { return Alternate() && beatenByEnteringMapZone; }
     bool AlternateSkill() const { return Alternate() && beatenByLearningSkill; }
-};
-
-// The dot on the overworld menu button: shown while the player has not opened the objective box
-// since the objective last rose. Its first child is the dot.
-class ObjectiveNotificationIcon : public eng::Behaviour {
-    ENG_BEHAVIOUR(ObjectiveNotificationIcon)
-  public:
-    void Update() override;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/data/AssetStore.h"
 #include "engine/math/Random.h"
 #include "engine/platform/PlatformSetup.h"
@@ -13,8 +14,8 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/ScreenSetup.h"
 #include "engine/ui/UI.h"
-#include "overworld/Phone.h"
 #include "profile/Items.h"
+#include "profile/Phone.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
 
@@ -84,10 +85,7 @@ class PhoneTest : public ::testing::Test {
   protected:
     PhoneTest() {
         eng::ResetAssets(eng::AssetRoot());
-        Phone::tips.clear();
-        Items::inventory.clear();
-        SaveData::currentSaveProfile = SaveData::SaveProfile();
-        Transition::Reset();
+        eng::StateResets::ResetAll();
         eng::AddRenderSystem(world.GetEngine());
         fakes = eng::InstallPlatformFakes(world.GetEngine());
         eng::Settings::Get().Override("hosts.tips", "https://tips.test");
@@ -107,9 +105,7 @@ class PhoneTest : public ::testing::Test {
     }
     ~PhoneTest() override {
         eng::Settings::Get().ClearOverrides();
-        Phone::tips.clear();
-        SaveData::currentSaveProfile = SaveData::SaveProfile();
-        Transition::Reset();
+        eng::StateResets::ResetAll();
     }
     void UseTips(std::vector<std::shared_ptr<PhoneTip>> list) {
         Phone::tips.assign(list.begin(), list.end());

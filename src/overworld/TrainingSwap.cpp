@@ -1,11 +1,12 @@
 // A training building's sign: it shows the skill the building teaches on the route taken, or, on
 // the first trainer's barn, the skill chosen there.
+#include "overworld/TrainingSwap.h"
+
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "overworld/Door.h"
 #include "profile/SaveData.h"
-#include "training/TrainingNPC.h"
 
 bool TrainingSwap::BridgeNotBroken() {
     return !SaveData::currentSaveProfile.bridgeBroken;

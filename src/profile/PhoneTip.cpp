@@ -1,4 +1,4 @@
-#include "overworld/PhoneTip.h"
+#include "profile/PhoneTip.h"
 
 #include <algorithm>
 #include <string_view>

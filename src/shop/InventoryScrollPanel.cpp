@@ -1,0 +1,5 @@
+#include "shop/InventoryScrollPanel.h"
+
+#include "engine/core/StateResets.h"
+
+ENG_STATE_RESET(session, "Bag", [] { InventoryScrollPanelState::Reset(); });
