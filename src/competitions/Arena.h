@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "competitions/ArenaState.h"
 #include "core/tween/UIAnimationGroup.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
@@ -19,7 +20,6 @@
 #include "engine/data/Record.h"
 #include "engine/data/Refs.h"
 #include "engine/math/Color.h"
-#include "competitions/ArenaState.h"
 #include "profile/ArenaVavoInfo.h"
 #include "profile/NPCPrize.h"
 

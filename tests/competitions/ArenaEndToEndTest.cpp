@@ -13,6 +13,7 @@
 #include "competitions/RaceProps.h"
 #include "core/audio/SoundPlayers.h"
 #include "engine/core/CameraShake.h"
+#include "engine/core/StateResets.h"
 #include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/Settings.h"
 #include "engine/prefs/Preferences.h"
@@ -48,11 +49,7 @@ class ArenaEndToEnd : public overworld_test::OverworldTest {
         prefs = eng::AddMemoryPreferences(e);
         world->AddSystem<eng::CurlHttpClient>();
         racelayers::Setup();
-        Door::ResetStatics();
-        Arena::inArena = false;
-        Arena::lastAction = Arena::LastAction::none;
-        Arena::recentEncounters.reset();
-        Overworld::currentPrizes.clear();
+        eng::StateResets::ResetAll();
         Items::inventory.clear();
 
         auto& profile = SaveData::currentSaveProfile;
@@ -65,12 +62,8 @@ class ArenaEndToEnd : public overworld_test::OverworldTest {
     ~ArenaEndToEnd() override {
         server->Stop();
         eng::Settings::Get().ClearOverrides();
-        Door::ResetStatics();
-        Arena::inArena = false;
-        Arena::recentEncounters.reset();
-        Overworld::currentPrizes.clear();
+        eng::StateResets::ResetAll();
         Items::inventory.clear();
-        Transition::Reset();
     }
 
     void PlaceArenaDoor() {

@@ -24,6 +24,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/CameraShake.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
@@ -43,22 +44,7 @@ inline constexpr const char* kKey = "abcdefghi";
 inline constexpr int64_t kNow = 1700000000;
 
 inline void ResetArenaStatics() {
-    Arena::inArena = false;
-    Arena::lastAction = Arena::LastAction::none;
-    Arena::currentPointsPrize = 0;
-    Arena::recentEncounters.reset();
-    Arena::instance.Reset();
-    Race::mainNPCAppearance = {};
-    Race::mainNPCStats = {};
-    Race::raceToLoad.reset();
-    Race::areaType = Race::AreaType::grasslands;
-    Battle::enemyAppearence = {};
-    Battle::enemyStats = {};
-    Battle::enemyName.clear();
-    Overworld::currentPrizes.clear();
-    Transition::Reset();
-    Input2::Reset();
-    Message::Reset();
+    eng::StateResets::ResetAll();
     GamepadSelectionController::active = true;
     SaveData::currentSaveProfile = SaveData::SaveProfile();
 }
