@@ -195,39 +195,45 @@ void Arena::HideMenus() {
 
 void Arena::SwitchMenu(eng::Object* newMenu) {
     if (failed_) return;
-    auto slideIn = [this, target = eng::ObjectRef(newMenu)] {
-        if (failed_) return;
-        HideMenus();
-        eng::Object* shown = target.Get();
-        currentMenu = shown;
-        if (!shown) return;
-        shown->SetActive(true);
-        UIAnimationGroup* group = GetAnimationGroup(shown);
-        if (!group) {
-            GamepadSelectionController::SelectDefault();
-            return;
-        }
-        ++sliding_;
-        StartRoutine(group->Animate(
-            true,
-            [this] {
-                --sliding_;
-                GamepadSelectionController::SelectDefault();
-            },
-            false));
-    };
+    pendingMenu_ = newMenu;
+    // A slide already under way ends on the newest menu asked for.
+    if (switching_) return;
     eng::Object* current = currentMenu.Get();
     UIAnimationGroup* group = current ? GetAnimationGroup(current) : nullptr;
     if (!group) {
-        slideIn();
+        SlideIn();
+        return;
+    }
+    switching_ = true;
+    ++sliding_;
+    StartRoutine(group->Animate(
+        false,
+        [this] {
+            --sliding_;
+            switching_ = false;
+            SlideIn();
+        },
+        false));
+}
+
+void Arena::SlideIn() {
+    if (failed_) return;
+    HideMenus();
+    eng::Object* shown = pendingMenu_.Get();
+    currentMenu = shown;
+    if (!shown) return;
+    shown->SetActive(true);
+    UIAnimationGroup* group = GetAnimationGroup(shown);
+    if (!group) {
+        GamepadSelectionController::SelectDefault();
         return;
     }
     ++sliding_;
     StartRoutine(group->Animate(
-        false,
-        [this, slideIn] {
+        true,
+        [this] {
             --sliding_;
-            slideIn();
+            GamepadSelectionController::SelectDefault();
         },
         false));
 }

@@ -195,6 +195,9 @@ class Arena : public eng::Behaviour, public ArenaState {
               std::function<void(const std::string&)> then);
     void ShowMenuButtons();
     void HideMenus();
+    void SlideIn();
+    eng::ObjectRef pendingMenu_;
+    bool switching_ = false;  // the current menu is sliding out
     int sliding_ = 0;
     bool failed_ = false;  // the error menu is up
     bool nameFocused_ = false;
