@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "arenaserver/Records.h"
 #include "arenaserver/Server.h"
 #include "competitions/Arena.h"
 #include "competitions/Battle.h"
