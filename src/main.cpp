@@ -1,9 +1,13 @@
 #include <cstdio>
 
+#include "core/util/GameInfo.h"
 #include "engine/app/App.h"
 
 int main(int argc, char** argv) {
     eng::AppOptions options;
+    options.title = game::kGameTitle;
+    options.dataFolder = game::kGameTitle;
+    options.userAgent = game::kGameTitle;
     std::string error;
     if (!eng::ParseAppOptions(argc, argv, options, error)) {
         std::fprintf(stderr,

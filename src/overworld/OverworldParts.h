@@ -22,6 +22,6 @@ void BuildParts(eng::Engine& engine);
 
 #define ENG_OVERWORLD_PART_CAT2(a, b) a##b
 #define ENG_OVERWORLD_PART_CAT(a, b) ENG_OVERWORLD_PART_CAT2(a, b)
-#define ENG_OVERWORLD_PART(name, fn)                                                       \
-    [[maybe_unused]] static const bool ENG_OVERWORLD_PART_CAT(overworld_part_, __LINE__) = \
+#define ENG_OVERWORLD_PART(name, fn)                                                          \
+    [[maybe_unused]] static const bool ENG_OVERWORLD_PART_CAT(overworld_part_, __COUNTER__) = \
         ::overworld::AddPart(name, fn)

@@ -28,8 +28,8 @@ bool TakeValue(int& i, int argc, char** argv, std::string& out, std::string& err
     return true;
 }
 
-std::string DefaultDataDir() {
-    char* pref = SDL_GetPrefPath("Vavo", "Vavo");
+std::string DefaultDataDir(const std::string& folder) {
+    char* pref = SDL_GetPrefPath(folder.c_str(), folder.c_str());
     std::string dir = pref ? pref : "./userdata/";
     SDL_free(pref);
     return dir;
@@ -179,7 +179,7 @@ int RunWindowed(const AppOptions& options, GlWindow& window) {
 }  // namespace
 
 int RunApp(const AppOptions& options) {
-    SetDataDir(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+    SetDataDir(options.dataDir.empty() ? DefaultDataDir(options.dataFolder) : options.dataDir);
     std::error_code ec;
     std::filesystem::create_directories(DataDir(), ec);
     if (ec) Log::Error(LogText("Cannot create the data folder ", DataDir(), ": ", ec.message()));
@@ -199,7 +199,7 @@ int RunApp(const AppOptions& options) {
         Log::Error(LogText("SDL could not start: ", SDL_GetError()));
         return 1;
     }
-    auto window = GlWindow::Open("Vavo", options.width, options.height, !screenshot, !screenshot);
+    auto window = GlWindow::Open(options.title, options.width, options.height, !screenshot, !screenshot);
     if (!window) {
         SDL_Quit();
         return 1;

@@ -19,6 +19,10 @@ struct AppOptions {
     std::string inputScript;
     int width = 1280, height = 720;
     std::vector<std::string> extra;  // flags the engine does not know, for the game
+    // The game's own names: the engine has none of its own.
+    std::string title = "Game";       // the window's title
+    std::string dataFolder = "Game";  // the per-user data folder's name
+    std::string userAgent = "Game";   // sent with every HTTP request
 };
 
 // Returns false (and prints usage) when the command line is wrong.

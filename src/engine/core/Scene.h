@@ -22,7 +22,7 @@ struct SceneInfo {
 };
 
 class SceneRegistry {
-public:
+  public:
     static SceneRegistry& Get();
     void Add(std::string name, int buildIndex, SceneBuilder build);
     const SceneInfo* Find(std::string_view name) const;
@@ -31,7 +31,7 @@ public:
     std::vector<const SceneInfo*> BuildList() const;
     std::vector<const SceneInfo*> All() const;
 
-private:
+  private:
     std::map<std::string, SceneInfo, std::less<>> scenes_;
 };
 
@@ -45,7 +45,7 @@ struct SceneRegistrar {
 using TemplateBuilder = std::function<Object*(Engine&)>;
 
 class Templates {
-public:
+  public:
     static Templates& Get();
     void Add(std::string name, TemplateBuilder build);
     bool Has(std::string_view name) const;
@@ -60,7 +60,7 @@ public:
     static Object* Instantiate(std::string_view name, Vec3 position, float rotation = 0);
     static Object* Instantiate(std::string_view name, Object* parent, bool keepWorld = false);
 
-private:
+  private:
     const TemplateBuilder* Find(std::string_view name) const;
 
     // Resolved builders are kept, so lookups fill the map.
@@ -69,7 +69,9 @@ private:
 };
 
 struct TemplateRegistrar {
-    TemplateRegistrar(std::string name, TemplateBuilder build) { Templates::Get().Add(std::move(name), std::move(build)); }
+    TemplateRegistrar(std::string name, TemplateBuilder build) {
+        Templates::Get().Add(std::move(name), std::move(build));
+    }
 };
 
 }  // namespace eng
@@ -77,6 +79,6 @@ struct TemplateRegistrar {
 #define ENG_CONCAT_INNER(a, b) a##b
 #define ENG_CONCAT(a, b) ENG_CONCAT_INNER(a, b)
 #define ENG_SCENE(name, index, builder) \
-    [[maybe_unused]] static ::eng::SceneRegistrar ENG_CONCAT(eng_scene_, __LINE__){name, index, builder};
+    [[maybe_unused]] static ::eng::SceneRegistrar ENG_CONCAT(eng_scene_, __COUNTER__){name, index, builder};
 #define ENG_TEMPLATE(name, builder) \
-    [[maybe_unused]] static ::eng::TemplateRegistrar ENG_CONCAT(eng_template_, __LINE__){name, builder};
+    [[maybe_unused]] static ::eng::TemplateRegistrar ENG_CONCAT(eng_template_, __COUNTER__){name, builder};

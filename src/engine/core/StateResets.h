@@ -37,8 +37,8 @@ class StateResets {
 #define ENG_STATE_RESET_CAT2(a, b) a##b
 #define ENG_STATE_RESET_CAT(a, b) ENG_STATE_RESET_CAT2(a, b)
 #define ENG_STATE_RESET(scope, owner, reset)                                             \
-    [[maybe_unused]] static const bool ENG_STATE_RESET_CAT(eng_state_reset_, __LINE__) = \
+    [[maybe_unused]] static const bool ENG_STATE_RESET_CAT(eng_state_reset_, __COUNTER__) = \
         ::eng::StateResets::Add(::eng::StateScope::scope, owner, reset)
 #define ENG_SCENE_STATE_RESET(sceneName, owner, reset)                                   \
-    [[maybe_unused]] static const bool ENG_STATE_RESET_CAT(eng_state_reset_, __LINE__) = \
+    [[maybe_unused]] static const bool ENG_STATE_RESET_CAT(eng_state_reset_, __COUNTER__) = \
         ::eng::StateResets::Add(::eng::StateScope::scene, owner, reset, sceneName)

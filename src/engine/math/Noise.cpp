@@ -35,7 +35,7 @@ float Fade(float t) {
 }
 
 // One of eight directions: the four diagonals and the four axes.
-float Gradient(uint8_t hash, float x, float y) {
+float GradientDot(uint8_t hash, float x, float y) {
     switch (hash & 7) {
         case 0:
             return x + y;
@@ -71,8 +71,8 @@ float PerlinNoise(float x, float y) {
     float u = Fade(dx), v = Fade(dy);
     uint8_t aa = perm[perm[xi] + yi], ab = perm[perm[xi] + yi + 1];
     uint8_t ba = perm[perm[xi + 1] + yi], bb = perm[perm[xi + 1] + yi + 1];
-    float n = Mix(Mix(Gradient(aa, dx, dy), Gradient(ba, dx - 1, dy), u),
-                  Mix(Gradient(ab, dx, dy - 1), Gradient(bb, dx - 1, dy - 1), u), v);
+    float n = Mix(Mix(GradientDot(aa, dx, dy), GradientDot(ba, dx - 1, dy), u),
+                  Mix(GradientDot(ab, dx, dy - 1), GradientDot(bb, dx - 1, dy - 1), u), v);
     // The sum stays within about ±1 for this gradient set; map to 0..1 and hold the ends.
     float out = 0.5f + 0.5f * n;
     return out < 0 ? 0.0f : (out > 1 ? 1.0f : out);

@@ -59,7 +59,7 @@ bool HasHandler(const Object& o) {
     return false;
 }
 
-PhysicsWorld* WorldFor(Behaviour& b) {
+PhysicsWorld* ColliderWorld(Behaviour& b) {
     PhysicsWorld* w = PhysicsWorld::Find(b.GetEngine());
     if (!w)
         Log::Error(LogText("\"", b.GetObject().name,
@@ -76,7 +76,7 @@ Collider2D* ColliderOps::FromFixture(const b2Fixture* f) {
 
 void ColliderOps::Attach(Collider2D& c) {
     if (c.host_) return;
-    if (!c.world_) c.world_ = WorldFor(c);
+    if (!c.world_) c.world_ = ColliderWorld(c);
     WorldImpl* w = WorldOf(c.world_);
     if (!w) return;
     if (!c.id_) c.id_ = w->nextColliderId++;

@@ -28,7 +28,7 @@ b2Vec2 AxisOf(float degrees) {
     return {std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};
 }
 
-void Wake(b2Joint* j) {
+void WakeBodies(b2Joint* j) {
     if (!j) return;
     j->GetBodyA()->SetAwake(true);
     j->GetBodyB()->SetAwake(true);
@@ -77,7 +77,7 @@ void HingeJoint2D::SetLimits(float lowerDegrees, float upperDegrees) {
     upper_ = upperDegrees;
     if (joint_) {
         static_cast<b2RevoluteJoint*>(joint_)->SetLimits(lower_ * kDegToRad, upper_ * kDegToRad);
-        Wake(joint_);
+        WakeBodies(joint_);
     }
 }
 
@@ -195,7 +195,7 @@ void PrismaticJoint2D::SetLimits(float lower, float upper) {
     upper_ = upper;
     if (joint_) {
         static_cast<b2PrismaticJoint*>(joint_)->SetLimits(lower, upper);
-        Wake(joint_);
+        WakeBodies(joint_);
     }
 }
 

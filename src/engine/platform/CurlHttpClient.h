@@ -11,7 +11,7 @@ class CurlHttpClient : public HttpClient {
   public:
     struct Options {
         std::string caFile;  // extra trust anchors (tests' own certificate); empty for the system's
-        std::string userAgent = "Vavo";
+        std::string userAgent = "Game";
     };
     CurlHttpClient();
     explicit CurlHttpClient(Options options);

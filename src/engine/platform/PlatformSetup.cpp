@@ -1,5 +1,5 @@
-#include "engine/data/AssetStore.h"
 #include "engine/platform/PlatformSetup.h"
+#include "engine/data/AssetStore.h"
 
 #include "engine/app/App.h"
 #include "engine/platform/CurlHttpClient.h"
@@ -10,9 +10,8 @@ namespace eng {
 namespace {
 [[maybe_unused]] const bool g_registered = [] {
     RegisterOwnFormat("Settings/settings");
-    AddEngineSetup([](Engine& engine, const AppOptions& options) {
-        InstallDesktopPlatform(engine, options.width, options.height);
-    });
+    AddEngineSetup(
+        [](Engine& engine, const AppOptions& options) { InstallDesktopPlatform(engine, options); });
     return true;
 }();
 }  // namespace
@@ -30,9 +29,11 @@ PlatformFakes InstallPlatformFakes(Engine& engine) {
     return f;
 }
 
-void InstallDesktopPlatform(Engine& engine, int width, int height) {
+void InstallDesktopPlatform(Engine& engine, const AppOptions& options) {
+    const int width = options.width, height = options.height;
     CurlHttpClient::Options http;
     http.caFile = Settings::Get().String("http.caFile");
+    http.userAgent = options.userAgent;
     engine.AddSystem<CurlHttpClient>(http);
     engine.AddSystem<SdlBrowser>();
     engine.AddSystem<SdlClipboard>();

@@ -25,6 +25,6 @@ struct PlatformFakes {
 };
 
 PlatformFakes InstallPlatformFakes(Engine& engine);
-void InstallDesktopPlatform(Engine& engine, int width, int height);
+void InstallDesktopPlatform(Engine& engine, const AppOptions& options);
 
 }  // namespace eng

@@ -5,7 +5,7 @@
 #include "engine/data/AssetStore.h"
 #include "engine/data/JsonTemplate.h"
 #include "engine/data/ScopedAssets.h"
-#include "engine/data/samples/SampleContent.h"
+#include "samples/engine/data/SampleContent.h"
 
 namespace {
 using namespace eng;

@@ -2,8 +2,8 @@
 
 #include "engine/data/Events.h"
 #include "engine/data/JsonRecord.h"
-#include "engine/data/samples/SampleContent.h"
 #include "engine/testing/TestWorld.h"
+#include "samples/engine/data/SampleContent.h"
 
 namespace {
 using namespace eng;

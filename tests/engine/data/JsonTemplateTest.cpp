@@ -4,8 +4,8 @@
 #include "engine/data/JsonRecord.h"
 #include "engine/data/JsonTemplate.h"
 #include "engine/data/ScopedAssets.h"
-#include "engine/data/samples/SampleContent.h"
 #include "engine/testing/TestWorld.h"
+#include "samples/engine/data/SampleContent.h"
 
 namespace {
 using namespace eng;

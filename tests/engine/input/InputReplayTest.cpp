@@ -8,9 +8,9 @@
 
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSample.h"
 #include "engine/input/VirtualPad.h"
 #include "engine/testing/TestWorld.h"
+#include "samples/engine/input/InputSample.h"
 
 namespace eng {
 namespace {

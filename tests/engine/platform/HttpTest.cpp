@@ -4,7 +4,9 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/app/App.h"
 #include "engine/platform/CurlHttpClient.h"
+#include "engine/platform/PlatformSetup.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TestWorld.h"
 
@@ -33,13 +35,14 @@ class HttpAgainstLoopback : public ::testing::Test {
         });
     }
     // Steps frames (each polls the client) until the call is done or `seconds` of wall time pass.
-    bool Pump(const HttpCall& call, double seconds = 5) {
+    bool Pump(const HttpCall& call, double seconds = 5) { return PumpIn(world, call, seconds); }
+    static bool PumpIn(TestWorld& in, const HttpCall& call, double seconds = 5) {
         auto end = Clock::now() + std::chrono::duration<double>(seconds);
         while (!call.Done() && Clock::now() < end) {
-            world.Step(1);
+            in.Step(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        world.Step(1);  // deliver callbacks
+        in.Step(1);  // deliver callbacks
         return call.Done();
     }
 
@@ -58,6 +61,22 @@ TEST_F(HttpAgainstLoopback, GetSucceedsWithTheBody) {
     EXPECT_EQ(call.Result().status, 200);
     EXPECT_EQ(seen, "Question?|Answer.");
     EXPECT_EQ(client->PendingCount(), 0u);
+}
+
+// The engine has no name of its own: requests carry the one the app starts it with.
+TEST_F(HttpAgainstLoopback, TheDesktopPlatformSendsTheAppsUserAgent) {
+    TestWorld desktop;
+    AppOptions options;
+    options.userAgent = "Pond Tester/2";
+    InstallDesktopPlatform(desktop.GetEngine(), options);
+    auto* http = desktop->GetSystem<CurlHttpClient>();
+    ASSERT_NE(http, nullptr);
+    HttpCall call = http->Get(server.Url("/tip"), nullptr);
+    ASSERT_TRUE(PumpIn(desktop, call));
+    EXPECT_TRUE(call.Result().Ok());
+    std::vector<LoopbackServer::Request> received = server.Received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].headers["user-agent"], "Pond Tester/2");
 }
 
 TEST_F(HttpAgainstLoopback, FormPostSendsEncodedFieldsInOrder) {

@@ -1,4 +1,4 @@
-#include "engine/ui/sample/SampleWidgets.h"
+#include "samples/engine/ui/SampleWidgets.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/data/samples/SampleContent.h"
+#include "samples/engine/data/SampleContent.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "engine/input/InputSample.h"
+#include "samples/engine/input/InputSample.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -31,7 +31,8 @@ TEST(UiSampleScreenshot, ProbesWidgetsTextAndMask) {
     world->Step(30);
 
     std::string path =
-        (std::filesystem::temp_directory_path() / ("ui-sample-" + std::to_string(getpid()) + ".png")).string();
+        (std::filesystem::temp_directory_path() / ("ui-sample-" + std::to_string(getpid()) + ".png"))
+            .string();
     ASSERT_TRUE(renderer->SaveScreenshot(path));
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr);

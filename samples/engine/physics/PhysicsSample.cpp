@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/PathTerrain.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/internal/SampleArt.h"
+#include "samples/engine/physics/SampleArt.h"
 
 namespace eng {
 namespace {

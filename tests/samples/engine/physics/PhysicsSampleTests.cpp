@@ -1,4 +1,4 @@
-#include "PhysicsFixture.h"
+#include "engine/physics/PhysicsFixture.h"
 
 namespace eng::testing {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <cstdlib>
 
-#include "LooksFixture.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/StateResets.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Render.h"
+#include "looks/LooksFixture.h"
 
 namespace looks_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/physics/internal/SampleArt.h"
+#include "samples/engine/physics/SampleArt.h"
 
 #include <cmath>
 

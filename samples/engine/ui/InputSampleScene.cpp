@@ -1,16 +1,16 @@
 // "InputSample": the live state of every input device on screen, one line per device, with each
 // change also written to the developer log by InputSampleView.
 #include "engine/core/Engine.h"
-#include "engine/input/InputSample.h"
 #include "engine/render/Render.h"
 #include "engine/ui/ScreenSetup.h"
 #include "engine/ui/UI.h"
+#include "samples/engine/input/InputSample.h"
 
 namespace eng {
 namespace {
 // Copies the view's summary into a label every frame.
 class InputStateLabel : public Behaviour {
-public:
+  public:
     Handle<InputSampleView> view;
     Handle<Text> label;
     void LateUpdate() override {
@@ -29,7 +29,8 @@ void BuildInputSample(Engine& e) {
     trt->anchoredPosition = {80, -50};
     trt->sizeDelta = {1760, 90};
     auto* titleText = title->AddBehaviour<Text>();
-    titleText->text = "<b>Input devices</b>  <size=34><color=#9fb3d9>press keys, click, touch or use a pad</color></size>";
+    titleText->text =
+        "<b>Input devices</b>  <size=34><color=#9fb3d9>press keys, click, touch or use a pad</color></size>";
     titleText->fontSize = 60;
     titleText->color = Color::White();
 

@@ -8,7 +8,7 @@
 #include "engine/render/Render.h"
 #include "engine/ui/ScreenSetup.h"
 #include "engine/ui/UI.h"
-#include "engine/ui/sample/SampleWidgets.h"
+#include "samples/engine/ui/SampleWidgets.h"
 
 namespace eng {
 namespace {

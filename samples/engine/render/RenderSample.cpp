@@ -7,7 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Render.h"
-#include "engine/render/sample/SampleBehaviours.h"
+#include "samples/engine/render/SampleBehaviours.h"
 
 namespace eng {
 namespace {

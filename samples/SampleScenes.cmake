@@ -1,0 +1,6 @@
+# Every scene the samples register; the game binary must know none of them.
+set(DUCK_SAMPLE_SCENES
+  RenderSample UISample InputSample AudioSample PhysicsSample TilemapSample AnimationSample CameraSample
+  BehaviourSandbox FitSample MenuSample SoundTest TouchSandbox DuckGallery PortraitGallery "Salon Visit"
+  PopupSample "Transition Sample A" "Transition Sample B" "Test Training" "Race Results Visit"
+  "Prize Visit" "Battle Animation Sample")
