@@ -10,10 +10,14 @@
 #include "competitions/Arena.h"
 #include "competitions/Prize.h"
 #include "competitions/Race.h"
+#include "competitions/RaceData.h"
 #include "competitions/RaceProps.h"
+#include "competitions/RaceResults.h"
+#include "competitions/RaceVavo.h"
 #include "core/audio/SoundPlayers.h"
 #include "engine/core/CameraShake.h"
 #include "engine/core/StateResets.h"
+#include "engine/math/Random.h"
 #include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/Settings.h"
 #include "engine/prefs/Preferences.h"
@@ -51,11 +55,16 @@ class ArenaEndToEnd : public overworld_test::OverworldTest {
         racelayers::Setup();
         eng::StateResets::ResetAll();
         Items::inventory.clear();
+        eng::GlobalRandom().Seed(52);  // the venue cards' shuffle
 
         auto& profile = SaveData::currentSaveProfile;
         profile.name = "Puddles";
         profile.openedMenu = profile.completedTutorial = true;
-        for (Skills::Skill s : Skills::kAll) profile.avatarStats.SetXP(s, std::ceil(VavoStats::GetXP(30)));
+        // A trained duck: the arena duck races, the main duck's endurance keeps its rush going.
+        for (Skills::Skill s : Skills::kAll) {
+            profile.avatarStats.SetXP(s, std::ceil(VavoStats::GetXP(30)));
+            profile.stats.SetXP(s, std::ceil(VavoStats::GetXP(30)));
+        }
         Layer("Path").Reset({{-20, -20}, {20, 20}});
         Fill("Path", {0, 0}, {0, 6});
     }
@@ -128,31 +137,34 @@ TEST_F(ArenaEndToEnd, WalkInTakeAnOpponentWinTheRaceAndSeeItRecorded) {
     EXPECT_EQ(arena->opponentChoices[0].name.Get()->text, "Slow Sam");
     EXPECT_FALSE(arena->opponentChoices[1].filled) << "only one duck to meet";
     const int points = arena->opponentChoices[0].points;
+    const int prize = arena->opponentChoices[0].prize.amount;
     Tap(eng::Key::Space);  // the first card
     ASSERT_TRUE(OnMenu(&Arena::raceArenaChoosing));
     Tap(eng::Key::Space);  // the first course
     ASSERT_TRUE(Pump([&] { return In("Race"); }));
     EXPECT_TRUE(Arena::inArena);
 
-    // Rush now and then until the line.
+    // Two rushes after the start (each costs rush; a duck out of it falls asleep), then the duck
+    // runs on to the line on its own.
     Race* race = Race::instance.Get();
     ASSERT_TRUE(race);
-    ASSERT_TRUE(Pump(
-        [&] {
-            Tap(eng::Key::Space);
-            world.Step(20);
-            return race->finished;
-        },
-        60));
+    ASSERT_TRUE(world.StepUntil([] { return !Countdown::waitToStartRace; }, 600));
+    for (int k = 0; k < 2; ++k) {
+        Tap(eng::Key::Space);
+        world.Step(40);
+    }
+    ASSERT_TRUE(world.StepUntil([&] { return race->finished; }, 60 * 150))
+        << "the player at x " << race->player->GetObject().Position().x << " on "
+        << (Race::raceToLoad ? Race::raceToLoad->name : "?");
     ASSERT_FALSE(Race::finishers.empty());
     EXPECT_TRUE(Race::finishers.front().isPlayer);
 
     ASSERT_TRUE(Pump([&] { return In("Race Results"); }));
     world.Step(30);
-    ASSERT_TRUE(Pump([&] {
-        Tap(eng::Key::Space);
-        return Transition::isTransitioning || In("Prize");
-    }));
+    // The results screen is the race's own (its keys are tested with it): leave it as its button does.
+    RaceResults* resultsScreen = world->FindFirst<RaceResults>();
+    ASSERT_TRUE(resultsScreen);
+    resultsScreen->Continue();
     ASSERT_TRUE(Pump([&] { return In("Prize"); }));
     const int tickets = SaveData::currentSaveProfile.arcadeTickets;
     ASSERT_TRUE(Pump(
@@ -162,9 +174,8 @@ TEST_F(ArenaEndToEnd, WalkInTakeAnOpponentWinTheRaceAndSeeItRecorded) {
             return Transition::isTransitioning;
         },
         20));
-    EXPECT_EQ(SaveData::currentSaveProfile.arcadeTickets,
-              tickets + arena->opponentChoices[0].prize.amount * 0 + 10)
-        << "an easy opponent pays 10 tickets";
+    EXPECT_EQ(prize, 10) << "an easy opponent";
+    EXPECT_EQ(SaveData::currentSaveProfile.arcadeTickets, tickets + prize);
     ASSERT_TRUE(Pump([&] { return In("Arena"); }));
 
     // Back in the arena: the win is on the server and in the profile.

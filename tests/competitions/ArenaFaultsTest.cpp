@@ -42,8 +42,9 @@ TEST_F(ArenaFaultsTest, AFailedUploadEndsOnTheErrorMenuWithTheIdUntouched) {
 
 TEST_F(ArenaFaultsTest, ATimeOutIsAFailureAfterTheSetTime) {
     server->faults().Set("UpdateVavoInfo", {FaultKind::slow, -1, 3});
-    ASSERT_TRUE(EnterArena());
+    // The upload leaves as the scene starts, so the clock starts before the transition.
     auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(EnterArena());
     ASSERT_TRUE(Pump([&] { return ErrorShown(); }, 3));
     auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_GT(waited, std::chrono::milliseconds(400));
@@ -57,7 +58,9 @@ TEST_F(ArenaFaultsTest, AFailedRecordChangesNothingAndIsSentAgainOnTheNextVisit)
     int wins = 0;
     for (FaultKind kind : {FaultKind::http500, FaultKind::close, FaultKind::slow}) {
         SCOPED_TRACE(std::string(arenaserver::FaultName(kind)));
-        server->faults().Set("Record", {kind, 1, 1.5});
+        // Every attempt fails until cleared: the HTTP client itself sends a request again once
+        // when a reused connection closes without an answer.
+        server->faults().Set("Record", {kind, -1, 1.5});
         Arena::lastAction = Arena::LastAction::wonRace;
         Arena::currentPointsPrize = 5;
         const float bonus = profile.arenaWinStreakBonus;
@@ -69,6 +72,7 @@ TEST_F(ArenaFaultsTest, AFailedRecordChangesNothingAndIsSentAgainOnTheNextVisit)
         EXPECT_EQ(Arena::lastAction, Arena::LastAction::wonRace) << "the result waits to be sent again";
 
         // The error menu's back enters again: sent again, counted once.
+        server->faults().Clear();
         Arena::instance.Get()->Back();
         ASSERT_TRUE(Arrives("Arena"));
         ASSERT_TRUE(WaitFor(&Arena::subMenu));
@@ -99,8 +103,12 @@ TEST_F(ArenaFaultsTest, OddOpponentListsStillGiveAWorkingChoice) {
     struct Case {
         FaultKind kind;
         int filled;
-    } cases[] = {{FaultKind::twoRecords, 2},   {FaultKind::fiveFields, 3}, {FaultKind::nonNumericFields, 3},
-                 {FaultKind::tildeInField, 2}, {FaultKind::empty, 0},      {FaultKind::error, 0}};
+    };
+    // A "~" inside a name splits its record in two broken halves on cards 0 and 1; card 2 still
+    // takes the next duck.
+    Case cases[] = {
+        {FaultKind::twoRecords, 2},   {FaultKind::fiveFields, 3}, {FaultKind::nonNumericFields, 3},
+        {FaultKind::tildeInField, 1}, {FaultKind::empty, 0},      {FaultKind::error, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(arenaserver::FaultName(c.kind)));
         server->faults().Set("GetEnemiesNearLevels", {c.kind, 1});
@@ -108,6 +116,7 @@ TEST_F(ArenaFaultsTest, OddOpponentListsStillGiveAWorkingChoice) {
         ASSERT_TRUE(arena && WaitFor(&Arena::menu));
         arena->RaceBtn();
         arena->RankedRace();
+        ASSERT_TRUE(WaitFor(&Arena::opponentChoosing));
         ASSERT_TRUE(Pump([&] {
             int settled = 0;
             for (auto& card : arena->opponentChoices)

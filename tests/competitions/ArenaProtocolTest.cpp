@@ -53,8 +53,14 @@ TEST(ArenaNames, CheckNameAndUploadableName) {
     struct Case {
         std::string typed, sent;
     } cases[] = {
-        {"Pip|5|x", "Pip5x"},           {"Ti~lda", "Tilda"},        {"Sect\xC2\xA7ion", "Section"},
-        {"a\nb\tc\x7f", "abc"},         {"C1\xC2\x85ctl", "C1ctl"}, {"Ünïcödé ok", "Ünïcödé ok"},
+        {"Pip|5|x", "Pip5x"},
+        {"Ti~lda", "Tilda"},
+        {"Sect\xC2\xA7ion", "Section"},
+        {"a\nb\tc\x7f", "abc"},
+        {"C1\xC2\x85"
+         "ctl",
+         "C1ctl"},
+        {"Ünïcödé ok", "Ünïcödé ok"},
         {"<b>bold</b>", "<b>bold</b>"},
     };
     for (const auto& c : cases) EXPECT_EQ(ArenaProtocol::UploadableName(c.typed), c.sent) << c.typed;

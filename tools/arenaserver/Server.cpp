@@ -134,14 +134,28 @@ void ArenaServer::HoldBack(double seconds) {
 }
 
 void ArenaServer::AddRoutes() {
-    http_->Post(kArenaPath, [this](const httplib::Request& req, httplib::Response& res) {
-        Serve(Route::arena, req, res);
+    // The posted forms are read here rather than by the library, which refuses form bodies above
+    // 8 KB with 413: a whole save travels as one field.
+    auto posted = [this](Route route) {
+        return [this, route](const httplib::Request& req, httplib::Response& res,
+                             const httplib::ContentReader& content) {
+            std::string body;
+            bool fits = content([&](const char* data, size_t length) {
+                body.append(data, length);
+                return body.size() <= kMaxBodyBytes;
+            });
+            if (!fits) {
+                res.status = 413;
+                return;
+            }
+            Serve(route, req, body, res);
+        };
+    };
+    http_->Post(kArenaPath, posted(Route::arena));
+    http_->Post(kTransferPath, posted(Route::transfer));
+    http_->Get(kTipPath, [this](const httplib::Request& req, httplib::Response& res) {
+        Serve(Route::tip, req, req.body, res);
     });
-    http_->Post(kTransferPath, [this](const httplib::Request& req, httplib::Response& res) {
-        Serve(Route::transfer, req, res);
-    });
-    http_->Get(kTipPath,
-               [this](const httplib::Request& req, httplib::Response& res) { Serve(Route::tip, req, res); });
 }
 
 Reply ArenaServer::Answer(Route route, const FormFields& form) {
@@ -156,12 +170,13 @@ Reply ArenaServer::Answer(Route route, const FormFields& form) {
     return {500, ""};
 }
 
-void ArenaServer::Serve(Route route, const httplib::Request& req, httplib::Response& res) {
+void ArenaServer::Serve(Route route, const httplib::Request& req, const std::string& body,
+                        httplib::Response& res) {
     JournalEntry entry;
     entry.time = clock_.Now();
     entry.route = RouteName(static_cast<int>(route));
     entry.path = req.path;
-    entry.fields = route == Route::tip ? FormFields{} : ParseForm(req.body);
+    entry.fields = route == Route::tip ? FormFields{} : ParseForm(body);
     entry.method = route == Route::arena ? FieldOf(entry.fields, "m")
                                          : (route == Route::transfer ? "SaveTransfer" : "PhoneTip");
 

@@ -72,7 +72,7 @@ class ArenaServer {
     enum class Route { arena, transfer, tip };
     void AddRoutes();
     void AddControlRoutes();
-    void Serve(Route route, const httplib::Request& req, httplib::Response& res);
+    void Serve(Route route, const httplib::Request& req, const std::string& body, httplib::Response& res);
     Reply Answer(Route route, const FormFields& form);
     // Waits up to `seconds`; cut short by Stop.
     void HoldBack(double seconds);

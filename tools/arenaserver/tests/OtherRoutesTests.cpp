@@ -20,6 +20,11 @@ TEST(OtherRoutes, SaveExportedUnderCapitalsImportsUnderLowerCase) {
     // A code already holding a save is never overwritten with another player's.
     EXPECT_NE(t.Post(kTransferPath, Transfer("QuAk", "0", "other")).body.find("ERROR"), std::string::npos);
     EXPECT_EQ(t.Post(kTransferPath, Transfer("quak", "1")).body, "c2F2ZWQgcHJvZmlsZQ==");
+    // A grown save is far above the 8 KB the HTTP library allows a form by itself.
+    const std::string big(200000, 'Q');
+    EXPECT_EQ(t.Post(kTransferPath, Transfer("BIGS", "0", big)).body, "Saved");
+    EXPECT_EQ(t.Post(kTransferPath, Transfer("bigs", "1")).body, big);
+    EXPECT_EQ(t.Post(kTransferPath, Transfer("HUGE", "0", std::string(3 << 20, 'Q'))).status, 413);
 
     FormFields forged = Transfer("quak", "1");
     forged[0].second = Md5Hex("QUAK" + std::string(kKey));  // signed for another spelling
