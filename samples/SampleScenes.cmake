@@ -3,4 +3,5 @@ set(DUCK_SAMPLE_SCENES
   RenderSample UISample InputSample AudioSample PhysicsSample TilemapSample AnimationSample CameraSample
   BehaviourSandbox FitSample MenuSample SoundTest TouchSandbox DuckGallery PortraitGallery "Salon Visit"
   PopupSample "Transition Sample A" "Transition Sample B" "Test Training" "Race Results Visit"
-  "Prize Visit" "Battle Animation Sample")
+  "Prize Visit" "Battle Animation Sample" "Shop Visit" "Dye Shop Visit" "Shop List Visit"
+  "Modelling Photo Visit")

@@ -12,6 +12,7 @@
 #include "overworld/TrainingInterior.h"
 #include "profile/Items.h"
 #include "profile/Transition.h"
+#include "shop/ShopInsideState.h"
 #include "story/ShopKeeperNPCState.h"
 #include "story/TrainingNPCState.h"
 #include "training/TrainingInfo.h"
@@ -186,6 +187,7 @@ void Door::RoomAction() {
     SFX::Play("Shop Bell");
     EnableRoom(location);
     SetShopKeeperAppearance();
+    ShopInsideState::UpdateShop(static_cast<int>(buildingType));
 }
 
 int Door::KeeperId(Type buildingType, int zoneId, bool ownsHatOrCostume) {

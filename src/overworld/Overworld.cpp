@@ -16,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UI.h"
+#include "overworld/MapNewState.h"
 #include "overworld/OverworldVavo.h"
 #include "overworld/SmoothFollowHardBoundaries.h"
 #include "overworld/props/GroundItem.h"
@@ -45,6 +46,7 @@ bool LastChallengeWas(int npc) {
 // the next game started in the same run.
 ENG_STATE_RESET(session, "Overworld", [] {
     OverworldState::Reset();
+    MapNewState::Reset();
     Overworld::staticGroundItems.clear();
 });
 
@@ -282,4 +284,3 @@ ENG_REGISTER(Overworld, void, [](eng::TypeBuilder<Overworld>& t) {
         .Method("SearchForBG", &Overworld::SearchForBG)
         .Method("TestQuestCompleteMessage", &Overworld::TestQuestCompleteMessage);
 })
-ENG_REGISTER(GroundItem, void, [](eng::TypeBuilder<GroundItem>& t) { t.Field("id", &GroundItem::id); })

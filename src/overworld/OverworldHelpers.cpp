@@ -1,9 +1,7 @@
 #include "overworld/OverworldHelpers.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "core/audio/SFX.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -50,32 +48,8 @@ void ZoneProp::Awake() {
     r->flipX = flipX;
 }
 
-void MapCoin::Start() {
-    const auto& taken = SaveData::currentSaveProfile.collectedCoins;
-    if (std::find(taken.begin(), taken.end(), coinId) != taken.end()) eng::Destroy(&GetObject());
-}
-
-void MapCoin::Update() {
-    OverworldVavo* duck = OverworldVavo::instance.Get();
-    if (!duck) return;
-    const eng::Vec2 d = duck->GetObject().Position().xy() - GetObject().Position().xy();
-    if (std::abs(d.x) > 0.45f || std::abs(d.y) > 0.2f) return;
-    auto& profile = SaveData::currentSaveProfile;
-    // An id is kept once, so coins can never be counted twice.
-    if (std::find(profile.collectedCoins.begin(), profile.collectedCoins.end(), coinId) ==
-        profile.collectedCoins.end()) {
-        profile.collectedCoins.push_back(coinId);
-        profile.coins += value;
-        SFX::Play("Collect Coin");
-    }
-    eng::Destroy(&GetObject());
-}
-
 ENG_REGISTER(ZoneProp, void, [](eng::TypeBuilder<ZoneProp>& t) {
     t.Field("sprite", &ZoneProp::sprite)
         .Field("sortingOrder", &ZoneProp::sortingOrder)
         .Field("flipX", &ZoneProp::flipX);
-})
-ENG_REGISTER(MapCoin, void, [](eng::TypeBuilder<MapCoin>& t) {
-    t.Field("coinId", &MapCoin::coinId).Field("value", &MapCoin::value);
 })

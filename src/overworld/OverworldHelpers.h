@@ -53,15 +53,3 @@ class ZoneProp : public eng::Behaviour {
 
     void Awake() override;
 };
-
-// A coin lying on the map: walking onto it pays its value once for good (its id is kept in the
-// profile's collectedCoins).
-class MapCoin : public eng::Behaviour {
-    ENG_BEHAVIOUR(MapCoin)
-  public:
-    std::string coinId;
-    int value = 1;
-
-    void Start() override;
-    void Update() override;
-};

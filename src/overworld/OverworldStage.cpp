@@ -172,7 +172,9 @@ void BuildGroundItems(eng::Engine& e, const eng::TileMap& map, eng::Object* came
         eng::Object* item = e.CreateObject(eng::LogText("Ground Item ", id), root);
         item->SetPosition({o.position.x, o.position.y, 0});
         item->SetActive(false);
-        item->AddBehaviour<GroundItem>()->id = id;
+        auto* ground = item->AddBehaviour<GroundItem>();
+        ground->id = id;
+        ground->questID = o.properties.GetInt("questID", -1);
         auto* r = item->AddBehaviour<eng::SpriteRenderer>();
         if (auto catalogued = Items::GetItem(id, ItemType::QuestItem))
             r->sprite = eng::Sprites::Load(catalogued->icon.Name());

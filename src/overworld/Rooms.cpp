@@ -21,6 +21,8 @@
 namespace rooms {
 namespace {
 constexpr float kFigureScale = 0.3f;
+// The rooms' walls and floors draw over the map's ground layers (orders 0 to 9), rugs over those.
+constexpr int kBackdropOrder = 20;
 
 eng::SpriteRenderer* Prop(eng::Engine& e, eng::Object* parent, const std::string& name,
                           const std::string& art, eng::Vec2 at, float scale = 1, int extraOrder = 0) {
@@ -41,7 +43,7 @@ eng::Object* Room(eng::Engine& e, const RoomPlan& plan) {
     auto* r = backdrop->AddBehaviour<eng::SpriteRenderer>();
     r->sprite = eng::Sprites::Load(plan.backdrop);
     r->SetSortingLayer("Background");
-    r->sortingOrder = -50;
+    r->sortingOrder = kBackdropOrder;
     return room;
 }
 
@@ -59,7 +61,7 @@ void BuildShop(eng::Engine& e) {
     Prop(e, room, "Shelf Right", "Rooms/Shelf", {x + 3.2f, -16.9f}, 0.6f);
     Prop(e, room, "Shelf Far Left", "Rooms/Shelf", {x - 4.8f, -16.9f}, 0.6f);
     Prop(e, room, "Counter", "Rooms/Counter", {x, -18.0f}, 0.55f, 40);
-    Door::keeperAppearances.assign(6, KeeperLook());
+    Door::keeperAppearances = KeeperLooks();
 }
 
 void BuildCastle(eng::Engine& e) {
@@ -128,7 +130,7 @@ void BuildTrainingRoom(eng::Engine& e) {
     auto* interior = room->AddBehaviour<TrainingInterior>();
     eng::SpriteRenderer* rug = Prop(e, room, "Rug", "Rooms/Rug Speed", {x, -18.8f}, 0.7f);
     rug->SetSortingLayer("Background");
-    rug->sortingOrder = -40;
+    rug->sortingOrder = kBackdropOrder + 1;
     interior->rugObject = &rug->GetObject();
     for (const SetArt& art : TrainingSets()) {
         TrainingInterior::Sets set;
@@ -150,7 +152,9 @@ void BuildDojo(eng::Engine& e) {
     const RoomPlan& plan = Plans()[3];
     eng::Object* room = Room(e, plan);
     const float x = plan.middle.x;
-    Prop(e, room, "Mat", "Rooms/Mat", {x, -18.9f}, 0.8f, -200)->SetSortingLayer("Background");
+    eng::SpriteRenderer* floorMat = Prop(e, room, "Mat", "Rooms/Mat", {x, -18.9f}, 0.8f);
+    floorMat->SetSortingLayer("Background");
+    floorMat->sortingOrder = kBackdropOrder + 1;
     Prop(e, room, "Banner Left", "Rooms/Banner", {x - 2.6f, -16.1f}, 0.45f);
     Prop(e, room, "Banner Right", "Rooms/Banner", {x + 2.6f, -16.1f}, 0.45f);
     eng::SpriteRenderer* mat = Prop(e, room, "Trampoline", "Rooms/Trampoline", {x + 3.6f, -18.6f}, 0.6f);
@@ -214,6 +218,17 @@ VavoAppearance Look(int hair, int hat, int hatColour, int costume, int costumeCo
 
 VavoAppearance KeeperLook() {
     return Look(6, 11, 2, 10, 4, 37, 16, 0.92f);
+}
+
+std::vector<VavoAppearance> KeeperLooks() {
+    return {
+        Look(1, 9, 2, 9, 0, 20, 5, 0.08f),     // weapons: helmet and armour
+        Look(4, 5, 4, 17, 3, 42, 13, 0.8f),    // hats and costumes: top hat and party dress
+        Look(8, 14, 0, 13, 1, 6, 9, 0.55f),    // battle items: viking helmet and fur
+        Look(2, 1, 1, 5, 1, 28, 3, 0.35f),     // race items: cap and tracksuit
+        Look(3, 15, 3, 14, 5, 33, 11, 0.62f),  // dyes: beret and painter smock
+        Look(2, 0, 1, 0, 5, 32, 11, 0.77f),    // the salon's stylist
+    };
 }
 
 const std::vector<RoomPlan>& Plans() {

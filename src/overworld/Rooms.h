@@ -26,4 +26,6 @@ VavoAppearance Look(int hair, int hat, int hatColour, int costume, int costumeCo
                     float hue);
 // The shop keeper's looks before a shop door dresses it.
 VavoAppearance KeeperLook();
+// The keeper's looks by building type (weapon, costume, battle items, race items, dyes, salon).
+std::vector<VavoAppearance> KeeperLooks();
 }  // namespace rooms

@@ -14,6 +14,7 @@
 #include "overworld/OverworldVavo.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
+#include "shop/ShopInsideState.h"
 
 namespace {
 constexpr float kCameraZ = -20;
@@ -49,6 +50,7 @@ bool SmoothFollowHardBoundaries::fixedPosition() const {
 }
 
 void SmoothFollowHardBoundaries::ExitBuilding() {
+    ShopInsideState::RemoveNPC();
     for (const auto& hook : onExitBuilding)
         if (hook) hook();
     shop.enabled = training.enabled = castle.enabled = cityDojo.enabled = false;

@@ -22,6 +22,7 @@
 #include "looks/VavoGraphicsHolder.h"
 #include "story/CinematicSlidersState.h"
 #include "story/NPC.h"
+#include "story/QuestNPC.h"
 
 namespace {
 constexpr eng::Color kCover{0.145f, 0.145f, 0.145f, 1};
@@ -111,6 +112,8 @@ void BigDialogue::OnDestroy() {
 void BigDialogue::ShowDialogue(const eng::AssetPtr<Dialogue>& d, NPC* npc) {
     BigDialogue& box = Ensure();
     currentNPC = npc;
+    auto* giver = dynamic_cast<QuestNPC*>(npc);
+    box.model.cannotCompleteQuestWithDialogue = giver && giver->CannotCompleteQuestWithDialogue;
     if (npc) {
         if (box.vavoName) box.vavoName->text = dialogue::ShowPlain(dialogue::PlainText(npc->DisplayName()));
         box.ShowDialogue(d, npc->id == 148 && box.masterImage ? box.masterImage : box.avatarImage);

@@ -9,6 +9,8 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "overworld/Door.h"
+#include "overworld/MapNewState.h"
+#include "overworld/Overworld.h"
 #include "overworld/OverworldVavo.h"
 #include "overworld/TrainingInterior.h"
 #include "profile/ItemNotice.h"
@@ -18,6 +20,7 @@
 #include "profile/SaveTransfer.h"
 #include "profile/Transition.h"
 #include "story/BigDialogue.h"
+#include "story/QuestNPC.h"
 #include "story/ShopKeeperNPC.h"
 #include "story/TrainingNPC.h"
 
@@ -253,7 +256,7 @@ void BigDialogue::Accept() {
             if (auto q = item.Get()) Items::AddToInventory(q);
         saved->status = SaveData::QuestStatus::started;
         saved->stepStarted = true;
-        eng::Log::Info(eng::LogText("BigDialogue: ground items of quest ", quest->id, " would show now"));
+        Overworld::SetGroundItemsActive(*quest);
         if (quest->isAnObjective)
             SaveData::SetObjective(2);
         else
@@ -263,7 +266,15 @@ void BigDialogue::Accept() {
         saved->status = SaveData::QuestStatus::finished;
         Items::AddToInventory<QuestItem>(20);
         if (auto item = Items::GetItem<QuestItem>(20)) Message::ItemMessage(ItemNotice(*item));
+    } else if (quest->id == QuestNPC::kModellingQuest) {
+        if (auto* giver = dynamic_cast<QuestNPC*>(currentNPC))
+            giver->StartRoutine(giver->ShowPictureAfterDelay(0.25f));
+        else
+            eng::Log::Error(
+                "BigDialogue: the modelling job was accepted from a speaker that is no quest giver; "
+                "no photo shown");
     }
+    MapNewState::updateQuestIcons = true;
     Close();
 }
 

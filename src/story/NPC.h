@@ -47,6 +47,19 @@ class NPC : public eng::Behaviour {
     using Prize = NPCPrize;
     using PrizeType = NPCPrize::Type;
 
+    // The per-skill correction laid over the level the difficulty map gives: level offsets, and no
+    // XP at all in a skill the NPC lacks.
+    struct StatsAdjustment {
+        bool canSwim = true, canFly = true, canJump = true, canSpecial = true;
+        int speed = 0, strength = 0, health = 0, endurance = 0, special = 0, jumping = 0, flying = 0,
+            swimming = 0;
+        ENG_RECORD(canSwim, canFly, canJump, canSpecial, speed, strength, health, endurance, special, jumping,
+                   flying, swimming)
+
+        // The adjusted copy: new XP, the level fields of `stats` left as they were.
+        VavoStats Apply(VavoStats stats) const;
+    };
+
     // The icon above the head: a challenge marker, a quest preview bubble or the talk prompt,
     // grown and shrunk on real time as `state` changes.
     struct Icon {
@@ -88,6 +101,7 @@ class NPC : public eng::Behaviour {
     std::string npcName;
     Type type = Type::normal;
     VavoStats stats;
+    StatsAdjustment statsAdjustment;
     std::vector<Prize> prizes;
     bool moveAfterBeaten = false;
     eng::Vec3 amountToMove;

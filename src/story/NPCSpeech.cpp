@@ -19,6 +19,7 @@
 #include "story/BigDialogue.h"
 #include "story/DialogueModel.h"
 #include "story/NPC.h"
+#include "story/NPCStatsSetter.h"
 #include "story/ShopKeeperNPC.h"
 #include "story/SmallDialogue.h"
 
@@ -100,6 +101,7 @@ void NPC::OnEnable() {
 
 void NPC::Start() {
     animator = GetObject().GetInChildren<eng::Animator>(true);
+    NPCStatsSetter::SetStats(this);
     UpdateNPCInfo();
     if (moveAfterBeaten && progress() == 2)
         GetObject().SetPosition(GetObject().Position() + eng::Vec3(amountToMove.x, amountToMove.y, 0));

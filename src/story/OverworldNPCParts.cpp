@@ -12,9 +12,12 @@
 #include "overworld/OverworldParts.h"
 #include "profile/SaveData.h"
 #include "story/BigDialogue.h"
+#include "story/MotherVavo.h"
 #include "story/OverworldNPCs.h"
+#include "story/QuestNPC.h"
 #include "story/ShopKeeperNPC.h"
 #include "story/TrainingNPC.h"
+#include "story/Vozez.h"
 
 ENG_ASSET_KIND(OverworldNPCs, eng::Asset, "OverworldNPCs")
 
@@ -48,7 +51,9 @@ NPC* OverworldNPCs::Create(eng::Engine& e, const Placement& p, eng::Object* pare
     if (graphics->animator) graphics->animator->SetController(eng::AnimatorController::Load(kControllerPath));
     graphics->SetAppearance(p.look);
 
-    NPC* npc = p.role == Role::trainer ? o->AddBehaviour<TrainingNPC>() : o->AddBehaviour<NPC>();
+    NPC* npc = p.role == Role::trainer      ? o->AddBehaviour<TrainingNPC>()
+               : p.role == Role::questGiver ? o->AddBehaviour<QuestNPC>()
+                                            : o->AddBehaviour<NPC>();
     if (p.role == Role::shopKeeper) o->AddBehaviour<ShopKeeperNPC>();
     npc->id = p.id;
     npc->npcName = p.name;
@@ -59,6 +64,8 @@ NPC* OverworldNPCs::Create(eng::Engine& e, const Placement& p, eng::Object* pare
     npc->moveAfterBeaten = p.moveAfterBeaten;
     npc->amountToMove = p.amountToMove;
     npc->prizes = p.prizes;
+    if (p.id == MotherVavo::kNpcId) MotherVavo::Dress(*o, *graphics);
+    if (p.id == Vozez::kNpcId) o->AddBehaviour<Vozez>();
     o->AddBehaviour<DepthByRow>();
     o->SetActive(true);
     return npc;

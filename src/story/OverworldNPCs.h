@@ -22,8 +22,8 @@ class OverworldNPCs : public eng::Asset {
     ENG_ASSET(OverworldNPCs)
   public:
     enum class Route : int { both = 0, left = 1, right = 2 };
-    // Which behaviour the character carries; trainers and keepers get their own classes.
-    enum class Role : int { npc = 0, trainer = 1, shopKeeper = 2 };
+    // Which behaviour the character carries; trainers, keepers and quest givers get their own.
+    enum class Role : int { npc = 0, trainer = 1, shopKeeper = 2, questGiver = 3 };
 
     struct Placement {
         int id = 0;

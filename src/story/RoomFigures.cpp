@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "looks/VavoGraphics.h"
 #include "looks/VavoRig.h"
+#include "overworld/Door.h"
 #include "overworld/OverworldHelpers.h"
 #include "overworld/OverworldParts.h"
 #include "overworld/Rooms.h"
@@ -63,7 +64,7 @@ void PlaceShopKeeper(eng::Engine& e) {
     if (!room) return;
     const float x = rooms::Plans()[0].middle.x;
     auto* npc = Figure<NPC>(e, room, "Shop Keeper", {x, -17.5f}, rooms::KeeperLook(), 116, false);
-    npc->GetObject().AddBehaviour<ShopKeeperNPC>();
+    npc->GetObject().AddBehaviour<ShopKeeperNPC>()->possibleAppearances = Door::keeperAppearances;
     npc->GetObject().SetActive(true);
 }
 

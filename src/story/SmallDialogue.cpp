@@ -6,6 +6,8 @@
 #include "engine/render/Render.h"
 #include "engine/ui/UI.h"
 #include "looks/VavoGraphicsHolder.h"
+#include "overworld/OverworldVavoState.h"
+#include "shop/ShopInsideState.h"
 #include "story/DialogueModel.h"
 
 namespace {
@@ -52,7 +54,9 @@ void SmallDialogue::SetText(const std::string& line, const VavoAppearance& speak
     eng::Color c{0.27f, 0.45f, 0.81f, 1};
     const int body = speaker.bodyColourID;
     if (!IsGrey(body) && body >= 0 && body < static_cast<int>(colours.size())) c = colours[body].colour;
-    text = dialogue::ShowPlain(dialogue::Colourise(line, false, dialogue::Hex(c)));
+    // The shop's two customers say the lines the room drew for them when it was dressed.
+    const std::string* customer = ShopInsideState::CustomerLine(OverworldVavoState::currentTalkingTarget);
+    text = dialogue::ShowPlain(dialogue::Colourise(customer ? *customer : line, false, dialogue::Hex(c)));
     if (auto* label = Ensure().GetObject().GetInChildren<eng::Text>(true)) label->text = text;
 }
 

@@ -16,6 +16,7 @@
 #include "profile/Player.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
+#include "training/ArcheryState.h"
 #include "training/CaveSwingVavo.h"
 #include "training/LevelUpNotice.h"
 #include "training/TrainingWords.h"
@@ -285,6 +286,7 @@ void TrainingGame::OnDestroy() {
 ENG_STATE_RESET(session, "Training", [] {
     TrainingState::Reset();
     CaveSwingVavo::won = false;
+    ArcheryState::Reset();
 });
 ENG_STATE_RESET(program, "Training frame", [] {
     TrainingGame::instance = {};

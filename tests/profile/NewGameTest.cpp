@@ -22,6 +22,8 @@
 #include "overworld/OverworldVavo.h"
 #include "profile/TitleScreen.h"
 #include "shop/InventoryScrollPanel.h"
+#include "shop/ShopInsideState.h"
+#include "shop/ShopState.h"
 #include "story/BigDialogue.h"
 #include "story/CinematicSlidersState.h"
 #include "story/TrainingNPC.h"
@@ -38,7 +40,7 @@ namespace {
 const std::set<std::string> kSessionStates = {
     "Arcade",       "Arena",        "Bag",       "Battle hand-over", "Big dialogue",      "Cinematic sliders",
     "Doors",        "Live profile", "Overworld", "Overworld duck",   "Pro training card", "Race hand-over",
-    "Race results", "Tournament",   "Trainers",  "Training",
+    "Race results", "Shop",         "Shop room", "Tournament",       "Trainers",          "Training",
 };
 
 VavoAppearance Worn() {
@@ -120,6 +122,8 @@ void PlayAFirstGame() {
     Arcade::currentGame.training = "Training/SpeedBeginner";
 
     InventoryScrollPanel::currentViewableItem = std::make_shared<Items::Item>();
+    ShopState::type = ShopState::Type::dye;
+    ShopInsideState::dia1 = ShopInsideState::dia2 = "Lovely hats!";
     Items::inventory.emplace_back();
     SaveData::currentSaveProfile.name = "First";
     SaveData::currentSaveProfile.coins = 900;
@@ -187,6 +191,8 @@ void ExpectEveryStateNew() {
     EXPECT_EQ(Arcade::currentGame.training, "");
 
     EXPECT_FALSE(InventoryScrollPanel::currentViewableItem);
+    EXPECT_EQ(ShopState::type, ShopState::Type::weapons);
+    EXPECT_TRUE(ShopInsideState::dia1.empty() && ShopInsideState::dia2.empty());
 }
 
 class NewGameTest : public TitleTest {

@@ -59,6 +59,7 @@ SaveData::SaveProfile Populated() {
     p.arenaVavoInfo.stats.flyingXP = 369.01f;
     p.arenaVavoInfo.isPlayer = true;
     p.events.push_back({NPCEvent::Type::Boss, 36, "Big Race", true, false, {12, 13}});
+    p.events.back().SetVariable("laps", "3");
     p.inventoryData.inventory = {{}, {}, {}};
     p.inventoryData.inventory[0].type = ItemType::Weapon;
     p.inventoryData.inventory[0].id = 1;

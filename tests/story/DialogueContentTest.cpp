@@ -16,6 +16,7 @@
 #include "engine/data/AssetStore.h"
 #include "engine/data/JsonCodec.h"
 #include "looks/VavoCreate.h"
+#include "shop/ShopInsideState.h"
 #include "story/Dialogue.h"
 
 namespace {
@@ -321,7 +322,10 @@ TEST_F(DialogueContent, EveryKindHasThePagesItsBoxAndBubbleShow) {
             EXPECT_FALSE(t->firstTimeMessages.empty()) << name;
             EXPECT_FALSE(t->messages.empty()) << name;
         }
-        if (d->Is<ShopDialogue>() || d->Kind().name == "Dialogue" || d->Is<VozezHelpDialogue>()) {
+        // The shop customers only ever speak in their bubble.
+        const bool customer = ShopInsideState::CustomerLine(d->id) != nullptr;
+        if (d->Is<ShopDialogue>() || (d->Kind().name == "Dialogue" && !customer) ||
+            d->Is<VozezHelpDialogue>()) {
             EXPECT_FALSE(d->messages.empty()) << name;
         }
     }

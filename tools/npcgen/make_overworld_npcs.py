@@ -11,7 +11,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ZONES = range(0, 7)
 ROUTES = {"both": 0, "left": 1, "right": 2}
-ROLES = {"training": 1, "shop": 2}
+ROLES = {"training": 1, "shop": 2, "quest": 3}
 AREAS = ["grasslands", "forest", "lagoon", "city", "mountain", "clouds", "cave", "final"]
 ARENAS = ["grasslands", "grasslandsRiver", "cave", "forest", "lagoon", "city", "mountain", "clouds",
           "tournament", "grandTournament"]

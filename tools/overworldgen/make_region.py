@@ -192,12 +192,22 @@ def build():
 
 
 LAST_BUILT_ZONE = 6  # zones 0..6 have their contents; 13 (the falls) shares the bridges' land
-COIN_SPRITES = {"plain": "CoinGold", "treasure": "CoinGold", "jelly": "CoinJelly"}
+COIN_SPRITES = {"plain": "CoinBronze", "override": "CoinGold", "jelly": "CoinJelly"}
 
 
 def row_order(y):
     v = y * 2
     return -int(math.floor(abs(v) + 0.5) * (1 if v >= 0 else -1)) * 100
+
+
+def coin_fields(p):
+    """A plain coin takes its value from the difficulty map; an override coin keeps its own."""
+    fields = {"coinId": p["coinId"], "value": p.get("value", 1)}
+    if p["kind"] == "jelly":
+        fields["jelly"] = True
+    elif p["kind"] == "override":
+        fields["ovveride"] = True
+    return fields
 
 
 def template_node(o):
@@ -212,7 +222,7 @@ def template_node(o):
         node["behaviours"] = [
             {"type": "ZoneProp", "fields": {"sprite": COIN_SPRITES.get(p["kind"], "CoinGold"),
                                             "sortingOrder": row_order(y) + 40}},
-            {"type": "MapCoin", "fields": {"coinId": p["coinId"], "value": 1}}]
+            {"type": "OverworldCoin", "fields": coin_fields(p)}]
     else:
         fields = {"sprite": p["sprite"], "sortingOrder": row_order(p["baseY"]) + p.get("order", 60)}
         if p.get("flip"):
@@ -334,6 +344,8 @@ def main():
             print("coin %s stands on a blocked cell" % c["id"])
         properties = [{"name": "coinId", "type": "string", "value": c["id"]},
                       {"name": "kind", "type": "string", "value": c["kind"]}]
+        if "value" in c:
+            properties.append({"name": "value", "type": "int", "value": c["value"]})
         by_zone[c["zone"]].append(obj("Coin", "Coin", x, y, properties))
     respawn = [obj("Respawn", "Respawn", x, y, []) for x, y in r.respawn]
     # Quest items on the ground stand in the permanent scene (the story controller lists them).
@@ -341,7 +353,9 @@ def main():
     for g in json.load(open(os.path.join(ROOT, "assets", "World", "pickups.json")))["groundItems"]:
         if g["zone"] in by_zone and g["type"] == "quest":
             x, y = g["position"]
-            ground.append(obj("Ground Item", "GroundItem", x, y, [{"name": "id", "type": "int", "value": g["id"]}]))
+            ground.append(obj("Ground Item", "GroundItem", x, y, [{"name": "id", "type": "int", "value": g["id"]},
+                                                                  {"name": "questID", "type": "int",
+                                                                   "value": g["questID"]}]))
     # Outdoors the view stays inside the built map; below the map (the Nest, the rooms) the
     # camera's own rules hold it.
     bounds = []

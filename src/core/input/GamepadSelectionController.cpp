@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/input/GamepadSelectable.h"
 #include "core/input/Input2.h"
 #include "core/ui/ButtonDL.h"
 #include "core/ui/HoverEffects.h"
@@ -12,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UI.h"
 #include "profile/TransitionState.h"
 
 namespace {
@@ -28,8 +31,17 @@ float RealTime() {
 bool Paused() {
     return eng::Time::timeScale() < 0.5f;
 }
-bool OffScreen(eng::Vec2 p) {
-    eng::Camera* camera = CameraFinder::main();
+// A control on a screen canvas is seen through that canvas's camera, whose size may differ from the
+// world camera's (the overworld's interface camera does); anything else through the main camera.
+eng::Camera* ViewOf(const GamepadSelectable* s) {
+    if (s)
+        if (eng::Canvas* canvas = eng::Canvas::Of(s->GetObject());
+            canvas && canvas->renderMode != eng::CanvasRenderMode::WorldSpace)
+            if (eng::Camera* camera = canvas->GetCamera()) return camera;
+    return CameraFinder::main();
+}
+bool OffScreen(eng::Vec2 p, const GamepadSelectable* s = nullptr) {
+    eng::Camera* camera = ViewOf(s);
     return camera && ExtensionMethods::IsOffScreen(*camera, eng::Vec3{p.x, p.y, 0});
 }
 bool InScene(const GamepadSelectable& s) {
@@ -136,7 +148,7 @@ void GamepadSelectionController::ResetToAverage() {
         GamepadSelectable* s = ref.Get();
         if (!s || s == self.currentSelection.Get() || !InScene(*s)) continue;
         if (s->disableOnPause && !(eng::Time::timeScale() > 0.5f)) continue;
-        if (OffScreen(s->Point())) continue;
+        if (OffScreen(s->Point(), s)) continue;
         sum = sum + s->Point();
         ++count;
     }
@@ -155,18 +167,19 @@ bool GamepadSelectionController::IsIntersectingCircle(eng::Vec2 ray, eng::Vec2 c
 eng::Routine GamepadSelectionController::ResetToAverageIfNecessaryAfterDelay(float delay) {
     checking = true;
     co_await eng::WaitSeconds{delay};
-    if (OffScreen(currentPosition)) ResetToAverage();
+    if (OffScreen(currentPosition, currentSelection.Get())) ResetToAverage();
     checking = false;
 }
 
 bool GamepadSelectionController::Usable(const GamepadSelectable& s, eng::Vec2 point) const {
     if (&s == currentSelection.Get() || !InScene(s) || !s.active) return false;
     if (s.disableOnPause && Paused()) return false;
-    return !OffScreen(point);
+    return !OffScreen(point, &s);
 }
 
 void GamepadSelectionController::Update() {
-    if (!checking && OffScreen(currentPosition)) StartRoutine(ResetToAverageIfNecessaryAfterDelay(0.2f));
+    if (!checking && OffScreen(currentPosition, currentSelection.Get()))
+        StartRoutine(ResetToAverageIfNecessaryAfterDelay(0.2f));
 
     eng::Vec2 stick = Input2::vector();
     vector = vector + eng::Vec2{(stick.x - vector.x) / 2, (stick.y - vector.y) / 2};

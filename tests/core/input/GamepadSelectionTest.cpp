@@ -7,7 +7,10 @@
 #include "core/MenuWorld.h"
 #include "core/ui/ButtonDL.h"
 #include "core/ui/HoverEffects.h"
+#include "core/ui/Kit.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UI.h"
 
 using eng::Key;
 using eng::Vec2;
@@ -246,4 +249,23 @@ TEST_F(GamepadSelectionTest, DisableOnPauseDropsAControlOnlyWhilePaused) {
     world.SetTimeScale(1);
     Push({Key::RightArrow});
     EXPECT_EQ(SelectedName(), "1,0");
+}
+
+TEST_F(GamepadSelectionTest, AControlOnAScreenCanvasIsSeenThroughThatCanvasCamera) {
+    // The interface camera rides on the world camera but sees twice as far, as the overworld's does.
+    cameraObject->SetPosition({-9, 4, -10});
+    camera->orthographicSize = 5;
+    auto* ui = world.Create("UI Camera", cameraObject)->AddBehaviour<eng::Camera>();
+    ui->orthographicSize = 10;
+    Input2::lastActionType = Input2::ActionType::keyboard;
+    eng::Object* root = kit::CanvasRoot("Box", 10);
+    root->Get<eng::Canvas>()->worldCamera = ui;
+    eng::Object* button = kit::Node(root, "Top Button", {800, -300}, {200, 100});
+    button->SetActive(false);
+    button->AddBehaviour<GamepadSelectable>()->firstSelection = true;
+    button->SetActive(true);
+    const Vec2 at = Cursor().currentSelection.Get() ? Selected()->WorldPosition() : Vec2{};
+    ASSERT_GT(at.x, -9 + 10) << "beyond what the world camera sees";
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(SelectedName(), "Top Button") << "in view of its own camera, so it stays chosen";
 }
