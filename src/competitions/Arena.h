@@ -177,6 +177,11 @@ class Arena : public eng::Behaviour, public ArenaState {
                         bool player);
     void GetEnemyDucks(std::function<void(const std::string&)> then);
     void GetPlayerInfo(int days, std::function<void(const std::string&)> then);
+    // `offset` is the rows already shown (page x 20). Its only reader, the leaderboard, is not built yet.
+    void GetTopPlayers(int days, const std::string& table, std::function<void(const std::string&)> then,
+                       int offset);
+    // One duck by id; the friend-code search reads it.
+    void GetVavo(const std::string& id, std::function<void(const std::string&)> then);
     void RecordRace(const std::string& winnerID, const std::string& loserID,
                     std::function<void(const std::string&)> then);
     void RecordBattle(const std::string& winnerID, const std::string& loserID,

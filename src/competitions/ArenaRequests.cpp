@@ -78,6 +78,17 @@ void Arena::GetPlayerInfo(int days, std::function<void(const std::string&)> then
          std::move(then));
 }
 
+void Arena::GetTopPlayers(int days, const std::string& table, std::function<void(const std::string&)> then,
+                          int offset) {
+    Send("GetTopPlayers",
+         {std::to_string(days), table, SaveData::currentSaveProfile.arenaVavoInfo.id, std::to_string(offset)},
+         std::move(then));
+}
+
+void Arena::GetVavo(const std::string& id, std::function<void(const std::string&)> then) {
+    Send("GetVavo", {id}, std::move(then));
+}
+
 void Arena::RecordRace(const std::string& winnerID, const std::string& loserID,
                        std::function<void(const std::string&)> then) {
     Send("Record", {winnerID, loserID, std::to_string(currentPointsPrize), "RaceResults"}, std::move(then));

@@ -1,7 +1,5 @@
 // The arena against our own server: what the game sends, in which order, and what it makes of the
 // replies, from the first upload to a recorded result.
-#include <httplib.h>
-
 #include "ArenaFixture.h"
 #include "competitions/ArenaReplies.h"
 #include "engine/ui/Text.h"
@@ -150,24 +148,24 @@ TEST_F(ArenaTest, AWonBattleCountsOnceRecordedAndShowsOnTheLeaderboard) {
     EXPECT_TRUE(arena->battleMenu.Get()->ActiveSelf());
     EXPECT_EQ(Sent("GetPlayerInfo")[0].fields[3].second, "BattleResults");
 
-    // What every other player's leaderboard now shows.
-    httplib::Client client(server->BaseUrl());
-    Fields ask{{"m", "GetTopPlayers"},
-               {"key", MD5::Encrypt(std::string("GetTopPlayers") + kKey)},
-               {"p0", "1"},
-               {"p1", "BattleResults"},
-               {"p2", profile.arenaVavoInfo.id},
-               {"p3", "0"}};
-    std::string body;
-    for (const auto& [n, v] : ask)
-        body += (body.empty() ? "" : "&") + n + "=" + httplib::detail::encode_query_param(v);
-    auto reply =
-        client.Post("/api/fennick_brackwell/ArenaBrackwell.php", body, "application/x-www-form-urlencoded");
-    ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->body.substr(0, profile.arenaVavoInfo.id.size() + 9),
-              profile.arenaVavoInfo.id + "|Puddles|");
-    EXPECT_NE(reply->body.find("|25" + std::string(ArenaReplies::kSection) + "1|25"), std::string::npos)
-        << reply->body;
+    // The leaderboard's request shows the win; the friend-code search's finds the duck.
+    std::string board, duck;
+    arena->GetTopPlayers(
+        1, "BattleResults", [&](const std::string& r) { board = r; }, 0);
+    arena->GetVavo(profile.arenaVavoInfo.id, [&](const std::string& r) { duck = r; });
+    ASSERT_TRUE(Pump([&] { return !board.empty() && !duck.empty(); }));
+    EXPECT_EQ(Sent("GetTopPlayers")[0].fields,
+              (Fields{{"m", "GetTopPlayers"},
+                      {"key", MD5::Encrypt(std::string("GetTopPlayers") + kKey)},
+                      {"p0", "1"},
+                      {"p1", "BattleResults"},
+                      {"p2", profile.arenaVavoInfo.id},
+                      {"p3", "0"}}));
+    EXPECT_EQ(board.substr(0, profile.arenaVavoInfo.id.size() + 9), profile.arenaVavoInfo.id + "|Puddles|");
+    EXPECT_NE(board.find("|25" + std::string(ArenaReplies::kSection) + "1|25"), std::string::npos) << board;
+    EXPECT_EQ(Sent("GetVavo")[0].fields.size(), 3u);
+    ASSERT_TRUE(ArenaReplies::ParseVavoInfo(duck));
+    EXPECT_EQ(ArenaReplies::ParseVavoInfo(duck)->name, "Puddles");
 }
 
 TEST_F(ArenaTest, ARefusedNameIsRenamedThroughTheNameEntry) {

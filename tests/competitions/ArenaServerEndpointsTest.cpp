@@ -27,9 +27,11 @@ TEST_F(ArenaTest, TheSaveTransferRoundTripsThroughTheArenaServer) {
     ASSERT_TRUE(Pump([&] { return importer->result != SaveCodeImport::Result::waiting; }));
     EXPECT_EQ(importer->result, SaveCodeImport::Result::imported);
     EXPECT_EQ(live.coins, 4321);
-    ASSERT_TRUE(importer->SearchForCode("qqqq"));
-    ASSERT_TRUE(Pump([&] { return importer->result != SaveCodeImport::Result::waiting; }));
-    EXPECT_EQ(importer->result, SaveCodeImport::Result::notFound);
+    // An import ends its screen's search; a code nobody exported, on a fresh screen, is not found.
+    auto* another = world.Create("Another Save Code")->AddBehaviour<SaveCodeImport>();
+    ASSERT_TRUE(another->SearchForCode("qqqq"));
+    ASSERT_TRUE(Pump([&] { return another->result != SaveCodeImport::Result::waiting; }));
+    EXPECT_EQ(another->result, SaveCodeImport::Result::notFound);
 }
 
 }  // namespace
