@@ -18,6 +18,7 @@ eng::Object* BuildQuestPage(eng::Object* canvas, eng::Object* systemPanel) {
     eng::Object* panel = kit::Fill(canvas, "Quest Log");
     panel->SetActive(false);  // opened by activating it
     auto* ui = panel->AddBehaviour<QuestsUI>();
+    kit::AddImage(panel, "", palette::dim);  // the island stays behind, a shade darker
     kit::Blur(panel);
     ui->system = systemPanel;
 
@@ -64,7 +65,7 @@ eng::Object* BuildQuestPage(eng::Object* canvas, eng::Object* systemPanel) {
     // The giver's line sits in a speech bubble under the portrait; its tail points up at them.
     eng::Object* bubble = kit::Node(details, "Bubble", {0, -230}, {700, 230});
     kit::Rounded(bubble, palette::white);
-    eng::Object* tail = kit::Node(bubble, "Tail", {0, 118}, {40, 40});
+    eng::Object* tail = kit::Node(bubble, "Tail", {0, 112}, {56, 56});
     kit::Rounded(tail, palette::white);
     tail->SetLocalRotation(45);
     ui->speechBubble = kit::Label(bubble, "Line", "", 36, {0, 0}, {640, 200}, palette::ink);

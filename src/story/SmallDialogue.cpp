@@ -16,11 +16,11 @@
 #include "story/DialogueModel.h"
 
 namespace {
-constexpr float kAbove = 1.5f;         // the tail's tip over the speaker's feet
+constexpr float kAbove = 1.1f;  // the tail's tip just over the speaker's head
 constexpr float kCanvasScale = 0.01f;  // canvas units per world unit
 constexpr float kPopSeconds = 0.18f;
 constexpr eng::Vec2 kPadding{40, 60};  // the background around the line, canvas units
-constexpr float kLineWidth = 560;
+constexpr float kLineWidth = 520;
 
 float BubbleEaseOutBack(float t) {
     const float c = 1.7f, u = t - 1;
@@ -71,7 +71,7 @@ SmallDialogue& SmallDialogue::Ensure() {
     eng::Object* line = e.CreateObject("Text", canvasObject);
     line->AddBehaviour<eng::RectTransform>()->Stretch();
     auto* label = line->AddBehaviour<eng::Text>();
-    label->fontSize = 30;
+    label->fontSize = 26;
     label->alignment = eng::TextAnchor::MiddleCenter;
     label->color = palette::ink;
     root->SetActive(false);
