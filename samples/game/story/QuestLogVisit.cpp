@@ -1,4 +1,4 @@
-// "Quest Log Visit" and "Bubble Visit": Egg Island with the quest log open over it (a few quests
+// "Quest Log Visit", "Bubble Visit" and "Thought Visit": Egg Island with the quest log open (a few quests
 // finished and running, the first running one picked), or with Hen Harriet's speech bubble up, to
 // look at both without playing up to them.
 #include "engine/core/Engine.h"
@@ -50,3 +50,16 @@ void BuildBubbleVisit(eng::Engine& e) {
 
 ENG_SCENE("Quest Log Visit", -1, BuildQuestLogVisit)
 ENG_SCENE("Bubble Visit", -1, BuildBubbleVisit)
+
+#include "story/ThoughtObjects.h"
+
+namespace {
+// "Thought Visit": the duck on Egg Island thinking the clock tower's line.
+void BuildThoughtVisit(eng::Engine& e) {
+    if (!BuildEggIsland(e)) return;
+    for (ThoughtBubble* bubble : e.FindAll<ThoughtBubble>(true))
+        bubble->SetText("The clock tower says it's quarter past 3. Time flies... and so will I!");
+}
+}  // namespace
+
+ENG_SCENE("Thought Visit", -1, BuildThoughtVisit)
