@@ -4,4 +4,5 @@ set(DUCK_SAMPLE_SCENES
   BehaviourSandbox FitSample MenuSample SoundTest TouchSandbox DuckGallery PortraitGallery "Salon Visit"
   PopupSample "Transition Sample A" "Transition Sample B" "Test Training" "Race Results Visit"
   "Prize Visit" "Battle Animation Sample" "Shop Visit" "Dye Shop Visit" "Shop List Visit"
-  "Modelling Photo Visit" "Quest Log Visit" "Bubble Visit" "Thought Visit")
+  "Modelling Photo Visit" "Quest Log Visit" "Bubble Visit" "Thought Visit"
+  "Dialogue Box Visit")

@@ -16,7 +16,7 @@
 #include "story/DialogueModel.h"
 
 namespace {
-constexpr float kAbove = 1.1f;  // the tail's tip just over the speaker's head
+constexpr float kAbove = 1.1f;         // the tail's tip just over the speaker's head
 constexpr float kCanvasScale = 0.01f;  // canvas units per world unit
 constexpr float kPopSeconds = 0.18f;
 constexpr eng::Vec2 kPadding{40, 60};  // the background around the line, canvas units

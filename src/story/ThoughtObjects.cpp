@@ -48,8 +48,9 @@ void BuildThoughts(eng::Engine& e) {
     const struct {
         eng::Vec2 at;
         float size;
-    } puffs[] = {{{0.18f, 0.05f}, 0.14f}, {{0.38f, 0.32f}, 0.22f}, {{0.2f, 0.9f}, 0.9f},  {{0.85f, 1.05f}, 1.1f},
-                 {{1.55f, 0.95f}, 0.95f}, {{0.55f, 1.35f}, 0.85f}, {{1.25f, 1.42f}, 0.9f}, {{1.95f, 1.25f}, 0.7f}};
+    } puffs[] = {{{0.18f, 0.05f}, 0.14f}, {{0.38f, 0.32f}, 0.22f}, {{0.2f, 0.9f}, 0.9f},
+                 {{0.85f, 1.05f}, 1.1f},  {{1.55f, 0.95f}, 0.95f}, {{0.55f, 1.35f}, 0.85f},
+                 {{1.25f, 1.42f}, 0.9f},  {{1.95f, 1.25f}, 0.7f}};
     for (const auto& p : puffs) {
         eng::Object* c = e.CreateObject("Circle", cloud);
         c->SetLocalPosition({p.at.x, p.at.y, 0});
@@ -106,11 +107,16 @@ std::string ThoughtObjects::GetTimeString(int hour, int minute) {
     const auto twelve = [](int h) { return std::to_string(h % 12 == 0 ? 12 : h % 12); };
     const std::string h = twelve(hour), h2 = twelve(hour + 1);
     switch (quarter) {
-        case 0: return h + " o'clock";
-        case 1: return "quarter past " + h;
-        case 2: return "half past " + h;
-        case 3: return "quarter to " + h2;
-        default: return "almost " + h2 + " o'clock";
+        case 0:
+            return h + " o'clock";
+        case 1:
+            return "quarter past " + h;
+        case 2:
+            return "half past " + h;
+        case 3:
+            return "quarter to " + h2;
+        default:
+            return "almost " + h2 + " o'clock";
     }
 }
 
@@ -172,8 +178,8 @@ eng::Routine ThoughtObjects::Think() {
     co_await eng::NextFrame();
     OverworldVavo* duck = OverworldVavo::instance.Get();
     BigDialogue* box = BigDialogue::instance.Get();
-    if (!duck || BigDialogue::showing || (box && !box->model.dialogueQueue.empty()) || SmallDialogue::showing ||
-        !duck->animationInstructions.empty())
+    if (!duck || BigDialogue::showing || (box && !box->model.dialogueQueue.empty()) ||
+        SmallDialogue::showing || !duck->animationInstructions.empty())
         co_return;
     if (const ThoughtObject* o = Nearest(duck->GetObject().Position().xy())) ThinkAboutObject(*o);
 }

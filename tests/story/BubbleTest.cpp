@@ -25,7 +25,9 @@ struct PacingCase {
 const std::vector<PacingCase>& PacingTable() {
     static const std::vector<PacingCase> table = {
         {"Hello there, little duck. Off you go!",
-         {{"Hello there,", 0.25f}, {"Hello there, little duck.", 0.5f}, {"Hello there, little duck. Off you go!", 0.5f}}},
+         {{"Hello there,", 0.25f},
+          {"Hello there, little duck.", 0.5f},
+          {"Hello there, little duck. Off you go!", 0.5f}}},
         {"A *bold* word, then more?", {{"A bold word,", 0.25f}, {"A bold word, then more?", 0.5f}}},
         {"Tags <color=#FF0000>cost</color> nothing. Ok", {{"Tags cost nothing.", 0.5f}}},
         {"No stops at all", {}},
@@ -45,7 +47,8 @@ TEST(RevealPacing, TheBoxStopsAfterEachMarkOfTheTable) {
         std::vector<Pause> got;
         float wait = 0;
         while (reveal.Step(1, wait))
-            if (wait > 0) got.emplace_back(Plain(c.line).substr(0, static_cast<size_t>(reveal.revealed())), wait);
+            if (wait > 0)
+                got.emplace_back(Plain(c.line).substr(0, static_cast<size_t>(reveal.revealed())), wait);
         EXPECT_EQ(got, c.pauses) << c.line;
     }
 }

@@ -24,11 +24,11 @@ TEST(ThoughtClock, TheTimeInWords) {
         int hour, minute;
         const char* words;
     } cases[] = {
-        {11, 55, "almost 12 o'clock"}, {11, 50, "quarter to 12"},   {11, 45, "quarter to 12"},
-        {11, 0, "11 o'clock"},         {0, 5, "12 o'clock"},        {23, 20, "quarter past 11"},
-        {12, 38, "quarter to 1"},      {15, 30, "half past 3"},     {15, 7, "3 o'clock"},
-        {15, 8, "quarter past 3"},     {15, 22, "quarter past 3"},  {15, 23, "half past 3"},
-        {15, 37, "half past 3"},       {15, 52, "quarter to 4"},    {15, 53, "almost 4 o'clock"},
+        {11, 55, "almost 12 o'clock"}, {11, 50, "quarter to 12"},  {11, 45, "quarter to 12"},
+        {11, 0, "11 o'clock"},         {0, 5, "12 o'clock"},       {23, 20, "quarter past 11"},
+        {12, 38, "quarter to 1"},      {15, 30, "half past 3"},    {15, 7, "3 o'clock"},
+        {15, 8, "quarter past 3"},     {15, 22, "quarter past 3"}, {15, 23, "half past 3"},
+        {15, 37, "half past 3"},       {15, 52, "quarter to 4"},   {15, 53, "almost 4 o'clock"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ThoughtObjects::GetTimeString(c.hour, c.minute), c.words) << c.hour << ":" << c.minute;

@@ -30,7 +30,11 @@ void BuildQuestLogVisit(eng::Engine& e) {
     quests[21].status = SaveData::QuestStatus::started;
     if (!BuildEggIsland(e)) return;
     QuestLogState::Open();
-    if (QuestsUI* log = QuestsUI::instance.Get()) log->QuestClick(SaveData::currentSaveProfile.questData.quests[22].status == SaveData::QuestStatus::notStarted ? 22 : 1);
+    if (QuestsUI* log = QuestsUI::instance.Get())
+        log->QuestClick(SaveData::currentSaveProfile.questData.quests[22].status ==
+                                SaveData::QuestStatus::notStarted
+                            ? 22
+                            : 1);
 }
 
 void BuildBubbleVisit(eng::Engine& e) {
@@ -63,3 +67,22 @@ void BuildThoughtVisit(eng::Engine& e) {
 }  // namespace
 
 ENG_SCENE("Thought Visit", -1, BuildThoughtVisit)
+
+#include "story/BigDialogue.h"
+#include "story/NPC.h"
+
+namespace {
+// "Dialogue Box Visit": Hen Harriet's big box, risen up over Egg Island.
+void BuildDialogueBoxVisit(eng::Engine& e) {
+    if (!BuildEggIsland(e)) return;
+    eng::Object* harriet = e.Find("NPCs/NPC 10");
+    NPC* npc = harriet ? harriet->Get<NPC>() : nullptr;
+    if (!npc) {
+        eng::Log::Error("Dialogue Box Visit: Hen Harriet is not on Egg Island");
+        return;
+    }
+    BigDialogue::ShowDialogue(NPC::GetDialogue(10), npc);
+}
+}  // namespace
+
+ENG_SCENE("Dialogue Box Visit", -1, BuildDialogueBoxVisit)
