@@ -156,6 +156,9 @@ void SmallDialogue::OnDestroy() {
     if (instance.Get() == this) {
         instance = {};
         showing = false;
+        message.clear();
+        text.clear();
+        hex = "FFFFFF";
     }
 }
 

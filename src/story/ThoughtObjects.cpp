@@ -6,6 +6,7 @@
 #include "core/ui/Palette.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Services.h"
 #include "engine/render/Render.h"
@@ -238,6 +239,9 @@ void ThoughtBubble::Update() {
         text->color = c;
     }
 }
+
+// The lines are read once; a test that swaps the asset folder reads them again.
+ENG_STATE_RESET(program, "Object thoughts", [] { ThoughtObjects::objectThoughts = nullptr; });
 
 ENG_REGISTER(ThoughtObjects, void, [](eng::TypeBuilder<ThoughtObjects>&) {})
 ENG_REGISTER(ThoughtBubble, void, [](eng::TypeBuilder<ThoughtBubble>&) {})

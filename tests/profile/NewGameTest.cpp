@@ -26,6 +26,7 @@
 #include "shop/ShopState.h"
 #include "story/BigDialogue.h"
 #include "story/CinematicSlidersState.h"
+#include "story/QuestLogState.h"
 #include "story/TrainingNPC.h"
 #include "training/CaveSwingVavo.h"
 #include "training/ProTrainingUI.h"
@@ -39,7 +40,7 @@ namespace {
 // The session's state contracts, by the name each registers its reset under.
 const std::set<std::string> kSessionStates = {
     "Arcade",       "Arena",        "Bag",       "Battle hand-over", "Big dialogue",      "Cinematic sliders",
-    "Doors",        "Live profile", "Overworld", "Overworld duck",   "Pro training card", "Race hand-over",
+    "Doors",        "Live profile", "Overworld", "Overworld duck",   "Pro training card", "Quest log", "Race hand-over",
     "Race results", "Shop",         "Shop room", "Tournament",       "Trainers",          "Training",
 };
 
@@ -124,6 +125,7 @@ void PlayAFirstGame() {
     InventoryScrollPanel::currentViewableItem = std::make_shared<Items::Item>();
     ShopState::type = ShopState::Type::dye;
     ShopInsideState::dia1 = ShopInsideState::dia2 = "Lovely hats!";
+    QuestLogState::open = true;
     Items::inventory.emplace_back();
     SaveData::currentSaveProfile.name = "First";
     SaveData::currentSaveProfile.coins = 900;
@@ -193,6 +195,7 @@ void ExpectEveryStateNew() {
     EXPECT_FALSE(InventoryScrollPanel::currentViewableItem);
     EXPECT_EQ(ShopState::type, ShopState::Type::weapons);
     EXPECT_TRUE(ShopInsideState::dia1.empty() && ShopInsideState::dia2.empty());
+    EXPECT_FALSE(QuestLogState::open);
 }
 
 class NewGameTest : public TitleTest {
