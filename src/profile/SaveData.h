@@ -158,6 +158,9 @@ struct SaveData {
         bool soundOn = true;
         bool vibrationOn = true;
         bool lowPowerMode = false;
+        // Clams taken from the beaches ("X Y" of the clam's rounded position); kept so a clam
+        // cannot be taken again after a restart.
+        std::vector<std::string> collectedClamIds;
 
         ENG_RECORD(id, completedTutorial, reachedWaterfallTown, wentLeft, flyFirst, trainingsChosen,
                    bridgeBroken, openedMenu, stepsPushed, stepsPushedFinal, coins, jellyCoins,
@@ -166,7 +169,7 @@ struct SaveData {
                    castleDoorsOpen, castleChestsOpen, clearedMapPixels, npcProgress, overworldPosition,
                    appearance, stats, avatarStats, arenaVavoInfo, events, inventoryData, questData, totemData,
                    tournamentData, timeLastPlayed, bestScores, arcadeScores, arenaWinStreakBonus, musicOn,
-                   soundOn, vibrationOn, lowPowerMode)
+                   soundOn, vibrationOn, lowPowerMode, collectedClamIds)
 
         // The mean of five parts: objective, listed quests, tournaments, totems and total level.
         float GetCompletion() const;

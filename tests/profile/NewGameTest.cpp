@@ -18,6 +18,7 @@
 #include "competitions/TournamentResults.h"
 #include "engine/core/StateResets.h"
 #include "overworld/Door.h"
+#include "overworld/MapNewState.h"
 #include "overworld/Overworld.h"
 #include "overworld/OverworldVavo.h"
 #include "profile/TitleScreen.h"
@@ -39,9 +40,26 @@ namespace {
 
 // The session's state contracts, by the name each registers its reset under.
 const std::set<std::string> kSessionStates = {
-    "Arcade",       "Arena",        "Bag",       "Battle hand-over", "Big dialogue",      "Cinematic sliders",
-    "Doors",        "Live profile", "Overworld", "Overworld duck",   "Pro training card", "Quest log", "Race hand-over",
-    "Race results", "Shop",         "Shop room", "Tournament",       "Trainers",          "Training",
+    "Arcade",
+    "Arena",
+    "Bag",
+    "Battle hand-over",
+    "Big dialogue",
+    "Cinematic sliders",
+    "Doors",
+    "Live profile",
+    "Map quest markers",
+    "Overworld",
+    "Overworld duck",
+    "Pro training card",
+    "Quest log",
+    "Race hand-over",
+    "Race results",
+    "Shop",
+    "Shop room",
+    "Tournament",
+    "Trainers",
+    "Training",
 };
 
 VavoAppearance Worn() {
@@ -91,6 +109,7 @@ void PlayAFirstGame() {
 
     Overworld::currentPrizes.emplace_back(300);
     Overworld::staticGroundItems.emplace_back();
+    MapNewState::updateQuestIcons = false;
     Overworld::justWon = Overworld::justWonGrandTournament = Overworld::justSawCredits = true;
     Overworld::lossesInARow = 4;
 
@@ -166,6 +185,7 @@ void ExpectEveryStateNew() {
 
     EXPECT_TRUE(Overworld::currentPrizes.empty());
     EXPECT_TRUE(Overworld::staticGroundItems.empty());
+    EXPECT_TRUE(MapNewState::updateQuestIcons) << "a new game asks for fresh quest markers";
     EXPECT_FALSE(Overworld::justWon || Overworld::justWonGrandTournament || Overworld::justSawCredits);
     EXPECT_EQ(Overworld::lossesInARow, 0);
 

@@ -117,7 +117,8 @@ TEST_F(ProfileTest, TextHasNoWhitespaceAndMembersInTableOrder) {
                            "\"timeLastPlayed\":0",
                            "\"bestScores\":{\"endurance\":{\"beginner\"",
                            "\"arenaWinStreakBonus\":1",
-                           "\"lowPowerMode\":false}"};
+                           "\"lowPowerMode\":false",
+                           "\"collectedClamIds\":[]}"};
     size_t at = 0;
     for (const char* member : order) {
         size_t found = text.find(member, at);

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include "../common/WorldJson.h"
 
 using nlohmann::json;
 using worldmap::Canvas;
@@ -26,18 +27,8 @@ json Load(const std::string& dir, const std::string& name) {
     return j;
 }
 
-const json& List(const json& j, const char* key) {
-    static const json empty = json::array();
-    auto it = j.find(key);
-    return it != j.end() && it->is_array() ? *it : empty;
-}
-
-bool Point(const json& p, double& x, double& y) {
-    if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return false;
-    x = p[0].get<double>();
-    y = p[1].get<double>();
-    return true;
-}
+using world_json::List;
+using world_json::Point;
 
 Colour RegionColour(const std::string& region) {
     static const std::map<std::string, Colour> colours = {

@@ -1,7 +1,9 @@
 #include "engine/data/Refs.h"
 
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -26,9 +28,27 @@ ResourceChecker FileChecker(std::vector<std::string> folders, std::vector<std::s
     };
 }
 
+// "Ui/Coins:Gold" names a sprite of a sheet: the sheet's picture must exist and the sheet's JSON
+// beside it must list a sprite of that name.
+ResourceChecker SpriteChecker() {
+    return [files = FileChecker({"Sprites/", ""}, {"", ".svg", ".png"})](std::string_view name) {
+        const size_t colon = name.find(':');
+        if (colon == std::string_view::npos) return files(name);
+        const std::string_view sheet = name.substr(0, colon), sprite = name.substr(colon + 1);
+        if (!files(sheet)) return false;
+        std::ifstream in(GetAssets().Root() + "/Sprites/" + std::string(sheet) + ".json");
+        const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+        if (j.is_discarded() || !j.is_object() || !j.contains("sprites") || !j["sprites"].is_array())
+            return false;
+        for (const auto& s : j["sprites"])
+            if (s.is_object() && s.value("name", "") == sprite) return true;
+        return false;
+    };
+}
+
 std::map<std::string, ResourceChecker, std::less<>>& Checkers() {
     static std::map<std::string, ResourceChecker, std::less<>> checkers = {
-        {"sprite", FileChecker({"Sprites/", ""}, {"", ".svg", ".png"})},
+        {"sprite", SpriteChecker()},
         {"sound", FileChecker({""}, {"", ".wav", ".ogg", ".mp3"})},
     };
     return checkers;

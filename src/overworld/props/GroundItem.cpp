@@ -33,8 +33,12 @@ ItemType CatalogueType(GroundItem::Type type) {
 }
 }  // namespace
 
-// The clams taken live for the program's run, as the quest that wants them expects.
-ENG_STATE_RESET(program, "Ground item clams", [] { GroundItem::collectedClamIds.clear(); });
+namespace {
+bool ClamTaken(const std::string& clam) {
+    const auto& taken = SaveData::currentSaveProfile.collectedClamIds;
+    return std::find(taken.begin(), taken.end(), clam) != taken.end();
+}
+}  // namespace
 
 std::string GroundItem::ClamId() const {
     const eng::Vec3 p = GetObject().Position();
@@ -53,10 +57,7 @@ bool GroundItem::HasBeenCollected() const {
             return Items::InventoryContains<QuestItem>(id) ||
                    (questID >= 0 && SaveData::QuestComplete(questID));
         case Type::clam: {
-            const std::string clam = ClamId();
-            return std::find(collectedClamIds.begin(), collectedClamIds.end(), clam) !=
-                       collectedClamIds.end() ||
-                   SaveData::QuestComplete(kClamQuest);
+            return ClamTaken(ClamId()) || SaveData::QuestComplete(kClamQuest);
         }
     }
     return false;
@@ -107,7 +108,8 @@ void GroundItem::CollectItem() {
                                      " with id ", id, "; nothing given"));
         return;
     }
-    if (type == Type::clam) collectedClamIds.push_back(ClamId());
+    if (type == Type::clam && !ClamTaken(ClamId()))
+        SaveData::currentSaveProfile.collectedClamIds.push_back(ClamId());
     Items::AddToInventory(item);
     Message::ItemMessage(ItemNotice(*item));
     SaveData::Save(false);

@@ -18,8 +18,7 @@ class GroundItem : public eng::Behaviour {
     Type type = Type::quest;
     int questID = -1;  // a quest item's quest: once it is finished the item stays away
     int i = 0;
-    // Clams taken in this run of the program; not saved.
-    static inline std::vector<std::string> collectedClamIds;
+    // Taken clams are kept in the profile (collectedClamIds), so none is taken twice across restarts.
     static constexpr int kClamQuest = 17;
 
     bool HasBeenCollected() const;

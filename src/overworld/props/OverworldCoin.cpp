@@ -53,7 +53,8 @@ void OverworldCoin::Collect() {
             profile.jellyCoins += 1;
         else
             profile.coins += value;
-        SFX::Play("Collect Coin");
+        // A row of coins taken quickly climbs in pitch.
+        SFX::PlayCoinSound(GetObject().Position());
     }
     eng::Destroy(&GetObject());
 }

@@ -26,6 +26,10 @@ TEST(ContentCheck, ListsEverythingThatIsMissing) {
     dir.Write("Items/Good.json", R"({"kind": "SampleItem", "icon": "Art/ok"})");
     dir.Write("Items/Lost Icon.json", R"({"kind": "SampleItem", "icon": "Art/gone"})");
     dir.Write("Items/Typo.json", R"({"kind": "SampleItem", "prize": 3})");
+    dir.Write("Sprites/Art/sheet.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    dir.Write("Sprites/Art/sheet.json", R"({"sprites": [{"name": "Gold", "rect": [0, 0, 4, 4]}]})");
+    dir.Write("Items/Sheet Icon.json", R"({"kind": "SampleItem", "icon": "Art/sheet:Gold"})");
+    dir.Write("Items/Sheet Typo.json", R"({"kind": "SampleItem", "icon": "Art/sheet:Golf"})");
     dir.Write("Broken.json", "{");
     dir.Write("Settings.json",
               R"({"kind": "SampleSettings", "favourite": "Settings", "panel": "No Such Panel",
@@ -50,6 +54,7 @@ TEST(ContentCheck, ListsEverythingThatIsMissing) {
         "Asset \"Broken\": not valid JSON",
         "Asset \"Items/Typo\": prize: unknown member (ignored)",
         "Asset \"Items/Lost Icon\" icon: sprite \"Art/gone\": no such sprite",
+        "Asset \"Items/Sheet Typo\" icon: sprite \"Art/sheet:Golf\": no such sprite",
         "Asset \"Settings\" favourite: asset \"Settings\": is a SampleSettings, expected a SampleItem",
         "Asset \"Settings\" panel: template \"No Such Panel\": no such template",
         "Asset \"Settings\" badge: sprite \"../outside\": no such sprite",
@@ -68,6 +73,7 @@ TEST(ContentCheck, ListsEverythingThatIsMissing) {
     for (const char* line : expected)
         EXPECT_NE(all.find(line), std::string::npos) << line << "\n---\n" << all;
     EXPECT_EQ(all.find("Items/Good"), std::string::npos) << all;
+    EXPECT_EQ(all.find("Items/Sheet Icon"), std::string::npos) << all;
     EXPECT_EQ(all.find("onClick[4]"), std::string::npos) << all;
     EXPECT_EQ(report.problems.size(), std::size(expected)) << all;
 }

@@ -1,0 +1,3 @@
+#include "overworld/map/MapContent.h"
+
+ENG_ASSET_KIND(MapContent, eng::Asset, "MapContent")
