@@ -14,10 +14,11 @@
 #include "shop/ShopInsideState.h"
 #include "story/BubbleReveal.h"
 #include "story/DialogueModel.h"
+#include "story/WorldLabel.h"
 
 namespace {
 constexpr float kAbove = 1.1f;         // the tail's tip just over the speaker's head
-constexpr float kCanvasScale = 0.01f;  // canvas units per world unit
+constexpr float kCanvasScale = 0.01f;  // world units per canvas unit (the label's canvas)
 constexpr float kPopSeconds = 0.18f;
 constexpr eng::Vec2 kPadding{40, 60};  // the background around the line, canvas units
 constexpr float kLineWidth = 520;
@@ -59,21 +60,7 @@ SmallDialogue& SmallDialogue::Ensure() {
     tip->sortingOrder = 501;
     tip->SetSortingLayer("Foreground");
     tail->SetLocalPosition({0, 0.12f, 0});
-    eng::Object* canvasObject = e.CreateObject("Line", pop);
-    auto* canvas = canvasObject->AddBehaviour<eng::Canvas>();
-    canvas->renderMode = eng::CanvasRenderMode::WorldSpace;
-    canvas->sortingOrder = 502;
-    canvas->SetSortingLayer("Foreground");
-    auto* rect = canvasObject->Get<eng::RectTransform>();
-    if (!rect) rect = canvasObject->AddBehaviour<eng::RectTransform>();
-    rect->sizeDelta = {kLineWidth, 300};
-    canvasObject->SetLocalScale({kCanvasScale, kCanvasScale, 1});
-    eng::Object* line = e.CreateObject("Text", canvasObject);
-    line->AddBehaviour<eng::RectTransform>()->Stretch();
-    auto* label = line->AddBehaviour<eng::Text>();
-    label->fontSize = 26;
-    label->alignment = eng::TextAnchor::MiddleCenter;
-    label->color = palette::ink;
+    story::WorldLabel(pop, "Line", {kLineWidth, 300}, 26, 502);
     root->SetActive(false);
     return *self;
 }

@@ -15,12 +15,12 @@
 #include "overworld/OverworldVavo.h"
 #include "story/BigDialogue.h"
 #include "story/SmallDialogue.h"
+#include "story/WorldLabel.h"
 
 ENG_ASSET_KIND(ObjectThoughts, eng::Asset, "ObjectThoughts")
 
 namespace {
 constexpr float kReachX = 1.1f, kReachY = 0.6f;  // the duck's tile and the tiles beside it
-constexpr float kThoughtCanvasScale = 0.01f;
 
 // How the map's props are named, by kind (a part of the name is enough).
 std::vector<ThoughtObjects::NameSearch> MapNameSearches() {
@@ -71,22 +71,9 @@ void BuildThoughts(eng::Engine& e) {
             sprite->SetSortingLayer("Foreground");
         }
     }
-    eng::Object* canvasObject = e.CreateObject("Line", cloud);
+    eng::Text* label = story::WorldLabel(cloud, "Line", {240, 90}, 20, 506);
+    eng::Object* canvasObject = label->GetObject().Parent();
     canvasObject->SetLocalPosition({1.05f, 1.15f, 0});
-    auto* canvas = canvasObject->AddBehaviour<eng::Canvas>();
-    canvas->renderMode = eng::CanvasRenderMode::WorldSpace;
-    canvas->sortingOrder = 506;
-    canvas->SetSortingLayer("Foreground");
-    auto* rect = canvasObject->Get<eng::RectTransform>();
-    if (!rect) rect = canvasObject->AddBehaviour<eng::RectTransform>();
-    rect->sizeDelta = {240, 90};
-    canvasObject->SetLocalScale({kThoughtCanvasScale, kThoughtCanvasScale, 1});
-    eng::Object* text = e.CreateObject("Text", canvasObject);
-    text->AddBehaviour<eng::RectTransform>()->Stretch();
-    auto* label = text->AddBehaviour<eng::Text>();
-    label->fontSize = 20;
-    label->alignment = eng::TextAnchor::MiddleCenter;
-    label->color = palette::ink;
     auto* bubble = cloud->AddBehaviour<ThoughtBubble>();
     bubble->label = canvasObject;
 
