@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/input/GamepadSelectionController.h"
 #include "core/input/Input2.h"
 #include "core/util/CameraFinder.h"
 #include "engine/core/Log.h"
@@ -64,7 +65,9 @@ void SystemMenu::OnEnable() {
     timer = 0;
     open = true;
     closing_ = false;
-    StartRoutine(animationGroup.Animate(true, nullptr, false));
+    // Once in place, the keyboard and the pad start on its first option.
+    StartRoutine(animationGroup.Animate(
+        true, [] { GamepadSelectionController::SelectDefault(); }, false));
     eng::Time::SetTimeScale(0);
 }
 
@@ -196,6 +199,7 @@ void SystemMenu::Close(bool resetTimeScale) {
         false,
         [this, resetTimeScale] {
             GetObject().SetActive(false);
+            if (isTitleScreen()) GamepadSelectionController::SelectDefault();
             if (resetTimeScale) eng::Time::SetTimeScale(1);
         },
         false));
