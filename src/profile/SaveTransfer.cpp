@@ -59,18 +59,21 @@ bool SaveTransfer::IsSaveCode(std::string_view code) {
     return true;
 }
 
-std::string SaveTransfer::Signature(std::string_view code) {
+std::string WebSigningKey(std::string_view user) {
     std::string key = eng::Settings::Get().String("web.signingKey");
     bool usable = key.size() == kSigningKeyLength;
     for (char c : key) usable = usable && c >= 'a' && c <= 'z';
-    if (!usable) {
-        // The key itself stays out of the log.
-        eng::Log::Error(
-            eng::LogText("Save transfer: expected the setting web.signingKey to be nine lower-case "
-                         "letters, found ",
-                         key.size(), " characters; nothing is sent"));
-        return "";
-    }
+    if (usable) return key;
+    // The key itself stays out of the log.
+    eng::Log::Error(
+        eng::LogText(user, ": expected the setting web.signingKey to be nine lower-case letters, found ",
+                     key.size(), " characters; nothing is sent"));
+    return "";
+}
+
+std::string SaveTransfer::Signature(std::string_view code) {
+    std::string key = WebSigningKey("Save transfer");
+    if (key.empty()) return "";
     return MD5::Encrypt(std::string(code) + key);
 }
 

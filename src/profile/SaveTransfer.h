@@ -21,6 +21,10 @@ class MD5 {
     static std::string Encrypt(std::string_view strToEncrypt);
 };
 
+// The shared signing key of the web requests ("web.signingKey", nine lower-case letters); ""
+// with a log line naming `user` when the setting is unusable. The key itself is never logged.
+std::string WebSigningKey(std::string_view user);
+
 namespace SaveTransfer {
 constexpr std::string_view kEndpointPath = "/BrackwellSaveTransfer.php";
 constexpr std::string_view kPagePath = "/savetransferbrackwellandroid.php";

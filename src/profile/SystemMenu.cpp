@@ -12,6 +12,7 @@
 #include "profile/SaveData.h"
 #include "profile/SaveOnExit.h"
 #include "profile/Transition.h"
+#include "shop/BagState.h"
 
 ENG_REGISTER(SystemMenu, void, [](eng::TypeBuilder<SystemMenu>& t) {
     t.Method("Music", &SystemMenu::Music)
@@ -227,7 +228,13 @@ void SystemMenu::Quests() {
 }
 
 void SystemMenu::Inventory() {
-    SwitchTo(inventory);
+    if (inventory.Get()) {
+        SwitchTo(inventory);
+        return;
+    }
+    // Where the bag is not a panel of this canvas it opens on its own, over the game.
+    Close(false);
+    BagState::Open();
 }
 
 namespace {

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::SetUpOnce();
     std::string reply = fuzz::Text(data, size);
     Phone::ParseWebTip(reply);
-    SaveTransfer::IsExportSuccess(reply);
+    SaveTransfer::IsExportSuccess(200, reply);
     std::string why;
     eng::ParseJsonBounded(reply, why);
     SaveData::DecodeProfile(reply, "fuzz reply");
