@@ -83,3 +83,50 @@ TEST_F(QuestTreadmillWalk, OnlyEnduranceTenWalksOverAndThenTheTreadmillIsOff) {
 
 }  // namespace
 }  // namespace overworld_test
+
+namespace overworld_test {
+namespace {
+
+class RaceTownBelts : public ::testing::Test {
+  protected:
+    void Load(bool wentLeft) {
+        eng::StateResets::ResetAll();
+        auto& p = SaveData::currentSaveProfile;
+        p.completedTutorial = p.openedMenu = true;
+        p.wentLeft = wentLeft;
+        p.currentObjectiveID = 2;
+        p.overworldPosition = {30, 0, 0};
+        eng::Input::AddTo(world.GetEngine());
+        eng::AddRenderSystem(world.GetEngine());
+        eng::AnimationSystem::Install(world.GetEngine());
+        world.LoadScene("Overworld");
+        world.Step(60);
+    }
+    void TearDown() override { eng::StateResets::ResetAll(); }
+    eng::Object* Belts() {
+        for (eng::Object* root : world.GetEngine().SceneRoots())
+            if (root->name == "Race Town Treadmills") return root;
+        return nullptr;
+    }
+    eng::TestWorld world;
+};
+
+TEST_F(RaceTownBelts, TheStreetBeltsCarryTheDuckEastOnTheRightRouteOnly) {
+    Load(false);
+    ASSERT_NE(Belts(), nullptr);
+    EXPECT_TRUE(Belts()->ActiveInHierarchy());
+    world.Step(300);
+    EXPECT_EQ(OverworldVavo::instance->GetObject().Position().xy(), eng::Vec2(35, 0))
+        << "carried from the first belt to past the last";
+}
+
+TEST_F(RaceTownBelts, TheLeftRouteTakesThemAway) {
+    Load(true);
+    ASSERT_NE(Belts(), nullptr);
+    EXPECT_FALSE(Belts()->ActiveInHierarchy());
+    world.Step(120);
+    EXPECT_EQ(OverworldVavo::instance->GetObject().Position().xy(), eng::Vec2(30, 0));
+}
+
+}  // namespace
+}  // namespace overworld_test

@@ -371,7 +371,7 @@ def main():
     # Belts of the built zones; each position of a track is one tile.
     for t in json.load(open(os.path.join(ROOT, "assets", "World", "props.json"))).get("treadmills", []):
         if t["zone"] not in by_zone or not t.get("quest"):
-            continue  # Dashford's own belts go with the race-town scene objects, not yet placed
+            continue  # Dashford's street belts are built by the scene (the left route takes them away)
         for x, y in t.get("positions", [t.get("position")]):
             properties = [{"name": "dx", "type": "float", "value": t["direction"][0]},
                           {"name": "dy", "type": "float", "value": t["direction"][1]},

@@ -1,7 +1,7 @@
 // A developer aid for looking at the overworld's moving ground: DUCK_SETTING_PROPS_PREVIEW=
 // treadmill walks a duck of low endurance onto Dashford's quest treadmill, which carries it back;
-// belts lays a small looping track and a current beside the duck; steps stands a set of falling
-// steps in front of the duck and walks it up to them. Off unless set.
+// street shows Dashford's street belts; belts lays a small looping track and a current beside the duck; steps
+// stands a set of falling steps in front of the duck and walks it up to them. Off unless set.
 #include "core/behaviours/FrameByFrameAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -33,31 +33,13 @@ class PropsPreview : public eng::Behaviour {
         if (frame == 2) duck->TeleportToPosition(start, false);
         if (frame == 60 && mode == "treadmill") duck->animationInstructions = {"runRight", "runRight"};
         if (frame == 60 && mode == "steps") duck->animationInstructions = {"runUp", "runUp"};
-        if (frame == 60 && mode == "belts") duck->animationInstructions = {"runRight"};
+        if (frame == 60 && (mode == "belts" || mode == "street")) duck->animationInstructions = {"runRight"};
     }
 };
 
-eng::Object* Belt(eng::Engine& engine, eng::Vec2 at, eng::Vec2 dir, bool keep, bool water) {
-    eng::Object* o = engine.CreateObject("Preview Belt");
-    o->SetActive(false);
-    o->SetPosition(eng::Vec3(at, 0));
-    auto* look = o->AddBehaviour<ZoneProp>();
-    look->sprite = "Overworld/Belt1";
-    look->sortingOrder = -20000;
-    look->flipX = dir.x < 0;
-    if (dir.y != 0) o->SetRotation(dir.y > 0 ? 90.0f : -90.0f);
-    auto* anim = o->AddBehaviour<FrameByFrameAnimation>();
-    anim->frames = {eng::SpriteRef("Overworld/Belt1"), eng::SpriteRef("Overworld/Belt2"),
-                    eng::SpriteRef("Overworld/Belt3")};
-    anim->endAction = FrameByFrameAnimation::EndAction::loop;
-    anim->fps = 10;
-    auto* t = o->AddBehaviour<Treadmill>();
-    t->direction = eng::Vec3(dir, 0);
-    t->keepDirection = keep;
-    t->water = water;
-    if (water) t->animationPrefix = "swim";
-    t->mapZone = 5;
-    o->SetActive(true);
+eng::Object* Belt(eng::Engine& engine, eng::Vec2 at, eng::Vec2 dir, bool keep) {
+    eng::Object* o = overworld::BuildBelt(engine, at, dir, 5);
+    o->Get<Treadmill>()->keepDirection = keep;
     return o;
 }
 
@@ -71,15 +53,17 @@ void BuildPropsPreview(eng::Engine& engine) {
     if (mode == "treadmill") {
         profile.stats.SetXP(Skills::Skill::endurance, 0);
         start = kTreadmillStart;
+    } else if (mode == "street") {
+        start = {28, 0};
     } else if (mode == "belts") {
         start = kOpenGround + eng::Vec2(-3, 1);
         // Right, right, up, then a tile that keeps going up, and back down the other side.
         const eng::Vec2 g = kOpenGround + eng::Vec2(-3, 1);
-        Belt(engine, g + eng::Vec2(1, 0), {1, 0}, false, false);
-        Belt(engine, g + eng::Vec2(2, 0), {1, 0}, false, false);
-        Belt(engine, g + eng::Vec2(3, 0), {0, 1}, false, false);
-        Belt(engine, g + eng::Vec2(3, 0.5f), {0, 0}, true, false);
-        Belt(engine, g + eng::Vec2(3, 1), {-1, 0}, false, false);
+        Belt(engine, g + eng::Vec2(1, 0), {1, 0}, false);
+        Belt(engine, g + eng::Vec2(2, 0), {1, 0}, false);
+        Belt(engine, g + eng::Vec2(3, 0), {0, 1}, false);
+        Belt(engine, g + eng::Vec2(3, 0.5f), {0, 0}, true);
+        Belt(engine, g + eng::Vec2(3, 1), {-1, 0}, false);
     } else if (mode == "steps") {
         profile.stepsPushed = false;
         start = kOpenGround;
@@ -100,7 +84,7 @@ void BuildPropsPreview(eng::Engine& engine) {
         s->poofTemplate = eng::TemplateRef(vavo::kSmokePoofTemplate);
         o->SetActive(true);
     } else {
-        eng::Log::Warning("Props preview: no mode \"" + mode + "\" (treadmill, belts or steps)");
+        eng::Log::Warning("Props preview: no mode \"" + mode + "\" (treadmill, street, belts or steps)");
         return;
     }
     auto* preview = engine.CreateObject("Props Preview")->AddBehaviour<PropsPreview>();

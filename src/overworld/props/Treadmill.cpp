@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "overworld/MapZones.h"
+#include "overworld/OverworldHelpers.h"
 #include "overworld/OverworldVavo.h"
 #include "profile/Player.h"
 #include "profile/SaveData.h"
@@ -85,6 +86,30 @@ void Treadmill::Update() {
     duck->animationInstructions = {move};
     previousDirection = direction;
 }
+
+namespace overworld {
+eng::Object* BuildBelt(eng::Engine& engine, eng::Vec2 at, eng::Vec2 direction, int zone,
+                       eng::Object* parent) {
+    eng::Object* o = engine.CreateObject("Belt", parent);
+    o->SetActive(false);
+    o->SetPosition(eng::Vec3(at, 0));
+    auto* look = o->AddBehaviour<ZoneProp>();
+    look->sprite = "Overworld/Belt1";
+    look->sortingOrder = -20000;  // on the ground, under every duck
+    look->flipX = direction.x < 0;
+    if (direction.x == 0 && direction.y != 0) o->SetRotation(direction.y > 0 ? 90.0f : -90.0f);
+    auto* anim = o->AddBehaviour<FrameByFrameAnimation>();
+    anim->frames = {eng::SpriteRef("Overworld/Belt1"), eng::SpriteRef("Overworld/Belt2"),
+                    eng::SpriteRef("Overworld/Belt3")};
+    anim->endAction = FrameByFrameAnimation::EndAction::loop;
+    anim->fps = 10;
+    auto* t = o->AddBehaviour<Treadmill>();
+    t->direction = eng::Vec3(direction, 0);
+    t->mapZone = zone;
+    o->SetActive(true);
+    return o;
+}
+}  // namespace overworld
 
 ENG_STATE_RESET(session, "Treadmill", [] { Treadmill::previousDirection = eng::Vec3(); });
 

@@ -16,6 +16,10 @@ namespace eng {
 class SpriteRenderer;
 }  // namespace eng
 class FrameByFrameAnimation;
+namespace eng {
+class Engine;
+class Object;
+}  // namespace eng
 
 class Treadmill : public eng::Behaviour {
     ENG_BEHAVIOUR(Treadmill)
@@ -45,3 +49,10 @@ class Treadmill : public eng::Behaviour {
   private:
     void SetBeltRunning(bool running);
 };
+
+namespace overworld {
+// A running belt tile at a grid point: its picture (flipped for westward belts, turned for upward
+// and downward ones), its flip-book and its `Treadmill`, acting in zone `zone`.
+eng::Object* BuildBelt(eng::Engine& engine, eng::Vec2 at, eng::Vec2 direction, int zone,
+                       eng::Object* parent = nullptr);
+}  // namespace overworld
