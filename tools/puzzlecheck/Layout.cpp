@@ -32,12 +32,13 @@ std::optional<Cell> Layout::One(char what) const {
 
 std::optional<Layout> ReadLayout(const nlohmann::json& j, std::string& error) {
     Layout l;
-    if (!j.is_object() || !j.contains("kind") || !j["kind"].is_string() || !j.contains("rows") ||
-        !j["rows"].is_array() || !j.contains("origin") || !j["origin"].is_array() || j["origin"].size() != 2) {
-        error = "expected an object with \"kind\", \"origin\" [x, y] and \"rows\"";
+    if (!j.is_object() || !j.contains("puzzle") || !j["puzzle"].is_string() || !j.contains("rows") ||
+        !j["rows"].is_array() || !j.contains("origin") || !j["origin"].is_array() ||
+        j["origin"].size() != 2) {
+        error = "expected an object with \"puzzle\", \"origin\" [x, y] and \"rows\"";
         return std::nullopt;
     }
-    l.kind = j["kind"].get<std::string>();
+    l.kind = j["puzzle"].get<std::string>();
     l.name = j.value("name", std::string("(unnamed)"));
     if (!j["origin"][0].is_number() || !j["origin"][1].is_number()) {
         error = "\"origin\" must hold two numbers";

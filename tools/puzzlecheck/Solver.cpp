@@ -16,9 +16,13 @@ struct Step {
 // Up is the row above (higher on the map).
 constexpr std::array<Step, 4> kSteps{{{1, 0, 'R'}, {-1, 0, 'L'}, {0, -1, 'U'}, {0, 1, 'D'}}};
 
-Cell Add(Cell c, const Step& s) { return {c.col + s.dc, c.row + s.dr}; }
+Cell Add(Cell c, const Step& s) {
+    return {c.col + s.dc, c.row + s.dr};
+}
 
-bool Solid(char c) { return c == '#' || c == 'K'; }
+bool Solid(char c) {
+    return c == '#' || c == 'K';
+}
 
 struct RockState {
     Cell duck;
@@ -119,7 +123,8 @@ Verdict SolveRockPush(const Layout& l) {
         if (!saved[i]) {
             std::string where;
             for (const Cell& r : states[i].rocks)
-                where += " (" + std::to_string(l.X(r)).substr(0, 5) + ", " + std::to_string(l.Y(r)).substr(0, 5) + ")";
+                where += " (" + std::to_string(l.X(r)).substr(0, 5) + ", " +
+                         std::to_string(l.Y(r)).substr(0, 5) + ")";
             v.problems.push_back("can be locked for good: rocks at" + where + ", duck at (" +
                                  std::to_string(l.X(states[i].duck)).substr(0, 5) + ", " +
                                  std::to_string(l.Y(states[i].duck)).substr(0, 5) + ")");
@@ -127,7 +132,8 @@ Verdict SolveRockPush(const Layout& l) {
         }
     for (int s = goal; from[static_cast<size_t>(s)] >= 0; s = from[static_cast<size_t>(s)]) {
         v.solution.push_back(how[static_cast<size_t>(s)]);
-        if (states[static_cast<size_t>(from[static_cast<size_t>(s)])].rocks != states[static_cast<size_t>(s)].rocks)
+        if (states[static_cast<size_t>(from[static_cast<size_t>(s)])].rocks !=
+            states[static_cast<size_t>(s)].rocks)
             ++v.pushes;
     }
     std::reverse(v.solution.begin(), v.solution.end());
@@ -231,8 +237,9 @@ Verdict SolveZenGarden(const Layout& l, long long nodeLimit) {
         if ((found = search.Walk(first))) break;
     }
     if (!found) {
-        v.problems.push_back(search.nodes > nodeLimit ? "the search gave up before finding a way over every tile"
-                                                      : "no walk rakes every tile once and ends on the exit");
+        v.problems.push_back(search.nodes > nodeLimit
+                                 ? "the search gave up before finding a way over every tile"
+                                 : "no walk rakes every tile once and ends on the exit");
         return v;
     }
     v.solution = search.path;
