@@ -4,4 +4,4 @@ set(DUCK_SAMPLE_SCENES
   BehaviourSandbox FitSample MenuSample SoundTest TouchSandbox DuckGallery PortraitGallery "Salon Visit"
   PopupSample "Transition Sample A" "Transition Sample B" "Test Training" "Race Results Visit"
   "Prize Visit" "Battle Animation Sample" "Shop Visit" "Dye Shop Visit" "Shop List Visit"
-  "Modelling Photo Visit")
+  "Modelling Photo Visit" "Rock Field Visit" "Zen Garden Visit")

@@ -6,6 +6,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "overworld/OverworldHelpers.h"
 #include "overworld/props/PuzzleRock.h"
 #include "overworld/props/ZenSand.h"
 #include "story/Dialogue.h"
@@ -31,6 +32,11 @@ eng::Object* Sprite(eng::Engine& e, const char* name, eng::Vec2 at, const std::s
     auto* r = o->AddBehaviour<eng::SpriteRenderer>();
     r->sprite = eng::Sprites::Load(sprite);
     r->sortingOrder = order;
+    // Walls and rocks stand in rows like the duck; the flat sand stays under everything.
+    if (order > 0)
+        o->AddBehaviour<DepthByRow>();
+    else
+        r->SetSortingLayer("Background");
     return o;
 }
 
