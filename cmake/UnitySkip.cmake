@@ -42,4 +42,17 @@ list(APPEND DUCK_UNITY_SKIP
   src/story/TrainingNPC.cpp
   src/training/TrainingHooks.cpp
 )
+# The swimming training and its water keep short file-local names of their own (Rock, Trick, Frac).
+list(APPEND DUCK_UNITY_SKIP
+  src/training/water/PhysicalWater.cpp
+  src/training/water/WaterLooks.cpp
+  src/trainings/swimming/SwimmingBay.cpp
+  src/trainings/swimming/SwimmingBeginnerScene.cpp
+  src/trainings/swimming/SwimmingBeginnerVavo4.cpp
+  src/trainings/swimming/SwimmingCombo.cpp
+  src/trainings/swimming/SwimmingDucks.cpp
+  src/trainings/swimming/SwimmingHud.cpp
+  src/trainings/swimming/SwimmingPlayer.cpp
+  src/trainings/swimming/SwimmingScenery.cpp
+)
 set_source_files_properties(${DUCK_UNITY_SKIP} DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -3,5 +3,7 @@ set(DUCK_SAMPLE_SCENES
   RenderSample UISample InputSample AudioSample PhysicsSample TilemapSample AnimationSample CameraSample
   BehaviourSandbox FitSample MenuSample SoundTest TouchSandbox DuckGallery PortraitGallery "Salon Visit"
   PopupSample "Transition Sample A" "Transition Sample B" "Test Training" "Race Results Visit"
-  "Prize Visit" "Battle Animation Sample" "Shop Visit" "Dye Shop Visit" "Shop List Visit"
-  "Modelling Photo Visit" "Rock Field Visit" "Zen Garden Visit")
+  "Prize Visit" "Battle Animation Sample" "Shop Visit" "Dye Shop Visit" "Shop List Visit" "Bag Visit"
+  "Item Bar Visit" "Modelling Photo Visit" "Speed Pro Stage 4" "Speed Pro Test Runner" "Speed Pro Runner 1"
+  "Speed Pro Runner 2" "Swimming Beginner V2" "Swimming Beginner V3"
+  "Rock Field Visit" "Zen Garden Visit")

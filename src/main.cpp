@@ -10,11 +10,12 @@ int main(int argc, char** argv) {
     options.userAgent = game::kGameTitle;
     std::string error;
     if (!eng::ParseAppOptions(argc, argv, options, error)) {
-        std::fprintf(stderr,
-                     "%s\nusage: game [--headless] [--frames N] [--scene NAME] [--data-dir DIR]"
-                     " [--screenshot FILE.png] [--input-script FILE] [--size WxH]\n",
-                     error.c_str());
+        std::fprintf(stderr, "game: %s\n%s", error.c_str(), eng::AppUsage("game").c_str());
         return 2;
+    }
+    if (options.help) {
+        std::fputs(eng::AppUsage("game").c_str(), stdout);
+        return 0;
     }
     return eng::RunApp(options);
 }

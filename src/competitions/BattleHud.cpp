@@ -6,6 +6,7 @@
 #include "competitions/BattleIntro.h"
 #include "core/ui/Kit.h"
 #include "engine/render/Render.h"
+#include "shop/BagState.h"
 
 namespace {
 using kit::Label;
@@ -128,7 +129,12 @@ void BuildOpeningPanel(Battle& battle, eng::Object* canvas) {
         panel->elementIcons.push_back(
             {static_cast<Items::Element>(e), std::string("Battle/Elements/") + names[e]});
 
-    kit::PillButton(main, "Fight", "FIGHT!", {0, -300}, {420, 120}, palette::go, [] {
+    kit::PillButton(main, "Fight", "FIGHT!", {120, -300}, {380, 120}, palette::go, [] {
         if (Battle* b = Battle::instance.Get()) b->Fight();
     });
+    // The bag covers the panel, so the duck can change its gear before the fight.
+    eng::ObjectRef panelMain(main);
+    // A menu button, so keys and pads reach it as well as the pointer.
+    kit::Button(main, "BAG", {-260, -300}, {260, 120}, [panelMain] { BagState::Open(panelMain.Get()); },
+                {.background = palette::accent, .text = palette::ink, .fontSize = 50});
 }

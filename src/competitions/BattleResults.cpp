@@ -2,14 +2,17 @@
 // overworld learn of it, and the grand final's two extra battles.
 #include "competitions/Arena.h"
 #include "competitions/Battle.h"
+#include "competitions/BattleConsumables.h"
 #include "competitions/BattleDialogueBox.h"
 #include "competitions/RaceResults.h"
 #include "competitions/Tournament.h"
 #include "competitions/TournamentResults.h"
 #include "core/audio/Music.h"
 #include "core/audio/SFX.h"
+#include "core/input/GamepadSelectionController.h"
 #include "core/util/WebPortal.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
 #include "looks/VavoGraphics.h"
 #include "overworld/OverworldState.h"
 #include "overworld/OverworldVavoState.h"
@@ -129,8 +132,14 @@ void Battle::TutorialSteps() {
     }
     if (giveAppleWhenTimeRestarts && eng::Time::timeScale() > 0.5f) {
         giveAppleWhenTimeRestarts = false;
-        // The bread crust waits in the bag for the consumables bar to offer it.
+        // The bread crust lands in the bar's first slot, and time waits until it is eaten.
         Items::AddToInventory<Consumable>(6);
+        if (consumablesUI) {
+            consumablesUI->SetActive(true);
+            if (auto* slots = consumablesUI->Get<BattleConsumables>()) slots->MakeReady(0);
+        }
+        eng::Time::SetTimeScale(0);
+        GamepadSelectionController::ResetToCentre();
     }
 }
 

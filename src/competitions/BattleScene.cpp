@@ -1,6 +1,7 @@
 // The scene "Battle": the arena picture and its ground, the two ducks facing each other, the close-up
 // cameras of the intro, the interface, and the controller on the main camera.
 #include "competitions/Battle.h"
+#include "competitions/BattleConsumablesBar.h"
 #include "competitions/BattleDialogueBox.h"
 #include "competitions/BattleHud.h"
 #include "competitions/BattleIntro.h"
@@ -181,6 +182,8 @@ void BuildBattle(eng::Engine& e) {
     battle->nameAnimations = {};
     battle->vsCameras = {BuildVsCamera(e, battle->player, banner, true),
                          BuildVsCamera(e, battle->enemy, banner, false)};
+    battle->consumablesUI = BuildConsumablesBar(canvas, false);
+    battle->consumablesUI->SetActive(false);  // shown once the fight starts
     BuildOpeningPanel(*battle, canvas);
     BuildBattleDialogueBox(canvas);
 

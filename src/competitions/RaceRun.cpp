@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "competitions/Arena.h"
+#include "competitions/BattleConsumables.h"
 #include "competitions/Race.h"
 #include "competitions/RaceCameraFollowGroup.h"
 #include "competitions/RaceData.h"
@@ -176,6 +177,7 @@ void Race::Update() {
         Items::AddToInventory<Consumable>(1);
         if (eng::Object* bar = consumables.Get()) {
             bar->SetActive(true);
+            if (auto* slots = bar->Get<BattleConsumables>()) slots->MakeReady(0);
             eng::Time::SetTimeScale(0);
         } else {
             // With no bar to use it from, the energy item is drunk at once.

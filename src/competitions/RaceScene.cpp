@@ -2,6 +2,7 @@
 // layers, the race screen and the controller, plus the templates the race makes as it runs
 // (rivals, bananas, bonk stars, ice blocks, slide dust).
 #include "competitions/RaceScene.h"
+#include "competitions/BattleConsumablesBar.h"
 
 #include "competitions/Race.h"
 #include "competitions/RaceCameraFollowGroup.h"
@@ -215,6 +216,9 @@ void BuildRace(eng::Engine& e) {
     race->background = bg;
     race->midground = mg;
     ui.Apply(*race);
+    race->consumables = BuildConsumablesBar(screen.canvas, true);
+    // A press on the item bar is not a rush.
+    race->bannedClickAreas.push_back({{0, 0}, {780.0f / 1920, 330.0f / 1080}});
     player->sleepMessage = ui.sleepMessage;
     controller->SetActive(true);
 }

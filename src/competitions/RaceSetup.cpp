@@ -137,8 +137,11 @@ eng::Vec3 Race::playerStartPosition() const {
 void Race::LoadRace() {
     const RaceData& data = *raceToLoad;
     tutorial = data.id == 143;
-    if (tutorial)
+    if (tutorial) {
         if (eng::Object* quit = quitButton.Get()) quit->SetActive(false);
+        // The guide hands over the bar with its first energy bar.
+        if (eng::Object* bar = consumables.Get()) bar->SetActive(false);
+    }
     energy = tutorial ? 1 : Lerp100(1, 3, static_cast<float>(Player::GetLevel(Skills::Skill::health)));
     if (tutorial && SaveData::currentSaveProfile.currentObjectiveID <= 1) {
         eng::Vec3& p = SaveData::currentSaveProfile.overworldPosition;

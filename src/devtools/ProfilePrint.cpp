@@ -70,6 +70,7 @@ void PrintNewProfile() {
 }
 
 [[maybe_unused]] const bool registered = [] {
+    eng::AddGameFlag("--print-new-profile", "print a random new duck and exit");
     eng::AddEngineSetup([](eng::Engine& engine, const eng::AppOptions& options) {
         if (std::find(options.extra.begin(), options.extra.end(), "--print-new-profile") ==
             options.extra.end())

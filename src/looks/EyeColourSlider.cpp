@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/input/GamepadSelectionController.h"
 #include "core/input/Input2.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -24,8 +25,14 @@ class EyeKnob : public eng::Behaviour, public eng::PointerHandler {
 }  // namespace
 
 bool EyeColourSlider::KnobSelected() const {
+    if (!knob) return false;
+    if (const GamepadSelectionController* cursor = GamepadSelectionController::Existing())
+        if (const GamepadSelectable* s = cursor->currentSelection.Get();
+            s && (&s->GetObject() == knob.Get() || &s->GetObject() == &GetObject()))
+            return true;
+    // A knob clicked last also takes the arrow keys.
     const eng::PointerEvents* events = eng::PointerEvents::Current();
-    return events && knob && events->Selected() == knob.Get();
+    return events && events->Selected() == knob.Get();
 }
 
 void EyeColourSlider::Update() {

@@ -21,7 +21,7 @@ class EyeColourSlider : public eng::Behaviour {
     float minScale = 0.9f, maxScale = 1.2f;
 
     void Drag() { dragging = true; }
-    // Whether the gamepad's current selection is the knob (set by the menu cursor).
+    // Whether the menu cursor is on the knob (or the pointer chose it last).
     bool KnobSelected() const;
 
     void Update() override;

@@ -42,6 +42,7 @@ void VavoCreate::Start() {
             if (eng::Object* p = o.Get()) GetEngine().Destroy(p);
     Show(yButton, false);
     StartScene();
+    StartRoutine(GamepadSelectionController::SelectDefault(0.2f));
 }
 
 void VavoCreate::StartScene() {
@@ -102,6 +103,7 @@ void VavoCreate::Update() {
     }
     HighlightOptions(vavoHairs, Profile().appearance.hairID);
     HighlightOptions(vavoEyes, Profile().appearance.eyeID);
+    KeepFocusedColourInView();
 }
 
 void VavoCreate::HighlightOptions(const std::vector<eng::Ref<eng::Image>>& icons, int selected) {

@@ -105,6 +105,8 @@ class VavoCreate : public eng::Behaviour {
     const VavoGraphicsHolder& Holder() const;
     bool InSalon() const;
     void BuildColourButtons();
+    // Scrolls the salon's colours so the one the keyboard or pad is on stays in view.
+    void KeepFocusedColourInView();
     void StartScene();
     void HighlightOptions(const std::vector<eng::Ref<eng::Image>>& icons, int selected);
     void SetButtonsEnabled(bool on);
@@ -116,4 +118,5 @@ class VavoCreate : public eng::Behaviour {
     eng::Routine RefusePayment();
     eng::Routine LeaveAfter(float wait);
     bool nameFocused_ = false;
+    const eng::Object* lastFocusedColour_ = nullptr;
 };

@@ -1,6 +1,8 @@
 // The designer's colour buttons (which palette entries, in what order, where) and its name filter.
 #include <algorithm>
 
+#include "core/input/GamepadSelectionController.h"
+#include "core/ui/Kit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -115,6 +117,8 @@ void VavoCreate::BuildColourButtons() {
         if (eng::Object* swatch = button->FindDescendant("Colour"))
             if (auto* image = swatch->Get<eng::Image>()) image->color = entry.colour;
         entry.linkedButton = button;
+        // The first colour is where the keyboard and the pad start.
+        kit::MakeSelectable(button, i == 0);
         if (auto* b = button->Get<eng::Button>()) {
             eng::Ref<VavoCreate> self(this);
             const int id = entry.id;
@@ -123,4 +127,23 @@ void VavoCreate::BuildColourButtons() {
             });
         }
     }
+}
+
+void VavoCreate::KeepFocusedColourInView() {
+    const GamepadSelectionController* cursor = GamepadSelectionController::Existing();
+    const GamepadSelectable* s = cursor ? cursor->currentSelection.Get() : nullptr;
+    const eng::Object* focused = s ? &s->GetObject() : nullptr;
+    if (focused == lastFocusedColour_) return;
+    lastFocusedColour_ = focused;
+    eng::ScrollView* scroll = colourScrollPanel.Get();
+    if (!focused || !scroll || !scroll->Enabled()) return;
+    const int rows = static_cast<int>((orderedBodyColours.size() + 4) / 5);
+    for (size_t i = 0; i < orderedBodyColours.size(); ++i)
+        if (orderedBodyColours[i].linkedButton.Get() == focused) {
+            // Row r of n sits at the same share of the way down as the scroll position r / (n - 1).
+            const int row = static_cast<int>(i / 5);
+            scroll->SetNormalizedPosition(rows > 1 ? static_cast<float>(row) / static_cast<float>(rows - 1)
+                                                   : 0);
+            return;
+        }
 }

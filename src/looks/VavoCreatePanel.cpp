@@ -1,6 +1,7 @@
 // The designer panel's option cards, eye-colour slider and name row.
 #include <algorithm>
 
+#include "core/input/GamepadSelectable.h"
 #include "core/ui/Kit.h"
 #include "looks/EyeColourSlider.h"
 #include "looks/VavoCreateLayout.h"
@@ -64,6 +65,7 @@ void BuildOptions(eng::Engine& e, VavoCreate& d, eng::Object* panel, float hairY
         eng::Image* image = kit::Picture(icon, "");
         if (i == 0 && !art.hairSide.empty()) image->sprite = art.hairSide[0].Get();
         d.vavoHairs.push_back(image);
+        kit::MakeSelectable(&b->GetObject());
         eng::Ref<VavoCreate> self(&d);
         designer::OnClick(b, [self, i] {
             if (VavoCreate* v = self.Get()) v->SetHair(i);
@@ -78,6 +80,7 @@ void BuildOptions(eng::Engine& e, VavoCreate& d, eng::Object* panel, float hairY
         FitTogether(e, card, 62, id < art.eyeBottomSide.size() ? art.eyeBottomSide[id].Get() : nullptr,
                     id < art.eyeTopSide.size() ? art.eyeTopSide[id].Get() : nullptr, eye);
         d.vavoEyes.push_back(eye);
+        kit::MakeSelectable(&b->GetObject());
         eng::Ref<VavoCreate> self(&d);
         designer::OnClick(b, [self, i] {
             if (VavoCreate* v = self.Get()) v->SetEyes(i);
@@ -100,6 +103,16 @@ void BuildSlider(eng::Engine& e, VavoCreate& d, eng::Object* panel, float y) {
     eng::Object* knob = kit::Node(bar, "Knob", {0, 0}, {62, 62});
     kit::Picture(knob, "Designer/Knob")->raycastTarget = true;
     slider->knob = knob;
+    // The whole bar takes the focus, so a push up or down from anywhere under it lands there; held
+    // left or right then moves the knob, up and down leave it.
+    GamepadSelectable* focus = kit::MakeSelectable(bar);
+    focus->adjustable = true;
+    // Five overlapping circles along the bar (the kit's radius is 0.75 of its height, in world units).
+    const float height = focus->radius / 0.75f, width = height * 390.0f / 48.0f;
+    focus->multipleCircles = true;
+    focus->circles.clear();
+    for (float share : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f})
+        focus->circles.push_back({{share * width, 0}, 0.9f * height});
     d.eyeColourSlider = slider;
 }
 
@@ -117,11 +130,13 @@ void BuildName(eng::Engine& e, VavoCreate& d, eng::Object* panel, float y) {
     input->textComponent = typed;
     input->placeholder = hint;
     d.vavoName = input;
+    kit::MakeSelectable(field);
     d.characterCount = kit::AddText(kit::TopLeft(panel, "Count", 540, y, 86, 64), "0/14", 32, palette::ink,
                                     eng::TextAnchor::MiddleCenter, false);
     eng::Object* dice = kit::TopLeft(panel, "Random Name", 630, y - 4, 72, 72);
     kit::Picture(dice, "Designer/Dice")->raycastTarget = true;
     auto* roll = dice->AddBehaviour<eng::Button>();
+    kit::MakeSelectable(dice);
     dice->AddBehaviour<designer::HoverGrow>()->grownScale = 1.12f;
     eng::Ref<VavoCreate> self(&d);
     designer::OnClick(roll, [self] {

@@ -62,6 +62,7 @@ void BuildFinish(eng::Engine& e, VavoCreate& d, eng::Object* panel, float y) {
     eng::Button* done = designer::CaptionButton(e, panel, "Done", 170, y, 380, 84, "Done!", palette::go, 48);
     designer::OnClick(done, call(&VavoCreate::CreationDone));
     d.doneButton = &done->GetObject();
+    kit::MakeSelectable(d.doneButton.Get());
     d.buttons.push_back(eng::Ref<eng::Object>(&done->GetObject()));
 
     eng::Object* swap = kit::TopLeft(panel, "Pay Buttons", 0, y, 724, 84);
@@ -72,10 +73,12 @@ void BuildFinish(eng::Engine& e, VavoCreate& d, eng::Object* panel, float y) {
     designer::OnClick(pay, call(&VavoCreate::PayFee));
     d.pay = pay;
     d.payButton = &pay->GetObject();
+    kit::MakeSelectable(&pay->GetObject());
     eng::Button* close =
         designer::CaptionButton(e, swap, "Leave", 424, 0, 260, 84, "Leave", palette::slate, 42);
     designer::OnClick(close, call(&VavoCreate::CloseAndQuit));
     d.close = close;
+    kit::MakeSelectable(&close->GetObject());
     swap->SetActive(false);
 }
 
@@ -104,6 +107,7 @@ void BuildScreenExtras(eng::Engine& e, VavoCreate& d, eng::Object* canvas, eng::
         if (VavoCreate* v = self.Get()) v->CloseAndQuitNoDelay();
     });
     d.exitButton = &exit->GetObject();
+    kit::MakeSelectable(&exit->GetObject());
 
     // Turning arrows beside the stool: the duck spins through its four facings.
     static constexpr int kOrder[] = {2, 1, 0, 3};
@@ -119,6 +123,7 @@ void BuildScreenExtras(eng::Engine& e, VavoCreate& d, eng::Object* canvas, eng::
             if (VavoCreate* v = self.Get()) v->FaceDirection(kOrder[*facing]);
         });
         d.buttons.push_back(eng::Ref<eng::Object>(arrow));
+        kit::MakeSelectable(arrow);
     }
     if (!salon)
         kit::AddText(kit::TopLeft(canvas, "Tip", 40, 1000, 1100, 60),

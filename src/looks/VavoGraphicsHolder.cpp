@@ -7,6 +7,8 @@
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonRecord.h"
+#include "looks/VavoLooksState.h"
 
 namespace {
 using Json = nlohmann::json;
@@ -114,7 +116,7 @@ std::shared_ptr<eng::Sprite> VavoSprite::Get() const {
 
 VavoGraphicsHolder VavoGraphicsHolder::FromJson(const std::string& manifest, const std::string& items) {
     VavoGraphicsHolder h;
-    Json m = Json::parse(manifest, nullptr, false);
+    Json m = eng::ParseJsonOrDiscarded(manifest);
     if (!m.is_object()) {
         eng::Log::Error(
             "Duck sprite manifest: expected a JSON object, found unreadable text; ducks draw blank");
@@ -170,7 +172,7 @@ VavoGraphicsHolder VavoGraphicsHolder::FromJson(const std::string& manifest, con
         eng::Log::Error(
             eng::LogText("Duck sprite manifest: malformed entry (", e.what(), "); the rest is skipped"));
     }
-    Json w = Json::parse(items, nullptr, false);
+    Json w = eng::ParseJsonOrDiscarded(items);
     if (!w.is_object()) {
         eng::Log::Error(
             "Duck worn-item manifest: expected a JSON object, found unreadable text; no hats or costumes");
@@ -195,6 +197,20 @@ const VavoGraphicsHolder& VavoGraphicsHolder::Shared() {
     }();
     return holder;
 }
+
+namespace {
+// A stored look is kept within the hairs, eyes and colours the shipped sprite set holds.
+[[maybe_unused]] const bool kCountsHook = [] {
+    VavoLooksState::counts = [] {
+        const VavoGraphicsHolder& art = VavoGraphicsHolder::Shared();
+        const auto hairs = std::min(art.hairSide.size(), art.hairFront.size());
+        const auto eyes = std::min(art.eyeBottomSide.size(), art.eyeTopSide.size());
+        return VavoLooksState::Counts{static_cast<int>(hairs), static_cast<int>(eyes),
+                                      static_cast<int>(art.bodyColours.size())};
+    };
+    return true;
+}();
+}  // namespace
 
 const VavoGraphicsHolder::Worn* VavoGraphicsHolder::Hat(int id) const {
     auto it = hats.find(id);

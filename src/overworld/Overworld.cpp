@@ -227,7 +227,7 @@ void Overworld::Update() {
             o->SetPosition({-1000, p.y, p.z});
         }
     if (eng::Object* o = cloudBounceNonQuest.Get()) o->SetActive(cloudBounceDone);
-    if (const auto& item = InventoryScrollPanelState::currentViewableItem)
+    if (const auto& item = InventoryScrollPanelState::currentViewableItem) {
         if (eng::Object* button = mainUiViewButton.Get()) {
             if (!item->Is<QuestItem>()) {
                 button->SetActive(false);
@@ -237,6 +237,10 @@ void Overworld::Update() {
                     image->sprite = eng::Sprites::Load(item->icon.Name());
             }
         }
+    } else if (eng::Object* button = mainUiViewButton.Get()) {
+        // Nothing left to look at (the last clue was dug up): no view button.
+        button->SetActive(false);
+    }
     if (!profile.wentLeft)
         if (eng::Object* o = vozezTownReturn.Get()) o->SetPosition({-54, 1.5f, 0});
     if (!Transition::isTransitioning && doOnce) {

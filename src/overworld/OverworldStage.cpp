@@ -1,5 +1,6 @@
 #include "overworld/OverworldStage.h"
 
+#include "core/ui/ButtonDL.h"
 #include "core/ui/Kit.h"
 #include "core/util/CameraFinder.h"
 #include "engine/core/Engine.h"
@@ -18,6 +19,7 @@
 #include "overworld/SmoothFollowHardBoundaries.h"
 #include "overworld/props/GroundItem.h"
 #include "profile/Items.h"
+#include "shop/InventoryScrollPanelState.h"
 
 namespace {
 using Fixed = SmoothFollowHardBoundaries::FixedPosition;
@@ -200,7 +202,14 @@ void BuildHud(eng::Engine&, eng::Object* camera) {
     kit::Label(menu, "Caption", "MENU", 38, {0, 0}, {150, 150});
     menu->AddBehaviour<ObjectiveNotificationIcon>();
     eng::Object* view = kit::TopLeft(canvas, "View Button", 200, 30, 150, 150);
-    kit::AddImage(view, "")->preserveAspect = true;
+    eng::Image* viewFace = kit::AddImage(view, "");
+    viewFace->preserveAspect = true;
+    auto* viewButton = view->AddBehaviour<ButtonDL>();
+    viewButton->targetGraphic = viewFace;
+    viewButton->onClick.AddListener([] {
+        if (InventoryScrollPanelState::showViewable) InventoryScrollPanelState::showViewable();
+    });
+    kit::MakeSelectable(view);
     view->SetActive(false);
     if (story) {
         story->menuButton = menu;

@@ -8,6 +8,7 @@ class Object;
 }
 
 struct MenuHooks {
-    // Builds the system menu under the given canvas, inactive; returns it (null for none).
+    // Builds the system menu; returns its canvas root (null for none), whose child "Panel" opens
+    // the menu when it is activated.
     static inline std::function<eng::Object*(eng::Object* canvas)> makeSystemMenu;
 };

@@ -43,6 +43,14 @@ void PauseMenu::Start() {
     }
 }
 
+void PauseMenu::Update() {
+    if (!opened_) {
+        opened_ = true;  // the press that opened the menu is not the one that closes it
+        return;
+    }
+    if (Input2::menuDown() || Input2::backDown()) Continue();
+}
+
 void PauseMenu::Continue() {
     if (closing_) return;
     closing_ = true;

@@ -31,10 +31,13 @@ class PauseMenu : public eng::Behaviour {
     void Quit();
 
     void Start() override;
+    // The menu button or back again resumes, from the frame after the menu opened.
+    void Update() override;
 
   private:
     eng::Routine CloseAfterDelay();
     bool closing_ = false;
+    bool opened_ = false;
 };
 
 // Placed in a scene: the menu button (or an unplugged controller) pauses while time runs.

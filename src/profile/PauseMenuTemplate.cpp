@@ -46,10 +46,13 @@ eng::Object* BuildPauseMenu(eng::Engine&) {
     eng::Object* icon = kit::Node(card, "Icon", {0, 115}, {120, 120});
     kit::AddImage(icon, "Ui/Pause Icon")->raycastTarget = false;
 
-    kit::PillButton(card, "Continue", "CONTINUE", {0, -40}, {520, 120}, palette::go,
-                    [menu] { menu->Continue(); });
+    eng::Button* resume = kit::PillButton(card, "Continue", "CONTINUE", {0, -40}, {520, 120}, palette::go,
+                                          [menu] { menu->Continue(); });
     eng::Button* quit =
         kit::PillButton(card, "Quit", "QUIT", {0, -200}, {520, 120}, palette::stop, [menu] { menu->Quit(); });
+    // The keyboard and the pad start on CONTINUE.
+    kit::MakeSelectable(&resume->GetObject(), true);
+    kit::MakeSelectable(&quit->GetObject());
     menu->bottomButtonLabel = kit::CaptionOf(quit);
 
     menu->animations = {SlideOf(card, 0)};

@@ -125,9 +125,10 @@ eng::Routine Phone::FetchWebTip(std::function<void(TipPtr)> callback) {
         co_return;
     }
     float timeout = eng::Settings::Get().Number("tips.timeoutSeconds", 4);
-    eng::HttpCall call = eng::Http().Get(url, this, timeout);
+    // A tip is a line or two; anything longer is not a tip.
+    eng::HttpCall call = eng::Http().Get(url, this, timeout, size_t{16} << 10);
     eng::HttpResult result = co_await call;
-    eng::Log::Info(eng::LogText("Phone web tip reply: ", result.body));
+    eng::Log::Info(eng::LogText("Phone web tip reply: ", eng::Log::Digest(result.body)));
     TipPtr tip;
     if (result.IsNetworkError()) {
         eng::Log::Warning(

@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "looks/VavoLooksState.h"
 #include "profile/SaveData.h"
 
 // A profile from storage or a transfer code may have been edited or damaged. Everything that
@@ -51,16 +55,41 @@ void ClampEnum(E& value, int low, int high, std::string_view field, Repairs& rep
     value = static_cast<E>(raw);
 }
 
+// The highest id the catalogue holds for one kind of item, and the most colours any of them
+// offers; -1 and 0 when the catalogue has none of that kind.
+template <typename Kind>
+std::pair<int, int> CatalogueRange() {
+    int highest = -1, colours = 0;
+    for (const auto& item : Items::items()) {
+        const auto* kind = dynamic_cast<const Kind*>(item.get());
+        if (!kind) continue;
+        highest = std::max(highest, kind->id);
+        if constexpr (std::is_base_of_v<Items::Armour, Kind>)
+            colours = std::max(colours, static_cast<int>(kind->graphics.colours.size()));
+    }
+    return {highest, colours};
+}
+
+// Ids are kept within what the loaded catalogue and sprite set hold, so content added later is
+// never clamped away; a list that is not known (not loaded) bounds its id from below only.
+void ClampId(int& id, int count, std::string_view field, Repairs& repairs) {
+    Clamp(id, 0, count > 0 ? count - 1 : std::numeric_limits<int>::max(), field, repairs);
+}
+
 void FixAppearance(VavoAppearance& look, std::string_view field, Repairs& repairs) {
     std::string at(field);
-    Clamp(look.hairID, 0, 20, at + ".hairID", repairs);
-    Clamp(look.hatID, 0, 33, at + ".hatID", repairs);
-    Clamp(look.hatColourID, 0, 5, at + ".hatColourID", repairs);
-    Clamp(look.costumeID, 0, 33, at + ".costumeID", repairs);
-    Clamp(look.costumeColourID, 0, 5, at + ".costumeColourID", repairs);
-    Clamp(look.bodyColourID, 0, 44, at + ".bodyColourID", repairs);
-    Clamp(look.eyeID, 0, 19, at + ".eyeID", repairs);
-    Clamp(look.weaponID, 0, 1000, at + ".weaponID", repairs);
+    const VavoLooksState::Counts art = VavoLooksState::Loaded();
+    const auto [hats, hatColours] = CatalogueRange<Hat>();
+    const auto [costumes, costumeColours] = CatalogueRange<Costume>();
+    const int weapons = CatalogueRange<Weapon>().first;
+    ClampId(look.hairID, art.hairs, at + ".hairID", repairs);
+    ClampId(look.hatID, hats + 1, at + ".hatID", repairs);
+    ClampId(look.hatColourID, hatColours, at + ".hatColourID", repairs);
+    ClampId(look.costumeID, costumes + 1, at + ".costumeID", repairs);
+    ClampId(look.costumeColourID, costumeColours, at + ".costumeColourID", repairs);
+    ClampId(look.bodyColourID, art.bodyColours, at + ".bodyColourID", repairs);
+    ClampId(look.eyeID, art.eyes, at + ".eyeID", repairs);
+    ClampId(look.weaponID, weapons + 1, at + ".weaponID", repairs);
     FixFloat(look.eyeHue, 0, 1, 0, at + ".eyeHue", repairs);
 }
 
@@ -78,14 +107,18 @@ void FixInventory(std::vector<SaveData::SaveableItem>& stored, Repairs& repairs,
     std::vector<SaveData::SaveableItem> kept;
     for (auto entry : stored) {
         int type = static_cast<int>(entry.type);
-        bool known = type >= 0 && type <= 4 && Items::GetItem(entry.id, entry.type) != nullptr;
+        const auto item = type >= 0 && type <= 4 ? Items::GetItem(entry.id, entry.type) : nullptr;
+        const bool known = item != nullptr;
         if (!known) {
             eng::Log::Warning(eng::LogText(what, ": inventory entry with id ", entry.id, " and type ", type,
                                            " is not in the catalogue; dropped"));
             continue;
         }
         FixFloat(entry.mastery, 0, 1, 0, "inventoryData.inventory.mastery", repairs);
-        Clamp(entry.colourID, -1, 5, "inventoryData.inventory.colourID", repairs);
+        // -1 is "not chosen yet"; an armour's ids stop at its own palette.
+        const auto* armour = dynamic_cast<const Items::Armour*>(item.get());
+        const int colours = armour ? static_cast<int>(armour->graphics.colours.size()) : 6;
+        Clamp(entry.colourID, -1, std::max(-1, colours - 1), "inventoryData.inventory.colourID", repairs);
         kept.push_back(entry);
     }
     stored = std::move(kept);

@@ -18,6 +18,9 @@ class QuitListener : public eng::Behaviour {
         return scene == "Overworld" || scene == "IntroCutscene";
     }
 
+    // The game's one listener, made as the game starts (tests that boot by hand call it too).
+    static void StartListening(eng::Engine& engine);
+
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
@@ -39,8 +42,11 @@ class QuitConfirmation : public eng::Behaviour {
     void Okay();
 
     void Start() override;
+    // Back (Escape again, or the pad's B) stays in the game.
+    void Update() override;
 
   private:
     void SlideOutThen(float timeScale);
     bool leaving_ = false;
+    bool opened_ = false;
 };

@@ -89,15 +89,20 @@ void SaveCodeCanvas::Update() {
     if (!typed.empty()) {
         Type(typed);
     } else {
-        // Typed letters also press their keys; only untyped frames read the directions.
-        if (Input2::rightDown()) currentLetter = std::min(currentLetter + 1, length);
-        if (Input2::leftDown()) currentLetter = std::max(currentLetter - 1, 0);
+        // Typed letters also press their keys; only untyped frames read the directions. Each swipe
+        // test is polled every frame, as it keeps the press it measures from.
+        const bool swipeRight = Input2::swipeRight(), swipeLeft = Input2::swipeLeft();
+        const bool swipeUp = Input2::swipeUp(), swipeDown = Input2::swipeDown();
+        if (Input2::rightDown() || swipeRight) currentLetter = std::min(currentLetter + 1, length);
+        if (Input2::leftDown() || swipeLeft) currentLetter = std::max(currentLetter - 1, 0);
         currentLetter = std::min(currentLetter, static_cast<int>(kLength) - 1);
-        if (Input2::upDown())
+        if (Input2::upDown() || swipeUp)
             Step(true);
-        else if (Input2::downDown())
+        else if (Input2::downDown() || swipeDown)
             Step(false);
     }
+    // Escape or the pad's back leaves; Backspace stays the letters' own.
+    if (eng::Input::Get().GetKeyDown(eng::Key::Escape) || eng::Input::Get().GetButtonDown("Fire3")) Back();
     currentLetter = std::min(currentLetter, static_cast<int>(kLength) - 1);
 
     if (eng::Image* s = selection.Get())
@@ -116,7 +121,8 @@ void SaveCodeCanvas::Update() {
     SaveCodeImport* request = importer.Get();
     if (!request) return;
     if (codeInput.size() == kLength) {
-        if (Now() - Input2::timeLastSwiped > kSearchPause && codeInput != request->lastCodeInput) {
+        const float pause = request->PauseBefore(codeInput, kSearchPause);
+        if (Now() - Input2::timeLastSwiped > pause && codeInput != request->lastCodeInput) {
             SearchForCode();
             Input2::timeLastSwiped = Now();
             request->lastCodeInput = codeInput;

@@ -59,13 +59,17 @@ SaveCodeCanvas* SaveCodeCanvas::Build(eng::Object* canvasRoot) {
     code->selector->raycastTarget = false;
     Shake(boxes);
 
-    kit::Label(card, "Hint", "Type the letters, or step them with the arrow keys", 32, {0, -160}, {1100, 50},
-               palette::ink, eng::TextAnchor::MiddleCenter, false);
+    kit::Label(card, "Hint", "Type the letters, or step them with the arrows; Esc goes back", 32, {0, -160},
+               {1100, 50}, palette::ink, eng::TextAnchor::MiddleCenter, false);
     eng::Object* spinner = kit::Node(card, "Spinner", {440, -250}, {90, 90});
     kit::AddImage(spinner, "Ui/Spinner")->raycastTarget = false;
     spinner->SetActive(false);
     code->loadingSpinner = spinner;
-    kit::PillButton(card, "Back", "BACK", {0, -255}, {360, 110}, palette::stop, [code] { code->Back(); });
+    eng::Button* back =
+        kit::PillButton(card, "Back", "BACK", {0, -255}, {360, 110}, palette::stop, [code] { code->Back(); });
+    // The screen's one button: the keyboard and the pad reach it, and it keeps their focus off
+    // the screen behind.
+    kit::MakeSelectable(&back->GetObject());
 
     using P = UIAnimationGroup::Position;
     code->animationGroup.animations = {{card, P::bottom, P::bottom}};

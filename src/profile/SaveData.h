@@ -225,6 +225,21 @@ struct SaveData {
     // Removes a slot (flushed at once) and makes a new profile live.
     static void DeleteSlot(int slot);
 
+    // The one place a save's outcome is reported (a writer thread hands its result here too): a
+    // save that did not reach the device is told to the player once, until a save succeeds again;
+    // its changes stay in the store and go out with the next save point's flush.
+    static void ReportSaveOutcome(bool written);
+    static inline bool saveFailureTold = false;
+    static constexpr std::string_view kSaveFailedTitle = "Not saved";
+    static constexpr std::string_view kSaveFailedBody =
+        "Your progress could not be written to this device. The game will try again at the next save.";
+    // What the title says, once a run, of a store that did not open cleanly; "" when it did.
+    static std::string StoreProblem();
+    // Shows it on a notice, the first time a run asks (the title screen does as it opens).
+    static void TellStoreProblemOnce();
+    static inline bool storeProblemTold = false;
+    static constexpr std::string_view kStoreProblemTitle = "Saved games";
+
     static QuestStatus GetQuestStatus(int id);
     // Finishes a quest, shows its message and pays its rewards in order; a finished quest is only
     // saved again.

@@ -72,7 +72,7 @@ std::string SaveData::GetString(std::string_view key, std::string_view defaultVa
         eng::Log::Error(eng::LogText("Stored string \"", key, "\" does not decode; the default is used"));
         return std::string(defaultValue);
     }
-    if (showDebug) eng::Log::Debug(*text);
+    if (showDebug) eng::Log::Debug(eng::LogText("Read \"", key, "\": ", eng::Log::Digest(*text)));
     return *text;
 }
 

@@ -45,12 +45,12 @@ void SaveData::Save(bool forceSave) {
     currentSaveProfile.inventoryData.UpdateData();
     SetString(SlotKey(currentSaveProfile.id), currentSaveProfile.ToJson());
     // Each save goes to the device at once, so a game killed afterwards keeps it.
-    eng::Prefs().Flush();
+    ReportSaveOutcome(eng::Prefs().Flush());
 }
 
 void SaveData::SetString(std::string_view key, std::string_view value) {
     std::string stored = eng::crypto::Base64Encode(SimpleAES().Encrypt(value));
-    if (showDebug) eng::Log::Debug(stored);
+    if (showDebug) eng::Log::Debug(eng::LogText("Stored \"", key, "\": ", eng::Log::Digest(stored)));
     eng::Prefs().SetString(key, std::move(stored));
 }
 
@@ -92,7 +92,7 @@ std::vector<SaveData::SaveProfile> SaveData::ReadSlots() {
         auto profile = DecodeProfile(eng::Prefs().GetString(key), key);
         if (!profile) continue;
         profile->id = slot;
-        eng::Log::Debug(eng::LogText("PROFILE ", slot, " ", profile->ToJson()));
+        eng::Log::Debug(eng::LogText("PROFILE ", slot, " ", eng::Log::Digest(profile->ToJson())));
         profiles.push_back(std::move(*profile));
     }
     std::stable_sort(profiles.begin(), profiles.end(), [](const SaveProfile& a, const SaveProfile& b) {
@@ -118,7 +118,7 @@ void SaveData::LoadProfile(const SaveProfile& profile) {
 
 void SaveData::DeleteSlot(int slot) {
     eng::Prefs().DeleteKey(SlotKey(slot));
-    eng::Prefs().Flush();
+    ReportSaveOutcome(eng::Prefs().Flush());
     currentSaveProfile = SaveProfile();
     Load();
 }

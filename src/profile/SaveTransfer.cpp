@@ -1,5 +1,8 @@
 #include "profile/SaveTransfer.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/ui/Message.h"
 #include "engine/core/Log.h"
 #include "engine/crypto/Crypto.h"
@@ -14,6 +17,9 @@ ENG_REGISTER(SaveCodeImport, void, nullptr)
 namespace {
 constexpr float kFallbackTimeout = 10;
 constexpr size_t kSigningKeyLength = 9;
+// An imported profile is a few hundred KB at most; the export's reply is one word.
+constexpr size_t kImportReplyCap = size_t{4} << 20;
+constexpr size_t kExportReplyCap = size_t{64} << 10;
 
 bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -24,8 +30,10 @@ void TellPlayer(const std::string& title, const std::string& body) {
     Message::ShowMessage(title, body);
 }
 
+// A reply may be a whole profile: only its size and a short hash go to the log.
 void LogReply(const std::string& body) {
-    eng::Log::Info("<color=purple>Received response from server: <b>" + body + "</b></color>");
+    eng::Log::Info("<color=purple>Received response from server: <b>" + eng::Log::Digest(body) +
+                   "</b></color>");
 }
 
 // True when the request failed; the failure is logged with what went wrong.
@@ -51,18 +59,21 @@ bool SaveTransfer::IsSaveCode(std::string_view code) {
     return true;
 }
 
-std::string SaveTransfer::Signature(std::string_view code) {
+std::string WebSigningKey(std::string_view user) {
     std::string key = eng::Settings::Get().String("web.signingKey");
     bool usable = key.size() == kSigningKeyLength;
     for (char c : key) usable = usable && c >= 'a' && c <= 'z';
-    if (!usable) {
-        // The key itself stays out of the log.
-        eng::Log::Error(
-            eng::LogText("Save transfer: expected the setting web.signingKey to be nine lower-case "
-                         "letters, found ",
-                         key.size(), " characters; nothing is sent"));
-        return "";
-    }
+    if (usable) return key;
+    // The key itself stays out of the log.
+    eng::Log::Error(
+        eng::LogText(user, ": expected the setting web.signingKey to be nine lower-case letters, found ",
+                     key.size(), " characters; nothing is sent"));
+    return "";
+}
+
+std::string SaveTransfer::Signature(std::string_view code) {
+    std::string key = WebSigningKey("Save transfer");
+    if (key.empty()) return "";
     return MD5::Encrypt(std::string(code) + key);
 }
 
@@ -89,8 +100,12 @@ std::optional<eng::FormFields> SaveTransfer::ImportForm(std::string_view code) {
     return Form(code, "1");
 }
 
-bool SaveTransfer::IsExportSuccess(std::string_view reply) {
-    return reply.find(kSavedReply) != std::string_view::npos;
+bool SaveTransfer::IsExportSuccess(long status, std::string_view reply) {
+    if (status < 200 || status > 299) return false;
+    std::string lower(reply);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.find("error") == std::string::npos;
 }
 
 std::string SaveTransfer::EndpointUrl() {
@@ -146,16 +161,18 @@ eng::Routine TabOpener::ExportToServer(std::function<void()> then, std::string i
         TellPlayer(std::string(SaveTransfer::kExportFailedTitle), "The save code service is not set up.");
         co_return;
     }
-    eng::HttpCall call = eng::Http().PostForm(url, std::move(*form), this, SaveTransfer::TimeoutSeconds());
+    eng::HttpCall call =
+        eng::Http().PostForm(url, std::move(*form), this, SaveTransfer::TimeoutSeconds(), kExportReplyCap);
     eng::HttpResult reply = co_await call;
     if (Failed(reply, "save export")) {
         TellPlayer(std::string(SaveTransfer::kExportFailedTitle), "Could not reach the save code service.");
         co_return;
     }
     LogReply(reply.body);
-    if (!SaveTransfer::IsExportSuccess(reply.body)) {
-        eng::Log::Error(eng::LogText("ERROR: save export: expected a reply containing \"",
-                                     SaveTransfer::kSavedReply, "\", found \"", reply.body, "\""));
+    if (!SaveTransfer::IsExportSuccess(reply.status, reply.body)) {
+        eng::Log::Error(
+            eng::LogText("ERROR: save export: expected a 2xx reply reporting no error, found status ",
+                         reply.status, " and ", eng::Log::Digest(reply.body)));
         TellPlayer(std::string(SaveTransfer::kExportFailedTitle),
                    "The save code service did not keep your save.");
         co_return;
@@ -183,15 +200,20 @@ eng::Routine SaveCodeImport::GetSaveData(std::string id) {
         Report(Result::failed);
         co_return;
     }
-    eng::HttpCall call = eng::Http().PostForm(url, std::move(*form), this, SaveTransfer::TimeoutSeconds());
+    eng::HttpCall call =
+        eng::Http().PostForm(url, std::move(*form), this, SaveTransfer::TimeoutSeconds(), kImportReplyCap);
     eng::HttpResult reply = co_await call;
     if (Failed(reply, "save import")) {
-        // Armed again for the same code, so the screen retries after its pause.
+        // Armed again for the same code, so the screen retries after a pause that grows.
+        failuresInARow = failedCode == id ? failuresInARow + 1 : 1;
+        failedCode = id;
         readyToSearch = true;
         lastCodeInput.clear();
         Report(Result::failed);
         co_return;
     }
+    failuresInARow = 0;
+    failedCode.clear();
     LogReply(reply.body);
     Report(GetDataCallback(reply.body));
 }
@@ -224,6 +246,13 @@ int SaveCodeImport::GetNextEmptySaveId() {
     for (int slot = 0; slot < SaveData::kRegularSlots; ++slot)
         if (!eng::Prefs().HasKey(SaveData::SlotKey(slot))) return slot;
     return SaveData::kOverflowSlot;
+}
+
+float SaveCodeImport::PauseBefore(const std::string& code, float normal) const {
+    if (failuresInARow <= 0 || code != failedCode) return normal;
+    float pause = kFirstRetryPause;
+    for (int n = 1; n < failuresInARow && pause < kLongestRetryPause; ++n) pause *= 2;
+    return std::min(pause, kLongestRetryPause);
 }
 
 void SaveCodeImport::Report(Result r) {

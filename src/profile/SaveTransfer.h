@@ -21,16 +21,20 @@ class MD5 {
     static std::string Encrypt(std::string_view strToEncrypt);
 };
 
+// The shared signing key of the web requests ("web.signingKey", nine lower-case letters); ""
+// with a log line naming `user` when the setting is unusable. The key itself is never logged.
+std::string WebSigningKey(std::string_view user);
+
 namespace SaveTransfer {
 constexpr std::string_view kEndpointPath = "/BrackwellSaveTransfer.php";
 constexpr std::string_view kPagePath = "/savetransferbrackwellandroid.php";
 constexpr std::string_view kNotFoundReply = "No save data found";
 constexpr size_t kCodeLength = 4;
-// Only a reply holding this counts as a stored export.
-constexpr std::string_view kSavedReply = "Saved";
 constexpr std::string_view kExportFailedTitle = "Save Not Sent";
 
-bool IsExportSuccess(std::string_view reply);
+// An export is stored when the server answered with a 2xx status and a text that reports no
+// error (no "error" in any case); the wording of a good reply is the server's own.
+bool IsExportSuccess(long status, std::string_view reply);
 
 // Exactly four letters a-z or A-Z; anything else never reaches a request or an address.
 bool IsSaveCode(std::string_view code);
@@ -78,8 +82,14 @@ class SaveCodeImport : public eng::Behaviour {
         noFreeSlot = 6,   // every slot holds a duck; nothing changed
     };
 
+    static constexpr float kFirstRetryPause = 2;
+    static constexpr float kLongestRetryPause = 60;
+
     bool readyToSearch = true;
     std::string lastCodeInput;
+    // Lookups of `failedCode` that failed one after another (no connection, an error status).
+    int failuresInARow = 0;
+    std::string failedCode;
     Result result = Result::none;
     // Runs after each reply with the new result (the screen turns letters red, or changes scene).
     std::function<void(Result)> onResult;
@@ -90,6 +100,9 @@ class SaveCodeImport : public eng::Behaviour {
     Result GetDataCallback(const std::string& data);
     // The first of slots 0..4 that holds nothing, else 5.
     static int GetNextEmptySaveId();
+    // How long the screen waits after the last change before looking `code` up: `normal`, or after
+    // failures of the same code a pause that doubles with each one, up to a minute.
+    float PauseBefore(const std::string& code, float normal) const;
 
   private:
     eng::Routine GetSaveData(std::string id);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/input/GamepadSelectionController.h"
 #include "core/input/Input2.h"
 #include "core/util/CameraFinder.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 #include "profile/SaveData.h"
 #include "profile/SaveOnExit.h"
 #include "profile/Transition.h"
+#include "shop/BagState.h"
 
 ENG_REGISTER(SystemMenu, void, [](eng::TypeBuilder<SystemMenu>& t) {
     t.Method("Music", &SystemMenu::Music)
@@ -64,7 +66,9 @@ void SystemMenu::OnEnable() {
     timer = 0;
     open = true;
     closing_ = false;
-    StartRoutine(animationGroup.Animate(true, nullptr, false));
+    // Once in place, the keyboard and the pad start on its first option.
+    StartRoutine(animationGroup.Animate(
+        true, [] { GamepadSelectionController::SelectDefault(); }, false));
     eng::Time::SetTimeScale(0);
 }
 
@@ -196,6 +200,7 @@ void SystemMenu::Close(bool resetTimeScale) {
         false,
         [this, resetTimeScale] {
             GetObject().SetActive(false);
+            if (isTitleScreen()) GamepadSelectionController::SelectDefault();
             if (resetTimeScale) eng::Time::SetTimeScale(1);
         },
         false));
@@ -223,7 +228,13 @@ void SystemMenu::Quests() {
 }
 
 void SystemMenu::Inventory() {
-    SwitchTo(inventory);
+    if (inventory.Get()) {
+        SwitchTo(inventory);
+        return;
+    }
+    // Where the bag is not a panel of this canvas it opens on its own, over the game.
+    Close(false);
+    BagState::Open();
 }
 
 namespace {

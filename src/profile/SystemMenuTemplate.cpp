@@ -17,6 +17,7 @@ eng::Text* Row(eng::Object* parent, const char* name, float y, std::function<voi
     eng::Button* button =
         kit::PillButton(row, "Switch", "", {250, 0}, {280, 84}, palette::accent, std::move(onClick));
     if (buttonOut) *buttonOut = button;
+    kit::MakeSelectable(&button->GetObject());
     return kit::CaptionOf(button);
 }
 
@@ -35,11 +36,17 @@ eng::Object* BuildSystemMenu(eng::Engine&) {
     eng::Object* tab = kit::Node(card, "Tab", {0, 430}, {440, 110});
     kit::Rounded(tab, palette::calm);
     kit::Label(tab, "Title", "OPTIONS", 62, {0, 0}, {440, 110});
-    kit::PillButton(card, "Close", "X", {440, 390}, {90, 90}, palette::stop, [menu] { menu->Close(true); });
+    kit::MakeSelectable(&kit::PillButton(card, "Close", "X", {440, 390}, {90, 90}, palette::stop, [menu] {
+                             menu->Close(true);
+                         })->GetObject());
 
     eng::Object* mobile = kit::Node(card, "Options", {0, 0}, {kRowWidth, 300});
     menu->mobile = mobile;
-    menu->music = Row(mobile, "Music", 290, [menu] { menu->Music(); });
+    eng::Button* musicSwitch = nullptr;
+    menu->music = Row(
+        mobile, "Music", 290, [menu] { menu->Music(); }, &musicSwitch);
+    // The first option is where the keyboard and the pad start.
+    musicSwitch->GetObject().Get<GamepadSelectable>()->firstSelection = true;
     menu->soundEffects = Row(mobile, "Sound", 190, [menu] { menu->Sound(); });
     menu->lowPowerMode = Row(mobile, "Low power", 90, [menu] { menu->LowPowerMode(); });
 
@@ -53,18 +60,22 @@ eng::Object* BuildSystemMenu(eng::Engine&) {
 
     eng::Object* picker = kit::Node(card, "Resolution Picker", {0, -60}, {kRowWidth, 200});
     menu->resolutionContainer = picker;
-    kit::PillButton(picker, "Previous", "<", {-300, 50}, {100, 90}, palette::accent,
-                    [menu] { menu->PrevResolution(); });
-    kit::PillButton(picker, "Next", ">", {300, 50}, {100, 90}, palette::accent,
-                    [menu] { menu->NextResolution(); });
+    for (eng::Button* b : {kit::PillButton(picker, "Previous", "<", {-300, 50}, {100, 90}, palette::accent,
+                                           [menu] { menu->PrevResolution(); }),
+                           kit::PillButton(picker, "Next", ">", {300, 50}, {100, 90}, palette::accent,
+                                           [menu] { menu->NextResolution(); }),
+                           kit::PillButton(picker, "Apply", "APPLY", {-150, -50}, {260, 84}, palette::go,
+                                           [menu] { menu->Apply(); }),
+                           kit::PillButton(picker, "Cancel", "CANCEL", {150, -50}, {260, 84}, palette::stop,
+                                           [menu] { menu->Cancel(); })})
+        kit::MakeSelectable(&b->GetObject());
     menu->resolutionSelect = kit::Label(picker, "Choice", "", 52, {0, 50}, {460, 90});
-    kit::PillButton(picker, "Apply", "APPLY", {-150, -50}, {260, 84}, palette::go, [menu] { menu->Apply(); });
-    kit::PillButton(picker, "Cancel", "CANCEL", {150, -50}, {260, 84}, palette::stop,
-                    [menu] { menu->Cancel(); });
     picker->SetActive(false);
 
-    kit::PillButton(card, "Contact", "CONTACT US", {-215, -250}, {380, 96}, palette::calm,
-                    [menu] { menu->ReportBug(); });
+    eng::Object* contact =
+        &kit::PillButton(card, "Contact", "CONTACT US", {-215, -250}, {380, 96}, palette::calm, [menu] {
+             menu->ReportBug();
+         })->GetObject();
     menu->titleScreen =
         &kit::PillButton(card, "Title Screen", "TITLE SCREEN", {215, -250}, {380, 96}, palette::calm, [menu] {
              menu->TitleScreen();
@@ -75,7 +86,11 @@ eng::Object* BuildSystemMenu(eng::Engine&) {
          })->GetObject();
     import->SetActive(false);
     menu->importSave = import;
-    kit::PillButton(card, "Quit", "QUIT GAME", {0, -360}, {380, 96}, palette::stop, [menu] { menu->Quit(); });
+    eng::Object* quit =
+        &kit::PillButton(card, "Quit", "QUIT GAME", {0, -360}, {380, 96}, palette::stop, [menu] {
+             menu->Quit();
+         })->GetObject();
+    for (eng::Object* o : {contact, menu->titleScreen.Get(), import, quit}) kit::MakeSelectable(o);
 
     using P = UIAnimationGroup::Position;
     menu->animationGroup.animations = {{card, P::top, P::top}};

@@ -42,6 +42,8 @@ void TitleScreen::Start() {
     ApplyMobileSettings();
     BuildCards();
     Music::CrossFade("Title Screen", 1);
+    // A store that did not open cleanly is told once a run, before the player picks a duck.
+    SaveData::TellStoreProblemOnce();
 }
 
 void TitleScreen::BuildCards() {
@@ -97,6 +99,9 @@ void TitleScreen::Update() {
         if (eng::Object* card = ref.Get())
             if (eng::Object* close = card->FindChild("Close Button")) close->SetActive(showDeleteButtons);
 
+    // The menu button (Start, P or M) opens the options, as the gear does.
+    if (Input2::menuDown() && eng::Time::timeScale() > 0.5f) SystemButton();
+
     if (!gamepadInitialised && Input2::gamepadMode) {
         gamepadInitialised = true;
         GamepadSelectionController::SelectDefault();
@@ -145,7 +150,8 @@ void TitleScreen::StartGame() {
     if (ProfileExists()) {
         eng::Log::Info("click");
         StartRoutine(playButton.Animate(false, nullptr, false));
-        StartRoutine(saveGames.Animate(true, nullptr, true));
+        StartRoutine(saveGames.Animate(
+            true, [this] { FocusFirstCard(); }, true));
         eng::Time::SetTimeScale(0);
         GamepadSelectionController::ResetToCentre();
     } else {
@@ -213,10 +219,18 @@ void TitleScreen::LoadProfile(int id) {
     for (const auto& profile : saveProfiles) {
         if (profile.id != id) continue;
         SaveData::LoadProfile(profile);
-        ChangeScene("Overworld");
+        ChangeScene(ResumeScene(profile));
         return;
     }
     eng::Log::Error(eng::LogText("Title screen: expected a listed profile with id ", id, ", found none"));
+}
+
+std::string_view TitleScreen::ResumeScene(const SaveData::SaveProfile& profile) {
+    // The designer keeps a new duck at once, and nothing else is stored until the overworld's menu
+    // tutorial: a duck with no tutorial, no menu and no objective was kept before its intro.
+    const bool beforeIntro =
+        !profile.completedTutorial && !profile.openedMenu && profile.currentObjectiveID <= 0;
+    return beforeIntro ? "IntroCutscene" : "Overworld";
 }
 
 void TitleScreen::SystemButton() {
@@ -226,20 +240,32 @@ void TitleScreen::SystemButton() {
         return;
     }
     eng::Time::SetTimeScale(0);
+    // The panel opens itself when it is activated.
     menu->SetActive(true);
     GamepadSelectionController::SelectDefault();
 }
 
 void TitleScreen::AnimateConfirmationIn() {
-    StartRoutine(newVavoConfirmation.Animate(true, nullptr, true));
+    StartRoutine(newVavoConfirmation.Animate(
+        true, [] { GamepadSelectionController::SelectDefault(); }, true));
 }
 
 void TitleScreen::AnimateDeleteConfirmationIn() {
-    StartRoutine(deleteVavoConfirmation.Animate(true, nullptr, true));
+    StartRoutine(deleteVavoConfirmation.Animate(
+        true, [] { GamepadSelectionController::SelectDefault(); }, true));
 }
 
 void TitleScreen::AnimateSaveGamesIn() {
-    StartRoutine(saveGames.Animate(true, nullptr, true));
+    StartRoutine(saveGames.Animate(
+        true, [this] { FocusFirstCard(); }, true));
+}
+
+void TitleScreen::FocusFirstCard() {
+    // The newest duck, else the new-duck card, is where the keyboard and the pad start.
+    eng::Object* first = profiles.empty() ? newVavo.Get() : profiles.front().Get();
+    if (first)
+        if (auto* selectable = first->Get<GamepadSelectable>())
+            GamepadSelectionController::instance().Select(selectable);
 }
 
 ENG_REGISTER(TitleScreen, void, [](eng::TypeBuilder<TitleScreen>& t) {

@@ -52,6 +52,9 @@ class TitleScreen : public eng::Behaviour {
 
     void StartGame();
     void LoadProfile(int id);
+    // Where a loaded duck picks up: a duck kept straight after the designer has not seen its
+    // intro yet (which leads on to the Nest); every other duck goes back to the overworld.
+    static std::string_view ResumeScene(const SaveData::SaveProfile& profile);
     void Delete(int id);
     void NewVavo();
     void Yes();
@@ -70,6 +73,7 @@ class TitleScreen : public eng::Behaviour {
     void AnimateConfirmationIn();
     void AnimateDeleteConfirmationIn();
     void AnimateSaveGamesIn();
+    void FocusFirstCard();
     // A fresh profile made live for a new game, owning nothing.
     static void MakeFreshProfile(int id);
 };

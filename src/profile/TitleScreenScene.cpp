@@ -33,7 +33,7 @@ class Breathe : public eng::Behaviour {
 
 eng::Object* Confirmation(eng::Engine& e, eng::Object* canvas, std::string name, std::string question,
                           TitleScreen& title, void (TitleScreen::*yes)(), void (TitleScreen::*no)(),
-                          eng::Object** yesButton, eng::Text** questionLabel) {
+                          eng::Object** yesButton, eng::Text** questionLabel, bool noFirst = false) {
     eng::Object* root = kit::Card(canvas, std::move(name), {0, -90}, {980, 500});
     kit::Picture(kit::Node(root, "Egg Corner", {-380, 170}, {150, 160}), "Title/Egg");
     eng::Text* label = kit::Label(root, "Question", std::move(question), 54, {40, 70}, {760, 220});
@@ -43,6 +43,8 @@ eng::Object* Confirmation(eng::Engine& e, eng::Object* canvas, std::string name,
     eng::Button* n =
         kit::RaisedButton(root, "No", "No", {190, -145}, {300, 120}, {.face = palette::stop, .fontSize = 56});
     n->onClick.AddListener([&title, no] { (title.*no)(); });
+    // A choice that cannot be undone starts on "No" for the keyboard and the pad.
+    (noFirst ? n : y)->GetObject().Get<GamepadSelectable>()->firstSelection = true;
     if (yesButton) *yesButton = y->ObjectPtr();
     if (questionLabel) *questionLabel = label;
     root->SetActive(false);
@@ -71,7 +73,9 @@ void BuildTitleScreen(eng::Engine& e) {
     eng::Button* play = kit::RaisedButton(playPanel, "Play Button", "PLAY", {0, -250}, {460, 160},
                                           {.face = palette::accent, .fontSize = 84});
     play->onClick.AddListener([title] { title->StartGame(); });
-    play->GetObject().Get<GamepadSelectable>()->firstSelection = true;
+    auto* playSelect = play->GetObject().Get<GamepadSelectable>();
+    playSelect->firstSelection = true;
+    playSelect->pressedByFirstConfirm = true;  // Enter, Space or A on the title starts
     auto* pulse = play->GetObject().AddBehaviour<Breathe>();
     pulse->amount = 0.025f;
     pulse->speed = 3.4f;
@@ -111,7 +115,7 @@ void BuildTitleScreen(eng::Engine& e) {
                                                        UIAnimationGroup::Position::top);
     eng::Object* deleteConfirm = Confirmation(
         e, canvas, "Delete Vavo Confirmation", "Say goodbye to this duck? Its save is gone for good.", *title,
-        &TitleScreen::DeleteYes, &TitleScreen::DeleteNo, nullptr, nullptr);
+        &TitleScreen::DeleteYes, &TitleScreen::DeleteNo, nullptr, nullptr, true);
     title->deleteVavoConfirmation.animations.emplace_back(deleteConfirm, UIAnimationGroup::Position::bottom,
                                                           UIAnimationGroup::Position::top);
 
@@ -119,9 +123,11 @@ void BuildTitleScreen(eng::Engine& e) {
     system->onClick.AddListener([title] { title->SystemButton(); });
 
     if (MenuHooks::makeSystemMenu) {
+        // The menu's canvas stays on; its panel opens when the gear activates it.
         if (eng::Object* menu = MenuHooks::makeSystemMenu(canvas)) {
-            menu->SetActive(false);
-            title->systemMenu = menu;
+            eng::Object* panel = menu->FindChild("Panel");
+            if (!panel) menu->SetActive(false);  // a menu with no panel of its own opens as a whole
+            title->systemMenu = panel ? panel : menu;
         }
     }
 }

@@ -1,6 +1,7 @@
 // The big box's panel: a dark band along the bottom of the screen with the speaker's portrait and
 // name on the left, the page text in the middle and the two buttons on the right. The covers of
 // the letter reveal share the band's colour, so a covered letter is simply not there yet.
+#include "core/input/GamepadSelectable.h"
 #include "core/ui/ButtonDL.h"
 #include "core/ui/Kit.h"
 #include "core/util/CameraFinder.h"
@@ -38,6 +39,10 @@ eng::Button* SideButton(BigDialogue& box, eng::Object* parent, const char* name,
         parent, top ? "NEXT" : "CLOSE", {-150, y}, {240, 84},
         [self, top] { top ? self->TopButton() : self->BottomButton(); }, look);
     button->GetObject().name = name;
+    // Space, Enter or A reads on to the next page even before the focus was shown.
+    if (top)
+        if (auto* selectable = button->GetObject().Get<GamepadSelectable>())
+            selectable->pressedByFirstConfirm = true;
     return button;
 }
 }  // namespace

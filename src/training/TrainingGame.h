@@ -19,6 +19,7 @@
 #include "training/TrainingInfo.h"
 #include "training/TrainingState.h"
 
+class InputSystem;
 class XPMeter;
 class XPRateModifier;
 class LevelUpNotice;
@@ -115,6 +116,8 @@ class TrainingGame : public eng::Behaviour, public TrainingState {
     std::vector<eng::Ref<eng::Graphic>> imagesToColour;
     UpgradeMessage upgradeMessage;
     eng::Ref<eng::Button> upgradeNext1, upgradeNext2;
+    // The keyboard and pad choice between the results' two buttons.
+    eng::Ref<InputSystem> inputSystem;
     TrainingInfo::UpgradeMessage trainingCompleteMessage;
     eng::Ref<LevelUpNotice> levelUpMessage;
 
@@ -159,6 +162,8 @@ class TrainingGame : public eng::Behaviour, public TrainingState {
     virtual void WriteXPGained();
 
   private:
+    // Space, Enter or the pad's A on the results while neither button is chosen.
+    bool RetryShortcut() const;
     void SetUp();
     void WaitToStart();
     void StartRun();

@@ -4,6 +4,7 @@
 #include "core/audio/Music.h"
 #include "core/audio/SFX.h"
 #include "core/input/Input2.h"
+#include "core/input/InputSystem.h"
 #include "core/util/CameraFinder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -101,6 +102,7 @@ void TrainingGame::SetUp() {
         if (label) label->color = colour;
     for (auto& graphic : imagesToColour)
         if (auto* g = graphic.Get()) g->color = colour.WithAlpha(g->color.a);
+    if (InputSystem* choice = inputSystem.Get()) choice->notSelected = colour;
 
     if (auto* prompt = clickToStart.Get()) {
         prompt->color = colour.WithAlpha(0.1f);
@@ -142,7 +144,7 @@ void TrainingGame::Update() {
 
     if (dead) {
         blurSize = std::min(3.0f, blurSize + 10 * eng::Time::unscaledDeltaTime());
-        if (blurSize >= 3 && !upgradeMessageShowing && eng::Input::Get().GetKeyDown(eng::Key::Space)) Retry();
+        if (blurSize >= 3 && !upgradeMessageShowing && RetryShortcut()) Retry();
     } else {
         blurSize = std::max(0.0f, blurSize - 10 * eng::Time::deltaTime());
     }
@@ -160,6 +162,17 @@ void TrainingGame::Update() {
     }
 
     if (eng::Time::timeSinceLevelLoad() > 1 && (Input2::menuDown() || Input2::controllerUnplugged())) Pause();
+}
+
+bool TrainingGame::RetryShortcut() const {
+    // A button chosen with left or right is pressed by the action itself.
+    if (const InputSystem* choice = inputSystem.Get(); choice && choice->SomethingSelected()) return false;
+    // The press that closed the upgrade screen, or any while it slides away, is not a retry.
+    if (const eng::Object* upgrade = upgradeMessage.gameObject.Get(); upgrade && upgrade->ActiveInHierarchy())
+        return false;
+    const bool pad = Input2::actionDown() && Input2::gamepadMode;
+    const bool enter = Input2::submitDown();
+    return eng::Input::Get().GetKeyDown(eng::Key::Space) || enter || pad;
 }
 
 void TrainingGame::EndRun() {

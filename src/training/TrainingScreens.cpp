@@ -1,5 +1,6 @@
 #include "training/TrainingScreens.h"
 
+#include "core/input/InputSystem.h"
 #include "core/ui/Kit.h"
 #include "training/XPMeter.h"
 
@@ -124,6 +125,15 @@ void BuildResults(eng::Object* canvas, TrainingGame& game, eng::Ref<TrainingGame
         if (TrainingGame* g = ref.Get()) g->Menu();
     });
     game.menuButton = menu;
+    // Left and right choose between the two buttons; until then the shortcut retries.
+    auto* choice = panel->AddBehaviour<InputSystem>();
+    for (eng::Button* option : {retry, menu}) {
+        choice->options.emplace_back();
+        choice->options.back().Bind(&option->GetObject());
+    }
+    choice->defaultOption.Bind(&retry->GetObject());
+    choice->selected = palette::ink;
+    game.inputSystem = choice;
     panel->SetActive(false);
 }
 
@@ -169,6 +179,7 @@ void BuildUpgradeScreen(eng::Object* canvas, TrainingGame& game, eng::Ref<Traini
         if (TrainingGame* g = ref.Get()) g->UpgradeNext();
     });
     game.upgradeNext1 = next;
+    kit::MakeSelectable(&next->GetObject());
 
     eng::Object* second = kit::Anchored(card, "Next Page", {1, 0.5f}, {-20, 0}, {760, 680});
     kit::Picture(second, "Ui/Rounded", palette::cream, true);
@@ -186,6 +197,7 @@ void BuildUpgradeScreen(eng::Object* canvas, TrainingGame& game, eng::Ref<Traini
         if (TrainingGame* g = ref.Get()) g->HideUpgradeMessage();
     });
     game.upgradeNext2 = done;
+    kit::MakeSelectable(&done->GetObject());
     second->SetActive(false);
     root->SetActive(false);
 }

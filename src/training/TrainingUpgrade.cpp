@@ -2,6 +2,7 @@
 // brings, before the results.
 #include <cmath>
 
+#include "core/input/GamepadSelectionController.h"
 #include "core/ui/Kit.h"
 #include "core/util/CameraFinder.h"
 #include "engine/core/Log.h"
@@ -126,6 +127,9 @@ eng::Routine TrainingGame::UpgradeMessageAnimation(int w) {
     readyToUpgradeNext = true;
     eng::Log::Debug("Upgrade screen in place");
     SetScreenX(upgradeMessage.gameObject, -width);
+    if (eng::Button* first = upgradeNext1.Get())
+        if (auto* selectable = first->GetObject().Get<GamepadSelectable>())
+            GamepadSelectionController::instance().Select(selectable);
 
     while (upgradeMessageShowing) {
         eng::NextFrame next;
@@ -151,4 +155,6 @@ void TrainingGame::UpgradeNext() {
     if (!readyToUpgradeNext) return;
     readyToUpgradeNext = false;
     StartRoutine(RevealPage(upgradeMessage.nextPanel));
+    if (eng::Button* second = upgradeNext2.Get())
+        StartRoutine(GamepadSelectionController::Select(second->GetObject().Get<GamepadSelectable>(), 1));
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "OverworldFixture.h"
+#include "engine/core/Scene.h"
 #include "overworld/Door.h"
 #include "overworld/DoorPlan.h"
 #include "overworld/DoorProps.h"
@@ -34,6 +35,13 @@ class DoorTest : public OverworldTest {
 };
 
 TEST_F(DoorTest, ADoorFiresOncePerVisitOnItsElevenFramePoll) {
+    // The map stays loaded behind the door: the arena scene is taken out for this test.
+    struct PutBack {
+        std::optional<eng::SceneInfo> info = eng::SceneRegistry::Get().Remove("Arena");
+        ~PutBack() {
+            if (info) eng::SceneRegistry::Get().Add(info->name, info->buildIndex, info->build);
+        }
+    } putBack;
     Duck({0, 0});
     Settle();
     Door* door = MakeDoor({0, 3}, Door::Location::arena);

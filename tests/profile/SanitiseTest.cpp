@@ -2,6 +2,7 @@
 
 #include "ProfileFixture.h"
 #include "engine/data/JsonRecord.h"
+#include "looks/VavoLooksState.h"
 #include "story/NPCEvent.h"
 
 using profile_test::ProfileTest;
@@ -64,16 +65,22 @@ TEST_F(ProfileTest, EnumsIdsAndXpAreBroughtIntoRange) {
     look["hatID"] = -3;
     look["hatColourID"] = 6;
     look["bodyColourID"] = 45;
-    look["eyeID"] = 20;
+    look["eyeID"] = 999;
     look["eyeHue"] = 7.5;
     VavoAppearance a = Read(WithMember("appearance", look)).appearance;
-    EXPECT_EQ(a.hairID, 20);
+    // Bounded by the shipped sprite set and catalogue, whatever their lengths.
+    const VavoLooksState::Counts art = VavoLooksState::Loaded();
+    ASSERT_GT(art.hairs, 0);
+    look["bodyColourID"] = art.bodyColours;
+    a = Read(WithMember("appearance", look)).appearance;
+    EXPECT_EQ(a.hairID, art.hairs - 1);
     EXPECT_EQ(a.hatID, 0);
     EXPECT_EQ(a.hatColourID, 5);
-    EXPECT_EQ(a.bodyColourID, 44);
-    EXPECT_EQ(a.eyeID, 19);
+    EXPECT_EQ(a.bodyColourID, art.bodyColours - 1);
+    EXPECT_EQ(a.eyeID, art.eyes - 1);
     EXPECT_FLOAT_EQ(a.eyeHue, 1);
-    EXPECT_EQ(Read(WithMember("arenaVavoInfo.appearance", look)).arenaVavoInfo.appearance.hairID, 20);
+    EXPECT_EQ(Read(WithMember("arenaVavoInfo.appearance", look)).arenaVavoInfo.appearance.hairID,
+              art.hairs - 1);
 
     eng::Json stats = eng::ToJson(VavoStats());
     stats["speedXP"] = -50;
@@ -87,6 +94,29 @@ TEST_F(ProfileTest, EnumsIdsAndXpAreBroughtIntoRange) {
     ASSERT_EQ(events.events.size(), 1u);
     EXPECT_EQ(events.events[0].type, NPCEvent::Type::Unique);
     EXPECT_EQ(Read(WithMember("npcProgress", eng::Json::array({7, -1}))).npcProgress[0], 3);
+}
+
+TEST_F(ProfileTest, LookRangesFollowTheLoadedSpriteSet) {
+    // Art added later (a longer hair list) must survive a load; a shorter list still bounds.
+    const auto shipped = VavoLooksState::counts;
+    ASSERT_NE(shipped, nullptr);
+    for (int hairs : {40, 3}) {
+        static int listed;
+        listed = hairs;
+        VavoLooksState::counts = [] { return VavoLooksState::Counts{listed, 20, 45}; };
+        eng::Json look = eng::ToJson(VavoAppearance());
+        look["hairID"] = 30;
+        EXPECT_EQ(Read(WithMember("appearance", look)).appearance.hairID, std::min(30, hairs - 1)) << hairs;
+    }
+    // Nothing known about the art: ids are bounded from below only.
+    VavoLooksState::counts = nullptr;
+    eng::Json look = eng::ToJson(VavoAppearance());
+    look["eyeID"] = 77;
+    look["bodyColourID"] = -2;
+    VavoAppearance a = Read(WithMember("appearance", look)).appearance;
+    EXPECT_EQ(a.eyeID, 77);
+    EXPECT_EQ(a.bodyColourID, 0);
+    VavoLooksState::counts = shipped;
 }
 
 TEST_F(ProfileTest, InventoryEntriesTheCatalogueLacksAreDropped) {

@@ -131,6 +131,33 @@ TEST_F(SaveCodeCanvasTest, StepsWrapRoundTheAlphabetAndTheCursorStaysInTheBoxes)
     EXPECT_EQ(screen->currentLetter, 0);
 }
 
+TEST_F(SaveCodeCanvasTest, SwipesStepTheLettersAndMoveTheCursorAsTheScreenSays) {
+    // A finger dragged a long way across the screen and lifted: up and down step the letter,
+    // right and left move between the boxes.
+    auto swipe = [&](eng::Vec2 from, eng::Vec2 to) {
+        input->Push(eng::InputEvent::FingerDown(1, from));
+        world.Step();
+        input->Push(eng::InputEvent::FingerMove(1, to));
+        world.Step();
+        input->Push(eng::InputEvent::FingerUp(1, to));
+        world.Step();
+        world.Step();
+    };
+    swipe({960, 300}, {960, 800});
+    EXPECT_EQ(screen->codeInput, "a");
+    swipe({960, 800}, {960, 300});
+    EXPECT_EQ(screen->codeInput, "z");
+    swipe({500, 540}, {1400, 540});
+    EXPECT_EQ(screen->currentLetter, 1);
+    swipe({960, 800}, {960, 300});
+    EXPECT_EQ(screen->codeInput, "zz");
+    swipe({1400, 540}, {500, 540});
+    EXPECT_EQ(screen->currentLetter, 0);
+    // A tap is no swipe.
+    swipe({960, 540}, {960, 540});
+    EXPECT_EQ(screen->codeInput, "zz");
+}
+
 TEST_F(SaveCodeCanvasTest, AStoredCodeBringsTheDuckOverToTheOverworld) {
     SaveData::SaveProfile moved;
     moved.name = "Puddles";
@@ -158,6 +185,13 @@ TEST_F(SaveCodeCanvasTest, ANetworkErrorHidesTheSpinnerAndTriesTheCodeAgain) {
     EXPECT_NE(screen->instructions->text, SaveCodeCanvas::kInstructions);
     Wait(2.2f);
     EXPECT_TRUE(PumpUntil([&] { return transfer.server.Received().size() == 2; }));
+    // Each failure of the same code doubles the pause: the third try waits 4 s, not 2.
+    ASSERT_TRUE(
+        PumpUntil([&] { return screen->importer->readyToSearch && screen->importer->failuresInARow == 2; }));
+    Wait(2.5f);
+    EXPECT_EQ(transfer.server.Received().size(), 2u);
+    Wait(2.0f);
+    EXPECT_TRUE(PumpUntil([&] { return transfer.server.Received().size() == 3; }));
 }
 
 }  // namespace

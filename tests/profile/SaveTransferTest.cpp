@@ -11,7 +11,9 @@
 #include "engine/crypto/Crypto.h"
 #include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/FakeServices.h"
+#include "engine/testing/TestWorld.h"
 #include "profile/SaveTransfer.h"
+#include "profile/SimpleAES.h"
 
 using profile_test::ProfileTest;
 using profile_test::TransferServer;
@@ -116,7 +118,9 @@ TEST_F(SaveTransferTest, ExportThenImportMovesTheProfileToAFreeSlot) {
     for (char c : code) EXPECT_TRUE(c >= 'A' && c <= 'Z') << code;
     EXPECT_EQ(transfer.Stored(code), stored);
     EXPECT_EQ(transfer.badSignatures, 0);
-    EXPECT_TRUE(eng::Log::Contains("Received response from server: <b>Saved under"));
+    // The reply is logged by its size and hash, never its text.
+    EXPECT_TRUE(eng::Log::Contains("Received response from server: <b>"));
+    EXPECT_FALSE(eng::Log::Contains("<b>Saved under"));
     world.Step(1);
     EXPECT_EQ(world->Find("Save Export"), nullptr);
 
@@ -158,6 +162,34 @@ TEST_F(SaveTransferTest, RepliesThatAreNotStoredProfilesChangeNothing) {
         EXPECT_EQ(SaveData::currentSaveProfile.coins, 7) << body;
     }
     EXPECT_TRUE(Items::inventory.empty());
+}
+
+// Replies anyone can upload under a code: each ends on a result, never a crash or a spinner.
+TEST_F(SaveTransferTest, HostileRepliesEndInAResultAndChangeNothing) {
+    auto encrypted = [](const std::string& text) {
+        return eng::crypto::Base64Encode(SimpleAES().Encrypt(text));
+    };
+    struct Case {
+        const char* name;
+        std::string body;
+        Result result;
+    };
+    const Case cases[] = {
+        {"number overflow", encrypted(R"({"coins": 1e999})"), Result::undecodable},
+        {"deep nesting",
+         encrypted("{\"coins\": " + std::string(200000, '[') + std::string(200000, ']') + "}"),
+         Result::undecodable},
+        {"longer than the cap", std::string((size_t{4} << 20) + 1, 'A'), Result::failed},
+    };
+    SaveData::currentSaveProfile.coins = 7;
+    for (const Case& c : cases) {
+        transfer.AnswerWith({200, c.body});
+        importer->readyToSearch = true;
+        EXPECT_EQ(Lookup("abcd"), c.result) << c.name;
+        EXPECT_TRUE(importer->readyToSearch) << c.name;
+        EXPECT_EQ(SaveData::currentSaveProfile.coins, 7) << c.name;
+        EXPECT_FALSE(store->HasKey(SaveData::SlotKey(0))) << c.name;
+    }
 }
 
 TEST_F(SaveTransferTest, AnImportedProfileIsBroughtIntoRange) {
@@ -210,6 +242,45 @@ TEST_F(SaveTransferTest, FailedLookupsAreLoggedAndArmedAgainForTheSameCode) {
         EXPECT_TRUE(eng::Log::Contains("ERROR")) << c.what;
         EXPECT_TRUE(eng::Log::Contains(c.logged)) << c.what;
     }
+    // Three failures of the same code in a row: the screen now waits 8 s before the next try.
+    EXPECT_EQ(importer->failuresInARow, 3);
+    EXPECT_FLOAT_EQ(importer->PauseBefore("abcd", 0.5f), 8);
+}
+
+TEST(SaveTransferReplies, AnyTwoHundredReplyWithoutAnErrorIsAStoredExport) {
+    const struct {
+        long status;
+        const char* body;
+        bool stored;
+    } cases[] = {
+        {200, "Saved", true},
+        {200, "OK", true},
+        {201, "", true},
+        {204, "saved under QDXA", true},
+        {200, "ERROR: disk full", false},
+        {200, "Database error", false},
+        {500, "Saved", false},
+        {404, "OK", false},
+        {0, "", false},
+        {302, "Saved", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SaveTransfer::IsExportSuccess(c.status, c.body), c.stored) << c.status << " " << c.body;
+}
+
+TEST(SaveTransferReplies, FailedLookupsOfOneCodeWaitLongerEachTime) {
+    eng::TestWorld world;
+    auto* importer = world.Create("Import")->AddBehaviour<SaveCodeImport>();
+    EXPECT_FLOAT_EQ(importer->PauseBefore("abcd", 0.5f), 0.5f);
+    importer->failedCode = "abcd";
+    std::vector<float> pauses;
+    for (int failures = 1; failures <= 8; ++failures) {
+        importer->failuresInARow = failures;
+        pauses.push_back(importer->PauseBefore("abcd", 0.5f));
+    }
+    EXPECT_EQ(pauses, (std::vector<float>{2, 4, 8, 16, 32, 60, 60, 60}));
+    // Another code starts over at the usual pause.
+    EXPECT_FLOAT_EQ(importer->PauseBefore("wxyz", 0.5f), 0.5f);
 }
 
 TEST_F(SaveTransferTest, AnExportWithoutAStoredReplyOpensNoPageAndTellsThePlayer) {

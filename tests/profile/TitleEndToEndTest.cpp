@@ -74,9 +74,22 @@ TEST(TitleEndToEnd, ANewDuckMadeOnTheFirstRunIsListedOnTheNext) {
                 720),
         0);
     EXPECT_TRUE(eng::Log::Contains("PROFILE 0"));
-    EXPECT_TRUE(eng::Log::Contains("Quackers"));
     EXPECT_TRUE(eng::Log::Contains("trying to load profile 0"));
     EXPECT_EQ(SaveData::currentSaveProfile.name, "Quackers");
     SaveData::currentSaveProfile = SaveData::SaveProfile();
+    std::filesystem::remove_all(dir);
+}
+
+TEST(TitleEndToEnd, EscapeOnTheTitleAsksAndQuitLeavesTheGame) {
+    auto dir = std::filesystem::temp_directory_path() / ("title-quit-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    eng::Log::ClearRecent();
+    // The listener made at boot answers Escape; the question starts on STAY, left is QUIT.
+    ASSERT_EQ(RunGame(dir,
+                      "700 key tap Escape\n760 key tap LeftArrow\n790 key tap Return\n"
+                      "900 key tap Escape\n",
+                      3000),
+              0);
+    EXPECT_TRUE(eng::Log::Contains("Leaving the game"));
     std::filesystem::remove_all(dir);
 }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "TitleFixture.h"
 #include "core/input/GamepadSelectionController.h"
@@ -121,6 +122,37 @@ TEST_F(TitleScreenTest, CardsShowCompletionNameAndLevelAndLoadTheirDuck) {
     EXPECT_EQ(SaveData::currentSaveProfile.name, "Puddles");
     EXPECT_EQ(SaveData::currentSaveProfile.id, 2);
     EXPECT_EQ(Items::inventory.size(), 1u);
+}
+
+TEST_F(TitleScreenTest, ADuckKeptBeforeItsIntroResumesAtTheIntro) {
+    // What the designer stores when it is left straight after: no tutorial, menu or objective yet.
+    SaveData::SaveProfile fresh;
+    fresh.name = "Dabble";
+    const struct {
+        const char* what;
+        std::function<void(SaveData::SaveProfile&)> change;
+        const char* scene;
+    } cases[] = {
+        {"straight after the designer", [](SaveData::SaveProfile&) {}, "IntroCutscene"},
+        {"through the Nest's gate", [](SaveData::SaveProfile& p) { p.completedTutorial = true; },
+         "Overworld"},
+        {"menu opened", [](SaveData::SaveProfile& p) { p.openedMenu = true; }, "Overworld"},
+        {"on the story", [](SaveData::SaveProfile& p) { p.currentObjectiveID = 3; }, "Overworld"},
+    };
+    for (const auto& c : cases) {
+        SaveData::SaveProfile p = fresh;
+        c.change(p);
+        EXPECT_EQ(TitleScreen::ResumeScene(p), c.scene) << c.what;
+    }
+
+    eng::Prefs().SetString(SaveData::SlotKey(0), SaveData::EncodeProfile(fresh));
+    TitleScreen* title = Open();
+    ASSERT_EQ(title->profiles.size(), 1u);
+    title->StartGame();
+    world.Step(30);
+    Press(title->profiles[0].Get());
+    EXPECT_EQ(Transition::targetScene, "IntroCutscene");
+    EXPECT_EQ(SaveData::currentSaveProfile.name, "Dabble");
 }
 
 TEST_F(TitleScreenTest, EachCardDrawsItsOwnDucksPortrait) {

@@ -1,10 +1,15 @@
 // From a new profile in the Nest: the duck walks up to the tutorial guide, talks, the page types
-// out letter by letter, and accepting the challenge wipes with a spotlight into the race.
+// out letter by letter, and accepting the challenge wipes with a spotlight into the race; the same
+// conversation read on with Space, Enter and the pad's A, the focus ring standing on NEXT.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "../profile/TransitionFixture.h"
 #include "competitions/Race.h"
+#include "core/input/GamepadSelectionController.h"
 #include "core/input/Input2.h"
+#include "core/ui/FocusRing.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
@@ -45,6 +50,27 @@ class GuideEndToEnd : public ::testing::Test {
         input->Push(eng::InputEvent::KeyDown(key));
         world.Step(1);
         input->Push(eng::InputEvent::KeyUp(key));
+        world.Step(1);
+    }
+    // Walks up to the guide, opens the talk with `open` and waits for the first page to type out.
+    BigDialogue* Talk(const std::function<void()>& open) {
+        duck->animationInstructions = duck->GetInstructionsToPoint({-11, -17, 0});
+        world.StepUntil([&] { return duck->animationInstructions.empty(); }, 900);
+        world.Step(30);
+        open();
+        if (!world.StepUntil([] { return BigDialogue::showing; }, 10)) return nullptr;
+        BigDialogue* box = BigDialogue::instance.Get();
+        Settle(box);
+        return box;
+    }
+    void Settle(BigDialogue* box) {
+        world.StepUntil([&] { return !box->animatingMessage; }, 300);
+        world.Step(10);
+    }
+    void PressA() {
+        input->Push(eng::InputEvent::PadButtonChange(1, eng::PadButton::A, true));
+        world.Step(1);
+        input->Push(eng::InputEvent::PadButtonChange(1, eng::PadButton::A, false));
         world.Step(1);
     }
     int HiddenCovers(const BigDialogue& box) const {
@@ -104,6 +130,49 @@ TEST_F(GuideEndToEnd, WalkUpTalkReadAndRace) {
     EXPECT_EQ(Transition::spotlightPositionIn, eng::Vec2(-11, -17));
     ASSERT_TRUE(world.StepUntil([] { return !Transition::isTransitioning; }, 600));
     EXPECT_EQ(world->ActiveSceneName(), "Race");
+}
+
+TEST_F(GuideEndToEnd, SpaceReadsOnAndEnterAcceptsWithTheRingOnTheButton) {
+    BigDialogue* box = Talk([&] { Tap(eng::Key::Space); });
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->model.dialogueQueue.size(), 2u);
+    Tap(eng::Key::Space);  // nothing chosen yet: the first press reads on at once
+    Settle(box);
+    EXPECT_EQ(box->model.dialogueQueue.size(), 1u);
+    EXPECT_EQ(box->topButtonText->text, "RACE");
+    GamepadSelectable* selected = GamepadSelectionController::instance().currentSelection.Get();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->GetObject().name, "Top Button");
+    ASSERT_NE(FocusRing::Ring(), nullptr);
+    EXPECT_TRUE(FocusRing::Ring()->Get<eng::Image>()->Enabled());
+    Tap(eng::Key::Return);
+    EXPECT_EQ(Transition::targetScene, "Race");
+}
+
+TEST_F(GuideEndToEnd, ThePadsAReadsOnAndAccepts) {
+    input->Push(eng::InputEvent::PadConnect(1, "Pad", eng::ControllerKind::XBOX));
+    BigDialogue* box = Talk([&] { PressA(); });
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->model.dialogueQueue.size(), 2u);
+    PressA();
+    Settle(box);
+    EXPECT_EQ(box->model.dialogueQueue.size(), 1u);
+    EXPECT_TRUE(FocusRing::Ring() && FocusRing::Ring()->Get<eng::Image>()->Enabled());
+    PressA();
+    EXPECT_EQ(Transition::targetScene, "Race");
+}
+
+TEST_F(GuideEndToEnd, APointerPressTakesTheRingAway) {
+    BigDialogue* box = Talk([&] { Tap(eng::Key::Space); });
+    ASSERT_NE(box, nullptr);
+    Tap(eng::Key::RightArrow);  // shows the focus without pressing
+    ASSERT_TRUE(FocusRing::Ring() && FocusRing::Ring()->Get<eng::Image>()->Enabled());
+    input->Push(eng::InputEvent::MouseMove({100, 900}));
+    input->Push(eng::InputEvent::MouseDown(0));
+    world.Step(1);
+    input->Push(eng::InputEvent::MouseUp(0));
+    world.Step(2);
+    EXPECT_FALSE(FocusRing::Ring()->Get<eng::Image>()->Enabled());
 }
 
 }  // namespace

@@ -74,9 +74,23 @@ class TrainingTest : public ::testing::Test {
     // Waits out the start's half second and presses the action key once.
     void StartRun() {
         world.StepSeconds(0.6f);
-        input->Push(eng::InputEvent::KeyDown(eng::Key::Space));
+        Tap(eng::Key::Space);
+    }
+    // A Speed Beginner run from `from` that gains the XP up to level `to`, then ends.
+    TrainingGame* RunUpTo(int from, int to) {
+        SetLevel(Skills::Skill::speed, from);
+        TrainingGame* game = Frame("Speed Beginner");
+        StartRun();
+        TrainingGame::AddXP(VavoStats::GetXP(static_cast<float>(to)) -
+                            VavoStats::GetXP(static_cast<float>(from)));
+        TrainingGame::EndGame();
+        return game;
+    }
+    // A key pressed for one frame and let go the next.
+    void Tap(eng::Key key) {
+        input->Push(eng::InputEvent::KeyDown(key));
         world.Step();
-        input->Push(eng::InputEvent::KeyUp(eng::Key::Space));
+        input->Push(eng::InputEvent::KeyUp(key));
         world.Step();
     }
 

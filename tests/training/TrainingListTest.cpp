@@ -67,6 +67,17 @@ TEST_F(TrainingListTest, StartLoadsTheTrainingScene) {
     EXPECT_FALSE(TrainingGame::arcadeMode) << "a story training is never an arcade run";
 }
 
+TEST_F(TrainingListTest, TheKeyboardStartsTheOfferedTrainingFromTheMenu) {
+    eng::SceneRegistry::Get().Add("Health Beginner", -1, [](eng::Engine& e) {
+        eng::CreateScreen(e, {0, 0, 0, 1});
+    });
+    Input2::lastActionType = Input2::ActionType::keyboard;  // the player came by the arrow keys
+    ASSERT_TRUE(Open(Skills::Skill::health, TrainingInfo::Type::beginner));
+    world.Step(30);
+    Tap(eng::Key::Return);
+    EXPECT_TRUE(Arrives("Health Beginner"));
+}
+
 TEST_F(TrainingListTest, AProTrainerOpensThePadlockedProMenuAndItsArrowsSkipLowSkills) {
     SetLevel(Skills::Skill::jumping, 50);
     SetLevel(Skills::Skill::special, 55);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TrainingFixture.h"
+#include "core/input/GamepadSelectionController.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Texture.h"
 #include "looks/VavoGraphics.h"
@@ -133,12 +134,7 @@ TEST_F(TrainingTest, ThePauseKeyWaitsForASecondOfPlay) {
     pauseMenusMade = 0;
     Frame("Speed Beginner");
     StartRun();
-    auto pressP = [&] {
-        input->Push(eng::InputEvent::KeyDown(eng::Key::P));
-        world.Step();
-        input->Push(eng::InputEvent::KeyUp(eng::Key::P));
-        world.Step();
-    };
+    auto pressP = [&] { Tap(eng::Key::P); };
     pressP();
     EXPECT_EQ(pauseMenusMade, 0);
     world.StepSeconds(1.1f);
@@ -265,22 +261,14 @@ TEST_F(TrainingTest, UpgradeScreenComesBeforeTheResultsAndLetsGoOfItsPictures) {
 }
 
 TEST_F(TrainingTest, CompletingTheTrainingShowsTheCompletionScreen) {
-    SetLevel(Skills::Skill::speed, 45);
-    TrainingGame* game = Frame("Speed Beginner");
-    StartRun();
-    TrainingGame::AddXP(VavoStats::GetXP(51) - VavoStats::GetXP(45));
-    TrainingGame::EndGame();
+    TrainingGame* game = RunUpTo(45, 51);
     world.Step();
     EXPECT_EQ(game->upgradeMessage.levelReached->text, "YOU REACHED LEVEL 50 SPEED");
     EXPECT_EQ(game->upgradeMessage.hasBeenUpgraded->text, "Has been completed");
 }
 
 TEST_F(TrainingTest, UpgradeNextPlaysOnce) {
-    SetLevel(Skills::Skill::speed, 9);
-    TrainingGame* game = Frame("Speed Beginner");
-    StartRun();
-    TrainingGame::AddXP(VavoStats::GetXP(11) - VavoStats::GetXP(9));
-    TrainingGame::EndGame();
+    TrainingGame* game = RunUpTo(9, 11);
     world.Step();
     game->UpgradeNext();
     EXPECT_FALSE(game->upgradeMessage.nextPanel->ActiveSelf()) << "not before the slide-in ends";
@@ -290,6 +278,26 @@ TEST_F(TrainingTest, UpgradeNextPlaysOnce) {
     EXPECT_FALSE(game->readyToUpgradeNext);
     world.Step();
     EXPECT_TRUE(game->upgradeMessage.nextPanel->ActiveSelf());
+}
+
+TEST_F(TrainingTest, TheUpgradeScreenIsReadAndLeftWithTheKeysAlone) {
+    TrainingGame* game = RunUpTo(9, 11);
+    world.StepSeconds(1.2f);
+    auto focused = [] {
+        const GamepadSelectable* s = GamepadSelectionController::instance().currentSelection.Get();
+        return s ? &s->GetObject() : nullptr;
+    };
+    ASSERT_TRUE(game->readyToUpgradeNext);
+    EXPECT_EQ(focused(), &game->upgradeNext1->GetObject());  // the first page's button
+    auto enter = [&] { Tap(eng::Key::Return); };
+    enter();
+    EXPECT_TRUE(game->upgradeMessage.nextPanel->ActiveSelf());
+    world.StepSeconds(1.2f);
+    EXPECT_EQ(focused(), &game->upgradeNext2->GetObject());  // a second later, the second page's
+    enter();
+    EXPECT_FALSE(game->upgradeMessageShowing);
+    world.StepSeconds(2.5f);
+    EXPECT_TRUE(game->trainingOver->ActiveSelf());
 }
 
 TEST_F(TrainingTest, ArcadeResultsShowTrophiesAndKeepTheBestScore) {

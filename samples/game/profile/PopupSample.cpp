@@ -11,7 +11,6 @@
 #include "profile/Items.h"
 #include "profile/PauseEffects.h"
 #include "profile/PauseMenu.h"
-#include "profile/QuitListener.h"
 #include "profile/SaveCodeCanvas.h"
 #include "profile/SystemMenu.h"
 
@@ -89,7 +88,6 @@ void BuildMenuSample(eng::Engine& e) {
 
     eng::Object* hud = screen.canvas;
     e.CreateObject("Pause Button Listener")->AddBehaviour<PauseUI>();
-    e.CreateObject("Quit Listener")->AddBehaviour<QuitListener>();
     auto* keys = e.CreateObject("Sample Keys")->AddBehaviour<MenuSampleKeys>();
 
     eng::Object* menus = eng::Templates::Instantiate(SystemMenu::kTemplate);

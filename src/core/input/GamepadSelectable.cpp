@@ -47,6 +47,8 @@ ENG_REGISTER(GamepadSelectable, void, [](eng::TypeBuilder<GamepadSelectable>& t)
         .Field("disableOnPause", &GamepadSelectable::disableOnPause)
         .Field("springy", &GamepadSelectable::springy)
         .Field("springAmount", &GamepadSelectable::springAmount)
-        .Field("active", &GamepadSelectable::active);
+        .Field("active", &GamepadSelectable::active)
+        .Field("adjustable", &GamepadSelectable::adjustable)
+        .Field("pressedByFirstConfirm", &GamepadSelectable::pressedByFirstConfirm);
 })
 ENG_REGISTER(DisableGamepadSelection, void, [](eng::TypeBuilder<DisableGamepadSelection>& t) { (void)t; })

@@ -42,6 +42,11 @@ class GamepadSelectable : public eng::Behaviour {
     float springAmount = 10;
     eng::Vec3 startPosition;
     bool active = true;
+    // Left and right change the control itself (a slider's knob) instead of moving away from it.
+    bool adjustable = false;
+    // A confirm press (Space, Enter, the pad's A) while nothing is chosen presses this default at
+    // once instead of only showing the focus: the one obvious choice of a screen.
+    bool pressedByFirstConfirm = false;
 
     // Its world position (an interface control's rectangle centre) and its hit point.
     eng::Vec2 WorldPosition() const;

@@ -2,6 +2,7 @@
 // The gamepad's menu cursor: a point that jumps from control to control in the pushed direction
 // and presses the one it is on. Made on first use, it outlives scene loads; a mouse press drops
 // whatever it had selected, and while the last input was a click it selects nothing.
+#include <cstdint>
 #include <vector>
 
 #include "core/input/GamepadSelectable.h"
@@ -47,6 +48,14 @@ class GamepadSelectionController : public eng::Behaviour {
     void OnDestroy() override;
 
   private:
-    bool Usable(const GamepadSelectable& s, eng::Vec2 point) const;
+    bool Usable(const GamepadSelectable& s, eng::Vec2 point, int64_t front) const;
+    // The draw key of the frontmost canvas that holds a reachable control: only its controls
+    // take part, so a dialog keeps the cursor off the screen behind it.
+    int64_t FrontKey() const;
+    bool InFront(const GamepadSelectable& s) const;
+    // The selection when it is still in the scene and active; none otherwise.
+    GamepadSelectable* UsableSelection() const;
+    bool CursorOffScreen() const;
+    bool wasActive_ = true;
     int sceneLoadedHandler_ = 0;
 };

@@ -65,6 +65,7 @@ bool ActionFamily(Edge e) {
     }
     bool mouse = MouseEdge(e);
     if (mouse) {
+        Input2::pointerUsed = true;
         Input2::gamepadMode = false;
         Input2::lastActionType = Input2::ActionType::click;
         eng::Cursor::SetLocked(false);
@@ -213,19 +214,57 @@ bool Input2::back() {
     return In().GetKey(Key::Backspace) || In().GetButton("Fire3") || In().GetKey(Key::Escape);
 }
 
+namespace {
+// Back and menu presses also tell which device is in use, so the menus they open show the focus.
+bool NoteDevice(bool key, bool pad) {
+    if (pad) {
+        Input2::gamepadMode = true;
+        Input2::lastActionType = Input2::ActionType::gamepad;
+    } else if (key) {
+        Input2::gamepadMode = false;
+        Input2::lastActionType = Input2::ActionType::keyboard;
+    }
+    return key || pad;
+}
+}  // namespace
+
 bool Input2::backDown() {
-    return In().GetKeyDown(Key::Backspace) || In().GetKeyDown(Key::Escape) || In().GetButtonDown("Fire3");
+    return NoteDevice(In().GetKeyDown(Key::Backspace) || In().GetKeyDown(Key::Escape),
+                      In().GetButtonDown("Fire3"));
 }
 
 bool Input2::menuDown() {
-    bool down = In().GetKeyDown("joystick button 9") || In().GetKeyDown("joystick button 7") ||
-                In().GetKeyDown(Key::P) || In().GetKeyDown(Key::M);
+    bool down = NoteDevice(In().GetKeyDown(Key::P) || In().GetKeyDown(Key::M),
+                           In().GetKeyDown("joystick button 9") || In().GetKeyDown("joystick button 7"));
     if (down) eng::Log::Info("pause clicked");
     return down;
 }
 
 bool Input2::downUp() {
     return In().GetKeyUp(Key::DownArrow) || In().GetKeyUp(Key::S);
+}
+
+bool Input2::submitDown() {
+    if (!In().GetKeyDown(Key::Return) && !In().GetKeyDown(Key::KeypadEnter)) return false;
+    gamepadMode = false;
+    lastActionType = ActionType::keyboard;
+    return true;
+}
+
+bool Input2::padPushed() {
+    if (In().JoystickNames().empty()) return false;
+    for (const char* axis : {"Horizontal", "Vertical"})
+        if (std::fabs(In().GetAxis(axis)) > 0.5f) return true;
+    for (bool horizontalAxis : {true, false})
+        if (const char* axis = DpadAxis(horizontalAxis))
+            if (std::fabs(In().GetAxis(axis)) > 0.5f) return true;
+    return false;
+}
+
+void Input2::UsePad() {
+    gamepadMode = true;
+    lastActionType = ActionType::gamepad;
+    eng::Cursor::SetLocked(true);
 }
 
 bool Input2::right() {
@@ -304,4 +343,5 @@ void Input2::Reset() {
     stickMovedX = stickMovedY = stickMovedXL = stickMovedXR = stickMovedYUp = stickMovedYDown = false;
     lastActionType = ActionType::click;
     controllerCount = 0;
+    pointerUsed = false;
 }

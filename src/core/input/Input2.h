@@ -27,6 +27,8 @@ struct Input2 {
     static inline bool stickMovedYUp = false, stickMovedYDown = false;
     static inline ActionType lastActionType = ActionType::click;
     static inline int controllerCount = 0;
+    // The mouse (or a touch) has been pressed at least once this run.
+    static inline bool pointerUsed = false;
 
     // Action family (each runs its input-kind side effects on every call).
     static bool actionDown();
@@ -41,6 +43,13 @@ struct Input2 {
     static bool RDown() { return false; }
     static bool LDown() { return false; }
     static bool downUp();
+    // Enter or the keypad's Enter went down: the keyboard's confirm in menus, beside Space. Sets
+    // the keyboard kind like Space does.
+    static bool submitDown();
+    // A pad's stick or d-pad is pushed past half way, whatever the input kind.
+    static bool padPushed();
+    // Makes the pad the input in use, as its action button would.
+    static void UsePad();
 
     // Held directions and analogue values.
     static bool right();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/input/Input2.h"
+#include "core/ui/FocusRing.h"
 #include "engine/ui/UI.h"
 
 namespace {
@@ -54,12 +55,16 @@ void InputSystem::Choose(bool toTheRight) {
     Tint(selectedOption.Get(), notSelected);
     selectedOption.Bind(best);
     Tint(best, selected);
+    FocusRing::Focus(best);
 }
 
 void InputSystem::Update() {
+    if (!SomethingSelected())
+        if (eng::Object* fallback = defaultOption.Get(); fallback && FocusRing::Focused() != fallback)
+            FocusRing::Focus(fallback);
     if (Input2::rightDown()) Choose(true);
     if (Input2::leftDown()) Choose(false);
-    if (Input2::action() && SomethingSelected())
+    if ((Input2::action() || Input2::submitDown()) && SomethingSelected())
         if (auto* button = selectedOption.Get()->GetInChildren<eng::Button>(true)) button->onClick.Invoke();
 }
 

@@ -17,6 +17,8 @@ class InputSystem : public eng::Behaviour {
     eng::ObjectLink selectedOption;
     eng::Color selected = eng::Color::White();
     eng::Color notSelected = eng::Color::White();
+    // The option a shortcut presses while nothing is chosen; it carries the focus ring until then.
+    eng::ObjectLink defaultOption;
 
     bool SomethingSelected() const { return selectedOption.Get() != nullptr; }
 

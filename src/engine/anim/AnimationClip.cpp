@@ -9,6 +9,7 @@
 #include "engine/anim/PropertyBindings.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonRecord.h"
 
 namespace eng {
 using json = nlohmann::json;
@@ -107,7 +108,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(std::string_view assetP
     }
     std::stringstream text;
     text << in.rdbuf();
-    json j = json::parse(text.str(), nullptr, false);
+    json j = ParseJsonOrDiscarded(text.str());
     if (j.is_discarded()) {
         Log::Error(LogText("Animation clip ", assetPath, " is not valid JSON"));
         return nullptr;

@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonRecord.h"
 
 namespace eng {
 namespace {
@@ -224,7 +225,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
     }
     std::stringstream text;
     text << in.rdbuf();
-    json j = json::parse(text.str(), nullptr, false);
+    json j = ParseJsonOrDiscarded(text.str());
     if (j.is_discarded()) {
         Log::Error(LogText("Animation controller ", assetPath, " is not valid JSON"));
         return nullptr;

@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonRecord.h"
 
 namespace eng {
 namespace {
@@ -166,7 +167,7 @@ std::shared_ptr<const Timeline> Timeline::Load(std::string_view assetPath) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    json j = json::parse(text.str(), nullptr, false);
+    json j = ParseJsonOrDiscarded(text.str());
     std::string error = "not valid JSON";
     auto tl = j.is_discarded() ? nullptr : FromJson(j, &error);
     if (!tl) {

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <utility>
 
 #include "engine/app/Platform.h"
 #include "engine/core/Engine.h"
@@ -16,6 +17,16 @@ namespace {
 std::vector<EngineSetup>& Setups() {
     static std::vector<EngineSetup> setups;
     return setups;
+}
+// Filled by static registrations before main reads the command line; never cleared.
+std::vector<std::pair<std::string, std::string>>& GameFlags() {
+    static std::vector<std::pair<std::string, std::string>> flags;
+    return flags;
+}
+bool IsGameFlag(const std::string& arg) {
+    for (const auto& [flag, help] : GameFlags())
+        if (flag == arg) return true;
+    return false;
 }
 std::string g_dataDir;
 
@@ -96,11 +107,40 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& out, std::string& error)
                 error = "--size needs WIDTHxHEIGHT in pixels, like 1024x768, got \"" + value + "\"";
                 return false;
             }
-        } else {
+        } else if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (IsGameFlag(arg)) {
             out.extra.push_back(arg);
+        } else {
+            error = "unknown flag \"" + arg + "\"";
+            return false;
         }
     }
     return true;
+}
+
+void AddGameFlag(std::string flag, std::string help) {
+    GameFlags().push_back({std::move(flag), std::move(help)});
+}
+
+std::string AppUsage(const std::string& program) {
+    std::string text = "usage: " + program + " [flags]\n";
+    const std::pair<const char*, const char*> engineFlags[] = {
+        {"--headless", "run with no window, no sound and fixed 1/60 s frames"},
+        {"--frames N", "stop after N frames"},
+        {"--scene NAME", "start in the scene NAME (an unknown name lists the scenes)"},
+        {"--data-dir DIR", "keep saves, preferences and the log in DIR"},
+        {"--screenshot FILE.png", "save the last frame as a picture (needs rendering)"},
+        {"--input-script FILE", "play the scripted input in FILE"},
+        {"--size WxH", "the window or off-screen size in pixels, like 1024x768"},
+        {"--help", "print this and exit"},
+    };
+    auto line = [&text](const std::string& flag, const std::string& help) {
+        text += "  " + flag + std::string(flag.size() < 24 ? 24 - flag.size() : 1, ' ') + help + "\n";
+    };
+    for (const auto& [flag, help] : engineFlags) line(flag, help);
+    for (const auto& [flag, help] : GameFlags()) line(flag, help);
+    return text;
 }
 
 void AddEngineSetup(EngineSetup setup) {

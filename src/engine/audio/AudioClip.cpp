@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
+#include <iterator>
 
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonRecord.h"
 
 namespace eng {
 namespace {
@@ -213,7 +215,7 @@ ClipList ClipList::Load(std::string_view assetPath) {
         Log::Error(LogText("Sound list missing: expected ", full));
         return {};
     }
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json json = ParseJsonOrDiscarded(std::string(std::istreambuf_iterator<char>(in), {}));
     if (json.is_discarded()) {
         Log::Error(LogText("Sound list ", full, " is not valid JSON"));
         return {};

@@ -27,7 +27,7 @@ enum class WaitKind : uint8_t { None, Frame, ScaledTime, RealTime, Until, FixedS
 class RoutineRef;
 
 class Routine {
-public:
+  public:
     struct promise_type {
         Engine* engine = nullptr;
         SlotId self;
@@ -37,14 +37,16 @@ public:
         uint64_t waitFrame = 0;
         uint64_t waitFixedStep = 0;
         std::function<bool()> predicate;
-        SlotId child;               // the routine this one waits for
+        SlotId child;                                // the routine this one waits for
         std::coroutine_handle<promise_type> waiter;  // the routine waiting for this one
-        size_t index = 0;  // in the engine's routine list
+        size_t index = 0;                            // in the engine's routine list
         bool running = false;
         bool stopRequested = false;
         bool done = false;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept {
             done = true;
@@ -78,13 +80,13 @@ public:
     };
     ChildAwaiter operator co_await() && { return ChildAwaiter{Release()}; }
 
-private:
+  private:
     Handle handle_;
 };
 
 // A reference to a started routine: tells whether it still runs, can stop it, can be awaited.
 class RoutineRef {
-public:
+  public:
     RoutineRef() = default;
     explicit RoutineRef(SlotId id) : id_(id) {}
     bool Running() const;
@@ -99,7 +101,7 @@ public:
     };
     Awaiter operator co_await() const { return Awaiter{id_}; }
 
-private:
+  private:
     SlotId id_;
 };
 
@@ -113,8 +115,11 @@ struct NextFrame {
 };
 
 // Waits the given seconds of scaled time (stands still at time scale 0).
+// Each wait type has a constructor so `WaitSeconds(0.5f)` builds on compilers without
+// parenthesised aggregate initialisation.
 struct WaitSeconds {
     float seconds;
+    WaitSeconds(float s) : seconds(s) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) noexcept;
     void await_resume() const noexcept {}
@@ -123,6 +128,7 @@ struct WaitSeconds {
 // Waits the given seconds of real time (runs while paused).
 struct WaitRealSeconds {
     float seconds;
+    WaitRealSeconds(float s) : seconds(s) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) noexcept;
     void await_resume() const noexcept {}
@@ -131,6 +137,7 @@ struct WaitRealSeconds {
 // Checked once per frame, from the next frame on, until it returns true.
 struct WaitUntil {
     std::function<bool()> predicate;
+    WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) noexcept;
     void await_resume() const noexcept {}

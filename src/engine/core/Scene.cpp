@@ -20,6 +20,14 @@ void SceneRegistry::Add(std::string name, int buildIndex, SceneBuilder build) {
     scenes_[name] = SceneInfo{name, buildIndex, std::move(build)};
 }
 
+std::optional<SceneInfo> SceneRegistry::Remove(std::string_view name) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) return std::nullopt;
+    SceneInfo info = std::move(it->second);
+    scenes_.erase(it);
+    return info;
+}
+
 const SceneInfo* SceneRegistry::Find(std::string_view name) const {
     auto it = scenes_.find(name);
     return it == scenes_.end() ? nullptr : &it->second;
@@ -50,9 +58,13 @@ Templates& Templates::Get() {
     return templates;
 }
 
-void Templates::Add(std::string name, TemplateBuilder build) { builders_[std::move(name)] = std::move(build); }
+void Templates::Add(std::string name, TemplateBuilder build) {
+    builders_[std::move(name)] = std::move(build);
+}
 
-bool Templates::Has(std::string_view name) const { return Find(name) != nullptr; }
+bool Templates::Has(std::string_view name) const {
+    return Find(name) != nullptr;
+}
 
 const TemplateBuilder* Templates::Find(std::string_view name) const {
     if (auto it = builders_.find(name); it != builders_.end()) return &it->second;

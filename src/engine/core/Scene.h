@@ -2,6 +2,7 @@
 // Scenes and object templates, each a builder function registered by name.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ class SceneRegistry {
     static SceneRegistry& Get();
     void Add(std::string name, int buildIndex, SceneBuilder build);
     const SceneInfo* Find(std::string_view name) const;
+    // Takes a scene out (tests that must stay where they are); gives back what it held.
+    std::optional<SceneInfo> Remove(std::string_view name);
     const SceneInfo* FindByIndex(int buildIndex) const;
     // The build's scene list, by build index.
     std::vector<const SceneInfo*> BuildList() const;

@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonRecord.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -94,12 +95,10 @@ AssetPtr<Asset> AssetStore::LoadFile(const std::string& rawPath, bool logMissing
         failed_[path] = true;
         return nullptr;
     };
-    Json json;
-    try {
-        json = Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& e) {
-        return fail(std::string("not valid JSON (") + e.what() + ")");
-    }
+    std::string why;
+    std::optional<Json> parsed = ParseJsonBounded(text, why, true);
+    if (!parsed) return fail("not valid JSON (" + why + ")");
+    Json json = std::move(*parsed);
     if (!json.is_object()) return fail("expected a JSON object, found " + DescribeJson(json));
     auto kindIt = json.find("kind");
     if (kindIt == json.end() || !kindIt->is_string())
@@ -173,7 +172,9 @@ std::vector<std::string>& OwnFormats() {
 }
 }  // namespace
 
-void RegisterOwnFormat(std::string suffixOrPath) { OwnFormats().push_back(std::move(suffixOrPath)); }
+void RegisterOwnFormat(std::string suffixOrPath) {
+    OwnFormats().push_back(std::move(suffixOrPath));
+}
 
 bool IsOwnFormat(std::string_view path) {
     for (const auto& f : OwnFormats()) {

@@ -102,6 +102,12 @@ void ReadJsonValue(const Json& in, AnimationCurve& curve, JsonReader& reader);
 void WriteJsonValue(Json& out, const Gradient& gradient);
 void ReadJsonValue(const Json& in, Gradient& gradient, JsonReader& reader);
 
+// True when the double converts to a finite float: below FLT_MAX plus half its last step, which
+// still rounds to FLT_MAX.
+inline bool FitsFloat(double d) {
+    return std::fabs(d) < 3.4028235677973366e38;
+}
+
 namespace detail {
 // Reads in[name] into `out` when the member is there.
 void ReadFloatMember(const Json& in, const char* name, float& out, JsonReader& reader);
@@ -206,8 +212,10 @@ void ReadJson(const Json& in, T& value, JsonReader& reader) {
     } else if constexpr (std::is_integral_v<T>) {
         detail::ReadInteger(in, value, reader);
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (in.is_number())
-            value = static_cast<T>(in.get<double>());
+        // A number too large for the type is refused (converting it would be undefined).
+        double d = in.is_number() ? in.get<double>() : 0.0;
+        if (in.is_number() && (!std::is_same_v<T, float> || FitsFloat(d)))
+            value = static_cast<T>(d);
         else
             reader.Expected("a number", in);
     } else if constexpr (std::is_same_v<T, std::string>) {

@@ -18,7 +18,21 @@ namespace eng {
 
 // Compact UTF-8 text; invalid UTF-8 inside strings is replaced, never fatal.
 std::string DumpJsonText(const Json& value);
-// Nothing (logged with `what`) when the text is not JSON.
+// How deep arrays and objects may nest in any text the game reads: deeper text is refused before
+// it is parsed, so no reader (or a later copy or dump) can run out of stack on it.
+constexpr int kMaxJsonDepth = 256;
+
+// The one way the game parses text it did not write this run (stored files, assets, maps, server
+// replies). Nothing, with `why` saying what was wrong, when the library refuses the text for any
+// reason (bad syntax, a number out of range, ...) or it nests deeper than `maxDepth`. Never throws.
+std::optional<Json> ParseJsonBounded(std::string_view text, std::string& why, bool allowComments = false,
+                                     int maxDepth = kMaxJsonDepth);
+// How deeply the text's arrays and objects nest (strings and, when allowed, comments skipped);
+// stops counting once past `stopAbove`.
+int JsonNestingDepth(std::string_view text, bool allowComments, int stopAbove);
+// As ParseJsonBounded, for readers that check `is_discarded()`: a discarded value on any refusal.
+Json ParseJsonOrDiscarded(std::string_view text);
+// As ParseJsonBounded, logged as an error naming `what`.
 std::optional<Json> ParseJsonText(std::string_view text, std::string_view what, bool allowComments = false);
 
 template <typename T>

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonRecord.h"
 
 namespace eng {
 namespace {
@@ -37,11 +39,12 @@ ResourceChecker SpriteChecker() {
         const std::string_view sheet = name.substr(0, colon), sprite = name.substr(colon + 1);
         if (!files(sheet)) return false;
         std::ifstream in(GetAssets().Root() + "/Sprites/" + std::string(sheet) + ".json");
-        const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+        const nlohmann::json j = ParseJsonOrDiscarded(std::string(std::istreambuf_iterator<char>(in), {}));
         if (j.is_discarded() || !j.is_object() || !j.contains("sprites") || !j["sprites"].is_array())
             return false;
         for (const auto& s : j["sprites"])
-            if (s.is_object() && s.value("name", "") == sprite) return true;
+            if (s.is_object() && s.contains("name") && s["name"].is_string() && s["name"] == sprite)
+                return true;
         return false;
     };
 }

@@ -57,7 +57,7 @@ class AssetRef : public ResourceRef {
             detail = GetAssets().Exists(Name()) ? "asset does not read" : "no such asset";
             return RefStatus::Missing;
         }
-        if (!a->Is<T>()) {
+        if (!a->template Is<T>()) {
             detail = "is a " + a->Kind().name + ", expected a " + T::StaticKind().name;
             return RefStatus::Missing;
         }

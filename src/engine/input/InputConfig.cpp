@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonRecord.h"
 
 namespace eng::input {
 namespace {
@@ -195,7 +196,7 @@ InputConfig InputConfig::Defaults() {
 }
 
 bool ParseInputConfig(std::string_view text, std::string_view source, InputConfig& out) {
-    json j = json::parse(text, nullptr, false);
+    json j = ParseJsonOrDiscarded(text);
     if (j.is_discarded() || !j.is_object()) {
         Log::Error(LogText(source, ": expected a JSON object of input bindings, found unreadable text"));
         return false;

@@ -16,11 +16,19 @@ struct Transfer {
     std::string body;
     std::string postFields;
     char errorText[CURL_ERROR_SIZE] = {};
+    bool tooLong = false;
 };
 
 size_t Write(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->body.append(data, size * count);
-    return size * count;
+    auto* t = static_cast<Transfer*>(user);
+    size_t n = size * count;
+    // Stops the transfer (curl sees a short write) before an over-long reply fills memory.
+    if (n > t->call->request.maxReplyBytes - std::min(t->body.size(), t->call->request.maxReplyBytes)) {
+        t->tooLong = true;
+        return 0;
+    }
+    t->body.append(data, n);
+    return n;
 }
 
 CURLM* Multi(void* p) {
@@ -117,7 +125,10 @@ void CurlHttpClient::PollTransfers() {
         if (code != CURLE_OK) {
             result.outcome = HttpResult::Outcome::NetworkError;
             result.timedOut = code == CURLE_OPERATION_TIMEDOUT;
-            result.error = t->errorText[0] ? t->errorText : curl_easy_strerror(code);
+            result.error = t->tooLong        ? ReplyTooLongError(t->call->request.maxReplyBytes)
+                           : t->errorText[0] ? std::string(t->errorText)
+                                             : std::string(curl_easy_strerror(code));
+            if (t->tooLong) result.body.clear();
             Log::Warning(LogText("HTTP: ", t->call->request.url, " failed: ", result.error));
         } else if (result.status >= 400) {
             result.outcome = HttpResult::Outcome::HttpError;

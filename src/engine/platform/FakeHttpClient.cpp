@@ -25,7 +25,7 @@ void FakeHttpClient::Answer(std::string urlPart, HttpResult result) {
 bool FakeHttpClient::AnswerNext(HttpResult result) {
     for (const auto& call : Pending())
         if (!call->result.Done()) {
-            call->result = std::move(result);  // delivered by the next poll
+            Finish(*call, std::move(result));  // delivered by the next poll
             return true;
         }
     return false;

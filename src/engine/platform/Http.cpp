@@ -31,19 +31,22 @@ void HttpCall::Awaiter::await_suspend(Routine::Handle h) {
     wait.await_suspend(h);
 }
 
-HttpCall HttpClient::Get(std::string url, HttpOwner owner, float timeoutSeconds) {
+HttpCall HttpClient::Get(std::string url, HttpOwner owner, float timeoutSeconds, size_t maxReplyBytes) {
     HttpRequest r;
     r.url = std::move(url);
     r.timeoutSeconds = timeoutSeconds;
+    r.maxReplyBytes = maxReplyBytes;
     return Send(std::move(r), owner);
 }
 
-HttpCall HttpClient::PostForm(std::string url, FormFields form, HttpOwner owner, float timeoutSeconds) {
+HttpCall HttpClient::PostForm(std::string url, FormFields form, HttpOwner owner, float timeoutSeconds,
+                              size_t maxReplyBytes) {
     HttpRequest r;
     r.method = HttpRequest::Method::PostForm;
     r.url = std::move(url);
     r.form = std::move(form);
     r.timeoutSeconds = timeoutSeconds;
+    r.maxReplyBytes = maxReplyBytes;
     return Send(std::move(r), owner);
 }
 
@@ -62,6 +65,22 @@ HttpCall HttpClient::Send(HttpRequest request, HttpOwner owner) {
     }
     StartTransfer(*state);
     return HttpCall(state);
+}
+
+std::string ReplyTooLongError(size_t maxReplyBytes) {
+    return "the reply is longer than " + std::to_string(maxReplyBytes) + " bytes";
+}
+
+void HttpClient::Finish(HttpCallState& call, HttpResult result) {
+    if (result.body.size() > call.request.maxReplyBytes) {
+        Log::Warning(
+            LogText("HTTP: ", call.request.url, " failed: ", ReplyTooLongError(call.request.maxReplyBytes)));
+        result.outcome = HttpResult::Outcome::NetworkError;
+        result.error = ReplyTooLongError(call.request.maxReplyBytes);
+        result.body.clear();
+        result.body.shrink_to_fit();
+    }
+    call.result = std::move(result);
 }
 
 void HttpClient::Cancel(const HttpCall& call) {

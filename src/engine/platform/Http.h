@@ -2,7 +2,8 @@
 // HTTP for the game's web features (save transfer, online arena, phone tips). Requests run on
 // libcurl's multi interface and are polled once per frame on the game thread; results come back as
 // a callback or to a routine that awaits them. Every request has a timeout (10 s unless given) and
-// is dropped, without a callback, when its owner is destroyed first.
+// is dropped, without a callback, when its owner is destroyed first. Every reply is capped
+// (`maxReplyBytes`, 1 MB unless given): a longer one is a network error, never held in memory.
 //
 //   eng::Routine Upload(std::string code) {
 //       eng::HttpCall call = eng::Http().PostForm(url, {{"id", code}, {"load", "0"}}, this);
@@ -25,11 +26,16 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 struct HttpRequest {
     enum class Method : uint8_t { Get, PostForm };
     static constexpr float kDefaultTimeout = 10;
+    static constexpr size_t kDefaultMaxReply = size_t{1} << 20;
     Method method = Method::Get;
     std::string url;
     FormFields form;  // sent URL-encoded, in this order
     float timeoutSeconds = kDefaultTimeout;
+    size_t maxReplyBytes = kDefaultMaxReply;
 };
+
+// The error text of a reply cut off at the cap.
+std::string ReplyTooLongError(size_t maxReplyBytes);
 
 struct HttpResult {
     enum class Outcome : uint8_t { Pending, Success, HttpError, NetworkError, Abandoned };
@@ -97,9 +103,11 @@ class HttpCall {
 class HttpClient : public System {
   public:
     ~HttpClient() override = default;
-    HttpCall Get(std::string url, HttpOwner owner, float timeoutSeconds = HttpRequest::kDefaultTimeout);
+    HttpCall Get(std::string url, HttpOwner owner, float timeoutSeconds = HttpRequest::kDefaultTimeout,
+                 size_t maxReplyBytes = HttpRequest::kDefaultMaxReply);
     HttpCall PostForm(std::string url, FormFields form, HttpOwner owner,
-                      float timeoutSeconds = HttpRequest::kDefaultTimeout);
+                      float timeoutSeconds = HttpRequest::kDefaultTimeout,
+                      size_t maxReplyBytes = HttpRequest::kDefaultMaxReply);
     HttpCall Send(HttpRequest request, HttpOwner owner);
     // Stops a request; its callback never runs.
     void Cancel(const HttpCall& call);
@@ -114,7 +122,8 @@ class HttpClient : public System {
     virtual void StartTransfer(HttpCallState& call) = 0;
     virtual void CancelTransfer(HttpCallState& call) = 0;
     virtual void PollTransfers() = 0;
-    void Finish(HttpCallState& call, HttpResult result) { call.result = std::move(result); }
+    // A reply over the request's cap becomes a network error here, whatever the client.
+    void Finish(HttpCallState& call, HttpResult result);
     const std::vector<std::shared_ptr<HttpCallState>>& Pending() const { return pending_; }
 
   private:

@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonRecord.h"
 #include "engine/platform/Http.h"
 
 namespace eng {
@@ -30,7 +31,7 @@ void Settings::Reload() {
     }
     std::stringstream text;
     text << in.rdbuf();
-    auto j = nlohmann::json::parse(text.str(), nullptr, false);
+    auto j = ParseJsonOrDiscarded(text.str());
     if (j.is_discarded() || !j.is_object()) {
         Log::Error(LogText("Settings file ", path, " is not a JSON object; built-in fallbacks are used"));
         return;

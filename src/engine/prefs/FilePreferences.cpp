@@ -83,6 +83,15 @@ void FilePreferences::Load() {
     }
 }
 
+std::string FilePreferences::OpenProblem() const {
+    if (!blocked_.empty())
+        return "The saved games could not be read from this device, so nothing can be saved until they "
+               "can. Your ducks on it are left as they are.";
+    if (loadedFrom_ == "backup")
+        return "The save file was damaged, so your saved games were restored from its backup copy.";
+    return {};
+}
+
 bool FilePreferences::SafeToReplace(const std::string& path, std::string& error) {
     std::string bytes, readError;
     FileRead read = ReadWhole(path, bytes, readError);

@@ -21,6 +21,7 @@ class FilePreferences : public Preferences {
     ~FilePreferences() override;
 
     bool Flush() override;
+    std::string OpenProblem() const override;
 
     const std::string& MainPath() const { return main_; }
     const std::string& BackupPath() const { return backup_; }
@@ -42,6 +43,8 @@ class FilePreferences : public Preferences {
 namespace prefs_file {
 // The stored form: a header line "prefs 1 <length> <checksum>" and the JSON of the values.
 std::string Encode(const PrefTable& values);
+// The header line framing the given JSON text of values (what Encode writes around its JSON).
+std::string Frame(std::string_view jsonText);
 enum class ReadResult { Ok, Missing, Damaged };
 // `why` says what was wrong with a damaged file.
 ReadResult Decode(const std::string& bytes, PrefTable& out, std::string& why);

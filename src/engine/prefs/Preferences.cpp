@@ -77,6 +77,10 @@ Preferences& Prefs() {
 
 bool MemoryPreferences::Flush() {
     calls_.emplace_back("Flush");
+    if (refuseFlushes) {
+        Log::Error("Preferences: not written: the device refused (a test's full disk)");
+        return false;
+    }
     ++flushes_;
     flushed_ = values_;
     dirty_ = false;

@@ -33,6 +33,9 @@ class Preferences : public System {
     void DeleteAll();
     // Puts every change on the device; false (logged) when it could not.
     virtual bool Flush() = 0;
+    // A sentence for the player when the store did not open cleanly (restored from its backup, or
+    // unreadable so that nothing can be written); "" when it opened as it should.
+    virtual std::string OpenProblem() const { return {}; }
 
     const PrefTable& Values() const { return values_; }
     bool Dirty() const { return dirty_; }
@@ -54,6 +57,10 @@ class MemoryPreferences : public Preferences {
     // "SetInt recentLevel", "DeleteKey profile 2", "Flush", ... in call order.
     const std::vector<std::string>& Calls() const { return calls_; }
     int FlushCount() const { return flushes_; }
+    // A device that refuses every write (a full disk), and what the store says as it opens.
+    bool refuseFlushes = false;
+    std::string openProblem;
+    std::string OpenProblem() const override { return openProblem; }
     const PrefTable& Flushed() const { return flushed_; }
     // What a restart after a kill would find: everything since the last Flush is lost.
     void SimulateRestart() {

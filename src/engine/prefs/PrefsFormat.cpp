@@ -1,6 +1,7 @@
 // The stored form of the preferences: a header line with the length and checksum, then JSON.
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/data/JsonRecord.h"
 #include "engine/prefs/FilePreferences.h"
@@ -33,11 +34,14 @@ bool DecodeValue(const Json& j, PrefValue& out) {
     if (it.key() == "s" && it->is_string()) {
         out = it->get<std::string>();
     } else if (it.key() == "i" && it->is_number_integer()) {
+        if (it->is_number_unsigned() && it->get<uint64_t>() > INT32_MAX) return false;
         int64_t v = it->get<int64_t>();
         if (v < INT32_MIN || v > INT32_MAX) return false;
         out = static_cast<int>(v);
     } else if (it.key() == "f" && it->is_number()) {
-        out = static_cast<float>(it->get<double>());
+        double d = it->get<double>();
+        if (!FitsFloat(d)) return false;
+        out = static_cast<float>(d);
     } else if (it.key() == "f" && it->is_string()) {
         const auto& s = it->get_ref<const std::string&>();
         if (s == "nan")
@@ -58,10 +62,14 @@ namespace prefs_file {
 std::string Encode(const PrefTable& values) {
     Json body = Json::object();
     for (const auto& [key, value] : values) body[key] = EncodeValue(value);
-    std::string text = DumpJsonText(body);
+    return Frame(DumpJsonText(body));
+}
+
+std::string Frame(std::string_view text) {
     char sum[17];
     auto end = std::to_chars(sum, sum + 16, Checksum(text), 16).ptr;
-    return std::string(kMagic) + std::to_string(text.size()) + " " + std::string(sum, end) + "\n" + text;
+    return std::string(kMagic) + std::to_string(text.size()) + " " + std::string(sum, end) + "\n" +
+           std::string(text);
 }
 
 ReadResult Decode(const std::string& bytes, PrefTable& out, std::string& why) {
@@ -98,13 +106,13 @@ ReadResult Decode(const std::string& bytes, PrefTable& out, std::string& why) {
         why = "its checksum does not match";
         return ReadResult::Damaged;
     }
-    Json json;
-    try {
-        json = Json::parse(body);
-    } catch (const Json::parse_error& e) {
-        why = std::string("its values are not JSON (") + e.what() + ")";
+    std::string parseWhy;
+    std::optional<Json> parsed = ParseJsonBounded(body, parseWhy);
+    if (!parsed) {
+        why = "its values are not JSON (" + parseWhy + ")";
         return ReadResult::Damaged;
     }
+    Json json = std::move(*parsed);
     if (!json.is_object()) {
         why = "its values are not a JSON object";
         return ReadResult::Damaged;

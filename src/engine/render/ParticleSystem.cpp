@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/Physics.h"
 
 namespace eng {
 namespace {
@@ -122,6 +123,7 @@ void ParticleSystem::Spawn() {
     p.lifetime = std::max(1e-3f, Pick(startLifetime));
     p.age = 0;
     p.size = Pick(startSize);
+    p.sizeY = separateSizeY ? Pick(startSizeY) : p.size;
     p.rotation = Pick(startRotation);
     p.spin = Pick(angularVelocity);
     p.color = Color::LerpUnclamped(startColor.min, startColor.max, unit(rng_));
@@ -132,6 +134,7 @@ void ParticleSystem::Spawn() {
         p.position = m.Apply({pos.x, pos.y, 0}).xy();
         p.velocity = Rotated(dir, GetObject().Rotation()) * (speed * scale);
         p.size *= scale;
+        p.sizeY *= scale;
     } else {
         p.position = pos;
         p.velocity = dir * speed;
@@ -181,15 +184,75 @@ void ParticleSystem::Simulate(float dt) {
     if (paused_ || dt <= 0) return;
     Vec2 gravity{0, -9.81f * gravityModifier};
     float keep = std::max(0.0f, 1.0f - drag * dt);
+    const bool colliding = collision.enabled && PhysicsWorld::Current();
+    const Affine m = colliding ? Transform() : Affine{};
+    const bool local = simulationSpace == SimulationSpace::Local;
+    hits_.clear();
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity = (p.velocity + gravity * dt) * keep;
+        Vec2 before = p.position;
         p.position += p.velocity * dt;
         p.rotation += p.spin * dt;
+        if (colliding) Collide(p, before, m, local);
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (playing_ && emitting_) RunEmission(dt);
     if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+    if (!hits_.empty()) ReportCollisions();
+}
+
+// A particle's path this step is cast against the colliders; the first one met stops or bounces it.
+void ParticleSystem::Collide(Particle& p, Vec2 before, const Affine& m, bool local) {
+    Vec2 from = local ? m.Apply({before.x, before.y, 0}).xy() : before;
+    Vec2 to = local ? m.Apply({p.position.x, p.position.y, 0}).xy() : p.position;
+    if (from.x == to.x && from.y == to.y) return;
+    QueryFilter filter(collision.layers);
+    filter.triggers = collision.triggers;
+    RaycastHit2D hit = PhysicsWorld::Current()->Linecast(from, to, filter);
+    if (!hit) return;
+    Vec2 worldVelocity = local ? m.ApplyDirection(p.velocity) : p.velocity;
+    hits_.push_back({ObjectRef(hit.object), {hit.point, hit.normal, worldVelocity, hit.collider}});
+    p.age += collision.lifetimeLoss * p.lifetime;
+    Vec2 reflected = worldVelocity - hit.normal * (2 * Vec2::Dot(worldVelocity, hit.normal));
+    reflected = reflected * collision.bounce;
+    Vec2 at = hit.point + hit.normal * 0.01f;
+    if (local) {
+        Affine inverse = m.Inverse();
+        p.position = inverse.Apply({at.x, at.y, 0}).xy();
+        p.velocity = inverse.ApplyDirection(reflected);
+    } else {
+        p.position = at;
+        p.velocity = reflected;
+    }
+}
+
+void ParticleSystem::ReportCollisions() {
+    std::vector<ObjectRef> others;
+    for (const Hit& h : hits_) {
+        Object* o = h.object.Get();
+        if (!o) continue;
+        bool seen = false;
+        for (const ObjectRef& r : others) seen = seen || r.Get() == o;
+        if (!seen) others.emplace_back(o);
+    }
+    std::vector<Handle<Behaviour>> listeners;
+    for (const auto& b : GetObject().Behaviours()) listeners.emplace_back(b.get());
+    for (const ObjectRef& r : others)
+        for (auto& h : listeners) {
+            Object* other = r.Get();
+            Behaviour* b = h.Get();
+            if (!other || !b || b->IsDestroyed()) continue;
+            if (auto* handler = dynamic_cast<ParticleCollisionHandler*>(b))
+                handler->OnParticleCollision(*other);
+        }
+}
+
+int ParticleSystem::GetCollisionEvents(const Object& other, std::vector<ParticleCollisionEvent>& out) const {
+    out.clear();
+    for (const Hit& h : hits_)
+        if (h.object.Get() == &other) out.push_back(h.event);
+    return static_cast<int>(out.size());
 }
 
 void ParticleSystem::Update() {
@@ -204,8 +267,9 @@ Bounds ParticleSystem::GetBounds() const {
     for (const Particle& p : particles_) {
         Vec2 w = simulationSpace == SimulationSpace::World ? p.position
                                                            : m.Apply({p.position.x, p.position.y, 0}).xy();
-        b.Encapsulate({w.x - p.size, w.y - p.size, origin.z});
-        b.Encapsulate({w.x + p.size, w.y + p.size, origin.z});
+        float r = std::max(p.size, p.sizeY);
+        b.Encapsulate({w.x - r, w.y - r, origin.z});
+        b.Encapsulate({w.x + r, w.y + r, origin.z});
     }
     return b;
 }
@@ -228,10 +292,11 @@ void ParticleSystem::Draw(DrawList& list) const {
     Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     for (const Particle& p : particles_) {
         float life = p.age / p.lifetime;
-        float half = p.size * scale * (1 + (endSizeMultiplier - 1) * life) * 0.5f;
+        float grow = scale * (1 + (endSizeMultiplier - 1) * life) * 0.5f;
+        float half = p.size * grow, halfY = p.sizeY * grow;
         Color c = p.color * colorOverLifetime.Evaluate(life);
         Vec2 centre = local ? m.Apply({p.position.x, p.position.y, 0}).xy() : p.position;
-        Vec2 ax = Rotated({half, 0}, p.rotation), ay = Rotated({0, half}, p.rotation);
+        Vec2 ax = Rotated({half, 0}, p.rotation), ay = Rotated({0, halfY}, p.rotation);
         Vec2 corners[4] = {centre - ax - ay, centre + ax - ay, centre + ax + ay, centre - ax + ay};
         list.AddQuad(corners, uv, PackedColor(c));
     }

@@ -1,15 +1,43 @@
 #pragma once
 // Particle systems for dust, splashes, confetti, ripples and bursts: particles born over time, over
 // distance moved and in timed bursts, from a point, a circle arc, a box or an edge, each with a start
-// colour, size, speed and life, fading through a colour gradient.
+// colour, size, speed and life, fading through a colour gradient. With collisions on, particles
+// hit the physics world's colliders and the system's handlers hear which objects they hit.
 #include <cstdint>
 #include <random>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
+
+class Collider2D;
+
+// One particle meeting a collider, in world space.
+struct ParticleCollisionEvent {
+    Vec2 intersection;
+    Vec2 normal;
+    Vec2 velocity;  // the particle's, just before the hit
+    Collider2D* collider = nullptr;
+};
+
+// Behaviours on a colliding system's object hear, after each step, every object its particles hit;
+// ParticleSystem::GetCollisionEvents then gives that object's events of the step.
+class ParticleCollisionHandler {
+  public:
+    virtual ~ParticleCollisionHandler() = default;
+    virtual void OnParticleCollision(Object& other) = 0;
+};
+
+struct ParticleCollision {
+    bool enabled = false;
+    LayerMask layers = kAllLayers;
+    bool triggers = false;   // whether triggers stop particles too
+    float bounce = 0;        // share of the speed kept, reflected off the surface
+    float lifetimeLoss = 1;  // share of its life a particle loses at a hit (1: it dies)
+};
 
 struct MinMax {
     float min = 0, max = 0;
@@ -48,6 +76,9 @@ class ParticleSystem : public Renderer {
     MinMax startLifetime{5};
     MinMax startSpeed{5};
     MinMax startSize{1};
+    // Particles as tall as startSizeY instead of square, when set.
+    bool separateSizeY = false;
+    MinMax startSizeY{1};
     MinMax startRotation{0};    // degrees
     MinMax angularVelocity{0};  // degrees per second
     MinMaxColor startColor;
@@ -79,6 +110,10 @@ class ParticleSystem : public Renderer {
     // Drawn with this sprite, or a soft round dot.
     std::shared_ptr<Sprite> sprite;
 
+    ParticleCollision collision;
+    // This step's hits of one object (the handlers are called with each object hit).
+    int GetCollisionEvents(const Object& other, std::vector<ParticleCollisionEvent>& out) const;
+
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true, bool clear = false);
     void Pause(bool withChildren = true);
@@ -94,6 +129,7 @@ class ParticleSystem : public Renderer {
     struct Particle {
         Vec2 position, velocity;  // in the object's space, or the world's for world simulation
         float age, lifetime, size, rotation, spin;
+        float sizeY;
         Color color;
     };
     const std::vector<Particle>& Particles() const { return particles_; }
@@ -110,8 +146,15 @@ class ParticleSystem : public Renderer {
     void RunEmission(float dt);
     float Pick(const MinMax& m);
     Affine Transform() const;
+    void Collide(Particle& p, Vec2 before, const Affine& m, bool local);
+    void ReportCollisions();
 
     std::vector<Particle> particles_;
+    struct Hit {
+        ObjectRef object;
+        ParticleCollisionEvent event;
+    };
+    std::vector<Hit> hits_;
     std::vector<int> burstsFired_;
     std::mt19937 rng_;
     float time_ = 0;

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonRecord.h"
 #include "engine/render/detail/ImageFile.h"
 
 namespace eng {
@@ -60,7 +62,7 @@ nlohmann::json ReadSidecar(const std::string& imagePath) {
     std::string path = std::filesystem::path(imagePath).replace_extension(".json").string();
     std::ifstream in(path);
     if (!in) return nlohmann::json::object();
-    auto j = nlohmann::json::parse(in, nullptr, false);
+    auto j = ParseJsonOrDiscarded(std::string(std::istreambuf_iterator<char>(in), {}));
     if (j.is_discarded() || !j.is_object()) {
         Log::Error(LogText(path, ": expected a JSON object with sprite settings; using defaults"));
         return nlohmann::json::object();

@@ -61,6 +61,11 @@ std::unique_ptr<TlsContext> MakeSelfSignedContext(std::string& error) {
     long len = BIO_get_mem_data(pem, &data);
     tls->certificatePem.assign(data, static_cast<size_t>(len));
     BIO_free(pem);
+    BIO* keyPem = BIO_new(BIO_s_mem());
+    PEM_write_bio_PrivateKey(keyPem, key, nullptr, nullptr, 0, nullptr, nullptr);
+    len = BIO_get_mem_data(keyPem, &data);
+    tls->privateKeyPem.assign(data, static_cast<size_t>(len));
+    BIO_free(keyPem);
     cleanup();
     return tls;
 }

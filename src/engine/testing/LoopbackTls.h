@@ -1,5 +1,5 @@
 #pragma once
-// Internal to the loopback server: a throwaway self-signed certificate for 127.0.0.1 and the TLS
+// For loopback test servers: a throwaway self-signed certificate for 127.0.0.1 and the TLS
 // context that serves it, so tests can talk HTTPS with verification on.
 #include <memory>
 #include <string>
@@ -11,6 +11,7 @@ namespace eng::loopback {
 struct TlsContext {
     SSL_CTX* ctx = nullptr;
     std::string certificatePem;  // the certificate a client must trust
+    std::string privateKeyPem;   // its key, for servers that load both from files
     ~TlsContext();
 };
 

@@ -20,7 +20,8 @@ int TileProperties::GetInt(std::string_view name, int fallback) const {
     auto it = values_.find(name);
     if (it == values_.end()) return fallback;
     if (auto* i = std::get_if<int>(&it->second)) return *i;
-    if (auto* f = std::get_if<float>(&it->second)) return static_cast<int>(*f);
+    if (auto* f = std::get_if<float>(&it->second))  // a float outside int's range gives the fallback
+        return *f > -2147483648.0f && *f < 2147483648.0f ? static_cast<int>(*f) : fallback;
     if (auto* b = std::get_if<bool>(&it->second)) return *b ? 1 : 0;
     return fallback;
 }

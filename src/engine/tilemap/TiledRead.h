@@ -26,6 +26,11 @@ std::string FolderOf(std::string_view assetPath);
 bool ReadAsset(const std::string& assetPath, std::string& out);
 
 int Int(const json& j, const char* key, int fallback);
+// A number as an int, a float or a tile id; a read error naming `what` when it is not one or lies
+// outside the type (a huge value is never converted).
+int WholeNumber(const json& v, const std::string& what);
+float RealNumber(const json& v, const std::string& what);
+uint32_t TileId(const json& v, const std::string& what);
 std::string Text(const json& j, const char* key);
 // Tiled writes a type as "type" (objects and tiles) or "class" (1.9 for tiles, layers and maps).
 std::string TypeOf(const json& j);

@@ -1,9 +1,11 @@
 // Reads Tiled's JSON map format into TileMap: layers (tile, object and group), objects in world
 // units and the grid settings. Every problem becomes one error line naming the map.
 #include <cmath>
+#include <optional>
 
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonRecord.h"
 #include "engine/tilemap/TiledRead.h"
 
 namespace eng {
@@ -73,8 +75,7 @@ void ReadTileLayer(const json& j, TileMap& map, const std::string& name) {
 Vec2 Number2(const json& j, const char* x, const char* y, const std::string& where) {
     auto num = [&](const char* k) {
         if (!j.contains(k)) return 0.0f;
-        if (!j[k].is_number()) Fail(where + ": \"" + k + "\" must be a number, found " + j[k].dump());
-        return j[k].get<float>();
+        return RealNumber(j[k], where + ": \"" + k + "\"");
     };
     return {num(x), num(y)};
 }
@@ -125,8 +126,7 @@ void ReadObjectLayer(const json& j, TileMap& map, const std::string& name) {
             }
         } else if (o.contains("gid")) {
             obj.shape = MapObject::Shape::Tile;
-            if (!o["gid"].is_number_unsigned()) Fail(where + ": \"gid\" must be a tile id");
-            obj.gid = o["gid"].get<uint32_t>();
+            obj.gid = TileId(o["gid"], where + ": \"gid\"");
         } else if (o.contains("text")) {
             obj.shape = MapObject::Shape::Text;
         }
@@ -191,11 +191,13 @@ void ReadMap(const json& j, TileMap& map, const std::string& folder) {
 
 std::unique_ptr<TileMap> TileMap::Parse(std::string_view text, std::string_view mapAssetPath,
                                         std::string* error) {
-    json j = json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        if (error) *error = "not valid JSON";
+    std::string why;
+    std::optional<json> parsed = ParseJsonBounded(text, why);
+    if (!parsed) {
+        if (error) *error = "not valid JSON (" + why + ")";
         return nullptr;
     }
+    const json& j = *parsed;
     auto map = std::make_unique<TileMap>();
     try {
         ReadMap(j, *map, FolderOf(mapAssetPath));

@@ -1,9 +1,13 @@
 // Tiled's tilesets, custom properties and tile data, and the small readers the map reader shares.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <sstream>
 
 #include "engine/assets/AssetPaths.h"
+#include "engine/data/JsonRecord.h"
 #include "engine/tilemap/TiledRead.h"
 
 namespace eng::tiled {
@@ -37,11 +41,40 @@ bool ReadAsset(const std::string& assetPath, std::string& out) {
     return true;
 }
 
+int WholeNumber(const json& v, const std::string& what) {
+    constexpr double kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
+    double d = 0;
+    if (v.is_number_unsigned())
+        d = v.get<uint64_t>() > static_cast<uint64_t>(kHigh) ? kHigh + 1
+                                                             : static_cast<double>(v.get<uint64_t>());
+    else if (v.is_number())
+        d = v.get<double>();
+    else
+        Fail(what + " must be a whole number, found " + v.dump().substr(0, 80));
+    if (!(d >= kLow && d <= kHigh) || d != std::trunc(d))
+        Fail(what + " must be a whole number within the int range, found " + v.dump().substr(0, 80));
+    return v.is_number_float() ? static_cast<int>(d) : static_cast<int>(v.get<int64_t>());
+}
+
+float RealNumber(const json& v, const std::string& what) {
+    if (!v.is_number()) Fail(what + " must be a number, found " + v.dump().substr(0, 80));
+    double d = v.get<double>();
+    if (!FitsFloat(d))
+        Fail(what + " is too large a number: " + v.dump().substr(0, 80));
+    return static_cast<float>(d);
+}
+
+uint32_t TileId(const json& v, const std::string& what) {
+    if (!v.is_number_unsigned() || v.get<uint64_t>() > 0xFFFFFFFFull)
+        Fail(what + " must be a tile id, found " + v.dump().substr(0, 80));
+    return static_cast<uint32_t>(v.get<uint64_t>());
+}
+
 int Int(const json& j, const char* key, int fallback) {
     if (!j.contains(key)) return fallback;
     if (!j[key].is_number_integer())
-        Fail(std::string("\"") + key + "\" must be a whole number, found " + j[key].dump());
-    return j[key].get<int>();
+        Fail(std::string("\"") + key + "\" must be a whole number, found " + j[key].dump().substr(0, 80));
+    return WholeNumber(j[key], std::string("\"") + key + "\"");
 }
 
 std::string Text(const json& j, const char* key) {
@@ -61,15 +94,15 @@ TileProperties ReadProperties(const json& j) {
     const json& p = j["properties"];
     auto store = [&](const std::string& name, const std::string& type, const json& v) {
         if (type == "int" || (type.empty() && v.is_number_integer()))
-            props.Set(name, v.get<int>());
+            props.Set(name, WholeNumber(v, "property \"" + name + "\""));
         else if (type == "float" || (type.empty() && v.is_number()))
-            props.Set(name, v.get<float>());
+            props.Set(name, RealNumber(v, "property \"" + name + "\""));
         else if (type == "bool" || (type.empty() && v.is_boolean()))
             props.Set(name, v.get<bool>());
         else if (v.is_string())
             props.Set(name, v.get<std::string>());
         else if (v.is_number_integer())
-            props.Set(name, v.get<int>());  // object references
+            props.Set(name, WholeNumber(v, "property \"" + name + "\""));  // object references
         else
             props.Set(name, v.dump());  // class values
     };
@@ -105,7 +138,7 @@ static void ReadTilesetBody(const json& j, Tileset& ts, const std::string& folde
         if (!t.is_object() || !t.contains("id") || !t["id"].is_number_integer())
             Fail("tileset \"" + ts.name + "\": a tile needs a whole-number \"id\", found " + t.dump());
         TileInfo info;
-        info.id = t["id"].get<int>();
+        info.id = WholeNumber(t["id"], "tileset \"" + ts.name + "\": a tile \"id\"");
         info.type = TypeOf(t);
         info.properties = ReadProperties(t);
         if (std::string image = Text(t, "image"); !image.empty()) info.image = JoinAssetPath(folder, image);
@@ -121,7 +154,7 @@ Tileset ReadTileset(const json& j, const std::string& mapFolder) {
         j["firstgid"].get<uint64_t>() == 0)
         Fail("a tileset entry needs a \"firstgid\" of 1 or more, found " + j.dump().substr(0, 120));
     Tileset ts;
-    ts.firstGid = j["firstgid"].get<uint32_t>();
+    ts.firstGid = TileId(j["firstgid"], "a tileset's \"firstgid\"");
     if (!j.contains("source")) {
         ReadTilesetBody(j, ts, mapFolder);
         return ts;
@@ -133,8 +166,10 @@ Tileset ReadTileset(const json& j, const std::string& mapFolder) {
     if (path.empty()) Fail("tileset " + source + " lies outside the assets folder");
     std::string text;
     if (!ReadAsset(path, text)) Fail("tileset " + path + " not found");
-    json tj = json::parse(text, nullptr, false);
-    if (tj.is_discarded()) Fail("tileset " + path + " is not valid JSON");
+    std::string why;
+    std::optional<json> parsed = ParseJsonBounded(text, why);
+    if (!parsed) Fail("tileset " + path + " is not valid JSON (" + why + ")");
+    const json& tj = *parsed;
     try {
         ReadTilesetBody(tj, ts, FolderOf(path));
     } catch (const ReadError& e) {

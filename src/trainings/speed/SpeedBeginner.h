@@ -109,6 +109,8 @@ class VavoPlatformChange : public eng::Behaviour {
 
   private:
     void VavoMovement();
+    // The lane a key, stick or d-pad press picks this frame, or holds (0 for none).
+    static int KeyedLane(int lanes, bool held);
     void Judge(int lane, bool pressed, bool held);
     void Stun();
     void ResetVariables();

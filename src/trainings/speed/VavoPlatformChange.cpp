@@ -7,6 +7,7 @@
 #include "core/util/ExtensionMethods.h"
 #include "engine/core/CameraShake.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -53,6 +54,24 @@ void VavoPlatformChange::Update() {
     }
 }
 
+int VavoPlatformChange::KeyedLane(int lanes, bool held) {
+    // Without a pointer: the number keys pick a lane outright; left and right (keys, stick or
+    // d-pad) are the outer lanes, down and up the inner ones from the left. Holding one keeps a
+    // ladder climbed, as a held finger does.
+    const eng::Input& in = eng::Input::Get();
+    for (int lane = 1; lane <= lanes && lane <= 4; ++lane) {
+        const auto digit = static_cast<eng::Key>(static_cast<int>(eng::Key::Alpha1) + lane - 1);
+        const auto keypad = static_cast<eng::Key>(static_cast<int>(eng::Key::Keypad1) + lane - 1);
+        if (held ? in.GetKey(digit) || in.GetKey(keypad) : in.GetKeyDown(digit) || in.GetKeyDown(keypad))
+            return lane;
+    }
+    if (held ? Input2::left() : Input2::leftDown()) return 1;
+    if (held ? Input2::right() : Input2::rightDown()) return lanes;
+    if (lanes > 2 && (held ? Input2::down() : Input2::downDown())) return 2;
+    if (lanes > 3 && (held ? Input2::up() : Input2::upDown())) return 3;
+    return 0;
+}
+
 void VavoPlatformChange::VavoMovement() {
     LeftPlatformSpawn* spawn = Spawn();
     keyToPress = spawn ? spawn->GetNextPlatformNumber() : -1;
@@ -60,10 +79,11 @@ void VavoPlatformChange::VavoMovement() {
     const SpeedStage& stage = SpeedStageFor(levelCode);
     // The bands are half-open, so a press on a boundary lands in one lane only.
     bool claimed = false;
+    const int keyed = KeyedLane(stage.lanes, false), keyHeld = KeyedLane(stage.lanes, true);
     for (int lane = 1; lane <= stage.lanes; ++lane) {
         float start = stage.bandEdges[lane - 1], end = stage.bandEdges[lane];
-        bool down = Input2::ScreenSegmentDown(start, end) && !claimed;
-        bool held = Input2::ScreenSegment(start, end);
+        bool down = (Input2::ScreenSegmentDown(start, end) || keyed == lane) && !claimed;
+        bool held = Input2::ScreenSegment(start, end) || keyed == lane || keyHeld == lane;
         if (down) claimed = true;
         Judge(lane, down, held);
         if (gameOver || stunned) break;

@@ -119,10 +119,11 @@ TEST_F(GamepadSelectionTest, AfterAClickTheStickSelectsNothingUntilTheGamepadPre
     MoveCamera({2, 0});
     Frame({eng::InputEvent::PadButtonChange(1, eng::PadButton::A, true)});
     EXPECT_EQ(Input2::lastActionType, Input2::ActionType::gamepad);
-    EXPECT_EQ(Cursor().currentPosition, Vec2(2, 0));  // recentred on the camera
+    // The first press shows the focus on the default (pressing nothing), the next push moves on.
+    EXPECT_EQ(SelectedName(), "0,0");
     Frame({eng::InputEvent::PadButtonChange(1, eng::PadButton::A, false)});
     Frame({eng::InputEvent::PadAxisChange(1, eng::PadAxis::LeftX, 1)});
-    EXPECT_EQ(SelectedName(), "1,0");  // the next push picks from the camera's centre
+    EXPECT_EQ(SelectedName(), "1,0");
 }
 
 TEST_F(GamepadSelectionTest, SpaceClicksTheSelectedButtonAndRecentresWithNothingUsable) {

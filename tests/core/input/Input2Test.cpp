@@ -120,11 +120,17 @@ TEST_F(Input2Test, BackMenuAndAltAction) {
     Frame({InputEvent::KeyUp(Key::Escape), InputEvent::KeyDown(Key::M)});
     EXPECT_TRUE(Input2::menuDown());
     EXPECT_TRUE(world.Logged("pause clicked"));
+    // Back and menu keys make the keyboard the device in use, so the menus they open show focus.
+    EXPECT_EQ(Input2::lastActionType, Input2::ActionType::keyboard);
     ConnectPad(ControllerKind::XBOX);
     Frame({InputEvent::PadButtonChange(1, PadButton::X, true)});
     EXPECT_TRUE(Input2::altActionDown());
     EXPECT_TRUE(Input2::gamepadMode);
-    EXPECT_EQ(Input2::lastActionType, Input2::ActionType::click);
+    EXPECT_EQ(Input2::lastActionType, Input2::ActionType::keyboard);  // the alternative action leaves it
+    Frame({InputEvent::PadButtonChange(1, PadButton::X, false),
+           InputEvent::PadButtonChange(1, PadButton::B, true)});
+    EXPECT_TRUE(Input2::backDown());
+    EXPECT_EQ(Input2::lastActionType, Input2::ActionType::gamepad);
 }
 
 TEST_F(Input2Test, UnplugIsReportedOncePerRemoval) {

@@ -28,5 +28,23 @@ TEST(AppOptions, SizeSetsTheWindowAndHeadlessScreen) {
     }
 }
 
+TEST(AppOptions, UnknownFlagsAreErrorsAndHelpIsAsked) {
+    AddGameFlag("--test-only-flag", "a flag this test adds");
+    AppOptions options;
+    std::string error;
+    ASSERT_TRUE(Parse({"--test-only-flag", "--help"}, options, error)) << error;
+    EXPECT_TRUE(options.help);
+    ASSERT_EQ(options.extra.size(), 1u);
+    EXPECT_EQ(options.extra[0], "--test-only-flag");
+
+    AppOptions wrong;
+    EXPECT_FALSE(Parse({"--headless", "--frobnicate"}, wrong, error));
+    EXPECT_NE(error.find("\"--frobnicate\""), std::string::npos) << error;
+
+    const std::string usage = AppUsage("game");
+    for (const char* flag : {"--headless", "--scene NAME", "--size WxH", "--help", "--test-only-flag"})
+        EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+}
+
 }  // namespace
 }  // namespace eng

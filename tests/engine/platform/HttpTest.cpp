@@ -6,6 +6,7 @@
 
 #include "engine/app/App.h"
 #include "engine/platform/CurlHttpClient.h"
+#include "engine/platform/FakeHttpClient.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TestWorld.h"
@@ -221,6 +222,40 @@ TEST(HttpsAgainstLoopback, VerifiesThePeerCertificateAndName) {
     EXPECT_TRUE(untrusted.Result().IsNetworkError());
     EXPECT_NE(untrusted.Result().error.find("certificate"), std::string::npos) << untrusted.Result().error;
     EXPECT_TRUE(wrongName.Result().IsNetworkError());
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+// A reply past the request's cap is a failed request, whether curl or the fake delivers it.
+TEST_F(HttpAgainstLoopback, RepliesLongerThanTheCapFail) {
+    const std::string big(HttpRequest::kDefaultMaxReply + 1, 'x');
+    server.Route("GET", "/big", [&](const auto&) { return LoopbackServer::Response{200, big}; });
+    HttpCall capped = client->Get(server.Url("/big"), nullptr);
+    ASSERT_TRUE(Pump(capped));
+    EXPECT_TRUE(capped.Result().IsNetworkError());
+    EXPECT_NE(capped.Result().error.find("longer than 1048576 bytes"), std::string::npos)
+        << capped.Result().error;
+    EXPECT_TRUE(capped.Result().body.empty());
+
+    HttpCall roomy = client->Get(server.Url("/big"), nullptr, HttpRequest::kDefaultTimeout, big.size());
+    ASSERT_TRUE(Pump(roomy));
+    EXPECT_TRUE(roomy.Result().Ok());
+    EXPECT_EQ(roomy.Result().body.size(), big.size());
+}
+
+TEST(FakeHttp, RepliesLongerThanTheCapFail) {
+    TestWorld world;
+    auto* fake = world->AddSystem<FakeHttpClient>();
+    fake->Answer("/tip", FakeHttpClient::Reply(std::string(100, 'x')));
+    HttpCall small = fake->Get("http://127.0.0.1/tip", nullptr, 1, 99);
+    HttpCall exact = fake->Get("http://127.0.0.1/tip", nullptr, 1, 100);
+    world.Step(2);
+    EXPECT_TRUE(small.Result().IsNetworkError());
+    EXPECT_TRUE(exact.Result().Ok());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "RenderTestWorld.h"
+#include "engine/physics/Physics.h"
 
 namespace eng::testing {
 namespace {
@@ -116,6 +117,73 @@ TEST_F(Particles, DrawnAsOneItemScaledWithTheObject) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->vertices, 12);
     EXPECT_FLOAT_EQ(d->area.width, 2);
+}
+
+// Hears the objects a system's particles hit and keeps their events.
+struct HitListener : Behaviour, ParticleCollisionHandler {
+    ENG_BEHAVIOUR(HitListener)
+  public:
+    std::vector<std::string> hit;
+    std::vector<ParticleCollisionEvent> events;
+    void OnParticleCollision(Object& other) override {
+        hit.push_back(other.name);
+        GetObject().Get<ParticleSystem>()->GetCollisionEvents(other, events);
+    }
+};
+
+ENG_REGISTER(HitListener, void, nullptr)
+
+TEST_F(Particles, CollidingParticlesStopAtCollidersAndTheirSystemHearsWhatTheyHit) {
+    InstallPhysics(w.world.GetEngine());
+    Object* wall = w.world.Create("Wall");
+    wall->SetPosition({0, -2, 0});
+    wall->AddBehaviour<BoxCollider2D>()->SetSize({10, 1});
+    Object* ghost = w.world.Create("Ghost");
+    ghost->SetPosition({3, -1, 0});
+    auto* trigger = ghost->AddBehaviour<BoxCollider2D>();
+    trigger->SetTrigger(true);
+    w.world.Step(2);  // the colliders join the world
+
+    ParticleSystem* ps = Make();
+    ps->simulationSpace = SimulationSpace::World;
+    ps->shape = ParticleShape::Point;
+    ps->arc = 1;
+    ps->shapeRotation = -90;
+    ps->startSpeed = 10;
+    ps->startLifetime = 5;
+    ps->collision.enabled = true;
+    auto* listener = ps->GetObject().AddBehaviour<HitListener>();
+    ps->Emit(3);
+    for (int i = 0; i < 20; ++i) ps->Simulate(0.02f);
+    ASSERT_EQ(listener->hit.size(), 1u) << "one call for the object, with all its events";
+    EXPECT_EQ(listener->hit[0], "Wall");
+    ASSERT_EQ(listener->events.size(), 3u);
+    EXPECT_NEAR(listener->events[0].intersection.y, -1.5f, 1e-3f);
+    EXPECT_LT(listener->events[0].velocity.y, -9);
+    EXPECT_EQ(ps->ParticleCount(), 0) << "a hit takes the whole life by default";
+
+    ps->collision.lifetimeLoss = 0;
+    ps->collision.bounce = 0.5f;
+    ps->Emit(1);
+    for (int i = 0; i < 12; ++i) ps->Simulate(0.02f);
+    ASSERT_EQ(ps->ParticleCount(), 1);
+    EXPECT_GT(ps->Particles()[0].velocity.y, 0) << "bounced back up at half speed";
+    EXPECT_GT(ps->Particles()[0].position.y, -1.5f);
+}
+
+TEST_F(Particles, TallParticlesDrawTallerThanWide) {
+    ParticleSystem* ps = Make();
+    ps->startLifetime = 10;
+    ps->startSpeed = 0;
+    ps->startSize = 1;
+    ps->separateSizeY = true;
+    ps->startSizeY = 3;
+    ps->shape = ParticleShape::Point;
+    ps->Emit(1);
+    const DrawRecord* d = w.Frame().Find("Burst");
+    ASSERT_NE(d, nullptr);
+    EXPECT_FLOAT_EQ(d->area.width, 1);
+    EXPECT_FLOAT_EQ(d->area.height, 3);
 }
 
 }  // namespace

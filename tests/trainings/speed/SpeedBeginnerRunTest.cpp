@@ -90,3 +90,39 @@ TEST_F(SpeedBeginnerRun, ClimbsTakesALadderIsStunnedIsCaughtAndEndsOnTheResults)
 }
 
 }  // namespace
+
+TEST_F(SpeedBeginnerRun, TheArrowKeysAndThePadClimbWithoutThePointer) {
+    world.LoadScene("Speed Beginner");
+    auto* duck = world->FindFirst<VavoPlatformChange>();
+    ASSERT_NE(duck, nullptr);
+    world.StepSeconds(0.6f);
+    input->Push(eng::InputEvent::KeyDown(eng::Key::Space));  // the action starts the run
+    world.Step(1);
+    input->Push(eng::InputEvent::KeyUp(eng::Key::Space));
+    world.Step(1);
+    ASSERT_GE(world->GetTime().timeScale, 0.5f);
+    const float startY = duck->GetObject().Position().y;
+    auto key = [&](eng::Key k) {
+        input->Push(eng::InputEvent::KeyDown(k));
+        world.Step(1);
+        input->Push(eng::InputEvent::KeyUp(k));
+        world.Step(4);
+    };
+    for (int i = 0; i < 3; ++i) key(duck->keyToPress == 1 ? eng::Key::LeftArrow : eng::Key::RightArrow);
+    for (int i = 0; i < 2; ++i) key(duck->keyToPress == 1 ? eng::Key::Alpha1 : eng::Key::Alpha2);
+    EXPECT_GT(duck->GetObject().Position().y, startY + 4 * LeftPlatformSpawn::kPlatformSpacing)
+        << "five ledges climbed by keys";
+
+    input->Push(eng::InputEvent::PadConnect(1, "Pad", eng::ControllerKind::XBOX));
+    world.Step(1);
+    const float padY = duck->GetObject().Position().y;
+    for (int i = 0; i < 3; ++i) {
+        input->Push(
+            eng::InputEvent::PadAxisChange(1, eng::PadAxis::LeftX, duck->keyToPress == 1 ? -1.0f : 1.0f));
+        world.Step(2);
+        input->Push(eng::InputEvent::PadAxisChange(1, eng::PadAxis::LeftX, 0));
+        world.Step(4);
+    }
+    EXPECT_GT(duck->GetObject().Position().y, padY + 2 * LeftPlatformSpawn::kPlatformSpacing)
+        << "three ledges climbed by the stick";
+}

@@ -1,0 +1,3 @@
+#include "competitions/BattleArena.h"
+
+ENG_ASSET_KIND(BattleArena, eng::Asset, "BattleArena")

@@ -1,0 +1,28 @@
+# Each <Name>Fuzz.cpp is one target. With DUCK_FUZZ it builds fuzz_<Name>, a libFuzzer binary that
+# tests/fuzz/run.sh runs for a bounded time over tests/fuzz/corpus/<Name>; in the ordinary test
+# build it builds fuzzreplay_<Name>, which replays that corpus (the crashes once found among it)
+# as the test fuzz.replay.<Name>.
+file(GLOB DUCK_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*Fuzz.cpp)
+if(DUCK_FUZZ)
+  add_custom_target(fuzzers)
+endif()
+foreach(fuzz_src ${DUCK_FUZZ_SOURCES})
+  get_filename_component(fuzz_file ${fuzz_src} NAME_WE)
+  string(REGEX REPLACE "Fuzz$" "" fuzz_name ${fuzz_file})
+  if(DUCK_FUZZ)
+    add_executable(fuzz_${fuzz_name} ${fuzz_src})
+    target_link_options(fuzz_${fuzz_name} PRIVATE -fsanitize=fuzzer)
+    set(fuzz_target fuzz_${fuzz_name})
+    add_dependencies(fuzzers fuzz_${fuzz_name})
+  elseif(DUCK_BUILD_TESTS)
+    add_executable(fuzzreplay_${fuzz_name} ${fuzz_src} ${CMAKE_SOURCE_DIR}/tests/fuzz/ReplayMain.cpp)
+    set(fuzz_target fuzzreplay_${fuzz_name})
+    add_test(NAME fuzz.replay.${fuzz_name}
+      COMMAND fuzzreplay_${fuzz_name} ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${fuzz_name})
+    set_tests_properties(fuzz.replay.${fuzz_name} PROPERTIES ENVIRONMENT "${test_env}")
+  else()
+    continue()
+  endif()
+  target_include_directories(${fuzz_target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz)
+  target_link_libraries(${fuzz_target} PRIVATE gamecode engine)
+endforeach()
