@@ -9,6 +9,7 @@
 #include "story/BigDialogue.h"
 #include "story/BigDialogueState.h"
 #include "story/NPC.h"
+#include "story/PuzzleKeeper.h"
 
 void RockPushVavo::Rock::Reset() const {
     eng::Object* o = transform.Get();
@@ -43,23 +44,13 @@ void RockPushVavo::ShowStuckMessage() {
 }
 
 void RockPushVavo::SpeakSFX() {
-    NPC* npc = GetObject().Get<NPC>();
-    const std::string voice = NPC::VoiceName(npc ? npc->id : 0);
-    SFX::Stop(voice);
-    SFX::Play(voice, GetObject().Position(), false, 1, 1);
+    puzzles::KeeperVoice(*this);
 }
 
 eng::Routine RockPushVavo::Rescue() {
-    NPC* npc = GetObject().Get<NPC>();
-    if (npc) npc->UpdateBigDialogueDG();
-    BigDialogue::ShowDialogue(dialogue, npc);
-    SpeakSFX();
-    co_await eng::NextFrame();
-    while (BigDialogueState::showing) co_await eng::NextFrame();
-    // A wipe already running would drop ours and leave the keeper rescuing for good.
-    while (Transition::isTransitioning) co_await eng::NextFrame();
+    puzzles::KeeperSays(*this, dialogue);
     eng::Ref<RockPushVavo> self(this);
-    Transition::ToOverworldPosition(kStart, [self] {
+    return puzzles::WipeWhenBoxCloses(kStart, [self] {
         RockPushVavo* keeper = self.Get();
         if (!keeper) return;
         for (const Rock& r : keeper->rocks) r.Reset();

@@ -10,6 +10,7 @@
 #include "story/BigDialogue.h"
 #include "story/BigDialogueState.h"
 #include "story/NPC.h"
+#include "story/PuzzleKeeper.h"
 
 namespace {
 bool DuckAt(eng::Vec2 point) {
@@ -48,17 +49,11 @@ bool ZenGardenVavo::DuckOnSand() const {
 }
 
 void ZenGardenVavo::SpeakSFX() {
-    NPC* npc = GetObject().Get<NPC>();
-    const std::string voice = NPC::VoiceName(npc ? npc->id : 0);
-    SFX::Stop(voice);
-    SFX::Play(voice, GetObject().Position(), false, 1, 1);
+    puzzles::KeeperVoice(*this);
 }
 
 void ZenGardenVavo::Say(const eng::AssetPtr<Dialogue>& d) {
-    NPC* npc = GetObject().Get<NPC>();
-    if (npc) npc->UpdateBigDialogueDG();
-    BigDialogue::ShowDialogue(d, npc);
-    SpeakSFX();
+    puzzles::KeeperSays(*this, d);
 }
 
 void ZenGardenVavo::Update() {
@@ -85,12 +80,8 @@ void ZenGardenVavo::Update() {
 }
 
 eng::Routine ZenGardenVavo::ResetGarden() {
-    co_await eng::NextFrame();
-    while (BigDialogueState::showing) co_await eng::NextFrame();
-    // A wipe already running would drop ours and leave the garden waiting for good.
-    while (Transition::isTransitioning) co_await eng::NextFrame();
     eng::Ref<ZenGardenVavo> self(this);
-    Transition::ToOverworldPosition(kReset, [self] {
+    return puzzles::WipeWhenBoxCloses(kReset, [self] {
         ZenGardenVavo* keeper = self.Get();
         if (!keeper) return;
         for (const auto& s : keeper->zenSands)

@@ -118,8 +118,12 @@ void BuildVisit(eng::Engine& e, const char* layoutPath, char startMark) {
     walk->steps = eng::Settings::Get().String("puzzles.walk");
 }
 
-void BuildRockFieldVisit(eng::Engine& e) { BuildVisit(e, "Puzzles/Rock Field", 'S'); }
-void BuildZenGardenVisit(eng::Engine& e) { BuildVisit(e, "Puzzles/Zen Garden", 'P'); }
+void BuildRockFieldVisit(eng::Engine& e) {
+    BuildVisit(e, "Puzzles/Rock Field", 'S');
+}
+void BuildZenGardenVisit(eng::Engine& e) {
+    BuildVisit(e, "Puzzles/Zen Garden", 'P');
+}
 
 }  // namespace
 
