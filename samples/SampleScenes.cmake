@@ -5,5 +5,6 @@ set(DUCK_SAMPLE_SCENES
   PopupSample "Transition Sample A" "Transition Sample B" "Test Training" "Race Results Visit"
   "Prize Visit" "Battle Animation Sample" "Shop Visit" "Dye Shop Visit" "Shop List Visit" "Bag Visit"
   "Item Bar Visit" "Modelling Photo Visit" "Speed Pro Stage 4" "Speed Pro Test Runner" "Speed Pro Runner 1"
-  "Speed Pro Runner 2" "Swimming Beginner V2" "Swimming Beginner V3"
+  "Speed Pro Runner 2" "Swimming Beginner V2" "Swimming Beginner V3" "Quest Log Visit" "Bubble Visit"
+  "Thought Visit" "Dialogue Box Visit"
   "Rock Field Visit" "Zen Garden Visit")

@@ -1,9 +1,11 @@
 // The "SystemMenu" template: one canvas holding the options panel (inactive until opened) and the
 // save-code screen it opens on the title screen. The quest log and bag switches join the panel in
 // the overworld's menu canvas, where those panels live.
+#include "core/ui/ButtonDL.h"
 #include "core/ui/Kit.h"
 #include "profile/SaveCodeCanvas.h"
 #include "profile/SystemMenu.h"
+#include "story/QuestLogState.h"
 
 namespace {
 constexpr int kMenuOrder = 120;
@@ -94,6 +96,17 @@ eng::Object* BuildSystemMenu(eng::Engine&) {
 
     using P = UIAnimationGroup::Position;
     menu->animationGroup.animations = {{card, P::top, P::top}};
+
+    // The quest log shares the menu's canvas; its switch sits left of the title (not on the title
+    // screen, where there is no game to look into).
+    if (QuestLogState::buildPage) {
+        menu->quests = QuestLogState::buildPage(root, panel);
+        kit::ButtonLook look{.background = palette::calm, .fontSize = 40};
+        ButtonDL* switchButton = kit::Button(
+            card, "QUESTS", {-360, 430}, {240, 84}, [menu] { menu->Quests(); }, look);
+        switchButton->GetObject().name = "Quests";
+        menu->menuSwitches.push_back(&switchButton->GetObject());
+    }
 
     menu->saveCodeCanvas = &SaveCodeCanvas::Build(root)->GetObject();
     return root;

@@ -195,6 +195,7 @@ eng::Routine BigDialogue::AnimateMessage(std::string page) {
             image->raycastTarget = false;
             covers.push_back(eng::ObjectRef(o));
         }
+        coverOffset_ = panelOffset_;
         mainText->color = mainText->color.WithAlpha(1);
     }
     dialogue::PageReveal reveal(walked);
@@ -238,6 +239,24 @@ void BigDialogue::SlideTopButton() {
     (void)before;
 }
 
+void BigDialogue::SlidePanel() {
+    constexpr float kSlideSeconds = 0.22f, kDrop = 300;
+    slide_ =
+        std::clamp(slide_ + (showing ? 1 : -1) * eng::Time::unscaledDeltaTime() / kSlideSeconds, 0.0f, 1.0f);
+    if (!panel) return;
+    auto* rt = panel->Get<eng::RectTransform>();
+    if (rt && !panelRestKnown_) {
+        panelRestY_ = rt->anchoredPosition.y;
+        panelRestKnown_ = true;
+    }
+    panelOffset_ = -kDrop * (1 - ExtensionMethods::EaseOut().Evaluate(slide_));
+    if (rt) rt->anchoredPosition.y = panelRestY_ + panelOffset_;
+    if (coverLayer)
+        if (auto* layer = coverLayer->Get<eng::RectTransform>())
+            layer->anchoredPosition.y = panelOffset_ - coverOffset_;
+    if (!showing && slide_ <= 0 && panel->ActiveSelf()) panel->SetActive(false);
+}
+
 void BigDialogue::Update() {
     if (model.dialogueQueue.empty()) {
         if (showing) {
@@ -247,11 +266,11 @@ void BigDialogue::Update() {
                 showing = false;
                 readyToHide = false;
                 if (animations) animations->Play("Hide", true);
-                if (panel) panel->SetActive(false);
             }
         }
         topButtonActive = false;
         SlideTopButton();
+        SlidePanel();
         return;
     }
     const std::string caption = GetTopButtonLabel();
@@ -269,8 +288,9 @@ void BigDialogue::Update() {
     if (bottomButton) bottomButton->GetObject().SetActive(bottomAllowed);
     readyToHide = false;
     SlideTopButton();
+    SlidePanel();
     if (!showing) return;
-    const bool playing = animations && animations->isPlaying;
+    const bool playing = (animations && animations->isPlaying) || slide_ < 1;
     if (bottomAllowed && !playing && PressedOutside()) {
         BottomButton();
         return;

@@ -116,6 +116,14 @@ class BigDialogue : public eng::Behaviour, public BigDialogueState {
     eng::Routine AnimateMessage(std::string page);
     void ClearCovers();
     void SlideTopButton();
+    // The panel rises from below the screen as it opens and sinks away as it closes; the letter
+    // covers ride along with it.
+    void SlidePanel();
+    float slide_ = 0;        // 0 away .. 1 up
+    float panelOffset_ = 0;  // canvas units below its resting place
+    float coverOffset_ = 0;  // the offset the covers were laid out at
+    float panelRestY_ = 0;
+    bool panelRestKnown_ = false;
     bool PressedOutside() const;
     eng::RoutineRef reveal_;
 };

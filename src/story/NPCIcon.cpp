@@ -18,6 +18,7 @@
 #include "story/Dialogue.h"
 #include "story/NPC.h"
 #include "story/TrainingNPC.h"
+#include "story/WorldLabel.h"
 #include "training/TrainingInfo.h"
 
 namespace {
@@ -80,22 +81,8 @@ void NPC::Icon::Instantiate(eng::Object& parent, NPC& npc) {
 
     speech = e.CreateObject("Speech", gameObject);
     AddSprite(speech, "Bubble", "Npc/Bubble", 400);
-    eng::Object* canvasObject = e.CreateObject("Preview", speech);
-    auto* canvas = canvasObject->AddBehaviour<eng::Canvas>();
-    canvas->renderMode = eng::CanvasRenderMode::WorldSpace;
-    canvas->sortingOrder = 401;
-    canvas->SetSortingLayer("Foreground");
-    auto* rect = canvasObject->Get<eng::RectTransform>();
-    if (!rect) rect = canvasObject->AddBehaviour<eng::RectTransform>();
-    rect->sizeDelta = {300, 80};
-    canvasObject->SetLocalScale({0.01f, 0.01f, 1});
-    eng::Object* line = eng::Engine::Current().CreateObject("Text", canvasObject);
-    line->AddBehaviour<eng::RectTransform>()->Stretch();
-    auto* label = line->AddBehaviour<eng::Text>();
-    label->fontSize = 40;
+    eng::Text* label = story::WorldLabel(speech, "Preview", {300, 80}, 40, 401);
     label->bold = true;
-    label->alignment = eng::TextAnchor::MiddleCenter;
-    label->color = palette::ink;
     label->wrap = false;
 
     click = e.CreateObject("Click", gameObject);

@@ -33,7 +33,8 @@ class Pickups : public OverworldTest {
         coin->ovveride = true;  // the placed value, whatever the difficulty map says
         return coin;
     }
-    eng::Object* Item(eng::Vec2 at, GroundItem::Type type, int id) {
+    // Held by reference before the first step: an item already taken is destroyed in that step.
+    eng::Ref<eng::Object> Item(eng::Vec2 at, GroundItem::Type type, int id) {
         eng::Object* o = world.Create("Ground Item");
         o->SetActive(false);
         o->SetPosition(eng::Vec3(at, 0));
@@ -45,9 +46,10 @@ class Pickups : public OverworldTest {
         auto* item = o->AddBehaviour<GroundItem>();
         item->type = type;
         item->id = id;
+        eng::Ref<eng::Object> held = o;
         o->SetActive(true);
         world.Step(1);
-        return o;
+        return held;
     }
     void StandOn(eng::Vec2 at) {
         duck->GetObject().SetPosition(eng::Vec3(at, 0));

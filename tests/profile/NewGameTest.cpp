@@ -27,6 +27,7 @@
 #include "shop/ShopState.h"
 #include "story/BigDialogue.h"
 #include "story/CinematicSlidersState.h"
+#include "story/QuestLogState.h"
 #include "story/TrainingNPC.h"
 #include "training/CaveSwingVavo.h"
 #include "training/ProTrainingUI.h"
@@ -51,6 +52,7 @@ const std::set<std::string> kSessionStates = {
     "Overworld",
     "Overworld duck",
     "Pro training card",
+    "Quest log",
     "Race hand-over",
     "Race results",
     "Shop",
@@ -142,6 +144,7 @@ void PlayAFirstGame() {
     InventoryScrollPanel::currentViewableItem = std::make_shared<Items::Item>();
     ShopState::type = ShopState::Type::dye;
     ShopInsideState::dia1 = ShopInsideState::dia2 = "Lovely hats!";
+    QuestLogState::open = true;
     Items::inventory.emplace_back();
     SaveData::currentSaveProfile.name = "First";
     SaveData::currentSaveProfile.coins = 900;
@@ -212,6 +215,7 @@ void ExpectEveryStateNew() {
     EXPECT_FALSE(InventoryScrollPanel::currentViewableItem);
     EXPECT_EQ(ShopState::type, ShopState::Type::weapons);
     EXPECT_TRUE(ShopInsideState::dia1.empty() && ShopInsideState::dia2.empty());
+    EXPECT_FALSE(QuestLogState::open);
 }
 
 class NewGameTest : public TitleTest {

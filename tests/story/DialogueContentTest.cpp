@@ -16,6 +16,7 @@
 #include "engine/data/AssetStore.h"
 #include "engine/data/JsonCodec.h"
 #include "looks/VavoCreate.h"
+#include "profile/Quest.h"
 #include "shop/ShopInsideState.h"
 #include "story/Dialogue.h"
 
@@ -357,6 +358,36 @@ TEST(DialogueTextRules, FindTheFaultsOfALine) {
     std::string room(kLineChars - VavoCreate::kNameLimit - 1, 'a');
     EXPECT_TRUE(TextProblem({"case", line + " " + line + " " + room + " <name>"}).empty());
     EXPECT_FALSE(TextProblem({"case", line + " " + line + " " + room + "a <name>"}).empty());
+}
+
+// The quest log describes a listed quest by its giver's dialogue (the first step's last page):
+// every quest whose giver stands in the world has one. Givers of regions not laid out yet fall
+// back to an empty description, which the log reports.
+TEST_F(DialogueContent, EveryQuestWhoseGiverStandsInTheWorldCanBeDescribed) {
+    std::set<int> placed;
+    for (const Json& npc : ReadJsonFile(eng::AssetPath("OverworldNPCs/First Regions.json"))["npcs"])
+        placed.insert(npc["id"].get<int>());
+    int described = 0;
+    for (const auto& quest : eng::GetAssets().LoadAll<Quest>("Quests")) {
+        if (quest->isAnObjective) continue;
+        bool givenHere = false;
+        for (const auto& [id, npc] : plan_) {
+            const std::string role = (*npc)["role"].get<std::string>();
+            const size_t at = role.find("quest giver");
+            if (at != std::string::npos && role.find(": " + quest->name, at) != std::string::npos &&
+                placed.count(id))
+                givenHere = true;
+        }
+        const QuestDialogue* giver = nullptr;
+        for (const auto& d : dialogues_)
+            if (auto* q = d->As<QuestDialogue>(); q && q->questID == quest->id && !giver) giver = q;
+        if (!givenHere && !giver) continue;
+        ASSERT_NE(giver, nullptr) << quest->name << " has a giver in the world but no dialogue";
+        ASSERT_FALSE(giver->steps.empty()) << quest->name;
+        EXPECT_FALSE(giver->steps.front().messages.empty()) << quest->name;
+        ++described;
+    }
+    EXPECT_GE(described, 6) << "the first regions' givers";
 }
 
 TEST_F(DialogueContent, EveryLineFollowsTheTextRules) {
