@@ -2,6 +2,7 @@
 // grass with the player's duck at its start, to play it before its zone is built.
 // DUCK_SETTING_PUZZLES_WALK=<steps of L, R, U, D> walks the duck that way first (a half-solved
 // field for screenshots).
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -52,9 +53,12 @@ class PuzzleView : public eng::Behaviour {
   public:
     eng::Vec3 at;
     float size = 4;
+    float halfWidth = 8;  // the puzzle's, with a margin
     void LateUpdate() override {
         GetObject().SetPosition(at);
-        if (auto* c = GetObject().Get<eng::Camera>()) c->orthographicSize = size;
+        // Narrow screens back off until the whole width shows.
+        if (auto* c = GetObject().Get<eng::Camera>())
+            c->orthographicSize = std::max(size, c->Aspect() > 0 ? halfWidth / c->Aspect() : size);
     }
 };
 
@@ -78,6 +82,7 @@ void BuildVisit(eng::Engine& e, const char* layoutPath, char startMark) {
     auto* view = cam->AddBehaviour<PuzzleView>();
     view->at = cam->Position();
     view->size = camera->orthographicSize;
+    view->halfWidth = 0.5f * static_cast<float>(width) + 0.5f;
 
     // The zone the puzzles act in, over the whole patch.
     auto zone = std::make_shared<MapZoneData>();
