@@ -21,6 +21,7 @@
 #include "overworld/MapNewState.h"
 #include "overworld/Overworld.h"
 #include "overworld/OverworldVavo.h"
+#include "overworld/props/Treadmill.h"
 #include "profile/TitleScreen.h"
 #include "shop/InventoryScrollPanel.h"
 #include "shop/ShopInsideState.h"
@@ -60,6 +61,7 @@ const std::set<std::string> kSessionStates = {
     "Tournament",
     "Trainers",
     "Training",
+    "Treadmill",
 };
 
 VavoAppearance Worn() {
@@ -128,6 +130,7 @@ void PlayAFirstGame() {
     BigDialogue::keepHidden = BigDialogue::showing = true;
     CutSceneTransition::start = true;
     CinematicSliders::on = TutorialTransition::isTransitioning = true;
+    Treadmill::previousDirection = {0, 1, 0};
 
     TrainingNPC::trainingInfo = Door::currentTraining;
     TrainingNPC::trainingImageInfo = Door::currentTrainingImage;
@@ -175,6 +178,7 @@ void ExpectEveryStateNew() {
     EXPECT_EQ(Tournament::tournamentId, 0);
     EXPECT_EQ(TournamentResults::position, 0);
 
+    EXPECT_EQ(Treadmill::previousDirection, eng::Vec3());
     EXPECT_FALSE(Arena::inArena);
     EXPECT_EQ(Arena::lastAction, Arena::LastAction::none);
 

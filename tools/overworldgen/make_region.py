@@ -210,6 +210,25 @@ def coin_fields(p):
     return fields
 
 
+def treadmill_node(p, y):
+    """A belt tile: its running picture, and for the quest treadmill the switch on a post above it."""
+    dx, dy = p["dx"], p["dy"]
+    order = row_order(y) - 80  # under the duck that stands on it
+    behaviours = [
+        {"type": "ZoneProp", "fields": {"sprite": "Overworld/Belt1", "sortingOrder": order, "flipX": dx < 0}},
+        {"type": "FrameByFrameAnimation",
+         "fields": {"frames": ["Overworld/Belt%d" % k for k in (1, 2, 3)], "endAction": 2, "fps": 10}},
+        {"type": "Treadmill", "fields": {"direction": {"x": dx, "y": dy, "z": 0}, "questTreadmill": p["quest"],
+                                         "treadmillButtonOff": "Overworld/TreadmillButtonOff",
+                                         "mapZone": p["zone"]}}]
+    out = {"behaviours": behaviours}
+    if p["quest"]:
+        out["children"] = [{"name": "Button", "position": {"x": 0.75, "y": 0.25, "z": 0}, "behaviours": [
+            {"type": "ZoneProp", "fields": {"sprite": "Overworld/TreadmillButton",
+                                            "sortingOrder": row_order(y + 0.25) + 60}}]}]
+    return out
+
+
 def template_node(o):
     """One map object as a node of its zone's template, at its world position."""
     p = {q["name"]: q["value"] for q in o["properties"]}
@@ -223,6 +242,8 @@ def template_node(o):
             {"type": "ZoneProp", "fields": {"sprite": COIN_SPRITES.get(p["kind"], "CoinGold"),
                                             "sortingOrder": row_order(y) + 40}},
             {"type": "OverworldCoin", "fields": coin_fields(p)}]
+    elif o["type"] == "Treadmill":
+        node.update(treadmill_node(p, y))
     else:
         fields = {"sprite": p["sprite"], "sortingOrder": row_order(p["baseY"]) + p.get("order", 60)}
         if p.get("flip"):
@@ -347,6 +368,16 @@ def main():
         if "value" in c:
             properties.append({"name": "value", "type": "int", "value": c["value"]})
         by_zone[c["zone"]].append(obj("Coin", "Coin", x, y, properties))
+    # Belts of the built zones; each position of a track is one tile.
+    for t in json.load(open(os.path.join(ROOT, "assets", "World", "props.json"))).get("treadmills", []):
+        if t["zone"] not in by_zone or not t.get("quest"):
+            continue  # Dashford's street belts are built by the scene (the left route takes them away)
+        for x, y in t.get("positions", [t.get("position")]):
+            properties = [{"name": "dx", "type": "float", "value": t["direction"][0]},
+                          {"name": "dy", "type": "float", "value": t["direction"][1]},
+                          {"name": "quest", "type": "bool", "value": t["quest"]},
+                          {"name": "zone", "type": "int", "value": t["zone"]}]
+            by_zone[t["zone"]].append(obj("Treadmill", "Treadmill", x, y, properties))
     respawn = [obj("Respawn", "Respawn", x, y, []) for x, y in r.respawn]
     # Quest items on the ground stand in the permanent scene (the story controller lists them).
     ground = []

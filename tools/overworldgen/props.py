@@ -214,8 +214,54 @@ def flag():
 
 
 # name: (svg text, pivot)
+def belt(phase):
+    """One frame of a treadmill belt, one tile wide, its chevrons a third further on each frame."""
+    chevrons = "".join(
+        '<path d="M %.1f 14 L %.1f 25 L %.1f 36" style="fill:none;stroke:#f2c94c;stroke-width:5;'
+        'stroke-linecap:round;stroke-linejoin:round"/>' % (x, x + 9, x)
+        for x in (phase * 11 + k * 33 - 25 for k in range(4)))
+    return svg(100, 50, (
+        '<defs><clipPath id="belt"><rect x="6" y="10" width="88" height="30" rx="5"/></clipPath></defs>'
+        '<rect x="2" y="6" width="96" height="38" rx="8" style="fill:#5a5f6b;stroke:%s;stroke-width:4"/>'
+        '<rect x="6" y="10" width="88" height="30" rx="5" style="fill:#434753"/>'
+        '<g clip-path="url(#belt)">%s</g>'
+        '<path d="M 8 41 L 92 41" style="stroke:#2c2f37;stroke-width:3;stroke-linecap:round"/>'
+    ) % (INK, chevrons))
+
+
+def treadmill_button(on):
+    """The treadmill's switch on its post: a lit green knob while it runs, a dull red one once off."""
+    knob, glow = ("#5fd35f", "#b8f5a0") if on else ("#b8504a", "#d88a84")
+    return svg(40, 70, (
+        '<ellipse cx="20" cy="64" rx="14" ry="5" style="fill:#000000;opacity:0.16"/>'
+        '<rect x="15" y="26" width="10" height="38" rx="3" style="fill:#8a8f9c;stroke:%s;stroke-width:4"/>'
+        '<rect x="4" y="6" width="32" height="24" rx="7" style="fill:#d9dce3;stroke:%s;stroke-width:4"/>'
+        '<circle cx="20" cy="18" r="7" style="fill:%s;stroke:%s;stroke-width:3"/>'
+        '<circle cx="18" cy="16" r="2.5" style="fill:%s"/>'
+    ) % (INK, INK, knob, INK, glow))
+
+
+def steps():
+    """A short flight of stone steps standing on end, ready to be pushed over."""
+    rows = "".join(
+        '<rect x="%d" y="%d" width="%d" height="22" rx="4" style="fill:%s;stroke:%s;stroke-width:4"/>'
+        % (10 + 8 * k, 14 + 26 * k, 80 - 16 * k, "#b7b2a6" if k % 2 else "#c9c4b8", INK) for k in range(3))
+    return svg(100, 100, (
+        '<ellipse cx="50" cy="92" rx="42" ry="7" style="fill:#000000;opacity:0.16"/>'
+        '<rect x="6" y="8" width="88" height="84" rx="8" style="fill:#8f8a7e;stroke:%s;stroke-width:5"/>'
+        '%s'
+        '<path d="M 18 22 L 40 22" style="stroke:#e6e2d8;stroke-width:4;stroke-linecap:round"/>'
+    ) % (INK, rows))
+
+
 def all_props():
     return {
+        "Steps": (steps(), [0.5, 0.08]),
+        "Belt1": (belt(0), [0.5, 0.5]),
+        "Belt2": (belt(1), [0.5, 0.5]),
+        "Belt3": (belt(2), [0.5, 0.5]),
+        "TreadmillButton": (treadmill_button(True), [0.5, 0.06]),
+        "TreadmillButtonOff": (treadmill_button(False), [0.5, 0.06]),
         "Tree": (tree(), [0.5, 0.05]),
         "TreeAutumn": (tree("#f0a13c", "#d0802a", "#ffc466"), [0.5, 0.05]),
         "Pine": (pine(), [0.5, 0.04]),
