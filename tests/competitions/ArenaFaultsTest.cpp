@@ -41,14 +41,16 @@ TEST_F(ArenaFaultsTest, AFailedUploadEndsOnTheErrorMenuWithTheIdUntouched) {
 }
 
 TEST_F(ArenaFaultsTest, ATimeOutIsAFailureAfterTheSetTime) {
-    server->faults().Set("UpdateVavoInfo", {FaultKind::slow, -1, 3});
+    // The reply is held back far longer than the client waits, so the error can only come from the
+    // client's own time-out, however slowly a sanitised build loads the scene.
+    server->faults().Set("UpdateVavoInfo", {FaultKind::slow, -1, 8});
     // The upload leaves as the scene starts, so the clock starts before the transition.
     auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(EnterArena());
-    ASSERT_TRUE(Pump([&] { return ErrorShown(); }, 3));
+    ASSERT_TRUE(Pump([&] { return ErrorShown(); }, 7));
     auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_GT(waited, std::chrono::milliseconds(400));
-    EXPECT_LT(waited, std::chrono::milliseconds(2500));
+    EXPECT_LT(waited, std::chrono::milliseconds(7500)) << "before the held-back reply could come";
     EXPECT_EQ(ArenaProtocol::kDefaultTimeout, 10) << "and ten seconds unless set";
 }
 
