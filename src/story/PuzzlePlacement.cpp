@@ -50,6 +50,7 @@ NPC* Keeper(eng::Engine& e, const PuzzleLayout& l, eng::Vec2 at, eng::Object* pa
     OverworldNPCs::Placement p;
     p.id = l.keeper;
     p.name = l.keeperName;
+    p.overrideName = !l.keeperName.empty();  // the layout's keeper, not a name made from the looks
     p.zone = l.zone;
     p.position = eng::Vec3(at, 0);
     p.look = l.keeperLook;

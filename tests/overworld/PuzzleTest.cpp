@@ -8,6 +8,9 @@
 #include "overworld/MapZones.h"
 #include "overworld/props/PuzzleRock.h"
 #include "overworld/props/ZenSand.h"
+#include "engine/data/AssetStore.h"
+#include "story/NPC.h"
+#include "story/PuzzlePlacement.h"
 #include "story/BigDialogue.h"
 #include "story/BigDialogueState.h"
 #include "story/Dialogue.h"
@@ -253,6 +256,28 @@ TEST_F(GardenTest, TheBoxedInTestCountsOnlyOnTheSandAfterTheIntro) {
         Duck({0, 0});
         world.Step(3);
         EXPECT_EQ(keeper->incompleteShown, c.expectReset);
+    }
+}
+
+}  // namespace
+}  // namespace overworld_test
+
+namespace overworld_test {
+namespace {
+
+TEST_F(PuzzleTest, APlacedKeeperGoesByItsLayoutsName) {
+    for (const char* path : {"Puzzles/Rock Field", "Puzzles/Zen Garden"}) {
+        SCOPED_TRACE(path);
+        auto layout = eng::GetAssets().Load<PuzzleLayout>(path);
+        ASSERT_TRUE(layout);
+        ASSERT_TRUE(puzzles::PlacePuzzle(world.GetEngine(), *layout));
+        world.Step(1);
+        NPC* keeper = nullptr;
+        for (NPC* npc : world.GetEngine().FindAll<NPC>())
+            if (npc->id == layout->keeper) keeper = npc;
+        ASSERT_TRUE(keeper);
+        EXPECT_EQ(keeper->DisplayName(), layout->keeperName);
+        ClearScene();
     }
 }
 
