@@ -365,8 +365,8 @@ TEST(DialogueTextRules, FindTheFaultsOfALine) {
 // back to an empty description, which the log reports.
 TEST_F(DialogueContent, EveryQuestWhoseGiverStandsInTheWorldCanBeDescribed) {
     std::set<int> placed;
-    for (const Json& npc : ReadJsonFile(eng::AssetPath("OverworldNPCs/First Regions.json"))["npcs"])
-        placed.insert(npc["id"].get<int>());
+    const Json firstRegions = ReadJsonFile(eng::AssetPath("OverworldNPCs/First Regions.json"));
+    for (const Json& npc : firstRegions["npcs"]) placed.insert(npc["id"].get<int>());
     int described = 0;
     for (const auto& quest : eng::GetAssets().LoadAll<Quest>("Quests")) {
         if (quest->isAnObjective) continue;
