@@ -33,6 +33,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Render.h"
+#include "engine/testing/PlaySystems.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/UI.h"
 #include "overworld/Overworld.h"
@@ -80,13 +81,9 @@ class ArenaTest : public ::testing::Test {
         settings.Override("arena.timeoutSeconds", "2");
 
         auto& e = world.GetEngine();
-        renderer = eng::AddRenderSystem(e);
-        renderer->SetScreenSize(1920, 1080);
-        input = eng::Input::AddTo(e);
-        eng::PointerEvents::AddTo(e);
-        eng::InstallPhysics(e);
-        eng::AnimationSystem::Install(e);
-        eng::CameraShake::Install(e);
+        const eng::PlaySystems systems = eng::InstallPlaySystems(e);
+        renderer = systems.renderer;
+        input = systems.input;
         AddSoundPlayers(e);
         prefs = eng::AddMemoryPreferences(e);
         world->AddSystem<eng::CurlHttpClient>(eng::CurlHttpClient::Options{caFile});

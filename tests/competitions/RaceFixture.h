@@ -25,6 +25,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Render.h"
+#include "engine/testing/PlaySystems.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/ScreenSetup.h"
 #include "engine/ui/UI.h"
@@ -76,13 +77,9 @@ class RaceTest : public ::testing::Test {
     RaceTest() {
         eng::StateResets::ResetAll();
         auto& e = world.GetEngine();
-        renderer = eng::AddRenderSystem(e);
-        renderer->SetScreenSize(1920, 1080);
-        input = eng::Input::AddTo(e);
-        eng::PointerEvents::AddTo(e);
-        eng::InstallPhysics(e);
-        eng::AnimationSystem::Install(e);
-        eng::CameraShake::Install(e);
+        const eng::PlaySystems systems = eng::InstallPlaySystems(e);
+        renderer = systems.renderer;
+        input = systems.input;
         prefs = eng::AddMemoryPreferences(e);
         racelayers::Setup();
         eng::GlobalRandom().Seed(28);

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/testing/PlaySystems.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/PointerEvents.h"
 #include "profile/Player.h"
@@ -24,13 +25,8 @@ class SpeedBeginnerRun : public ::testing::Test {
   protected:
     void SetUp() override {
         auto& engine = world.GetEngine();
-        eng::AddRenderSystem(engine)->SetScreenSize(1920, 1080);
-        input = eng::Input::AddTo(engine);
-        eng::PointerEvents::AddTo(engine);
+        input = eng::InstallPlaySystems(engine).input;
         eng::AddMemoryPreferences(engine);
-        eng::InstallPhysics(engine);
-        eng::AnimationSystem::Install(engine);
-        eng::CameraShake::Install(engine);
         eng::StateResets::ResetAll();
         SaveData::currentSaveProfile.stats.SetLevels(10);  // stage 1: ladders
         eng::GlobalRandom().Seed(3);

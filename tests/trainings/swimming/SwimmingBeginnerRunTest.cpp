@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/testing/PlaySystems.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/PointerEvents.h"
 #include "profile/Player.h"
@@ -32,13 +33,8 @@ class SwimmingBeginnerRun : public ::testing::Test {
     void SetUp() override {
         eng::StateResets::ResetAll();
         auto& engine = world.GetEngine();
-        eng::AddRenderSystem(engine)->SetScreenSize(1920, 1080);
-        input = eng::Input::AddTo(engine);
-        eng::PointerEvents::AddTo(engine);
+        input = eng::InstallPlaySystems(engine).input;
         eng::AddMemoryPreferences(engine);
-        eng::InstallPhysics(engine);
-        eng::AnimationSystem::Install(engine);
-        eng::CameraShake::Install(engine);
         AddSoundPlayers(engine);
         eng::GlobalRandom().Seed(21);
     }
