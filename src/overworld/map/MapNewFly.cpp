@@ -1,0 +1,38 @@
+// Fast travel from the big map: a visited totem pole's icon carries a fly button once fast travel is
+// unlocked, and pressing it (or the pad's action over it) flies the duck there.
+#include "core/ui/ButtonDL.h"
+#include "engine/core/Log.h"
+#include "overworld/TotemPoles.h"
+#include "overworld/map/FlyTransition.h"
+#include "overworld/map/MapNew.h"
+
+eng::Routine MapNew::SetFlyListeners(eng::ObjectRef icon, std::string totemName) {
+    while (!readyToFly) co_await eng::NextFrame();
+    eng::Object* o = icon.Get();
+    if (!o) co_return;
+    // The first button on the icon is the one the pad's pointer presses: make it the fly button.
+    auto* button = o->Get<ButtonDL>();
+    if (!button) button = o->AddBehaviour<ButtonDL>();
+    const eng::Ref<MapNew> self(this);
+    button->onClick.AddListener([self, totemName] {
+        if (MapNew* map = self.Get()) map->FlyToTotem(totemName);
+    });
+}
+
+void MapNew::FlyToTotem(const std::string& areaName) {
+    if (!open || !readyToFly) return;
+    TotemPoles* poles = TotemPoles::instance.Get();
+    const TotemPoles::TotemInfo* pole = poles ? poles->Find(areaName) : nullptr;
+    if (!pole) {
+        eng::Log::Error("Map: expected a totem pole for the area \"" + areaName +
+                        "\", found none; the big map stays open");
+        return;
+    }
+    FlyTransition* fly = FlyTransition::instance.Get();
+    if (!fly) {
+        eng::Log::Error("Map: the overworld has no fly transition; the big map stays open");
+        return;
+    }
+    fly->FlyToPosition({pole->position.x, pole->position.y - 1});
+    CloseMap();
+}

@@ -1,0 +1,77 @@
+// The totem poles and signposts standing in the regions built so far. Each pole says its own words
+// from "TotemPoles/<area>"; each sign reads from "Signposts/<name>".
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "overworld/DoorPlan.h"
+#include "overworld/OverworldHelpers.h"
+#include "overworld/OverworldParts.h"
+#include "overworld/TotemPoles.h"
+#include "story/Dialogue.h"
+#include "story/TotemPole.h"
+
+namespace totem_parts {
+namespace {
+struct SignPlacement {
+    int zone;
+    eng::Vec2 position;
+    const char* name;
+};
+
+const SignPlacement kSigns[] = {
+    {2, {0, 20}, "Twin Bridges"},
+    {21, {-2, 34}, "Waterfall Town"},
+    {19, {2, 97}, "Mount Plume"},
+    {23, {0, 121}, "Duckport"},
+};
+
+template <typename T>
+eng::AssetPtr<Dialogue> LoadSpeech(const std::string& path) {
+    eng::AssetPtr<Dialogue> d = eng::GetAssets().Load<T>(path);
+    if (!d) {
+        eng::Log::Error("Overworld: expected the dialogue \"" + path + "\"; found none, the words are missing");
+        auto empty = std::make_shared<T>();
+        empty->messages = {"..."};
+        d = empty;
+    }
+    return d;
+}
+
+eng::Object* Standing(eng::Engine& e, eng::Object* parent, const std::string& name, const std::string& art,
+                      eng::Vec2 at) {
+    eng::Object* o = e.CreateObject(name, parent);
+    o->SetPosition({at.x, at.y, 0});
+    eng::Object* picture = e.CreateObject("Picture", o);
+    picture->SetLocalPosition({0, -0.22f, 0});
+    auto* r = picture->AddBehaviour<eng::SpriteRenderer>();
+    r->sprite = eng::Sprites::Load(art);
+    r->sortingOrder = overworld::RowOrder(at.y) + 60;
+    o->AddBehaviour<eng::BoxCollider2D>()->SetSize({0.9f, 0.4f});
+    return o;
+}
+
+void BuildTotemsAndSigns(eng::Engine& e) {
+    eng::Object* root = e.CreateObject("Totem Poles");
+    auto* list = root->AddBehaviour<TotemPoles>();
+    for (const TotemPoles::TotemInfo& info : TotemPoles::Plan()) {
+        if (info.zone > doors::kLastBuiltZone) continue;
+        list->totemInfos.push_back(info);
+        eng::Object* o = Standing(e, root, "Totem " + info.areaName, "Overworld/TotemPole", info.position.xy());
+        auto* pole = o->AddBehaviour<TotemPole>();
+        pole->areaName = info.areaName;
+        pole->totemDialogue = LoadSpeech<TotemDialogue>("TotemPoles/" + info.areaName);
+    }
+    eng::Object* signs = e.CreateObject("Signposts");
+    for (const SignPlacement& s : kSigns) {
+        if (s.zone > doors::kLastBuiltZone) continue;
+        eng::Object* o = Standing(e, signs, std::string("Signpost ") + s.name, "Overworld/Sign", s.position);
+        o->AddBehaviour<Signpost>()->signpostDialogue = LoadSpeech<Dialogue>(std::string("Signposts/") + s.name);
+    }
+}
+}  // namespace
+}  // namespace totem_parts
+
+ENG_OVERWORLD_PART("Totem Poles", totem_parts::BuildTotemsAndSigns);
