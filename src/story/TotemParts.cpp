@@ -40,16 +40,18 @@ eng::AssetPtr<Dialogue> LoadSpeech(const std::string& path) {
     return d;
 }
 
+// Drawn with its foot at the bottom of its cell, like the map's props; it blocks its cell.
 eng::Object* Standing(eng::Engine& e, eng::Object* parent, const std::string& name, const std::string& art,
                       eng::Vec2 at) {
+    constexpr float kFoot = 0.22f;
     eng::Object* o = e.CreateObject(name, parent);
-    o->SetPosition({at.x, at.y, 0});
-    eng::Object* picture = e.CreateObject("Picture", o);
-    picture->SetLocalPosition({0, -0.22f, 0});
-    auto* r = picture->AddBehaviour<eng::SpriteRenderer>();
+    o->SetPosition({at.x, at.y - kFoot, 0});
+    auto* r = o->AddBehaviour<eng::SpriteRenderer>();
     r->sprite = eng::Sprites::Load(art);
     r->sortingOrder = overworld::RowOrder(at.y) + 60;
-    o->AddBehaviour<eng::BoxCollider2D>()->SetSize({0.9f, 0.4f});
+    auto* box = o->AddBehaviour<eng::BoxCollider2D>();
+    box->SetOffset({0, kFoot});
+    box->SetSize({0.9f, 0.4f});
     return o;
 }
 

@@ -33,6 +33,9 @@ bool FacingFromBeside(eng::Vec2 self, VavoGraphics::Direction& facing) {
 }
 
 namespace {
+// The grid point the speaker stands on (its picture may sit a little below it).
+eng::Vec2 Spot(const eng::Behaviour& b) { return OverworldVavo::SnappedPoint(b.GetObject().Position()).xy(); }
+
 float DistanceToDuck(eng::Vec2 self) {
     OverworldVavo* duck = OverworldVavo::instance.Get();
     return duck ? eng::Vec2::Distance(duck->GetObject().Position().xy(), self) : 1e9f;
@@ -43,7 +46,7 @@ float DistanceToDuck(eng::Vec2 self) {
 void TotemPole::Update() {
     OverworldVavo* duck = OverworldVavo::instance.Get();
     if (!duck) return;
-    const eng::Vec2 self = GetObject().Position().xy();
+    const eng::Vec2 self = speakers::Spot(*this);
     const eng::Vec2 at = duck->GetObject().Position().xy();
     if (std::abs(at.x - self.x) >= 2 || std::abs(at.y - self.y) >= 2) return;
     VavoGraphics::Direction facing{};
@@ -61,11 +64,11 @@ void TotemPole::TurnAndSpeak(VavoGraphics::Direction direction) {
 }
 
 void TotemPole::AddMapIcon() {
-    overworld::AddTotemPointOfInterest(GetObject().Position(), areaName, mapIcon.Name());
+    overworld::AddTotemPointOfInterest(eng::Vec3(speakers::Spot(*this), 0), areaName, mapIcon.Name());
 }
 
 void Signpost::Update() {
-    const eng::Vec2 self = GetObject().Position().xy();
+    const eng::Vec2 self = speakers::Spot(*this);
     VavoGraphics::Direction facing{};
     if (speakers::FacingFromBeside(self, facing)) TurnAndSpeak(facing);
     if (speakers::DistanceToDuck(self) > 1.1f) readyToSpeak = true;

@@ -164,6 +164,7 @@ TEST_F(ManholeTest, EachManholeLeadsToItsOwnPlaceAndRegistersItsTile) {
     EXPECT_TRUE(Transition::toOverworldPosition);
     EXPECT_EQ(Transition::overworldPosition, eng::Vec2(-30, 124));
     Transition::Reset();
+    duck->stopped = false;  // the wipe held it
     duck->GetObject().SetPosition({-4, -15, 0});
     world.Step(1);
     EXPECT_EQ(Transition::overworldPosition, practice->teleportLocation);

@@ -5,6 +5,7 @@
 
 #include "OverworldFixture.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "overworld/props/BreakBridge.h"
 #include "overworld/props/Gates.h"
@@ -19,12 +20,13 @@ class WaysTest : public OverworldTest {
   protected:
     WaysTest() {
         audio = &eng::AudioSystem::AddTo(world.GetEngine());
-        QuestNotices::Install([this](const std::string& text) { notices.push_back(text); },
+        QuestNotices::Install([this](const QuestNotice& n) { notices.push_back(n.topTitle); },
                               [this](const std::string& text) { notices.push_back(text); });
     }
     ~WaysTest() override { QuestNotices::Install(nullptr, nullptr); }
 
     BreakBridge* MakeBridge(bool left) {
+        Fill("Bridge", {left ? -16.0f : 12.0f, 17}, {left ? -12.0f : 16.0f, 19});
         eng::Object* o = world.Create(left ? "West Bridge" : "East Bridge");
         o->SetActive(false);
         o->SetPosition({left ? -14.0f : 14.0f, 18, 0});
@@ -80,6 +82,18 @@ TEST_F(WaysTest, TheFirstBridgeCrossedBreaksASecondLaterAndSavesTheRouteForEithe
         eng::Destroy(&duck->GetObject());
         world.Step(1);
     }
+}
+
+TEST_F(WaysTest, TheShoreBelowTheDeckDoesNotBreakIt) {
+    NewGameAfterTheTutorial();
+    Duck({-14, 16});
+    BreakBridge* bridge = MakeBridge(true);
+    world.StepSeconds(1.2f);
+    EXPECT_FALSE(Broken(*bridge));
+    EXPECT_TRUE(BreakBridge::bridgeNotBroken());
+    duck->GetObject().SetPosition({-14, 17, 0});
+    world.StepSeconds(1.2f);
+    EXPECT_TRUE(Broken(*bridge)) << "the first step onto the deck";
 }
 
 TEST_F(WaysTest, ASecondNewGameInTheSameRunBreaksItsOwnBridge) {
@@ -150,6 +164,9 @@ TEST_F(WaysTest, TheHeavyGateHoldsUntilQuestFifteenHasItsStepThenOpensAndFinishe
     p.questData.quests[15].currentStep = 1;
     world.Step(1);
     EXPECT_FALSE(box->Enabled()) << "strong enough: the gate no longer holds";
+    EXPECT_FALSE(gate->removed) << "a unit away, it has not swung open yet";
+    duck->GetObject().SetPosition({-63.4f, 8, 0});
+    world.Step(1);
     EXPECT_TRUE(gate->removed) << "the duck stands within half a unit of it";
     EXPECT_TRUE(gate->gateAnimation.Get()->ActiveSelf());
     EXPECT_TRUE(SaveData::QuestComplete(15));
@@ -177,7 +194,7 @@ TEST_F(WaysTest, TheHeavyGateStandsOpenAtStartOnceTheStoryIsPastIt) {
 
 TEST_F(WaysTest, ThePadlockedGateWantsBothKeyHalves) {
     Duck({4, 0});
-    eng::Object* o = Wall({4, 0.5f}, {0.9f, 0.4f});
+    eng::Object* o = Wall({4.5f, 0.25f}, {0.9f, 0.4f});
     auto* gate = o->AddBehaviour<Gate>();
     gate->padlock = eng::ObjectRef(world.Create("Padlock", o));
     Items::AddToInventory<QuestItem>(Gate::kKeyLeft);

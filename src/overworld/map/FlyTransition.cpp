@@ -70,7 +70,23 @@ void FlyTransition::Apply(float a, float opacity) {
     }
 }
 
+void FlyTransition::MakeBands() {
+    if (!bands.empty()) return;
+    for (int k = 0; k < kBands; ++k) {
+        const float h = 1080.0f / kBands;
+        eng::Object* band = kit::Node(&GetObject(), "Ripple " + std::to_string(k),
+                                      {0, 540 - h / 2 - h * static_cast<float>(k)}, {2400, h * 0.55f});
+        eng::Image* img = kit::AddImage(band, "", palette::frost);
+        img->raycastTarget = false;
+        band->SetActive(false);
+        bands.push_back(eng::ObjectRef(band));
+    }
+    // Under the fade, so the ripples sink into the cover as it closes.
+    if (eng::Image* cover = fade.Get()) cover->GetObject().SetAsLastSibling();
+}
+
 eng::Routine FlyTransition::RunTransition() {
+    MakeBands();
     float i = 0;
     do {
         i += eng::Time::deltaTime();
@@ -102,15 +118,6 @@ namespace overworld {
 eng::Object* BuildFlyTransition(eng::Engine& e) {
     eng::Object* canvas = kit::CanvasRoot("Fly Transition", kFlyOrder);
     auto* fly = canvas->AddBehaviour<FlyTransition>();
-    for (int k = 0; k < kBands; ++k) {
-        const float h = 1080.0f / kBands;
-        eng::Object* band = kit::Node(canvas, "Ripple " + std::to_string(k),
-                                      {0, 540 - h / 2 - h * static_cast<float>(k)}, {2400, h * 0.55f});
-        eng::Image* img = kit::AddImage(band, "", palette::frost);
-        img->raycastTarget = false;
-        band->SetActive(false);
-        fly->bands.push_back(eng::ObjectRef(band));
-    }
     eng::Object* cover = kit::Fill(canvas, "Fade");
     eng::Image* fade = kit::AddImage(cover, "", eng::Color{palette::night.r, palette::night.g, palette::night.b, 0});
     fade->raycastTarget = false;

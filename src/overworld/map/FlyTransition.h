@@ -42,6 +42,7 @@ class FlyTransition : public eng::Behaviour {
 
   private:
     eng::Routine RunTransition();
+    void MakeBands();  // made at the first flight, so an overworld that never flies holds none
     void Apply(float a, float opacity);
 };
 

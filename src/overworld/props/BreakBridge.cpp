@@ -54,7 +54,8 @@ void BreakBridge::Update() {
     const eng::Vec2 at = duck->GetObject().Position().xy();
     if (at.y >= 20) return;
     const bool onStrip = leftBridge ? (at.x > -15 && at.x < -13) : (at.x > 13.5f && at.x < 15);
-    if (onStrip) StartRoutine(StartBreaking());
+    // The strip runs down onto the island's shore; only the deck itself gives way under the duck.
+    if (onStrip && duck->OnBridge(duck->GetObject().Position())) StartRoutine(StartBreaking());
 }
 
 eng::Routine BreakBridge::StartBreaking() {

@@ -57,9 +57,7 @@ void BuildBridge(eng::Engine& e, eng::Object* root, bool left) {
     o->SetPosition({x, 18, 0});
     auto* bridge = o->AddBehaviour<BreakBridge>();
     bridge->leftBridge = left;
-    // The deck itself is the map's; these mark its two halves for the route's story.
-    bridge->bBridge = eng::ObjectRef(e.CreateObject("Back Deck", o));
-    bridge->fBridge = eng::ObjectRef(e.CreateObject("Front Deck", o));
+    // The whole deck is drawn by the map itself; only the broken one is a picture of its own.
     // Broken: the planks at the island end are gone, and the gap holds a duck that cannot jump.
     eng::SpriteRenderer* broken = Sprite(e, o, "Broken Bridge", "Overworld/BridgeBroken", {x, kShoreRow + 0.05f}, 10);
     Box(&broken->GetObject(), {0, -0.05f}, {7, 0.45f});
@@ -68,15 +66,22 @@ void BuildBridge(eng::Engine& e, eng::Object* root, bool left) {
     bridge->brokenBridge = eng::ObjectRef(&broken->GetObject());
 }
 
-// A hedge down a town's far side with a gap at the gate's row.
+// A hedge down a town's far side with a gap at the gate's row: two tiled runs and their walls.
 void BuildHedge(eng::Engine& e, eng::Object* root, float x, const std::string& name) {
     eng::Object* o = e.CreateObject(name, root);
     o->SetPosition({x, 0, 0});
-    for (float y = kHedgeSouth; y <= kHedgeNorth; y += 1)
-        if (y < kGateY - 0.75f || y > kGateY + 0.75f) Sprite(e, o, "Hedge", "Overworld/Hedge", {x, y});
     const float southTop = kGateY - 0.25f, northBottom = kGateY + 0.25f;
-    Box(o, {0, (kHedgeSouth - 0.5f + southTop) / 2}, {0.9f, southTop - (kHedgeSouth - 0.5f)});
-    Box(o, {0, (northBottom + kHedgeNorth + 0.5f) / 2}, {0.9f, kHedgeNorth + 0.5f - northBottom});
+    const struct {
+        float from, to;
+    } runs[] = {{kHedgeSouth - 0.5f, southTop}, {northBottom, kHedgeNorth + 0.5f}};
+    for (const auto& run : runs) {
+        // Drawn behind whatever stands beside it; nothing walks behind a hedge at the map's edge.
+        eng::SpriteRenderer* r = Sprite(e, o, "Hedge", "Overworld/Hedge", {x, run.from}, 0);
+        r->sortingOrder = overworld::RowOrder(run.to);
+        r->drawMode = eng::SpriteDrawMode::Tiled;
+        r->size = {1.1f, run.to - run.from};
+        Box(o, {0, (run.from + run.to) / 2}, {0.9f, run.to - run.from});
+    }
 }
 
 void BuildHeavyGate(eng::Engine& e, eng::Object* root) {

@@ -1,0 +1,133 @@
+// The left route from a new profile to the heavy gate, by keyboard alone: the duck crosses the west
+// bridge, which breaks behind it and fixes the route, walks through Brawlbury to the gate and is
+// held there; once it is strong enough (level 10) and the gate's quest giver has heard so, the
+// gate swings open as the duck walks up and the quest is finished.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/audio/SoundPlayers.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/StateResets.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/testing/TestWorld.h"
+#include "overworld/OverworldVavo.h"
+#include "overworld/props/BreakBridge.h"
+#include "overworld/props/Gates.h"
+#include "profile/QuestNotices.h"
+#include "profile/SaveData.h"
+#include "profile/VavoStats.h"
+#include "story/BigDialogue.h"
+
+namespace {
+
+class HeavyGateWalk : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        eng::StateResets::ResetAll();
+        auto& p = SaveData::currentSaveProfile;
+        p = SaveData::SaveProfile();
+        p.completedTutorial = p.openedMenu = true;  // just out of the Nest
+        p.overworldPosition = {0, -3, 0};
+        QuestNotices::Install([this](const QuestNotice& n) { notices.push_back(n.topTitle); },
+                              [](const std::string&) {});
+        input = eng::Input::AddTo(world.GetEngine());
+        AddSoundPlayers(world.GetEngine());
+        eng::AddRenderSystem(world.GetEngine());
+        eng::AnimationSystem::Install(world.GetEngine());
+        world.LoadScene("Overworld");
+        world.Step(2);
+        duck = OverworldVavo::instance.Get();
+        ASSERT_NE(duck, nullptr);
+    }
+    void TearDown() override {
+        QuestNotices::Install(nullptr, nullptr);
+        eng::StateResets::ResetAll();
+    }
+    eng::Vec2 At() const { return duck->GetObject().Position().xy(); }
+    template <typename Pred>
+    bool Walk(eng::Key key, Pred arrived, int maxFrames = 2400) {
+        input->Push(eng::InputEvent::KeyDown(key));
+        bool ok = world.StepUntil([&] { return arrived(At()); }, maxFrames);
+        input->Push(eng::InputEvent::KeyUp(key));
+        world.StepUntil([&] { return duck->animationInstructions.empty(); }, 120);
+        world.Step(1);
+        return ok;
+    }
+    void Tap(eng::Key key) {
+        input->Push(eng::InputEvent::KeyDown(key));
+        world.Step(1);
+        input->Push(eng::InputEvent::KeyUp(key));
+        world.Step(1);
+    }
+    // Reads the box to its end with the keyboard.
+    void ReadBox() {
+        for (int i = 0; i < 12 && BigDialogue::showing; ++i) {
+            if (BigDialogue* box = BigDialogue::instance.Get())
+                world.StepUntil([&] { return !box->animatingMessage; }, 300);
+            world.Step(5);
+            Tap(eng::Key::Return);
+            world.Step(5);
+        }
+    }
+    bool Shown(const char* path) {
+        eng::Object* o = world.Find(path);
+        return o && o->ActiveInHierarchy();
+    }
+
+    eng::TestWorld world;
+    eng::Input* input = nullptr;
+    OverworldVavo* duck = nullptr;
+    std::vector<std::string> notices;
+};
+
+TEST_F(HeavyGateWalk, OverTheWestBridgeToTheHeavyGateWhichOpensForAStrongDuck) {
+    ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 0; })) << At().x << ", " << At().y;
+    ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -3; }));
+    ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 15; })) << At().x << ", " << At().y;
+    ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -14; }));
+    EXPECT_TRUE(BreakBridge::bridgeNotBroken()) << "the shore is not the bridge";
+    ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 22; })) << At().x << ", " << At().y;
+    const auto& p = SaveData::currentSaveProfile;
+    EXPECT_TRUE(p.bridgeBroken);
+    EXPECT_TRUE(p.wentLeft) << "the west bridge is the left route";
+    EXPECT_TRUE(Shown("Ways/West Bridge/Broken Bridge"));
+    EXPECT_FALSE(Shown("Ways/East Bridge/Broken Bridge"));
+
+    // Back down is no way home: the broken planks hold a duck that cannot jump.
+    ASSERT_FALSE(Walk(eng::Key::S, [](eng::Vec2 p) { return p.y <= 16; }, 300));
+    EXPECT_GE(At().y, 17.0f);
+    ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 22; }));
+
+    ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -40; })) << At().x << ", " << At().y;
+    ASSERT_TRUE(Walk(eng::Key::S, [](eng::Vec2 p) { return p.y <= 8; })) << At().x << ", " << At().y;
+    ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -60; })) << At().x << ", " << At().y;
+    ReadBox();  // the gate's keeper may greet the duck on the way
+    EXPECT_FALSE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -64; }, 400)) << "the gate holds";
+    ReadBox();
+    EXPECT_GT(At().x, -63.0f);
+    EXPECT_FALSE(SaveData::QuestComplete(RequireSkillToOpen::kQuest));
+
+    // Trained up to strength 10; the gate's keeper moves the quest on when the duck talks to him.
+    SaveData::currentSaveProfile.stats.strengthXP = VavoStats::GetXP(10);
+    duck->animationInstructions = duck->GetInstructionsToPoint({-61, 12, 0});
+    world.StepUntil([&] { return duck->animationInstructions.empty(); }, 600);
+    world.Step(30);
+    Tap(eng::Key::Space);
+    EXPECT_TRUE(BigDialogue::showing) << At().x << ", " << At().y;
+    ReadBox();
+    EXPECT_GT(p.questData.quests[RequireSkillToOpen::kQuest].currentStep, 0);
+
+    duck->animationInstructions = duck->GetInstructionsToPoint({-62, 8, 0});
+    world.StepUntil([&] { return duck->animationInstructions.empty(); }, 600);
+    ReadBox();
+    ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -64; }, 600)) << At().x << ", " << At().y;
+    EXPECT_TRUE(SaveData::QuestComplete(RequireSkillToOpen::kQuest));
+    EXPECT_GE(p.currentObjectiveID, 3);
+    EXPECT_TRUE(Shown("Ways/Heavy Gate/Open"));
+    EXPECT_FALSE(Shown("Ways/Heavy Gate/Shut"));
+    EXPECT_FALSE(notices.empty()) << "the quest's completion is told";
+}
+
+}  // namespace
