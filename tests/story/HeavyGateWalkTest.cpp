@@ -100,6 +100,15 @@ TEST_F(HeavyGateWalk, OverTheWestBridgeToTheHeavyGateWhichOpensForAStrongDuck) {
     EXPECT_GE(At().y, 17.0f);
     ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 22; }));
 
+    // The guide's challenge takes the duck away and brings it back: the overworld loads again,
+    // now with the left route's people, and the chosen bridge stays broken.
+    world.LoadScene("Overworld");
+    world.Step(2);
+    duck = OverworldVavo::instance.Get();
+    ASSERT_NE(duck, nullptr);
+    EXPECT_EQ(At(), eng::Vec2(-14, 22));
+    EXPECT_TRUE(Shown("Ways/West Bridge/Broken Bridge"));
+
     ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -40; })) << At().x << ", " << At().y;
     ASSERT_TRUE(Walk(eng::Key::S, [](eng::Vec2 p) { return p.y <= 8; })) << At().x << ", " << At().y;
     ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -60; })) << At().x << ", " << At().y;
@@ -114,7 +123,9 @@ TEST_F(HeavyGateWalk, OverTheWestBridgeToTheHeavyGateWhichOpensForAStrongDuck) {
     duck->animationInstructions = duck->GetInstructionsToPoint({-61, 12, 0});
     world.StepUntil([&] { return duck->animationInstructions.empty(); }, 600);
     world.Step(30);
+    ASSERT_NE(world.Find("NPCs/NPC 60"), nullptr) << "the gate's keeper stands on the left route";
     Tap(eng::Key::Space);
+    world.Step(30);
     EXPECT_TRUE(BigDialogue::showing) << At().x << ", " << At().y;
     ReadBox();
     EXPECT_GT(p.questData.quests[RequireSkillToOpen::kQuest].currentStep, 0);

@@ -20,7 +20,7 @@
 
 namespace {
 constexpr int kFlyOrder = 640;  // above the map screen and the dialogue box, below the scene wipe
-constexpr int kBands = 9;
+constexpr int kBands = 14;
 
 SmoothFollowHardBoundaries* CameraFollow() {
     eng::Camera* cam = CameraFinder::main();
@@ -58,15 +58,17 @@ void FlyTransition::Apply(float a, float opacity) {
     distortionGuideOffset = eng::Vec2{0, -1} * a * maxSpeed;
     distortionAmount = a * maxDistortion;
     if (eng::Image* image = fade.Get()) image->color.a = std::clamp(opacity, 0.0f, 1.0f);
-    // Each band swings sideways, out of step with its neighbours, as the guide scrolls down.
+    // Each band swings sideways, out of step with its neighbours, and drifts down with the guide.
+    const float h = 1080.0f / kBands;
     for (size_t k = 0; k < bands.size(); ++k) {
         eng::Object* band = bands[k].Get();
         if (!band) continue;
         const float phase = static_cast<float>(k) * 1.7f + distortionGuideOffset.y * 0.6f;
         band->SetActive(distortionAmount > 0.01f);
-        eng::RectTransform* rect = kit::RectOf(band);
-        rect->anchoredPosition = {std::sin(phase) * distortionAmount * 6, rect->anchoredPosition.y};
-        if (auto* img = band->Get<eng::Image>()) img->color.a = std::clamp(a * 0.35f, 0.0f, 0.35f);
+        const float drift = std::fmod(-distortionGuideOffset.y * 40.0f, h);
+        kit::RectOf(band)->anchoredPosition = {std::sin(phase) * distortionAmount * 6,
+                                               540 - h / 2 - h * static_cast<float>(k) - drift};
+        if (auto* img = band->Get<eng::Image>()) img->color.a = std::clamp(a * 0.22f, 0.0f, 0.22f);
     }
 }
 
@@ -75,7 +77,7 @@ void FlyTransition::MakeBands() {
     for (int k = 0; k < kBands; ++k) {
         const float h = 1080.0f / kBands;
         eng::Object* band = kit::Node(&GetObject(), "Ripple " + std::to_string(k),
-                                      {0, 540 - h / 2 - h * static_cast<float>(k)}, {2400, h * 0.55f});
+                                      {0, 540 - h / 2 - h * static_cast<float>(k)}, {2400, h * 0.35f});
         eng::Image* img = kit::AddImage(band, "", palette::frost);
         img->raycastTarget = false;
         band->SetActive(false);
@@ -117,6 +119,7 @@ eng::Routine FlyTransition::RunTransition() {
 namespace overworld {
 eng::Object* BuildFlyTransition(eng::Engine& e) {
     eng::Object* canvas = kit::CanvasRoot("Fly Transition", kFlyOrder);
+    canvas->Get<eng::Canvas>()->worldCamera = CameraFinder::ui();
     auto* fly = canvas->AddBehaviour<FlyTransition>();
     eng::Object* cover = kit::Fill(canvas, "Fade");
     eng::Image* fade = kit::AddImage(cover, "", eng::Color{palette::night.r, palette::night.g, palette::night.b, 0});

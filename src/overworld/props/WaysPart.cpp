@@ -1,5 +1,6 @@
 // The path split's two bridges and the first towns' gates: the heavy gate west of Brawlbury and a
 // hedge on each town's far side, so the heavy gate and the quest treadmill are the only ways on.
+#include <cmath>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -16,6 +17,7 @@ namespace ways {
 namespace {
 constexpr float kDeckSouth = 17, kShoreRow = 16.5f;
 constexpr float kHedgeSouth = -9, kHedgeNorth = 28;
+constexpr float kHedgeStep = 0.9f;  // one bush of the hedge picture
 constexpr float kHeavyGateX = -63, kTreadmillX = 63, kGateY = 8;
 
 eng::SpriteRenderer* Sprite(eng::Engine& e, eng::Object* parent, const std::string& name,
@@ -76,10 +78,13 @@ void BuildHedge(eng::Engine& e, eng::Object* root, float x, const std::string& n
     } runs[] = {{kHedgeSouth - 0.5f, southTop}, {northBottom, kHedgeNorth + 0.5f}};
     for (const auto& run : runs) {
         // Drawn behind whatever stands beside it; nothing walks behind a hedge at the map's edge.
-        eng::SpriteRenderer* r = Sprite(e, o, "Hedge", "Overworld/Hedge", {x, run.from}, 0);
+        // Whole bushes only, ending flush at the gate.
+        const float drawn = std::floor((run.to - run.from) / kHedgeStep) * kHedgeStep;
+        const float bottom = run.from == kHedgeSouth - 0.5f ? run.to - drawn : run.from;
+        eng::SpriteRenderer* r = Sprite(e, o, "Hedge", "Overworld/Hedge", {x, bottom}, 0);
         r->sortingOrder = overworld::RowOrder(run.to);
         r->drawMode = eng::SpriteDrawMode::Tiled;
-        r->size = {1.1f, run.to - run.from};
+        r->size = {1.1f, drawn};
         Box(o, {0, (run.from + run.to) / 2}, {0.9f, run.to - run.from});
     }
 }
