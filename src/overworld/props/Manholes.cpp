@@ -2,7 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"
+#include "overworld/DoorPlan.h"
 #include "overworld/Manhole.h"
+#include "overworld/OverworldParts.h"
 #include "overworld/OverworldVavo.h"
 #include "profile/Items.h"
 #include "profile/SaveData.h"
@@ -76,3 +78,51 @@ ENG_REGISTER(ManholeDrop, void, [](eng::TypeBuilder<ManholeDrop>& t) {
 ENG_REGISTER(ManholeTeleports, void, [](eng::TypeBuilder<ManholeTeleports>& t) {
     t.Field("open", &ManholeTeleports::open).Field("closed", &ManholeTeleports::closed);
 })
+
+namespace manholes {
+namespace {
+// The world's manholes; one is placed once its own zone and the zone it drops into are built.
+struct Placement {
+    const char* name;
+    int zone, toZone;
+    eng::Vec2 at, to;
+    bool quick, noFall, caveExit;
+};
+const Placement kPlan[] = {
+    {"Nest Practice Manhole", 0, 0, {-4, -15}, {4, -15}, true, false, false},
+    {"Brawlbury Manhole", 3, 21, {-44, 4}, {-10, 42}, false, false, false},
+    {"Dashford Manhole", 5, 21, {44, 4}, {8, 42}, false, false, false},
+    {"Cave Exit", 22, 23, {-50, 118}, {-30, 124}, true, false, true},
+    {"Balloon Up", 20, 28, {72, 110}, {86, 100}, true, true, false},
+    {"Balloon Down", 28, 20, {84, 100}, {70, 110}, true, true, false},
+};
+
+void BuildManholes(eng::Engine& e) {
+    eng::Object* root = e.CreateObject("Manholes");
+    for (const Placement& p : kPlan) {
+        if (p.zone > doors::kLastBuiltZone || p.toZone > doors::kLastBuiltZone) continue;
+        eng::Object* o = e.CreateObject(p.name, root);
+        o->SetActive(false);
+        o->SetPosition(eng::Vec3(p.at, 0));
+        auto* r = o->AddBehaviour<eng::SpriteRenderer>();
+        r->sprite = eng::Sprites::Load("Overworld/Manhole");
+        r->SetSortingLayer("Background");
+        r->sortingOrder = 15;  // on the ground, under everything that stands
+        auto* m = o->AddBehaviour<Manhole>();
+        m->teleportLocation = p.to;
+        m->quickTeleport = p.quick;
+        m->noFall = p.noFall;
+        m->caveExit = p.caveExit;
+        if (!p.quick) {
+            eng::Object* drop = e.CreateObject("Drop", o);
+            drop->SetActive(false);
+            drop->AddBehaviour<ManholeDrop>()->destination = p.to;
+            m->transition = eng::ObjectRef(drop);
+        }
+        o->SetActive(true);
+    }
+}
+}  // namespace
+}  // namespace manholes
+
+ENG_OVERWORLD_PART("Manholes", manholes::BuildManholes);
