@@ -17,7 +17,7 @@ class Manhole : public eng::Behaviour {
     ENG_BEHAVIOUR(Manhole)
   public:
     static constexpr int kCaveExitWeapon = 11;  // the Lantern Pick lights the way up the shaft
-    eng::ObjectRef transition;  // the slow drop shown when the duck steps on
+    eng::ObjectRef transition;                  // the slow drop shown when the duck steps on
     bool quickTeleport = false;
     eng::Vec2 teleportLocation;
     bool noFall = false;

@@ -41,7 +41,9 @@ const TotemPoles::TotemInfo* TotemPoles::Find(const std::string& areaName) const
     return nullptr;
 }
 
-void TotemPoles::Awake() { instance = this; }
+void TotemPoles::Awake() {
+    instance = this;
+}
 
 void TotemPoles::OnDestroy() {
     if (instance.Get() == this) instance = {};
@@ -68,4 +70,5 @@ void AddTotemPointOfInterest(eng::Vec3 worldPosition, const std::string& areaNam
 }
 }  // namespace overworld
 
-ENG_REGISTER(TotemPoles, void, [](eng::TypeBuilder<TotemPoles>& t) { t.Field("mapIcon", &TotemPoles::mapIcon); })
+ENG_REGISTER(TotemPoles, void,
+             [](eng::TypeBuilder<TotemPoles>& t) { t.Field("mapIcon", &TotemPoles::mapIcon); })

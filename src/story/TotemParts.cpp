@@ -32,7 +32,8 @@ template <typename T>
 eng::AssetPtr<Dialogue> LoadSpeech(const std::string& path) {
     eng::AssetPtr<Dialogue> d = eng::GetAssets().Load<T>(path);
     if (!d) {
-        eng::Log::Error("Overworld: expected the dialogue \"" + path + "\"; found none, the words are missing");
+        eng::Log::Error("Overworld: expected the dialogue \"" + path +
+                        "\"; found none, the words are missing");
         auto empty = std::make_shared<T>();
         empty->messages = {"..."};
         d = empty;
@@ -61,7 +62,8 @@ void BuildTotemsAndSigns(eng::Engine& e) {
     for (const TotemPoles::TotemInfo& info : TotemPoles::Plan()) {
         if (info.zone > doors::kLastBuiltZone) continue;
         list->totemInfos.push_back(info);
-        eng::Object* o = Standing(e, root, "Totem " + info.areaName, "Overworld/TotemPole", info.position.xy());
+        eng::Object* o =
+            Standing(e, root, "Totem " + info.areaName, "Overworld/TotemPole", info.position.xy());
         auto* pole = o->AddBehaviour<TotemPole>();
         pole->areaName = info.areaName;
         pole->totemDialogue = LoadSpeech<TotemDialogue>("TotemPoles/" + info.areaName);
@@ -70,7 +72,8 @@ void BuildTotemsAndSigns(eng::Engine& e) {
     for (const SignPlacement& s : kSigns) {
         if (s.zone > doors::kLastBuiltZone) continue;
         eng::Object* o = Standing(e, signs, std::string("Signpost ") + s.name, "Overworld/Sign", s.position);
-        o->AddBehaviour<Signpost>()->signpostDialogue = LoadSpeech<Dialogue>(std::string("Signposts/") + s.name);
+        o->AddBehaviour<Signpost>()->signpostDialogue =
+            LoadSpeech<Dialogue>(std::string("Signposts/") + s.name);
     }
 }
 }  // namespace

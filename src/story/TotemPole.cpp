@@ -34,7 +34,9 @@ bool FacingFromBeside(eng::Vec2 self, VavoGraphics::Direction& facing) {
 
 namespace {
 // The grid point the speaker stands on (its picture may sit a little below it).
-eng::Vec2 Spot(const eng::Behaviour& b) { return OverworldVavo::SnappedPoint(b.GetObject().Position()).xy(); }
+eng::Vec2 Spot(const eng::Behaviour& b) {
+    return OverworldVavo::SnappedPoint(b.GetObject().Position()).xy();
+}
 
 float DistanceToDuck(eng::Vec2 self) {
     OverworldVavo* duck = OverworldVavo::instance.Get();

@@ -70,7 +70,8 @@ TEST_F(CastleTest, ADoorTakesOneKeyAndAnOpenedDoorStandsOpenFromTheFirstFrame) {
     EXPECT_TRUE(door->IsOpen());
     EXPECT_EQ(Items::GetCountInInventory<QuestItem>(CastleDoor::kKey), 1) << "one of the two keys is used";
     world.StepSeconds(0.6f);
-    EXPECT_EQ(door->door.Get()->LocalPosition(), door->openPosition) << "the leaf slides open in half a second";
+    EXPECT_EQ(door->door.Get()->LocalPosition(), door->openPosition)
+        << "the leaf slides open in half a second";
     EXPECT_TRUE(door->mask.Get()->ActiveSelf());
 
     CastleDoor* again = MakeDoor(1, {8, 0});
@@ -213,7 +214,8 @@ TEST_F(ManholeTest, TheTownManholesShowTheRoutesSideAndOpenOnceTheDuckReachesWat
         world.Step(1);
         EXPECT_EQ(Transition::overworldPosition, left ? eng::Vec2(-10, 42) : eng::Vec2(8, 42));
         Transition::Reset();
-        for (eng::Object* x : {o, &battle->GetObject(), &race->GetObject(), &duck->GetObject()}) eng::Destroy(x);
+        for (eng::Object* x : {o, &battle->GetObject(), &race->GetObject(), &duck->GetObject()})
+            eng::Destroy(x);
         world.Step(1);
     }
 }

@@ -45,7 +45,9 @@ class WaysTest : public OverworldTest {
         return b;
     }
     static bool Broken(const BreakBridge& b) { return b.brokenBridge.Get()->ActiveSelf(); }
-    size_t Played(const char* clip) const { return audio->Recording()->Of(eng::AudioEvent::Kind::Play, clip).size(); }
+    size_t Played(const char* clip) const {
+        return audio->Recording()->Of(eng::AudioEvent::Kind::Play, clip).size();
+    }
     static void NewGameAfterTheTutorial() {
         eng::StateResets::ResetSession();
         SaveData::currentSaveProfile = SaveData::SaveProfile();

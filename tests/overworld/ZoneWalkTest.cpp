@@ -1,7 +1,7 @@
-// The "Overworld" scene end to end on the left route: walking from Egg Island over the west bridge (it breaks behind
-// the duck) into Brawlbury shows each zone's banner, changes the music, raises the zone objective with its
-// banner (Brawlbury's area reaches the island's west shore, so that happens on the way to the
-// bridge) and streams the zone contents in and out, so the scene stays the same size.
+// The "Overworld" scene end to end on the left route: walking from Egg Island over the west bridge
+// (it breaks behind the duck) into Brawlbury shows each zone's banner, changes the music, raises the
+// zone objective with its banner (Brawlbury's area reaches the island's west shore, so that happens
+// on the way to the bridge) and streams the zone contents in and out, so the scene stays the same size.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -96,7 +96,8 @@ TEST_F(HeavyGateWalk, OverTheWestBridgeToTheHeavyGateWhichOpensForAStrongDuck) {
     EXPECT_FALSE(Shown("Ways/East Bridge/Broken Bridge"));
 
     // Back down is no way home: the broken planks hold a duck that cannot jump.
-    ASSERT_FALSE(Walk(eng::Key::S, [](eng::Vec2 p) { return p.y <= 16; }, 300));
+    ASSERT_FALSE(Walk(
+        eng::Key::S, [](eng::Vec2 p) { return p.y <= 16; }, 300));
     EXPECT_GE(At().y, 17.0f);
     ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 22; }));
 
@@ -113,7 +114,9 @@ TEST_F(HeavyGateWalk, OverTheWestBridgeToTheHeavyGateWhichOpensForAStrongDuck) {
     ASSERT_TRUE(Walk(eng::Key::S, [](eng::Vec2 p) { return p.y <= 8; })) << At().x << ", " << At().y;
     ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -60; })) << At().x << ", " << At().y;
     ReadBox();  // the gate's keeper may greet the duck on the way
-    EXPECT_FALSE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -64; }, 400)) << "the gate holds";
+    EXPECT_FALSE(Walk(
+        eng::Key::A, [](eng::Vec2 p) { return p.x <= -64; }, 400))
+        << "the gate holds";
     ReadBox();
     EXPECT_GT(At().x, -63.0f);
     EXPECT_FALSE(SaveData::QuestComplete(RequireSkillToOpen::kQuest));
@@ -133,7 +136,9 @@ TEST_F(HeavyGateWalk, OverTheWestBridgeToTheHeavyGateWhichOpensForAStrongDuck) {
     duck->animationInstructions = duck->GetInstructionsToPoint({-62, 8, 0});
     world.StepUntil([&] { return duck->animationInstructions.empty(); }, 600);
     ReadBox();
-    ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -64; }, 600)) << At().x << ", " << At().y;
+    ASSERT_TRUE(Walk(
+        eng::Key::A, [](eng::Vec2 p) { return p.x <= -64; }, 600))
+        << At().x << ", " << At().y;
     EXPECT_TRUE(SaveData::QuestComplete(RequireSkillToOpen::kQuest));
     EXPECT_GE(p.currentObjectiveID, 3);
     EXPECT_TRUE(Shown("Ways/Heavy Gate/Open"));

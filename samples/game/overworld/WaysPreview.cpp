@@ -54,7 +54,8 @@ void BuildWaysPreview(eng::Engine& engine) {
         p.clearedMapPixels.assign(MapNew::kCells, 1);
         start = {-3, 8};
     } else {
-        eng::Log::Warning("Ways preview: no mode \"" + mode + "\" (bridge, gate, gate-open, totem or flight)");
+        eng::Log::Warning("Ways preview: no mode \"" + mode +
+                          "\" (bridge, gate, gate-open, totem or flight)");
         return;
     }
     auto* preview = engine.CreateObject("Ways Preview")->AddBehaviour<WaysPreview>();

@@ -13,8 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "overworld/OverworldVavo.h"
 #include "overworld/OverworldParts.h"
+#include "overworld/OverworldVavo.h"
 #include "overworld/SmoothFollowHardBoundaries.h"
 #include "overworld/map/Map.h"
 
@@ -41,7 +41,9 @@ ENG_STATE_RESET(program, "Fly transition", [] {
     FlyTransition::targetPosition = {};
 });
 
-void FlyTransition::Awake() { instance = eng::Ref<FlyTransition>(this); }
+void FlyTransition::Awake() {
+    instance = eng::Ref<FlyTransition>(this);
+}
 
 void FlyTransition::OnDestroy() {
     if (instance.Get() == this) instance = {};
@@ -52,7 +54,9 @@ void FlyTransition::FlyToPosition(eng::Vec2 position) {
     StartRoutine(RunTransition());
 }
 
-void FlyTransition::StartTransition() { StartRoutine(RunTransition()); }
+void FlyTransition::StartTransition() {
+    StartRoutine(RunTransition());
+}
 
 void FlyTransition::Apply(float a, float opacity) {
     distortionGuideOffset = eng::Vec2{0, -1} * a * maxSpeed;
@@ -122,7 +126,8 @@ eng::Object* BuildFlyTransition(eng::Engine& e) {
     canvas->Get<eng::Canvas>()->worldCamera = CameraFinder::ui();
     auto* fly = canvas->AddBehaviour<FlyTransition>();
     eng::Object* cover = kit::Fill(canvas, "Fade");
-    eng::Image* fade = kit::AddImage(cover, "", eng::Color{palette::night.r, palette::night.g, palette::night.b, 0});
+    eng::Image* fade =
+        kit::AddImage(cover, "", eng::Color{palette::night.r, palette::night.g, palette::night.b, 0});
     fade->raycastTarget = false;
     fly->fade = eng::Ref<eng::Image>(fade);
     (void)e;

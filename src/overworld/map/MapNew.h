@@ -39,7 +39,7 @@ class MapNew : public eng::Behaviour, public MapNewState {
     static constexpr int kColumns = 50;
     static constexpr int kCells = kColumns * kColumns;
     static constexpr int kFastTravelQuest = 5;  // Rival on the Wing
-    static constexpr float kSmallFrame = 345;  // frame and picture side of the mini-map
+    static constexpr float kSmallFrame = 345;   // frame and picture side of the mini-map
     static constexpr float kSmallCamera = 0.69f;
     static constexpr float scale2 = 0.037f;  // zoom factor per unit of camera size
     static constexpr float kRim = 170;       // markers ride this circle on the mini-map

@@ -17,7 +17,9 @@ void ShowObject(const eng::ObjectRef& ref, bool show) {
 
 ENG_STATE_RESET(session, "Path split", [] { BreakBridge::breakingStarted = false; });
 
-void Bridge::Start() { spriteRenderer = GetObject().Get<eng::SpriteRenderer>(); }
+void Bridge::Start() {
+    spriteRenderer = GetObject().Get<eng::SpriteRenderer>();
+}
 
 void Bridge::Update() {
     OverworldVavo* duck = OverworldVavo::instance.Get();
@@ -98,6 +100,5 @@ void BreakBridge::ReturnBridge() {
 }
 
 ENG_REGISTER(Bridge, void, [](eng::TypeBuilder<Bridge>&) {})
-ENG_REGISTER(BreakBridge, void, [](eng::TypeBuilder<BreakBridge>& t) {
-    t.Field("leftBridge", &BreakBridge::leftBridge);
-})
+ENG_REGISTER(BreakBridge, void,
+             [](eng::TypeBuilder<BreakBridge>& t) { t.Field("leftBridge", &BreakBridge::leftBridge); })

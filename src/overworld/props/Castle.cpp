@@ -25,13 +25,19 @@ void SetFlag(std::vector<bool>& flags, int k) {
     if (k >= static_cast<int>(flags.size())) flags.resize(static_cast<size_t>(k) + 1);
     flags[static_cast<size_t>(k)] = true;
 }
-bool Near(eng::Vec2 a, eng::Vec2 b, float d) { return std::abs(a.x - b.x) < d && std::abs(a.y - b.y) < d; }
+bool Near(eng::Vec2 a, eng::Vec2 b, float d) {
+    return std::abs(a.x - b.x) < d && std::abs(a.y - b.y) < d;
+}
 }  // namespace
 }  // namespace castle
 
-bool CastleDoor::IsOpen() const { return castle::Flag(SaveData::currentSaveProfile.castleDoorsOpen, id); }
+bool CastleDoor::IsOpen() const {
+    return castle::Flag(SaveData::currentSaveProfile.castleDoorsOpen, id);
+}
 
-void CastleDoor::Start() { i = IsOpen() ? 1.0f : 0.0f; }
+void CastleDoor::Start() {
+    i = IsOpen() ? 1.0f : 0.0f;
+}
 
 void CastleDoor::Update() {
     const bool opened = IsOpen();
@@ -55,7 +61,8 @@ void CastleChest::Update() {
     if (!opening)
         if (auto* r = GetObject().Get<eng::SpriteRenderer>()) {
             const std::string& name = (taken ? open : closed).Name();
-            if (!name.empty() && (!r->sprite || r->sprite->name != name)) r->sprite = eng::Sprites::Load(name);
+            if (!name.empty() && (!r->sprite || r->sprite->name != name))
+                r->sprite = eng::Sprites::Load(name);
         }
     if (taken || opening) return;
     OverworldVavo* duck = OverworldVavo::instance.Get();

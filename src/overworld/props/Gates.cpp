@@ -35,7 +35,8 @@ void Gate::Start() {
 
 void Gate::Update() {
     if (removed) return;
-    if (!Items::InventoryContains<QuestItem>(kKeyLeft) || !Items::InventoryContains<QuestItem>(kKeyRight)) return;
+    if (!Items::InventoryContains<QuestItem>(kKeyLeft) || !Items::InventoryContains<QuestItem>(kKeyRight))
+        return;
     gates::DisableCollider(GetObject());
     OverworldVavo* duck = OverworldVavo::instance.Get();
     if (!duck) return;

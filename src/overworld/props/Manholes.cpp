@@ -10,7 +10,9 @@
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
 
-void Manhole::Start() { StartRoutine(RegisterNextFrame()); }
+void Manhole::Start() {
+    StartRoutine(RegisterNextFrame());
+}
 
 eng::Routine Manhole::RegisterNextFrame() {
     co_await eng::NextFrame();
@@ -34,7 +36,9 @@ void Manhole::Update() {
     }
 }
 
-void ManholeDrop::OnEnable() { StartRoutine(Drop()); }
+void ManholeDrop::OnEnable() {
+    StartRoutine(Drop());
+}
 
 eng::Routine ManholeDrop::Drop() {
     co_await eng::WaitSeconds(delay);
@@ -61,7 +65,8 @@ void ManholeTeleports::Update() {
         if (m->Enabled() != opened) m->SetEnabled(opened);
         if (auto* r = m->GetObject().Get<eng::SpriteRenderer>()) {
             const std::string& name = (opened ? open : closed).Name();
-            if (!name.empty() && (!r->sprite || r->sprite->name != name)) r->sprite = eng::Sprites::Load(name);
+            if (!name.empty() && (!r->sprite || r->sprite->name != name))
+                r->sprite = eng::Sprites::Load(name);
         }
     }
 }

@@ -61,7 +61,8 @@ void BuildBridge(eng::Engine& e, eng::Object* root, bool left) {
     bridge->leftBridge = left;
     // The whole deck is drawn by the map itself; only the broken one is a picture of its own.
     // Broken: the planks at the island end are gone, and the gap holds a duck that cannot jump.
-    eng::SpriteRenderer* broken = Sprite(e, o, "Broken Bridge", "Overworld/BridgeBroken", {x, kShoreRow + 0.05f}, 10);
+    eng::SpriteRenderer* broken =
+        Sprite(e, o, "Broken Bridge", "Overworld/BridgeBroken", {x, kShoreRow + 0.05f}, 10);
     Box(&broken->GetObject(), {0, -0.05f}, {7, 0.45f});
     Smoke(e, &broken->GetObject());
     broken->GetObject().SetActive(false);
@@ -94,8 +95,10 @@ void BuildHeavyGate(eng::Engine& e, eng::Object* root) {
     o->SetPosition({kHeavyGateX, kGateY, 0});
     Box(o, {0, 0}, {0.9f, 0.45f});
     auto* gate = o->AddBehaviour<RequireSkillToOpen>();
-    eng::SpriteRenderer* shut = Sprite(e, o, "Shut", "Overworld/HeavyGate", {kHeavyGateX, kGateY - 0.25f}, 62);
-    eng::SpriteRenderer* open = Sprite(e, o, "Open", "Overworld/HeavyGateOpen", {kHeavyGateX, kGateY - 0.25f}, 62);
+    eng::SpriteRenderer* shut =
+        Sprite(e, o, "Shut", "Overworld/HeavyGate", {kHeavyGateX, kGateY - 0.25f}, 62);
+    eng::SpriteRenderer* open =
+        Sprite(e, o, "Open", "Overworld/HeavyGateOpen", {kHeavyGateX, kGateY - 0.25f}, 62);
     open->GetObject().SetActive(false);
     gate->closedGate = eng::ObjectRef(&shut->GetObject());
     gate->gateAnimation = eng::ObjectRef(&open->GetObject());
