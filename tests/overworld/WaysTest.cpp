@@ -10,6 +10,7 @@
 #include "overworld/props/BreakBridge.h"
 #include "overworld/props/Gates.h"
 #include "overworld/props/SkillBlockers.h"
+#include "overworld/props/StoryBlockers.h"
 #include "profile/Items.h"
 #include "profile/QuestNotices.h"
 
@@ -269,6 +270,63 @@ TEST_F(WaysTest, ALeftLedgeIsJumpedDownOnceAndBlocksTheWayBackUntilTheDuckGoesPa
     ledge->Update();
     EXPECT_FALSE(ledge->jumped) << "past the right edge the ledge is ready again";
     EXPECT_FALSE(blocker->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace overworld_test
+
+namespace overworld_test {
+namespace {
+
+TEST_F(WaysTest, TheBlockingStoryDuckStandsOnTheRoutesSideOnlyBetweenObjectiveThreeAndTheTournament) {
+    struct Case {
+        int objective;
+        bool left, tournamentWon, present;
+        eng::Vec3 at;
+    } cases[] = {{2, true, false, false, {}},
+                 {3, true, false, true, {0, 61, 0}},
+                 {3, false, false, true, {0, 62.5f, 0}},
+                 {8, false, true, false, {}}};
+    Duck({0, 0});
+    for (const Case& c : cases) {
+        auto& p = SaveData::currentSaveProfile;
+        p.currentObjectiveID = c.objective;
+        p.wentLeft = c.left;
+        p.tournamentData.eggIsland[2] = c.tournamentWon;
+        eng::Object* o = world.Create("Hopscotch Hal");
+        o->AddBehaviour<JumpingBlockerVavo>()->pos = {{0, 61, 0}, {0, 62.5f, 0}};
+        const eng::ObjectRef ref(o);
+        world.Step(2);
+        EXPECT_EQ(ref.Get() != nullptr, c.present) << c.objective;
+        if (eng::Object* still = ref.Get()) {
+            EXPECT_EQ(still->Position(), c.at);
+            eng::Destroy(still);
+            world.Step(1);
+        }
+    }
+}
+
+TEST_F(WaysTest, TheFlightLevelIsTakenOnceAtTheFirstFrameAtLevelThirty) {
+    struct Case {
+        float level;
+        bool enabled;
+        int flyLevel;
+    } cases[] = {{29, false, 0}, {30, true, 1}, {50, true, 2}, {74, true, 2}, {75, true, 3}};
+    Duck({0, 0});
+    for (const Case& c : cases) {
+        SaveData::currentSaveProfile.stats.flyingXP = VavoStats::GetXP(c.level);
+        auto* flying = world.Create("Flight Zones")->AddBehaviour<OverworldMapFlying>();
+        world.Step(1);
+        EXPECT_EQ(flying->enableFlight, c.enabled) << c.level;
+        EXPECT_EQ(flying->flyLevel, c.flyLevel) << c.level;
+        if (c.enabled) {
+            SaveData::currentSaveProfile.stats.flyingXP = VavoStats::GetXP(90);
+            world.Step(1);
+            EXPECT_EQ(flying->flyLevel, c.flyLevel) << "a later level does not change it";
+        }
+        eng::Destroy(&flying->GetObject());
+        world.Step(1);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/input/Input2.h"
 #include "core/ui/ButtonDL.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
@@ -19,7 +20,9 @@
 #include "overworld/OverworldVavo.h"
 #include "overworld/TotemPoles.h"
 #include "overworld/map/FlyTransition.h"
+#include "overworld/map/Map.h"
 #include "overworld/map/MapNew.h"
+#include "overworld/map/MapUi.h"
 #include "profile/SaveData.h"
 #include "story/BigDialogue.h"
 #include "story/TotemPole.h"
@@ -157,7 +160,16 @@ TEST_F(TotemTest, FastTravelIsLockedUntilQuestFiveThenFliesTheDuckBelowThePole) 
     ASSERT_NE(icon, nullptr);
     map->FlyToTotem("nowhere");
     EXPECT_TRUE(map->open) << "an unknown area leaves the map open";
-    icon->Get<ButtonDL>()->onClick.Invoke();
+    // The pad's pointer over the icon and the action button: the first button on it is the fly button.
+    input->Push(eng::InputEvent::PadConnect(1, "Pad", eng::ControllerKind::XBOX));
+    world.Step(1);
+    Input2::gamepadMode = true;
+    ASSERT_TRUE(world.StepUntil([&] { return map->pointer.Get()->ActiveInHierarchy(); }, 30));
+    mapui::SetWorld(*map->pointer.Get(), mapui::World(*icon));
+    world.Step(2);
+    input->Push(eng::InputEvent::PadButtonChange(1, eng::PadButton::A, true));
+    world.Step(1);
+    input->Push(eng::InputEvent::PadButtonChange(1, eng::PadButton::A, false));
     EXPECT_FALSE(map->open) << "the map closes as the flight starts";
     EXPECT_EQ(eng::Time::timeScale(), 1.0f);
 
@@ -176,6 +188,43 @@ TEST_F(TotemTest, FastTravelIsLockedUntilQuestFiveThenFliesTheDuckBelowThePole) 
     EXPECT_FLOAT_EQ(fly->fade.Get()->color.a, 0.0f);
     EXPECT_EQ(fly->distortionAmount, 0.0f);
     EXPECT_NEAR(eng::Camera::Main()->GetObject().Position().x, -36, 1.5f);
+}
+
+TEST_F(TotemTest, AFlightToWhereTheDuckStandsLandsAtOnceAndTheOlderViewWaitsForQuestFive) {
+    auto& p = SaveData::currentSaveProfile;
+    p.totemData.visitedTotems = {"egg island"};
+    Load({-4, 9});  // one unit below Egg Island's pole
+    Map* older = Map::instance.Get();
+    ASSERT_NE(older, nullptr);
+    older->FlyToTotem("brawlbury");
+    world.StepSeconds(2.5f);
+    EXPECT_EQ(At(), eng::Vec2(-4, 9)) << "no fast travel before quest 5";
+
+    p.questData.quests[MapNew::kFastTravelQuest].status = SaveData::QuestStatus::finished;
+    EXPECT_TRUE(overworld::FlyToTotemPole("egg island"));
+    world.Step(1);
+    EXPECT_EQ(FlyTransition::instance.Get()->fade.Get()->color.a, 0.0f) << "nothing to fly: no fade";
+    EXPECT_EQ(At(), eng::Vec2(-4, 9));
+
+    older->FlyToTotem("brawlbury");
+    world.StepSeconds(2.5f);
+    EXPECT_EQ(At(), eng::Vec2(-36, 1));
+}
+
+TEST_F(TotemTest, AConfirmedPoleWhoseAreaTheMapDoesNotKnowRecordsNothing) {
+    Load({0, -3});
+    eng::Object* o = world.Create("Totem nowhere");
+    o->SetPosition({2, -3, 0});
+    auto* pole = o->AddBehaviour<TotemPole>();
+    pole->areaName = "nowhere";
+    TotemPole::currentTotem = pole;
+    BigDialogue::Ensure().Totem();
+    world.StepSeconds(1.2f);
+    EXPECT_TRUE(SaveData::currentSaveProfile.totemData.visitedTotems.empty());
+    EXPECT_FALSE(map->open);
+    bool logged = false;
+    for (const auto& line : eng::Log::Recent()) logged |= line.text.find("nowhere") != std::string::npos;
+    EXPECT_TRUE(logged);
 }
 
 }  // namespace

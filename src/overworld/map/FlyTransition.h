@@ -2,6 +2,7 @@
 // The picture of fast travel: the screen ripples and fades out over a second of game time, the duck
 // lands at the target with its landing hop and the camera jumps there, then the ripple and the fade
 // play backwards. Game time: it stands still while the map holds the time scale at 0.
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -47,6 +48,10 @@ class FlyTransition : public eng::Behaviour {
 };
 
 namespace overworld {
+// Flies the duck to one unit below the pole of this area. False, with a log line, when no pole
+// names the area or the overworld has no fly transition; a duck already standing there lands at
+// once, without the effect.
+bool FlyToTotemPole(const std::string& areaName);
 // The full-screen canvas with the fade and the ripple bands, above the map screen.
 eng::Object* BuildFlyTransition(eng::Engine& engine);
 }  // namespace overworld

@@ -2,6 +2,7 @@
 // unlocked, and pressing it (or the pad's action over it) flies the duck there.
 #include "core/ui/ButtonDL.h"
 #include "engine/core/Log.h"
+#include "overworld/OverworldVavo.h"
 #include "overworld/TotemPoles.h"
 #include "overworld/map/FlyTransition.h"
 #include "overworld/map/MapNew.h"
@@ -21,18 +22,30 @@ eng::Routine MapNew::SetFlyListeners(eng::ObjectRef icon, std::string totemName)
 
 void MapNew::FlyToTotem(const std::string& areaName) {
     if (!open || !readyToFly) return;
+    if (overworld::FlyToTotemPole(areaName)) CloseMap();
+}
+
+namespace overworld {
+bool FlyToTotemPole(const std::string& areaName) {
     TotemPoles* poles = TotemPoles::instance.Get();
     const TotemPoles::TotemInfo* pole = poles ? poles->Find(areaName) : nullptr;
     if (!pole) {
         eng::Log::Error("Map: expected a totem pole for the area \"" + areaName +
-                        "\", found none; the big map stays open");
-        return;
+                        "\", found none; the duck stays where it is");
+        return false;
+    }
+    const eng::Vec2 target{pole->position.x, pole->position.y - 1};
+    if (OverworldVavo* duck = OverworldVavo::instance.Get();
+        duck && eng::Vec2::Distance(duck->GetObject().Position().xy(), target) < 0.01f) {
+        FlyTransition::targetPosition = target;  // already there: nothing to fly
+        return true;
     }
     FlyTransition* fly = FlyTransition::instance.Get();
     if (!fly) {
-        eng::Log::Error("Map: the overworld has no fly transition; the big map stays open");
-        return;
+        eng::Log::Error("Map: the overworld has no fly transition; the duck stays where it is");
+        return false;
     }
-    fly->FlyToPosition({pole->position.x, pole->position.y - 1});
-    CloseMap();
+    fly->FlyToPosition(target);
+    return true;
 }
+}  // namespace overworld
