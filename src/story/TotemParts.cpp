@@ -19,13 +19,13 @@ struct SignPlacement {
     int zone;
     eng::Vec2 position;
     const char* name;
+    bool drawnByMap;  // the map's props already draw this sign and block its cell
 };
 
 const SignPlacement kSigns[] = {
-    {2, {0, 20}, "Twin Bridges"},
-    {21, {-2, 34}, "Waterfall Town"},
-    {19, {2, 97}, "Mount Plume"},
-    {23, {0, 121}, "Duckport"},
+    {2, {0, 20}, "Twin Bridges", false}, {1, {1, -5.5f}, "Egg Island", true},
+    {2, {-2, 22.5f}, "The Falls", true}, {21, {-2, 34}, "Waterfall Town", false},
+    {19, {2, 97}, "Mount Plume", false}, {23, {0, 121}, "Duckport", false},
 };
 
 template <typename T>
@@ -71,7 +71,10 @@ void BuildTotemsAndSigns(eng::Engine& e) {
     eng::Object* signs = e.CreateObject("Signposts");
     for (const SignPlacement& s : kSigns) {
         if (s.zone > doors::kLastBuiltZone) continue;
-        eng::Object* o = Standing(e, signs, std::string("Signpost ") + s.name, "Overworld/Sign", s.position);
+        const std::string name = std::string("Signpost ") + s.name;
+        eng::Object* o = s.drawnByMap ? e.CreateObject(name, signs)
+                                      : Standing(e, signs, name, "Overworld/Sign", s.position);
+        if (s.drawnByMap) o->SetPosition(eng::Vec3(s.position, 0));
         o->AddBehaviour<Signpost>()->signpostDialogue =
             LoadSpeech<Dialogue>(std::string("Signposts/") + s.name);
     }

@@ -189,6 +189,8 @@ TEST_F(WaysTest, TheHeavyGateStandsOpenAtStartOnceTheStoryIsPastIt) {
         world.Step(1);
         EXPECT_TRUE(gate->removed) << objective;
         EXPECT_FALSE(o->Get<eng::BoxCollider2D>()->Enabled());
+        EXPECT_TRUE(SaveData::QuestComplete(RequireSkillToOpen::kQuest));
+        if (objective == 5) EXPECT_TRUE(notices.empty()) << "a story past the gate is told nothing new";
         eng::Destroy(o);
         eng::Destroy(&duck->GetObject());
         world.Step(1);

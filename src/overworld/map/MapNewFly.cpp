@@ -8,7 +8,8 @@
 #include "overworld/map/MapNew.h"
 
 eng::Routine MapNew::SetFlyListeners(eng::ObjectRef icon, std::string totemName) {
-    while (!readyToFly) co_await eng::NextFrame();
+    // An icon made while the map grows waits for it; one gone meanwhile (the map closed) needs none.
+    while (!readyToFly && icon.Get()) co_await eng::NextFrame();
     eng::Object* o = icon.Get();
     if (!o) co_return;
     // The first button on the icon is the one the pad's pointer presses: make it the fly button.

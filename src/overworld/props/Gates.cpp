@@ -19,8 +19,8 @@ void DisableCollider(eng::Object& o) {
     for (eng::Collider2D* c : o.GetAll<eng::Collider2D>()) c->SetEnabled(false);
 }
 
-const SaveData::QuestData::Quest* SavedQuest(int id) {
-    const auto& quests = SaveData::currentSaveProfile.questData.quests;
+SaveData::QuestData::Quest* SavedQuest(int id) {
+    auto& quests = SaveData::currentSaveProfile.questData.quests;
     return id >= 0 && id < static_cast<int>(quests.size()) ? &quests[static_cast<size_t>(id)] : nullptr;
 }
 }  // namespace
@@ -64,7 +64,7 @@ void RequireSkillToOpen::Start() {
     if (SaveData::QuestComplete(kQuest) ||
         SaveData::currentSaveProfile.currentObjectiveID >= kOpenFromObjective) {
         gates::DisableCollider(GetObject());
-        OpenGate();
+        OpenGate(false);
     }
 }
 
@@ -77,13 +77,18 @@ void RequireSkillToOpen::Update() {
     if (duck && std::abs(duck->GetObject().Position().x - GetObject().Position().x) < 0.5f) OpenGate();
 }
 
-void RequireSkillToOpen::OpenGate() {
+void RequireSkillToOpen::OpenGate(bool byTheDuck) {
     if (removed) return;
     removed = true;
     gates::Show(gateAnimation, true);
     gates::Show(closedGate, false);
-    // Through the ordinary completion, so the quest's notice and any rewards it carries are paid.
-    SaveData::CompleteQuest(kQuest);
+    if (byTheDuck) {
+        // The ordinary completion, so the quest's notice and any rewards it carries are paid.
+        SaveData::CompleteQuest(kQuest);
+    } else if (auto* quest = gates::SavedQuest(kQuest)) {
+        // Rebuilt at start for a story already past the gate: finished quietly, nothing to tell.
+        quest->status = SaveData::QuestStatus::finished;
+    }
     SaveData::SetObjective(3);
 }
 

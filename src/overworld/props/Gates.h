@@ -36,7 +36,8 @@ class RequireSkillToOpen : public eng::Behaviour {
     eng::ObjectRef closedGate;     // the shut gate, hidden then
     bool removed = false;
 
-    void OpenGate();
+    // `byTheDuck`: the duck walked up to it now, rather than a loaded story already past it.
+    void OpenGate(bool byTheDuck = true);
     void Start() override;
     void Update() override;
 };
