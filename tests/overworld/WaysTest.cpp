@@ -179,6 +179,7 @@ TEST_F(WaysTest, TheHeavyGateHoldsUntilQuestFifteenHasItsStepThenOpensAndFinishe
 
 TEST_F(WaysTest, TheHeavyGateStandsOpenAtStartOnceTheStoryIsPastIt) {
     for (int objective : {2, 5}) {
+        notices.clear();
         auto& p = SaveData::currentSaveProfile;
         p = SaveData::SaveProfile();
         p.currentObjectiveID = objective;

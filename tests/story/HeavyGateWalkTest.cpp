@@ -5,62 +5,30 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "../overworld/SceneWalkFixture.h"
 #include "core/audio/SoundPlayers.h"
-#include "engine/anim/AnimationSystem.h"
-#include "engine/core/StateResets.h"
-#include "engine/input/Input.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/testing/TestWorld.h"
-#include "overworld/OverworldVavo.h"
 #include "overworld/props/BreakBridge.h"
 #include "overworld/props/Gates.h"
 #include "profile/QuestNotices.h"
-#include "profile/SaveData.h"
 #include "profile/VavoStats.h"
 #include "story/BigDialogue.h"
 
 namespace {
 
-class HeavyGateWalk : public ::testing::Test {
+class HeavyGateWalk : public overworld_test::SceneWalkTest {
   protected:
     void SetUp() override {
-        eng::StateResets::ResetAll();
         auto& p = SaveData::currentSaveProfile;
         p = SaveData::SaveProfile();
         p.completedTutorial = p.openedMenu = true;  // just out of the Nest
-        p.overworldPosition = {0, -3, 0};
         QuestNotices::Install([this](const QuestNotice& n) { notices.push_back(n.topTitle); },
                               [](const std::string&) {});
-        input = eng::Input::AddTo(world.GetEngine());
         AddSoundPlayers(world.GetEngine());
-        eng::AddRenderSystem(world.GetEngine());
-        eng::AnimationSystem::Install(world.GetEngine());
-        world.LoadScene("Overworld");
-        world.Step(2);
-        duck = OverworldVavo::instance.Get();
-        ASSERT_NE(duck, nullptr);
+        LoadOverworld({0, -3});
     }
-    void TearDown() override {
-        QuestNotices::Install(nullptr, nullptr);
-        eng::StateResets::ResetAll();
-    }
-    eng::Vec2 At() const { return duck->GetObject().Position().xy(); }
-    template <typename Pred>
-    bool Walk(eng::Key key, Pred arrived, int maxFrames = 2400) {
-        input->Push(eng::InputEvent::KeyDown(key));
-        bool ok = world.StepUntil([&] { return arrived(At()); }, maxFrames);
-        input->Push(eng::InputEvent::KeyUp(key));
-        world.StepUntil([&] { return duck->animationInstructions.empty(); }, 120);
-        world.Step(1);
-        return ok;
-    }
-    void Tap(eng::Key key) {
-        input->Push(eng::InputEvent::KeyDown(key));
-        world.Step(1);
-        input->Push(eng::InputEvent::KeyUp(key));
-        world.Step(1);
-    }
+    void TearDown() override { QuestNotices::Install(nullptr, nullptr); }
     // Reads the box to its end with the keyboard.
     void ReadBox() {
         for (int i = 0; i < 12 && BigDialogue::showing; ++i) {
@@ -76,9 +44,6 @@ class HeavyGateWalk : public ::testing::Test {
         return o && o->ActiveInHierarchy();
     }
 
-    eng::TestWorld world;
-    eng::Input* input = nullptr;
-    OverworldVavo* duck = nullptr;
     std::vector<std::string> notices;
 };
 
@@ -123,8 +88,7 @@ TEST_F(HeavyGateWalk, OverTheWestBridgeToTheHeavyGateWhichOpensForAStrongDuck) {
 
     // Trained up to strength 10; the gate's keeper moves the quest on when the duck talks to him.
     SaveData::currentSaveProfile.stats.strengthXP = VavoStats::GetXP(10);
-    duck->animationInstructions = duck->GetInstructionsToPoint({-61, 12, 0});
-    world.StepUntil([&] { return duck->animationInstructions.empty(); }, 600);
+    GoTo({-61, 12});
     world.Step(30);
     ASSERT_NE(world.Find("NPCs/NPC 60"), nullptr) << "the gate's keeper stands on the left route";
     Tap(eng::Key::Space);
@@ -133,8 +97,7 @@ TEST_F(HeavyGateWalk, OverTheWestBridgeToTheHeavyGateWhichOpensForAStrongDuck) {
     ReadBox();
     EXPECT_GT(p.questData.quests[RequireSkillToOpen::kQuest].currentStep, 0);
 
-    duck->animationInstructions = duck->GetInstructionsToPoint({-62, 8, 0});
-    world.StepUntil([&] { return duck->animationInstructions.empty(); }, 600);
+    GoTo({-62, 8});
     ReadBox();
     ASSERT_TRUE(Walk(
         eng::Key::A, [](eng::Vec2 p) { return p.x <= -64; }, 600))

@@ -6,57 +6,35 @@
 #include <algorithm>
 #include <string>
 
+#include "../overworld/SceneWalkFixture.h"
 #include "core/input/Input2.h"
 #include "core/ui/ButtonDL.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
-#include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/testing/TestWorld.h"
 #include "engine/ui/Graphic.h"
-#include "overworld/OverworldVavo.h"
 #include "overworld/TotemPoles.h"
 #include "overworld/map/FlyTransition.h"
 #include "overworld/map/Map.h"
 #include "overworld/map/MapNew.h"
 #include "overworld/map/MapUi.h"
-#include "profile/SaveData.h"
 #include "story/BigDialogue.h"
 #include "story/TotemPole.h"
 
 namespace {
 
-class TotemTest : public ::testing::Test {
+class TotemTest : public overworld_test::SceneWalkTest {
   protected:
     void SetUp() override {
-        eng::StateResets::ResetAll();
         auto& p = SaveData::currentSaveProfile;
         p.completedTutorial = p.openedMenu = true;
         p.currentObjectiveID = 1;
         p.clearedMapPixels.assign(MapNew::kCells, 0);
     }
     void Load(eng::Vec2 at) {
-        SaveData::currentSaveProfile.overworldPosition = eng::Vec3(at, 0);
-        input = eng::Input::AddTo(world.GetEngine());
-        eng::AddRenderSystem(world.GetEngine());
-        eng::AnimationSystem::Install(world.GetEngine());
-        world.LoadScene("Overworld");
-        world.Step(2);
-        duck = OverworldVavo::instance.Get();
+        LoadOverworld(at);
         map = MapNew::instance.Get();
-        ASSERT_NE(duck, nullptr);
         ASSERT_NE(map, nullptr);
-    }
-    void TearDown() override { eng::StateResets::ResetAll(); }
-    eng::Vec2 At() const { return duck->GetObject().Position().xy(); }
-    void Tap(eng::Key key) {
-        input->Push(eng::InputEvent::KeyDown(key));
-        world.Step(1);
-        input->Push(eng::InputEvent::KeyUp(key));
-        world.Step(1);
     }
     void Settle() {
         if (BigDialogue* box = BigDialogue::instance.Get())
@@ -83,17 +61,13 @@ class TotemTest : public ::testing::Test {
         world.Step(2);
     }
 
-    eng::TestWorld world;
-    eng::Input* input = nullptr;
-    OverworldVavo* duck = nullptr;
     MapNew* map = nullptr;
 };
 
 TEST_F(TotemTest, APoleSpeaksConfirmingRecordsTheVisitOnceOpensTheMapAndRevealsTheArea) {
     Load({-3, 9});
     // Walking past does not count: the duck steps beside the pole and on without stopping.
-    duck->animationInstructions = duck->GetInstructionsToPoint({-3, 11, 0});
-    world.StepUntil([&] { return duck->animationInstructions.empty(); }, 300);
+    GoTo({-3, 11});
     world.Step(1);
     EXPECT_FALSE(BigDialogue::showing) << "the pole does not stop a duck walking by";
     ASSERT_EQ(At(), eng::Vec2(-3, 11));
@@ -129,10 +103,8 @@ TEST_F(TotemTest, APoleSpeaksConfirmingRecordsTheVisitOnceOpensTheMapAndRevealsT
     world.Step(30);
     ASSERT_FALSE(map->open);
     EXPECT_EQ(duck->vavoGraphics->direction, VavoGraphics::Direction::west) << "the duck turned to the pole";
-    duck->animationInstructions = duck->GetInstructionsToPoint({-3, 7, 0});
-    world.StepUntil([&] { return duck->animationInstructions.empty(); }, 300);
-    duck->animationInstructions = duck->GetInstructionsToPoint({-3, 10, 0});
-    world.StepUntil([&] { return duck->animationInstructions.empty(); }, 300);
+    GoTo({-3, 7});
+    GoTo({-3, 10});
     world.Step(5);
     EXPECT_FALSE(BigDialogue::showing);
     EXPECT_EQ(visited.size(), 1u) << "the visit is counted once";
