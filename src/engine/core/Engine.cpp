@@ -3,18 +3,35 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneUnloading.h"
 #include "engine/core/StateResets.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace eng {
 namespace {
 Engine* g_current = nullptr;
+// Engines tearing their scene down just now (a test may hold more than one engine).
+std::vector<const Engine*> g_unloading;
+
+// Marks an engine as unloading for the length of a scope, nesting allowed.
+struct UnloadingMark {
+    explicit UnloadingMark(const Engine* e) : engine(e) { g_unloading.push_back(e); }
+    ~UnloadingMark() {
+        auto it = std::find(g_unloading.rbegin(), g_unloading.rend(), engine);
+        if (it != g_unloading.rend()) g_unloading.erase(std::next(it).base());
+    }
+    const Engine* engine;
+};
 
 void CollectTree(Object* o, std::vector<Object*>& out) {
     out.push_back(o);
     for (Object* c : o->Children()) CollectTree(c, out);
 }
 }  // namespace
+
+bool SceneUnloading(const Engine& engine) {
+    return std::find(g_unloading.begin(), g_unloading.end(), &engine) != g_unloading.end();
+}
 
 Engine::Engine() {
     previous_ = g_current;
@@ -23,6 +40,7 @@ Engine::Engine() {
 
 Engine::~Engine() {
     // Tear down everything as a scene unload would, persistent objects included.
+    UnloadingMark unloading(this);
     for (size_t s = 0; s < systems_.size(); ++s) systems_[s].second->OnSceneUnloading();
     while (!sceneRoots_.empty()) DestroyTree(sceneRoots_.back());
     while (!persistentRoots_.empty()) DestroyTree(persistentRoots_.back());
@@ -443,6 +461,7 @@ void Engine::ApplyPendingSceneLoad() {
 }
 
 void Engine::UnloadScene() {
+    UnloadingMark unloading(this);
     for (size_t s = 0; s < systems_.size(); ++s) systems_[s].second->OnSceneUnloading();
     while (!sceneRoots_.empty()) DestroyTree(sceneRoots_.back());
     ProcessDestroys();
