@@ -165,10 +165,15 @@ class HoleGraphics : public eng::Behaviour, public eng::ContactHandler {
 
 struct JumpingBeginnerParts {
     JumpingBeginnerVavo* player = nullptr;
-    JumpingBeginnerPlatformSpawnV2* tower = nullptr;
+    JumpingBeginnerPlatformSpawnV2* tower = nullptr;   // the storey-by-storey builder, or
+    JumpingBeginnerPlatforms* olderTower = nullptr;    // the older one built of whole sections
     eng::Object* deathTrigger = nullptr;
 };
 // The tower and the duck without the training frame around them.
-JumpingBeginnerParts BuildJumpingBeginnerWorld(eng::Engine& engine, const eng::ScreenSetup& screen);
+JumpingBeginnerParts BuildJumpingBeginnerWorld(eng::Engine& engine, const eng::ScreenSetup& screen,
+                                               bool olderTower = false);
+// Sections for the older builder, made from the catalogue: each stage's band draws on the storeys
+// that stage allows, and sections 5, 11 and 17 (never drawn) are plain.
+std::vector<JumpingBeginnerPlatforms::Section> JumpingBeginnerSections();
 // The storey catalogue the tower draws from.
 std::vector<JumpingBeginnerPlatformSpawnV2::LevelPiece> JumpingBeginnerCatalogue();

@@ -40,7 +40,7 @@ eng::AnimationCurve RunCurve() {
 }
 }  // namespace jumping_scene
 
-JumpingBeginnerParts BuildJumpingBeginnerWorld(eng::Engine& e, const eng::ScreenSetup& screen) {
+JumpingBeginnerParts BuildJumpingBeginnerWorld(eng::Engine& e, const eng::ScreenSetup& screen, bool olderTower) {
     screen.mainCamera->orthographicSize = 9;
     screen.mainCamera->backgroundColor = jumping_scene::kSky;
     for (float y : {4.0f, 16.0f, 30.0f}) {
@@ -91,8 +91,14 @@ JumpingBeginnerParts BuildJumpingBeginnerWorld(eng::Engine& e, const eng::Screen
     player->runVelocityCurve = jumping_scene::RunCurve();
 
     eng::Object* builder = e.CreateObject("Tower Builder");
-    auto* tower = builder->AddBehaviour<JumpingBeginnerPlatformSpawnV2>();
-    tower->levelPieces = JumpingBeginnerCatalogue();
+    JumpingBeginnerParts parts{player, nullptr, nullptr, trigger};
+    if (olderTower) {
+        parts.olderTower = builder->AddBehaviour<JumpingBeginnerPlatforms>();
+        parts.olderTower->sections = JumpingBeginnerSections();
+    } else {
+        parts.tower = builder->AddBehaviour<JumpingBeginnerPlatformSpawnV2>();
+        parts.tower->levelPieces = JumpingBeginnerCatalogue();
+    }
 
     auto* follow = screen.mainCamera->GetObject().AddBehaviour<SmoothFollow>();
     follow->target.Bind(duck);
@@ -101,7 +107,7 @@ JumpingBeginnerParts BuildJumpingBeginnerWorld(eng::Engine& e, const eng::Screen
     follow->bottom = 0.5f;
     follow->smoothTime = 0.25f;
     follow->stayStillOnDeath = true;
-    return {player, tower, trigger};
+    return parts;
 }
 
 namespace jumping_scene {

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/math/Smooth.h"
 #include "engine/math/Vec.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"

@@ -210,6 +210,26 @@ std::vector<JumpingBeginnerPlatformSpawnV2::LevelPiece> JumpingBeginnerCatalogue
     return pieces;
 }
 
+std::vector<JumpingBeginnerPlatforms::Section> JumpingBeginnerSections() {
+    const std::vector<JumpingBeginnerPlatformSpawnV2::LevelPiece> pieces = JumpingBeginnerCatalogue();
+    std::vector<JumpingBeginnerPlatforms::Section> sections;
+    for (int i = 0; i < 26; ++i) {
+        const int stage = i < 5 ? 0 : i < 11 ? 1 : i < 17 ? 2 : i < 23 ? 3 : 4;
+        JumpingBeginnerPlatforms::Section section;
+        const bool plain = i == 5 || i == 11 || i == 17;
+        // Four storeys a section, walking the stage's share of the catalogue from a different
+        // place each time, with an easy first storey to land on.
+        std::vector<const JumpingBeginnerPlatformSpawnV2::LevelPiece*> allowed;
+        for (const auto& p : pieces)
+            if (p.level <= stage && (!plain || (p.level == 0 && !p.leftDeath && !p.rightDeath))) allowed.push_back(&p);
+        section.pieces.push_back(pieces.front().levelTemplate);
+        for (int k = 1; k < 4; ++k)
+            section.pieces.push_back(allowed[static_cast<size_t>(i * 5 + k * 3) % allowed.size()]->levelTemplate);
+        sections.push_back(std::move(section));
+    }
+    return sections;
+}
+
 namespace jumping_storeys {
 // One template per storey plan, named as the catalogue names them.
 struct StoreyTemplates {

@@ -5,12 +5,18 @@
 #include "engine/core/Scene.h"
 
 namespace {
+int shardsMade = 0;
+eng::Object* BuildIceTestShards(eng::Engine& e) {
+    ++shardsMade;
+    return e.CreateObject(Ice::kShatterTemplate);
+}
 eng::Object* BuildIceTestBlock(eng::Engine& e) {
     eng::Object* o = e.CreateObject("Ice Test Block");
     auto* ice = o->AddBehaviour<Ice>();
-    ice->smashEffect = Ice::kShatterTemplate;
+    ice->smashEffect = "Ice Test Shards";
     return o;
 }
+ENG_TEMPLATE("Ice Test Shards", BuildIceTestShards)
 ENG_TEMPLATE("Ice Test Block", BuildIceTestBlock)
 ENG_SCENE("Ice Test Scene", -1, [](eng::Engine& e) { eng::Templates::Instantiate("Ice Test Block"); })
 
@@ -52,8 +58,10 @@ TEST_F(IceTest, ABlockDestroyedInItsFirstFrameStillShattersWhereItStood) {
 TEST_F(IceTest, NothingShattersWhileTheSceneUnloads) {
     world.LoadScene("Ice Test Scene");
     world.Step(2);
+    shardsMade = 0;
     world.LoadScene("Ice Test Scene");  // the old block goes with the old scene
     world.Step(2);
+    EXPECT_EQ(shardsMade, 0) << "not even made and swept away";
     EXPECT_TRUE(Shatters().empty());
 }
 }  // namespace

@@ -88,6 +88,7 @@ TEST(JumpingTowerRules, WhichStoreysMayComeNext) {
 
 TEST(JumpingTowerRules, TheCatalogueAlwaysLeavesASafeStoreyAndGrowsByStage) {
     eng::TestWorld world;
+    eng::InstallPhysics(world.GetEngine());
     const std::vector<Piece> pieces = JumpingBeginnerCatalogue();
     int safe = 0;
     std::array<int, 5> perLevel{};
