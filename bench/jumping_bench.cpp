@@ -118,7 +118,9 @@ void BM_JumpingProTenMinutes(benchmark::State& state) {
                 if (ice && below > 0 && below < best) best = below, target = ice->Position().x;
             }
             const float dx = target - duck.Position().x;
-            const eng::Key want = dx > 0.6f ? eng::Key::RightArrow : dx < -0.6f ? eng::Key::LeftArrow : eng::Key::None;
+            const eng::Key want = dx > 0.6f    ? eng::Key::RightArrow
+                                  : dx < -0.6f ? eng::Key::LeftArrow
+                                               : eng::Key::None;
             if (want != held) {
                 if (held != eng::Key::None) input->Push(eng::InputEvent::KeyUp(held));
                 if (want != eng::Key::None) input->Push(eng::InputEvent::KeyDown(want));

@@ -165,8 +165,8 @@ class HoleGraphics : public eng::Behaviour, public eng::ContactHandler {
 
 struct JumpingBeginnerParts {
     JumpingBeginnerVavo* player = nullptr;
-    JumpingBeginnerPlatformSpawnV2* tower = nullptr;   // the storey-by-storey builder, or
-    JumpingBeginnerPlatforms* olderTower = nullptr;    // the older one built of whole sections
+    JumpingBeginnerPlatformSpawnV2* tower = nullptr;  // the storey-by-storey builder, or
+    JumpingBeginnerPlatforms* olderTower = nullptr;   // the older one built of whole sections
     eng::Object* deathTrigger = nullptr;
 };
 // The tower and the duck without the training frame around them.

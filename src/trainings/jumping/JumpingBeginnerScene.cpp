@@ -35,12 +35,13 @@ eng::AnimationCurve DeathCurve() {
 }
 // A slight surge with each stride.
 eng::AnimationCurve RunCurve() {
-    return eng::AnimationCurve({{0, 0.9f, 0, 0}, {0.25f, 1.05f, 0, 0}, {0.5f, 0.9f, 0, 0}, {0.75f, 1.05f, 0, 0},
-                                {1, 0.9f, 0, 0}});
+    return eng::AnimationCurve(
+        {{0, 0.9f, 0, 0}, {0.25f, 1.05f, 0, 0}, {0.5f, 0.9f, 0, 0}, {0.75f, 1.05f, 0, 0}, {1, 0.9f, 0, 0}});
 }
 }  // namespace jumping_scene
 
-JumpingBeginnerParts BuildJumpingBeginnerWorld(eng::Engine& e, const eng::ScreenSetup& screen, bool olderTower) {
+JumpingBeginnerParts BuildJumpingBeginnerWorld(eng::Engine& e, const eng::ScreenSetup& screen,
+                                               bool olderTower) {
     screen.mainCamera->orthographicSize = 9;
     screen.mainCamera->backgroundColor = jumping_scene::kSky;
     for (float y : {4.0f, 16.0f, 30.0f}) {

@@ -26,7 +26,6 @@ bool NameHas(const eng::Object* o, const char* part) {
 }
 }  // namespace jumping_duck
 
-
 void JumpingBeginnerVavo::Start() {
     instance = eng::Ref<JumpingBeginnerVavo>(this);
     currentSpeed = xVel;
@@ -79,7 +78,8 @@ void JumpingBeginnerVavo::Update() {
         }
         const float factor = RunFactor();
         if (look)
-            look->direction = vavoDirection == 1 ? VavoGraphics::Direction::east : VavoGraphics::Direction::west;
+            look->direction =
+                vavoDirection == 1 ? VavoGraphics::Direction::east : VavoGraphics::Direction::west;
         // Falls are capped at a speed no floor can be stepped through at.
         if (rb)
             rb->SetVelocity({factor * xVel * 2.0f * static_cast<float>(vavoDirection),
@@ -103,8 +103,8 @@ void JumpingBeginnerVavo::Update() {
             Die();
         }
         deathTimer += eng::Time::deltaTime();
-        ExtensionMethods::SetRotation(GetObject(),
-                                      deathCurve.Evaluate(deathTimer) * static_cast<float>(vavoDirection) * -90);
+        ExtensionMethods::SetRotation(
+            GetObject(), deathCurve.Evaluate(deathTimer) * static_cast<float>(vavoDirection) * -90);
     }
 
     if (justOneWall) {
@@ -194,7 +194,8 @@ void JumpingBeginnerVavo::OnCollisionBegin(const eng::Collision2D& collision) {
 }
 
 void JumpingBeginnerVavo::OnCollisionStay(const eng::Collision2D& collision) {
-    if (jumping_duck::NameHas(collision.otherObject, "Floor") || jumping_duck::NameHas(collision.otherObject, "Disintegrating")) {
+    if (jumping_duck::NameHas(collision.otherObject, "Floor") ||
+        jumping_duck::NameHas(collision.otherObject, "Disintegrating")) {
         stopJump = false;
         canJump = true;
     }

@@ -103,7 +103,8 @@ void CoinSpawnerJumpingBeg::Update() {
     while (!below.empty()) {
         eng::Object* o = below.back();
         below.pop_back();
-        if (o->name.find("Particle") != std::string::npos) ExtensionMethods::SetScaleXY(*o, 2 * o->LocalScale().x);
+        if (o->name.find("Particle") != std::string::npos)
+            ExtensionMethods::SetScaleXY(*o, 2 * o->LocalScale().x);
         below.insert(below.end(), o->Children().begin(), o->Children().end());
     }
     // The coin goes with its storey when the climb leaves it behind.

@@ -50,7 +50,8 @@ void JumpingProCoin::Update() {
         marker->SetPosition({GetObject().Position().x, top - 1, 0});
     }
     // Coins the duck left behind high above are not kept.
-    if (cam && GetObject().Position().y - cam->GetObject().Position().y > 30) GetEngine().Destroy(&GetObject());
+    if (cam && GetObject().Position().y - cam->GetObject().Position().y > 30)
+        GetEngine().Destroy(&GetObject());
 }
 
 void JumpingProCoin::OnDestroy() {
@@ -73,7 +74,8 @@ void PogoStick::LateUpdate() {
 }
 
 void PogoStick::OnCollisionBegin(const eng::Collision2D& collision) {
-    if (jumping || !collision.otherObject || collision.otherObject->name.find("Floor") == std::string::npos) return;
+    if (jumping || !collision.otherObject || collision.otherObject->name.find("Floor") == std::string::npos)
+        return;
     jumping = true;
     StartRoutine(JumpAnimation());
 }
@@ -85,7 +87,8 @@ eng::Routine PogoStick::JumpAnimation() {
     while (t < animationLength) {
         t += eng::Time::deltaTime();
         if (spring)
-            spring->size = {spring->size.x, minHeight + (maxHeight - minHeight) * animationCurve.Evaluate(t / 0.2f)};
+            spring->size = {spring->size.x,
+                            minHeight + (maxHeight - minHeight) * animationCurve.Evaluate(t / 0.2f)};
         co_await eng::NextFrame();
     }
     if (spring) spring->size = {spring->size.x, maxHeight};
@@ -114,9 +117,8 @@ void JumpingBubblePop::Update() {
     GetEngine().Destroy(&GetObject());
 }
 
-ENG_REGISTER(JumpingProCoin, void, [](eng::TypeBuilder<JumpingProCoin>& t) {
-    t.Field("warning", &JumpingProCoin::warning);
-})
+ENG_REGISTER(JumpingProCoin, void,
+             [](eng::TypeBuilder<JumpingProCoin>& t) { t.Field("warning", &JumpingProCoin::warning); })
 ENG_REGISTER(PogoStick, void, [](eng::TypeBuilder<PogoStick>& t) {
     t.Field("minHeight", &PogoStick::minHeight);
     t.Field("maxHeight", &PogoStick::maxHeight);

@@ -106,7 +106,8 @@ void IceBlockSpawn::Start() {
     const eng::Vec3 s = ice->LocalScale();
     ice->SetLocalScale({scaleX, s.y, s.z});
     const float offset = static_cast<float>(iceOffset);
-    const float move = random.Range(JumpingProwallMove::WallPosLeft + offset, JumpingProwallMove::WallPosRight - offset);
+    const float move =
+        random.Range(JumpingProwallMove::WallPosLeft + offset, JumpingProwallMove::WallPosRight - offset);
     ice->SetPosition(ice->Position() - eng::Vec3{move, 0, 0});
     const float iceX = ice->Position().x;
     if (spike) {

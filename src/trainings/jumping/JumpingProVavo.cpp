@@ -105,8 +105,10 @@ void JumpingProVavo::Update() {
         ExtensionMethods::SetRotation(GetObject(), pogoRotation);
     }
     const float m = Input2::gamepadMode ? std::fabs(Input2::horizontal()) : 1.0f;
-    const bool left = Input2::left() || Input2::screenLeft() || (Input2::gamepadMode && Input2::horizontal() < 0);
-    const bool right = Input2::right() || Input2::screenRight() || (Input2::gamepadMode && Input2::horizontal() > 0);
+    const bool left =
+        Input2::left() || Input2::screenLeft() || (Input2::gamepadMode && Input2::horizontal() < 0);
+    const bool right =
+        Input2::right() || Input2::screenRight() || (Input2::gamepadMode && Input2::horizontal() > 0);
     VavoGraphics* look = vavoAnimation.Get();
     if (left) {
         if (levelCode <= 1 && look) look->direction = VavoGraphics::Direction::west;
@@ -192,8 +194,8 @@ void JumpingProVavo::OnCollisionBegin(const eng::Collision2D& collision) {
         if (eng::Object* s = eng::Templates::Instantiate(stars, {at.x, at.y, -1}))
             ExtensionMethods::SetScaleXY(*s, 0.75f);
         if (auto* look = GetObject().GetInChildren<VavoGraphics>()) look->Hurt(0.5f, 0.1f, false);
-        SFX::Play("Hit " + std::to_string(eng::GlobalRandom().RangeInclusive(1, 6)), GetObject().Position(), true,
-                  1, 1);
+        SFX::Play("Hit " + std::to_string(eng::GlobalRandom().RangeInclusive(1, 6)), GetObject().Position(),
+                  true, 1, 1);
     }
 }
 

@@ -44,8 +44,8 @@ eng::Object* Tiled(eng::Engine& e, const char* name, eng::Object* parent, const 
     return o;
 }
 
-eng::ParticleSystem* Burst(eng::Engine& e, const char* name, eng::Object* parent, eng::Color colour, int count,
-                           bool onAwake) {
+eng::ParticleSystem* Burst(eng::Engine& e, const char* name, eng::Object* parent, eng::Color colour,
+                           int count, bool onAwake) {
     eng::Object* o = e.CreateObject(name, parent);
     auto* p = o->AddBehaviour<eng::ParticleSystem>();
     p->playOnAwake = onAwake;
@@ -126,8 +126,8 @@ eng::Object* BuildStorey(eng::Engine& e, const StoreyPlan& plan) {
     for (const Stretch& s : plan.floor) AddFloorRun(e, storey, s);
     for (const auto& spike : plan.spikes) {
         const float width = spike[1] - spike[0];
-        eng::Object* row = Tiled(e, "Spike Row", storey, "Spikes", {(spike[0] + spike[1]) / 2, 0.6f},
-                                 {width, 0.6f}, 12);
+        eng::Object* row =
+            Tiled(e, "Spike Row", storey, "Spikes", {(spike[0] + spike[1]) / 2, 0.6f}, {width, 0.6f}, 12);
         auto* box = row->AddBehaviour<eng::BoxCollider2D>();
         box->SetSize({width - 0.3f, 0.4f});
         box->SetOffset({0, -0.3f});
@@ -156,26 +156,56 @@ const std::vector<StoreyPlan>& Plans() {
         {"Storey Windows", {{-kW, kW, Run::plank}}, {}, {-5, 5}, 0, T::easy},
         {"Storey Spikes Left", {{-kW, kW, Run::plank}}, {{-kW, -5}}, {4}, 0, T::easy},
         {"Storey Spikes Right", {{-kW, kW, Run::plank}}, {{5, kW}}, {-4}, 0, T::easy},
-        {"Storey Gap", {{-kW, -1.6f, Run::plank}, {-1.6f, 1.6f, Run::gap}, {1.6f, kW, Run::plank}}, {}, {}, 0,
+        {"Storey Gap",
+         {{-kW, -1.6f, Run::plank}, {-1.6f, 1.6f, Run::gap}, {1.6f, kW, Run::plank}},
+         {},
+         {},
+         0,
          T::medium},
         // Stage 1: stone that crumbles once stood on.
         {"Storey Crumble Middle",
-         {{-kW, -3, Run::plank}, {-3, 3, Run::crumble}, {3, kW, Run::plank}}, {}, {}, 1, T::easy},
+         {{-kW, -3, Run::plank}, {-3, 3, Run::crumble}, {3, kW, Run::plank}},
+         {},
+         {},
+         1,
+         T::easy},
         {"Storey Crumble Sides",
-         {{-kW, -4, Run::crumble}, {-4, 4, Run::plank}, {4, kW, Run::crumble}}, {}, {0}, 1, T::medium},
+         {{-kW, -4, Run::crumble}, {-4, 4, Run::plank}, {4, kW, Run::crumble}},
+         {},
+         {0},
+         1,
+         T::medium},
         {"Storey Crumble", {{-kW, kW, Run::crumble}}, {}, {}, 1, T::medium},
         // Stage 2: spikes on both sides or in the middle.
         {"Storey Spikes Both", {{-kW, kW, Run::plank}}, {{-kW, -6}, {6, kW}}, {}, 2, T::medium},
         {"Storey Spike Middle", {{-kW, kW, Run::plank}}, {{-1.5f, 1.5f}}, {-6, 6}, 2, T::medium},
         {"Storey Gap Spikes Left",
-         {{-kW, 0, Run::plank}, {0, 3, Run::gap}, {3, kW, Run::plank}}, {{-kW, -5.5f}}, {}, 2, T::hard},
+         {{-kW, 0, Run::plank}, {0, 3, Run::gap}, {3, kW, Run::plank}},
+         {{-kW, -5.5f}},
+         {},
+         2,
+         T::hard},
         // Stage 3: long spike walls, crumbling ground beside them.
-        {"Storey Spike Wall Left", {{-kW, 2, Run::plank}, {2, kW, Run::crumble}}, {{-kW, -3}}, {}, 3, T::hard},
-        {"Storey Spike Wall Right", {{-kW, -2, Run::crumble}, {-2, kW, Run::plank}}, {{3, kW}}, {}, 3, T::hard},
+        {"Storey Spike Wall Left",
+         {{-kW, 2, Run::plank}, {2, kW, Run::crumble}},
+         {{-kW, -3}},
+         {},
+         3,
+         T::hard},
+        {"Storey Spike Wall Right",
+         {{-kW, -2, Run::crumble}, {-2, kW, Run::plank}},
+         {{3, kW}},
+         {},
+         3,
+         T::hard},
         // Stage 4: one narrow safe stretch, or crumbling stone between spikes.
         {"Storey Narrow", {{-kW, kW, Run::plank}}, {{-kW, -2.5f}, {2.5f, kW}}, {}, 4, T::hard},
         {"Storey Crumble Spikes",
-         {{-kW, kW, Run::crumble}}, {{-kW, -6.5f}, {-1, 1}, {6.5f, kW}}, {}, 4, T::hard},
+         {{-kW, kW, Run::crumble}},
+         {{-kW, -6.5f}, {-1, 1}, {6.5f, kW}},
+         {},
+         4,
+         T::hard},
     };
     return plans;
 }
@@ -221,10 +251,12 @@ std::vector<JumpingBeginnerPlatforms::Section> JumpingBeginnerSections() {
         // place each time, with an easy first storey to land on.
         std::vector<const JumpingBeginnerPlatformSpawnV2::LevelPiece*> allowed;
         for (const auto& p : pieces)
-            if (p.level <= stage && (!plain || (p.level == 0 && !p.leftDeath && !p.rightDeath))) allowed.push_back(&p);
+            if (p.level <= stage && (!plain || (p.level == 0 && !p.leftDeath && !p.rightDeath)))
+                allowed.push_back(&p);
         section.pieces.push_back(pieces.front().levelTemplate);
         for (int k = 1; k < 4; ++k)
-            section.pieces.push_back(allowed[static_cast<size_t>(i * 5 + k * 3) % allowed.size()]->levelTemplate);
+            section.pieces.push_back(
+                allowed[static_cast<size_t>(i * 5 + k * 3) % allowed.size()]->levelTemplate);
         sections.push_back(std::move(section));
     }
     return sections;

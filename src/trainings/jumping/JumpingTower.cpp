@@ -15,9 +15,9 @@ float DuckY() {
 }
 }  // namespace jumping_tower
 
-
-std::vector<int> JumpingBeginnerPlatformSpawnV2::AllowedPieces(const std::vector<LevelPiece>& pieces, int stage,
-                                                               int placed, int scaler, const LevelPiece* last,
+std::vector<int> JumpingBeginnerPlatformSpawnV2::AllowedPieces(const std::vector<LevelPiece>& pieces,
+                                                               int stage, int placed, int scaler,
+                                                               const LevelPiece* last,
                                                                const LevelPiece* beforeLast) {
     std::vector<int> allowed;
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -28,10 +28,12 @@ std::vector<int> JumpingBeginnerPlatformSpawnV2::AllowedPieces(const std::vector
             continue;
         }
         const bool leftRun = last && beforeLast && last->leftDeath && beforeLast->leftDeath && p.leftDeath;
-        const bool rightRun = last && beforeLast && last->rightDeath && beforeLast->rightDeath && p.rightDeath;
+        const bool rightRun =
+            last && beforeLast && last->rightDeath && beforeLast->rightDeath && p.rightDeath;
         if (leftRun || rightRun) continue;
-        const bool ok = p.difficulty == Type::easy || (p.difficulty == Type::medium && scaler >= 10) ||
-                        (p.difficulty == Type::hard && scaler >= 25 && !(last && last->difficulty == Type::hard));
+        const bool ok =
+            p.difficulty == Type::easy || (p.difficulty == Type::medium && scaler >= 10) ||
+            (p.difficulty == Type::hard && scaler >= 25 && !(last && last->difficulty == Type::hard));
         if (ok) allowed.push_back(static_cast<int>(i));
     }
     return allowed;
@@ -61,7 +63,8 @@ void JumpingBeginnerPlatformSpawnV2::AddStorey() {
     } else {
         // A catalogue with nothing allowed still gets a storey to stand on: its first easy one.
         for (size_t i = 0; i < levelPieces.size() && pick < 0; ++i)
-            if (levelPieces[i].difficulty == Type::easy && !levelPieces[i].leftDeath && !levelPieces[i].rightDeath)
+            if (levelPieces[i].difficulty == Type::easy && !levelPieces[i].leftDeath &&
+                !levelPieces[i].rightDeath)
                 pick = static_cast<int>(i);
         eng::Log::Warning("Jumping tower: no storey allowed here; an easy one stands in");
         if (pick < 0) return;
@@ -77,11 +80,16 @@ void JumpingBeginnerPlatformSpawnV2::AddStorey() {
 
 std::array<int, 2> JumpingBeginnerPlatforms::SectionBand(int stage, int count) {
     switch (std::clamp(stage, 0, 4)) {
-        case 0: return {0, 4};
-        case 1: return {6, 10};
-        case 2: return {12, 16};
-        case 3: return {18, 22};
-        default: return {23, std::max(23, count - 1)};
+        case 0:
+            return {0, 4};
+        case 1:
+            return {6, 10};
+        case 2:
+            return {12, 16};
+        case 3:
+            return {18, 22};
+        default:
+            return {23, std::max(23, count - 1)};
     }
 }
 
@@ -99,7 +107,8 @@ void JumpingBeginnerPlatforms::AddSection() {
     const std::array<int, 2> band = SectionBand(levelCode, static_cast<int>(sections.size()));
     whichSection = eng::GlobalRandom().RangeInclusive(band[0], band[1]);
     if (whichSection < 0 || whichSection >= static_cast<int>(sections.size())) {
-        eng::Log::Warning("Jumping tower: no section " + std::to_string(whichSection) + "; the first stands in");
+        eng::Log::Warning("Jumping tower: no section " + std::to_string(whichSection) +
+                          "; the first stands in");
         whichSection = 0;
         if (sections.empty()) return;
     }

@@ -3,53 +3,23 @@
 // freezing the tower, and the arcade opening it.
 #include <gtest/gtest.h>
 
-#include "core/audio/SoundPlayers.h"
 #include "engine/core/Scene.h"
-#include "engine/core/StateResets.h"
-#include "engine/input/Input.h"
-#include "engine/math/Random.h"
-#include "engine/prefs/Preferences.h"
-#include "engine/testing/PlaySystems.h"
-#include "engine/testing/TestWorld.h"
 #include "profile/Player.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
 #include "training/TrainingGame.h"
 #include "training/arcade/Arcade.h"
 #include "trainings/jumping/JumpingBeginner.h"
+#include "trainings/jumping/JumpingRunFixture.h"
 
 namespace {
 
-class JumpingBeginnerRun : public ::testing::Test {
+class JumpingBeginnerRun : public jumping_test::JumpingRun {
   protected:
-    void SetUp() override {
-        eng::StateResets::ResetAll();
-        auto& engine = world.GetEngine();
-        input = eng::InstallPlaySystems(engine).input;
-        eng::AddMemoryPreferences(engine);
-        AddSoundPlayers(engine);
-        eng::GlobalRandom().Seed(59);
-    }
-    void TearDown() override { eng::StateResets::ResetAll(); }
-
-    void Key(eng::Key key, int frames = 1) {
-        input->Push(eng::InputEvent::KeyDown(key));
-        world.Step(frames);
-        input->Push(eng::InputEvent::KeyUp(key));
-        world.Step(1);
-    }
+    JumpingBeginnerRun() : JumpingRun("Jumping Beginner", 59) {}
     JumpingBeginnerVavo* Start(int level) {
-        SaveData::currentSaveProfile.stats.SetLevels(level);
-        world.LoadScene("Jumping Beginner");
-        world.StepSeconds(0.6f);
-        EXPECT_LT(world->GetTime().timeScale, 0.5f) << "frozen behind the instructions";
-        Key(eng::Key::Space);
-        EXPECT_GE(world->GetTime().timeScale, 0.5f);
+        StartRun(level);
         return JumpingBeginnerVavo::instance.Get();
-    }
-    bool ResultsShown() {
-        return TrainingGame::instance && TrainingGame::instance->trainingOver &&
-               TrainingGame::instance->trainingOver->ActiveInHierarchy();
     }
     // Jumps whenever the duck stands on a floor with nothing deadly just ahead of it.
     void Climb(JumpingBeginnerVavo* duck, int frames) {
@@ -62,9 +32,6 @@ class JumpingBeginnerRun : public ::testing::Test {
             world.Step(1);
         }
     }
-
-    eng::TestWorld world;
-    eng::Input* input = nullptr;
 };
 
 TEST_F(JumpingBeginnerRun, ClimbsPaysXPPerStoreyAndEndsOnSpikesOntoTheResults) {
@@ -83,7 +50,8 @@ TEST_F(JumpingBeginnerRun, ClimbsPaysXPPerStoreyAndEndsOnSpikesOntoTheResults) {
     if (!duck->dead) {
         eng::Object* spikes = nullptr;
         world->ForEachObject([&](eng::Object& o) {
-            if (!spikes && o.name == "Spike Row" && o.Position().y > duck->GetObject().Position().y) spikes = &o;
+            if (!spikes && o.name == "Spike Row" && o.Position().y > duck->GetObject().Position().y)
+                spikes = &o;
         });
         ASSERT_NE(spikes, nullptr);
         duck->GetObject().SetPosition(spikes->Position() + eng::Vec3{0, 0.3f, 0});

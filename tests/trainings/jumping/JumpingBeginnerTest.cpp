@@ -41,7 +41,8 @@ class JumpingBeginnerTest : public ::testing::Test {
 
     void Build(int stage) {
         run = TrainingDouble::Create(Skills::Skill::jumping, TrainingInfo::Type::beginner, stage);
-        parts = BuildJumpingBeginnerWorld(world.GetEngine(), eng::CreateScreen(world.GetEngine(), {0, 0, 0, 1}));
+        parts =
+            BuildJumpingBeginnerWorld(world.GetEngine(), eng::CreateScreen(world.GetEngine(), {0, 0, 0, 1}));
         duck = parts.player;
         world.Step(2);
     }
@@ -83,7 +84,8 @@ TEST(JumpingTowerRules, WhichStoreysMayComeNext) {
         {"two deadly in a row is fine", 0, 5, 0, &easyLeft, &easy, {0, 1}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Spawn::AllowedPieces(all, c.stage, c.placed, c.scaler, c.last, c.beforeLast), c.allowed) << c.what;
+        EXPECT_EQ(Spawn::AllowedPieces(all, c.stage, c.placed, c.scaler, c.last, c.beforeLast), c.allowed)
+            << c.what;
 }
 
 TEST(JumpingTowerRules, TheCatalogueAlwaysLeavesASafeStoreyAndGrowsByStage) {
@@ -269,7 +271,8 @@ TEST_F(JumpingBeginnerTest, ANarrowScreenSeesMoreOfTheTower) {
 
 TEST_F(JumpingBeginnerTest, AWindowSmashesOnceTheDuckRunsThrough) {
     Build(0);
-    eng::Object* window = eng::Templates::Instantiate("Jumping Storey Window", {0, 60, 0})->FindDescendant("Window");
+    eng::Object* window =
+        eng::Templates::Instantiate("Jumping Storey Window", {0, 60, 0})->FindDescendant("Window");
     world.Step(1);
     auto* glass = window->Get<HoleGraphics>();
     int shown = 0;

@@ -3,52 +3,22 @@
 // starts a fresh shaft, and the pause freezes the sinking camera.
 #include <gtest/gtest.h>
 
-#include "core/audio/SoundPlayers.h"
 #include "engine/core/Scene.h"
-#include "engine/core/StateResets.h"
-#include "engine/input/Input.h"
-#include "engine/math/Random.h"
-#include "engine/prefs/Preferences.h"
-#include "engine/testing/PlaySystems.h"
-#include "engine/testing/TestWorld.h"
 #include "profile/Player.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
 #include "training/TrainingGame.h"
 #include "trainings/jumping/JumpingPro.h"
+#include "trainings/jumping/JumpingRunFixture.h"
 
 namespace {
 
-class JumpingProRun : public ::testing::Test {
+class JumpingProRun : public jumping_test::JumpingRun {
   protected:
-    void SetUp() override {
-        eng::StateResets::ResetAll();
-        auto& engine = world.GetEngine();
-        input = eng::InstallPlaySystems(engine).input;
-        eng::AddMemoryPreferences(engine);
-        AddSoundPlayers(engine);
-        eng::GlobalRandom().Seed(114);
-    }
-    void TearDown() override { eng::StateResets::ResetAll(); }
-
-    void Key(eng::Key key, int frames = 1) {
-        input->Push(eng::InputEvent::KeyDown(key));
-        world.Step(frames);
-        input->Push(eng::InputEvent::KeyUp(key));
-        world.Step(1);
-    }
+    JumpingProRun() : JumpingRun("Jumping Pro", 114) {}
     JumpingProVavo* Start(int level) {
-        SaveData::currentSaveProfile.stats.SetLevels(level);
-        world.LoadScene("Jumping Pro");
-        world.StepSeconds(0.6f);
-        EXPECT_LT(world->GetTime().timeScale, 0.5f) << "frozen behind the instructions";
-        Key(eng::Key::Space);
-        EXPECT_GE(world->GetTime().timeScale, 0.5f);
+        StartRun(level);
         return world->FindFirst<JumpingProVavo>();
-    }
-    bool ResultsShown() {
-        return TrainingGame::instance && TrainingGame::instance->trainingOver &&
-               TrainingGame::instance->trainingOver->ActiveInHierarchy();
     }
     // Holds left or right towards the ice of the nearest floor below.
     void Steer(JumpingProVavo* duck, int frames) {
@@ -58,7 +28,8 @@ class JumpingProRun : public ::testing::Test {
             float target = at.x, best = 1e9f;
             for (IceBlockSpawn* floor : world->FindAll<IceBlockSpawn>()) {
                 const float below = at.y - floor->GetObject().Position().y;
-                if (floor->iceBlock && below > 0 && below < best) best = below, target = floor->iceBlock.Get()->Position().x;
+                if (floor->iceBlock && below > 0 && below < best)
+                    best = below, target = floor->iceBlock.Get()->Position().x;
             }
             const eng::Key want = target > at.x + 0.5f   ? eng::Key::RightArrow
                                   : target < at.x - 0.5f ? eng::Key::LeftArrow
@@ -72,9 +43,6 @@ class JumpingProRun : public ::testing::Test {
         }
         if (held != eng::Key::None) input->Push(eng::InputEvent::KeyUp(held));
     }
-
-    eng::TestWorld world;
-    eng::Input* input = nullptr;
 };
 
 TEST_F(JumpingProRun, BreaksIceForXPAndEndsOnASpikeBlockOntoTheResults) {
@@ -89,7 +57,8 @@ TEST_F(JumpingProRun, BreaksIceForXPAndEndsOnASpikeBlockOntoTheResults) {
     ASSERT_FALSE(TrainingGame::IsDead());
 
     // Down onto a spike block: the run ends 1.2 s later.
-    eng::Object* row = eng::Templates::Instantiate("Jumping Pro Floor", duck->GetObject().Position() - eng::Vec3{0, 30, 0});
+    eng::Object* row =
+        eng::Templates::Instantiate("Jumping Pro Floor", duck->GetObject().Position() - eng::Vec3{0, 30, 0});
     world.Step(1);  // placed by its own placer first
     eng::Object* spike = row->FindDescendant("Spike Block");
     spike->SetActive(true);

@@ -2,6 +2,8 @@
 // the camera's gears, steering limits, the ice getting narrower, deaths and the coin's warning.
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "core/input/Input2.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/Audio.h"
@@ -91,7 +93,8 @@ TEST_P(JumpingProStage, HasItsEquipmentAndRules) {
     if (r.stage == 0) {
         EXPECT_EQ(spikeBlocks, 0) << "no spike block at stage 0";
     }
-    for (IceBlockSpawn* placer : world->FindAll<IceBlockSpawn>()) EXPECT_EQ(placer->iceOffset, r.stage == 4 ? 2 : 1);
+    for (IceBlockSpawn* placer : world->FindAll<IceBlockSpawn>())
+        EXPECT_EQ(placer->iceOffset, r.stage == 4 ? 2 : 1);
 }
 INSTANTIATE_TEST_SUITE_P(Stages, JumpingProStage,
                          ::testing::Values(StageRow{0, true, false, false, 0.2f, -3.5f, false},
@@ -255,6 +258,40 @@ TEST_F(JumpingProTest, ACoinDropsInWithAWarningThatGoesOnceItHasLanded) {
     world.Step(1);
     EXPECT_TRUE(warning->IsDestroyed() || falling->newWarning.Get() == nullptr);
     EXPECT_GT(coin->Position().y, -2) << "it stays on the floor it fell to";
+}
+
+// A seeded ten seconds down the shaft, steered by a fixed pattern, ends in exactly the same state:
+// the hash pins the duck, the camera, the gears, the combo and the ice (update it only on purpose).
+TEST_F(JumpingProTest, ASeededFallEndsInTheSameState) {
+    Build(3);
+    world.SetTimeScale(1);
+    for (int f = 0; f < 600; ++f) {
+        if (f % 90 == 0)
+            input->Push(eng::InputEvent::KeyDown(f % 180 ? eng::Key::LeftArrow : eng::Key::RightArrow));
+        if (f % 90 == 40)
+            input->Push(eng::InputEvent::KeyUp(f % 180 > 90 ? eng::Key::LeftArrow : eng::Key::RightArrow));
+        world.Step(1);
+    }
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](float v) {
+        uint32_t bits = std::bit_cast<uint32_t>(v);
+        for (int i = 0; i < 4; ++i) {
+            h ^= (bits >> (8 * i)) & 0xffu;
+            h *= 1099511628211ull;
+        }
+    };
+    const eng::Object& o = duck->GetObject();
+    mix(o.Position().x);
+    mix(o.Position().y);
+    mix(o.Rotation());
+    mix(duck->rb->Velocity().x);
+    mix(duck->rb->Velocity().y);
+    mix(parts.camera->GetObject().Position().y);
+    mix(static_cast<float>(JumpngProCamera::speedUp));
+    mix(static_cast<float>(duck->combo));
+    mix(JumpingProVavo::iceBlockWidth);
+    mix(run->xpAdded);
+    EXPECT_EQ(h, 0xa72cc6bebd8aaab3ull) << std::hex << "state hash 0x" << h;
 }
 
 }  // namespace
