@@ -10,15 +10,20 @@
 namespace eng {
 namespace {
 Engine* g_current = nullptr;
-// Engines tearing their scene down just now (a test may hold more than one engine).
-std::vector<const Engine*> g_unloading;
+// Engines tearing their scene down just now (a test may hold more than one engine). Never freed,
+// so an engine torn down during the program's exit still finds it.
+std::vector<const Engine*>& UnloadingEngines() {
+    static auto* engines = new std::vector<const Engine*>;
+    return *engines;
+}
 
 // Marks an engine as unloading for the length of a scope, nesting allowed.
 struct UnloadingMark {
-    explicit UnloadingMark(const Engine* e) : engine(e) { g_unloading.push_back(e); }
+    explicit UnloadingMark(const Engine* e) : engine(e) { UnloadingEngines().push_back(e); }
     ~UnloadingMark() {
-        auto it = std::find(g_unloading.rbegin(), g_unloading.rend(), engine);
-        if (it != g_unloading.rend()) g_unloading.erase(std::next(it).base());
+        auto& all = UnloadingEngines();
+        auto it = std::find(all.rbegin(), all.rend(), engine);
+        if (it != all.rend()) all.erase(std::next(it).base());
     }
     const Engine* engine;
 };
@@ -30,7 +35,8 @@ void CollectTree(Object* o, std::vector<Object*>& out) {
 }  // namespace
 
 bool SceneUnloading(const Engine& engine) {
-    return std::find(g_unloading.begin(), g_unloading.end(), &engine) != g_unloading.end();
+    const auto& all = UnloadingEngines();
+    return std::find(all.begin(), all.end(), &engine) != all.end();
 }
 
 Engine::Engine() {
