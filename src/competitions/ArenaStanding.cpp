@@ -58,5 +58,5 @@ void Arena::Profile::Populate(const std::string& reply) {
 }
 
 void Arena::Profile::UpdateName() {
-    SetText(name, Arena::GetNameWithBadge(SaveData::currentSaveProfile.arenaVavoInfo));
+    Arena::ShowName(name.Get(), SaveData::currentSaveProfile.arenaVavoInfo);
 }
