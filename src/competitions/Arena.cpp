@@ -125,9 +125,7 @@ void Arena::Update() {
     if (current && current == leaderboardMenu.Get()) NextPageLeaderboard();
     // Backspace belongs to the name while one is typed, and to the friend code.
     if (searching) {
-        if (Input2::gamepadMode && (eng::Input::Get().GetKeyDown(eng::Key::Escape) ||
-                                    eng::Input::Get().GetButtonDown("Fire3")))
-            Back();
+        if (eng::Input::Get().GetKeyDown(eng::Key::Escape) || eng::Input::Get().GetButtonDown("Fire3")) Back();
     } else if (!typing && Input2::gamepadMode && Input2::backDown()) {
         Back();
     }

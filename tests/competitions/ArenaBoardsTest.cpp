@@ -108,8 +108,19 @@ TEST_F(ArenaBoardsTest, EachPeriodListsTheResultsOfItsDaysAndThePlayerWithoutOne
     EXPECT_EQ(TextAt(me, "BG/Name"), "Puddles");
 
     // The keyboard steps to the next tab and presses it.
-    Tap(eng::Key::RightArrow);
-    Tap(eng::Key::Return);
+    ASSERT_TRUE(Pump([&] { return !arena->IsSliding(); }));
+    auto focused = [] {
+        GamepadSelectionController* c = GamepadSelectionController::Existing();
+        GamepadSelectable* s = c ? c->currentSelection.Get() : nullptr;
+        return s ? s->GetObject().name : std::string();
+    };
+    // The first push shows the focus on the screen's first tab, the next one moves it.
+    for (int i = 0; i < 4 && focused() != "Button Weekly"; ++i) {
+        Tap(eng::Key::RightArrow);
+        for (int f = 0; f < 20; ++f) world.Step(1);
+    }
+    ASSERT_EQ(focused(), "Button Weekly");
+    Tap(eng::Key::Space);
     ASSERT_TRUE(Pump([&] { return Sent("GetTopPlayers").size() == 2 && arena->leaderboard.rows.size() == 2; }));
     EXPECT_EQ(arenaserver::FieldOf(Sent("GetTopPlayers").back().fields, "p0"), "7");
     EXPECT_EQ(RowNames(arena), (std::vector<std::string>{"Week Wes", "Today Tam"}));
@@ -143,7 +154,8 @@ TEST_F(ArenaBoardsTest, TheNextPageIsAskedForOnlyAfterAFullPage) {
     eng::Object* row21 = arena->leaderboard.rows[20].gameObject.Get();
     EXPECT_EQ(TextAt(row21, "BG/Position"), "21");
     EXPECT_EQ(arena->leaderboard.rows[20].vavoInfo.name, "Duck 20");
-    EXPECT_LT(row21->LocalPosition().y, row20->LocalPosition().y);
+    EXPECT_FLOAT_EQ(row21->Get<eng::RectTransform>()->anchoredPosition.y,
+                    row20->Get<eng::RectTransform>()->anchoredPosition.y - 72);
     // A page of five ends the paging for this tab.
     list->targetY = list->upperLimit + 100;
     for (int i = 0; i < 30; ++i) world.Step(1);
