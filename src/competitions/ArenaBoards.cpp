@@ -31,7 +31,7 @@ void BuildPickedDuck(eng::Object* panel, Arena::OpponentChoice& choice, std::fun
     kit::Picture(kit::Node(prize, "Ticket", {-90, 0}, {64, 64}), "Ui/Tickets");
     choice.prizeText =
         kit::Label(prize, "Tickets", "", 40, {30, 0}, {170, 60}, palette::ink, eng::TextAnchor::MiddleLeft);
-    kit::RaisedButton(panel, "Challenge", "Challenge", {170, -160}, {400, 130},
+    kit::RaisedButton(panel, "Challenge", "Challenge", {170, -145}, {400, 120},
                       {.face = palette::accent, .fontSize = 52, .firstSelection = first})
         ->onClick.AddListener(std::move(challenge));
     choice.main = panel;
@@ -129,7 +129,7 @@ void BuildFriendSearch(eng::Object* canvas, Arena& arena) {
     arena.friendSpinner = Spinner(card, {560, 30}, 90);
     Hide(arena.friendSpinner.Get());
 
-    eng::Object* found = kit::Node(card, "Found Duck", {0, -900}, {1260, 520});
+    eng::Object* found = kit::Node(card, "Found Duck", {0, -900}, {1260, 440});
     kit::Rounded(found, palette::creamDeep);
     arena.friendChoice.loading = kit::Node(found, "Loading", {0, 0}, {10, 10});
     BuildPickedDuck(found, arena.friendChoice, [a] { a->ChooseOpponentFriend(); }, false);
@@ -157,7 +157,7 @@ eng::Object* BadgeRow(eng::Object* content, float y, const std::string& text, co
                       bool complete, bool first) {
     eng::Object* row = kit::Node(content, "Badge Row", {0, y}, {1120, 96});
     eng::Object* bg = kit::Node(row, "BG", {0, 0}, {1120, 96});
-    eng::Image* face = kit::Rounded(bg, complete ? palette::white : palette::shade);
+    eng::Image* face = kit::Rounded(bg, complete ? palette::white : palette::creamDeep);
     face->raycastTarget = true;
     auto* button = row->AddBehaviour<ButtonDL>();
     button->targetGraphic = face;

@@ -7,6 +7,7 @@
 #include "competitions/Arena.h"
 #include "competitions/ArenaReplies.h"
 #include "competitions/Badge.h"
+#include "core/input/GamepadSelectable.h"
 #include "core/input/GamepadSelectionController.h"
 #include "core/input/Input2.h"
 #include "core/tween/MultiAnimate.h"
@@ -110,9 +111,13 @@ void Arena::UpdateFriendSearch() {
     const float step = 2 * eng::Time::unscaledDeltaTime();
     _i = std::clamp(_i + (found ? step : -step), 0.0f, 1.0f);
     const float e = EaseInOut(_i);
-    SetLocalY(letters, 30 + (250 - 30) * e);
-    SetLocalY(foundChoice, -900 + (900 - 140) * e);
+    SetLocalY(letters, 30 + (225 - 30) * e);
+    SetLocalY(foundChoice, -900 + (900 - 130) * e);
     SetLocalY(yourCodeBG, 230 + (620 - 230) * e);
+    if (eng::Object* plate = yourCodeBG.Get()) plate->SetActive(e < 0.5f);
+    // The hint under the letters gives way to the found duck's card.
+    if (eng::Object* row = letters.Get())
+        if (eng::Object* hint = row->FindChild("Hint")) hint->SetActive(e < 0.3f);
 }
 
 void Arena::SearchForCode() {
@@ -132,7 +137,11 @@ void Arena::GetVavoCallback(const std::string& reply) {
     if (duck) {
         found = true;
         SetupOpponentChoice(friendChoice, *duck);
-        GamepadSelectionController::SelectDefault();
+        // The pad's cursor goes to the challenge.
+        if (eng::Object* card = foundChoice.Get())
+            if (eng::Object* challenge = card->FindChild("Challenge"))
+                if (auto* selectable = challenge->Get<GamepadSelectable>())
+                    GamepadSelectionController::instance().Select(selectable);
         return;
     }
     // Not held by the server (or unreadable): red letters and a shake; a changed code is tried next.
