@@ -3,14 +3,14 @@
 
 #include "competitions/ArenaReplies.h"
 #include "competitions/Badge.h"
-#include "engine/render/Sprite.h"
-#include "engine/ui/Text.h"
 #include "core/input/GamepadSelectionController.h"
 #include "core/input/Input2.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "looks/AvatarGenerator.h"
 #include "profile/PauseDestinations.h"
@@ -70,7 +70,8 @@ void Arena::ShowName(eng::Text* label, const VavoInfo& duck) {
     const float width = std::min(label->PreferredWidth(), rect->sizeDelta.x);
     const float gap = badgeRect->sizeDelta.x * 0.5f + 8;
     const bool left = label->alignment == eng::TextAnchor::MiddleLeft ||
-                      label->alignment == eng::TextAnchor::UpperLeft || label->alignment == eng::TextAnchor::LowerLeft;
+                      label->alignment == eng::TextAnchor::UpperLeft ||
+                      label->alignment == eng::TextAnchor::LowerLeft;
     badgeRect->anchoredPosition = {left ? -rect->sizeDelta.x * 0.5f + width + gap : width * 0.5f + gap, 0};
 }
 
@@ -125,7 +126,8 @@ void Arena::Update() {
     if (current && current == leaderboardMenu.Get()) NextPageLeaderboard();
     // Backspace belongs to the name while one is typed, and to the friend code.
     if (searching) {
-        if (eng::Input::Get().GetKeyDown(eng::Key::Escape) || eng::Input::Get().GetButtonDown("Fire3")) Back();
+        if (eng::Input::Get().GetKeyDown(eng::Key::Escape) || eng::Input::Get().GetButtonDown("Fire3"))
+            Back();
     } else if (!typing && Input2::gamepadMode && Input2::backDown()) {
         Back();
     }
@@ -228,9 +230,9 @@ UIAnimationGroup* Arena::GetAnimationGroup(const eng::Object* menuObject) {
 }
 
 void Arena::HideMenus() {
-    for (eng::ObjectRef* m : {&loading, &menu, &subMenu, &opponentChoosing, &battleArenaChoosing,
-                              &raceArenaChoosing, &bannedName, &nameEntry, &leaderboardMenu, &friendSearch,
-                              &badgeMenu})
+    for (eng::ObjectRef* m :
+         {&loading, &menu, &subMenu, &opponentChoosing, &battleArenaChoosing, &raceArenaChoosing, &bannedName,
+          &nameEntry, &leaderboardMenu, &friendSearch, &badgeMenu})
         if (eng::Object* o = m->Get()) o->SetActive(false);
 }
 

@@ -214,6 +214,8 @@ class Arena : public eng::Behaviour, public ArenaState {
     // The standing panel's period tabs: 0 daily, 1 weekly, 2 monthly, 3 yearly, 4 all time.
     void SelectProfileTab(int id, int days);
     static constexpr int kPeriods[5] = {1, 7, 30, 365, 500000};
+    // The period tabs of the standing panel and the leaderboard: the chosen one dark, the rest light.
+    static void ColourTabs(const std::vector<eng::ObjectRef>& tabs, int id);
 
     // Leaderboard.
     void TopPlayers();

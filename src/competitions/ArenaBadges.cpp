@@ -26,9 +26,8 @@ void Arena::InitBadges() {
         const size_t n = select.rows.size();
         // Decided once per visit: a badge earned meanwhile shows as locked but can be chosen.
         const bool complete = badge->IsComplete();
-        const std::string text =
-            (complete ? badge->name : std::string("<color=#383E49>(LOCKED)</color>")) +
-            "\n<size=28><color=#676B78>" + badge->description + "</color></size>";
+        const std::string text = (complete ? badge->name : std::string("<color=#383E49>(LOCKED)</color>")) +
+                                 "\n<size=28><color=#676B78>" + badge->description + "</color></size>";
         eng::Object* row = arenaui::BadgeRow(content, top - static_cast<float>(n) * kBadgeRowSpacing, text,
                                              badge->Icon(), complete, n == 0);
         if (auto* button = row->Get<ButtonDL>()) button->onClick.AddListener([this, n] { ClickBadge(n); });

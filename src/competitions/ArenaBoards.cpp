@@ -92,7 +92,8 @@ void BuildLeaderboard(eng::Object* canvas, Arena& arena) {
     kit::Rounded(picked, palette::creamDeep);
     board.opponentPanel = picked;
     board.opponentChoice.loading = Spinner(picked, {0, 0}, 110);
-    BuildPickedDuck(picked, board.opponentChoice, [a] { a->ChooseOpponentLeaderboard(); }, false);
+    BuildPickedDuck(
+        picked, board.opponentChoice, [a] { a->ChooseOpponentLeaderboard(); }, false);
     picked->SetActive(false);
 
     kit::Button(card, "Back", {0, -425}, {300, 84}, [a] { a->Back(); }, {.background = palette::stop});
@@ -100,7 +101,8 @@ void BuildLeaderboard(eng::Object* canvas, Arena& arena) {
 }
 
 void BuildFriendSearch(eng::Object* canvas, Arena& arena) {
-    eng::Object* card = MenuRoot(canvas, arena, "Friend Search", {1400, 900}, {0, -20}, Pos::right, Pos::right);
+    eng::Object* card =
+        MenuRoot(canvas, arena, "Friend Search", {1400, 900}, {0, -20}, Pos::right, Pos::right);
     TitleBand(card, "Find a friend", 640, 390, nullptr);
     Arena* a = &arena;
 
@@ -117,7 +119,8 @@ void BuildFriendSearch(eng::Object* canvas, Arena& arena) {
     arena.selection = kit::AddImage(selection, "Ui/Code Selection");
     arena.selection.Get()->raycastTarget = false;
     for (int i = 0; i < 5; ++i) {
-        eng::Object* box = kit::Node(boxes, "Box " + std::to_string(i + 1), {(i - 2) * kBoxGap, 0}, {140, 176});
+        eng::Object* box =
+            kit::Node(boxes, "Box " + std::to_string(i + 1), {(i - 2) * kBoxGap, 0}, {140, 176});
         kit::AddImage(box, "Ui/Code Box")->raycastTarget = false;
         arena.codeLetters.push_back(kit::Label(box, "Letter", "", 104, {0, 6}, {140, 176}));
     }
@@ -132,7 +135,8 @@ void BuildFriendSearch(eng::Object* canvas, Arena& arena) {
     eng::Object* found = kit::Node(card, "Found Duck", {0, -900}, {1260, 440});
     kit::Rounded(found, palette::creamDeep);
     arena.friendChoice.loading = kit::Node(found, "Loading", {0, 0}, {10, 10});
-    BuildPickedDuck(found, arena.friendChoice, [a] { a->ChooseOpponentFriend(); }, false);
+    BuildPickedDuck(
+        found, arena.friendChoice, [a] { a->ChooseOpponentFriend(); }, false);
     arena.foundChoice = found;
 
     kit::Button(card, "Back", {0, -395}, {300, 84}, [a] { a->Back(); },
@@ -166,8 +170,8 @@ eng::Object* BadgeRow(eng::Object* content, float y, const std::string& text, co
     eng::Object* image = kit::Node(bg, "Image", {-490, 0}, {80, 80});
     kit::Picture(image, icon, complete ? eng::Color::White() : eng::Color{0.55f, 0.55f, 0.6f, 0.8f});
     if (!complete) kit::Picture(kit::Node(bg, "Padlock", {-460, -24}, {40, 40}), "Ui/Padlock");
-    eng::Text* label = kit::Label(bg, "Text", text, 34, {60, 0}, {1000, 90}, palette::ink,
-                                  eng::TextAnchor::MiddleLeft);
+    eng::Text* label =
+        kit::Label(bg, "Text", text, 34, {60, 0}, {1000, 90}, palette::ink, eng::TextAnchor::MiddleLeft);
     label->lineSpacing = 0.95f;
     return row;
 }

@@ -82,9 +82,11 @@ void Arena::UpdateFriendSearch() {
                     box->Get<eng::RectTransform>()->anchoredPosition;
     for (size_t i = 0; i < codeLetters.size(); ++i)
         if (eng::Text* label = codeLetters[i].Get())
-            label->text = i < codeInput.size() ? std::string(1, static_cast<char>(std::toupper(
-                                                                    static_cast<unsigned char>(codeInput[i]))))
-                                               : std::string();
+            label->text =
+                i < codeInput.size()
+                    ? std::string(1,
+                                  static_cast<char>(std::toupper(static_cast<unsigned char>(codeInput[i]))))
+                    : std::string();
 
     if (codeInput.size() == Encode::kCodeLength) {
         const float now = eng::Time::realtimeSinceStartup();
@@ -133,7 +135,8 @@ void Arena::SearchForCode() {
 void Arena::GetVavoCallback(const std::string& reply) {
     if (eng::Object* s = friendSpinner.Get()) s->SetActive(false);
     std::optional<VavoInfo> duck;
-    if (reply.find("No duck") == std::string::npos) duck = ArenaReplies::ParseVavoInfo(reply, Badge::ShortNames());
+    if (reply.find("No duck") == std::string::npos)
+        duck = ArenaReplies::ParseVavoInfo(reply, Badge::ShortNames());
     if (duck) {
         found = true;
         SetupOpponentChoice(friendChoice, *duck);

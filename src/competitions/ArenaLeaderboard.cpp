@@ -21,8 +21,8 @@
 namespace {
 constexpr int kPageRows = 20;
 constexpr float kRowSpacing = 72;
-const eng::Color kTabDark{0.16f, 0.22f, 0.38f, 1}, kTabLight{0.78f, 0.86f, 0.96f, 1};
-const eng::Color kGold{0.86f, 0.83f, 0.42f, 1}, kSilver{0.51f, 0.58f, 0.64f, 1}, kBronze{0.75f, 0.67f, 0.56f, 1};
+const eng::Color kGold{0.86f, 0.83f, 0.42f, 1}, kSilver{0.51f, 0.58f, 0.64f, 1},
+    kBronze{0.75f, 0.67f, 0.56f, 1};
 const eng::Color kPurple{0.65f, 0.33f, 0.65f, 1};
 
 eng::Object* ChildAt(eng::Object* o, const std::string& path) {
@@ -80,12 +80,7 @@ void Arena::SelectLeaderboardTab(int id, int days) {
 }
 
 void Arena::Leaderboard::SelectTab(int id) {
-    for (size_t i = 0; i < tabs.size(); ++i)
-        if (eng::Object* tab = tabs[i].Get())
-            if (auto* hover = tab->Get<HoverEffects>()) {
-                const bool chosen = static_cast<int>(i) == id;
-                hover->SetColours(chosen ? kTabDark : kTabLight, chosen ? eng::Color::White() : kTabDark);
-            }
+    ColourTabs(tabs, id);
 }
 
 void Arena::Leaderboard::LoadingAnimation() {
@@ -148,8 +143,12 @@ void Arena::Leaderboard::Row::Init(int position, int points, bool player) {
     ShowName(TextAt(o, "BG/Name"), vavoInfo);
     if (eng::Text* t = TextAt(o, "BG/Score")) t->text = std::to_string(points);
     if (eng::Object* shot = ChildAt(o, "BG/AvatarBG/Portrait"))
-        if (auto* portrait = shot->Get<AvatarGenerator>()) portrait->Generate(vavoInfo.appearance, false, false);
-    const eng::Color* medal = position == 1 ? &kGold : position == 2 ? &kSilver : position == 3 ? &kBronze : nullptr;
+        if (auto* portrait = shot->Get<AvatarGenerator>())
+            portrait->Generate(vavoInfo.appearance, false, false);
+    const eng::Color* medal = position == 1   ? &kGold
+                              : position == 2 ? &kSilver
+                              : position == 3 ? &kBronze
+                                              : nullptr;
     if (medal) {
         if (eng::Object* bg = ChildAt(o, "BG/AvatarBG"))
             if (auto* image = bg->Get<eng::Image>()) image->color = *medal;
@@ -162,7 +161,8 @@ void Arena::Leaderboard::Row::Init(int position, int points, bool player) {
 
 eng::Routine Arena::FadeInRow(eng::ObjectRef row, float delay) {
     SetRowAlpha(row.Get(), 0);
-    for (float waited = 0; waited < delay; waited += eng::Time::unscaledDeltaTime()) co_await eng::NextFrame{};
+    for (float waited = 0; waited < delay; waited += eng::Time::unscaledDeltaTime())
+        co_await eng::NextFrame{};
     for (float a = 0; a < 1; a += 2 * eng::Time::unscaledDeltaTime()) {
         SetRowAlpha(row.Get(), a);
         co_await eng::NextFrame{};

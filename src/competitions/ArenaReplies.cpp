@@ -146,7 +146,8 @@ Leaderboard ParseLeaderboard(std::string_view reply, const std::set<std::string>
         const std::string_view points = fields.size() > 6 ? fields[6] : std::string_view();
         std::optional<int> value = points.size() < 9 ? Number<int>(points) : std::nullopt;
         if (!value || *value < 0) {
-            eng::Log::Warning(eng::LogText("Warning: ", duck->name, " (id ", duck->id, ") has ", points, " points"));
+            eng::Log::Warning(
+                eng::LogText("Warning: ", duck->name, " (id ", duck->id, ") has ", points, " points"));
             continue;
         }
         board.rows.push_back({*duck, *value});
@@ -154,7 +155,8 @@ Leaderboard ParseLeaderboard(std::string_view reply, const std::set<std::string>
     if (section == std::string_view::npos) return board;
     auto standing = Split(reply.substr(section + kSection.size()), '|');
     std::optional<int> position = Number<int>(standing[0]);
-    std::optional<int> points = standing.size() > 1 && standing[1].size() < 9 ? Number<int>(standing[1]) : std::nullopt;
+    std::optional<int> points =
+        standing.size() > 1 && standing[1].size() < 9 ? Number<int>(standing[1]) : std::nullopt;
     if (position && points && *position > 0) {
         board.position = *position;
         board.points = *points;

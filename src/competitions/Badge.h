@@ -33,9 +33,9 @@ class Badge : public eng::Asset {
         coins = 10,
     };
     static constexpr const char* kSheet = "Ui/Badges";
-    static constexpr int kArcadeLevels = 80;   // every (game, level) pair of the arcade table
-    static constexpr int kCoinsNeeded = 317;   // every overworld coin
-    static constexpr int kLevelNeeded = 100;   // in each of the arena duck's skills
+    static constexpr int kArcadeLevels = 80;  // every (game, level) pair of the arcade table
+    static constexpr int kCoinsNeeded = 317;  // every overworld coin
+    static constexpr int kLevelNeeded = 100;  // in each of the arena duck's skills
 
     std::string name;
     std::string description;

@@ -35,7 +35,8 @@ std::string Encode::NumberToCode(long long number) {
 }
 
 std::string Encode::NumberToCode(std::string_view id) {
-    if (id.empty() || id.size() > 12 || !std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (id.empty() || id.size() > 12 ||
+        !std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return "";
     return NumberToCode(std::stoll(std::string(id)));
 }

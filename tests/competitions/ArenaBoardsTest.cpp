@@ -3,13 +3,14 @@
 #include "ArenaFixture.h"
 #include "competitions/ArenaReplies.h"
 #include "competitions/Badge.h"
+#include "core/input/GamepadSelectable.h"
 #include "core/ui/VavoDesignerScrollPanel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "profile/Encode.h"
 #include "story/Dialogue.h"
-#include "training/arcade/Arcade.h"
 #include "training/TrainingInfo.h"
+#include "training/arcade/Arcade.h"
 
 namespace arena_test {
 namespace {
@@ -37,6 +38,21 @@ class ArenaBoardsTest : public ArenaTest {
     bool BoardLoaded(Arena* arena) {
         return Pump([&] { return !arena->leaderboard.loadingSpinner.Get()->ActiveSelf(); });
     }
+    // `ducks` ducks with a race won today, "Duck 0" the best; the arena on its top racers.
+    Arena* TopRacersOf(int ducks) {
+        for (int k = 0; k < ducks; ++k) Won(OtherPlayer("Duck " + std::to_string(k), 10), 100 - k, 60);
+        Arena* arena = SubMenu();
+        if (!arena) return nullptr;
+        arena->TopRacers();
+        return WaitFor(&Arena::leaderboardMenu) && BoardLoaded(arena) ? arena : nullptr;
+    }
+    // The pad's focus on the last row scrolls the list to its end.
+    void FocusLastRow(Arena* arena) {
+        Input2::UsePad();
+        eng::Object* last = arena->leaderboard.rows.back().gameObject.Get();
+        if (auto* s = last ? last->Get<GamepadSelectable>() : nullptr)
+            GamepadSelectionController::instance().Select(s);
+    }
     std::vector<std::string> RowNames(Arena* arena) {
         std::vector<std::string> out;
         for (auto& row : arena->leaderboard.rows) out.push_back(row.vavoInfo.name);
@@ -59,8 +75,8 @@ TEST(ArenaLeaderboardReply, RowsWithLongPointsAreLeftOutAndAReplyWithoutTheSecti
     const std::string duck = "|3 4 1 5 2 17 6 9 0.25|0 0 0 0 0 0 0 0|8|";
     const std::string section(ArenaReplies::kSection);
     eng::Log::ClearRecent();
-    auto board = ArenaReplies::ParseLeaderboard("4|Ann" + duck + "|12~5|Bob" + duck + "|123456789~6|Cy" + duck +
-                                                "|12345678" + section + "3|40");
+    auto board = ArenaReplies::ParseLeaderboard("4|Ann" + duck + "|12~5|Bob" + duck + "|123456789~6|Cy" +
+                                                duck + "|12345678" + section + "3|40");
     ASSERT_EQ(board.rows.size(), 2u);
     EXPECT_EQ(board.rows[0].duck.name, "Ann");
     EXPECT_EQ(board.rows[1].points, 12345678);
@@ -74,9 +90,9 @@ TEST(ArenaLeaderboardReply, RowsWithLongPointsAreLeftOutAndAReplyWithoutTheSecti
         std::string position;
     };
     for (const Case& c : std::vector<Case>{
-             {"4|Ann" + duck + "|12", 1, "N/A"},         // no section: rows only
-             {section + "|", 0, "N/A"},                  // nobody, and no result for the player
-             {"" + section + "7|", 0, "N/A"},            // a position without points is no standing
+             {"4|Ann" + duck + "|12", 1, "N/A"},  // no section: rows only
+             {section + "|", 0, "N/A"},           // nobody, and no result for the player
+             {"" + section + "7|", 0, "N/A"},     // a position without points is no standing
              {"garbage~~|||" + section + "x|y", 0, "N/A"},
              {"4|Ann" + duck + "|-3" + section + "1000000|5", 0, "N/A"},
          }) {
@@ -121,7 +137,8 @@ TEST_F(ArenaBoardsTest, EachPeriodListsTheResultsOfItsDaysAndThePlayerWithoutOne
     }
     ASSERT_EQ(focused(), "Button Weekly");
     Tap(eng::Key::Space);
-    ASSERT_TRUE(Pump([&] { return Sent("GetTopPlayers").size() == 2 && arena->leaderboard.rows.size() == 2; }));
+    ASSERT_TRUE(
+        Pump([&] { return Sent("GetTopPlayers").size() == 2 && arena->leaderboard.rows.size() == 2; }));
     EXPECT_EQ(arenaserver::FieldOf(Sent("GetTopPlayers").back().fields, "p0"), "7");
     EXPECT_EQ(RowNames(arena), (std::vector<std::string>{"Week Wes", "Today Tam"}));
     EXPECT_EQ(TextAt(arena->leaderboard.rows[0].gameObject.Get(), "BG/Position"), "1");
@@ -139,16 +156,14 @@ TEST_F(ArenaBoardsTest, EachPeriodListsTheResultsOfItsDaysAndThePlayerWithoutOne
 }
 
 TEST_F(ArenaBoardsTest, TheNextPageIsAskedForOnlyAfterAFullPage) {
-    for (int k = 0; k < 25; ++k) Won(OtherPlayer("Duck " + std::to_string(k), 10), 100 - k, 60);
-    Arena* arena = SubMenu();
+    Arena* arena = TopRacersOf(25);
     ASSERT_TRUE(arena);
-    arena->TopRacers();
-    ASSERT_TRUE(WaitFor(&Arena::leaderboardMenu) && BoardLoaded(arena));
     ASSERT_EQ(arena->leaderboard.rows.size(), 20u);
-    VavoDesignerScrollPanel* list = arena->leaderboard.list.Get();
     EXPECT_EQ(SentOffsets(), std::vector<std::string>{"0"}) << "nothing more before the end is reached";
-    list->targetY = list->upperLimit + 100;
-    ASSERT_TRUE(Pump([&] { return arena->leaderboard.rows.size() == 25; }));
+    ASSERT_TRUE(Pump([&] {
+        if (arena->leaderboard.rows.size() == 20) FocusLastRow(arena);
+        return arena->leaderboard.rows.size() == 25;
+    }));
     EXPECT_EQ(SentOffsets(), (std::vector<std::string>{"0", "20"}));
     eng::Object* row20 = arena->leaderboard.rows[19].gameObject.Get();
     eng::Object* row21 = arena->leaderboard.rows[20].gameObject.Get();
@@ -157,21 +172,22 @@ TEST_F(ArenaBoardsTest, TheNextPageIsAskedForOnlyAfterAFullPage) {
     EXPECT_FLOAT_EQ(row21->Get<eng::RectTransform>()->anchoredPosition.y,
                     row20->Get<eng::RectTransform>()->anchoredPosition.y - 72);
     // A page of five ends the paging for this tab.
-    list->targetY = list->upperLimit + 100;
-    for (int i = 0; i < 30; ++i) world.Step(1);
+    for (int i = 0; i < 30; ++i) {
+        FocusLastRow(arena);
+        world.Step(1);
+    }
     EXPECT_EQ(SentOffsets().size(), 2u);
 }
 
 TEST_F(ArenaBoardsTest, NineteenRowsNeverAskForMoreAndAListedDuckCanBeChallenged) {
-    for (int k = 0; k < 19; ++k) Won(OtherPlayer("Duck " + std::to_string(k), 10), 50 - k, 60);
-    Arena* arena = SubMenu();
+    Arena* arena = TopRacersOf(19);
     ASSERT_TRUE(arena);
-    arena->TopRacers();
-    ASSERT_TRUE(WaitFor(&Arena::leaderboardMenu) && BoardLoaded(arena));
     ASSERT_EQ(arena->leaderboard.rows.size(), 19u);
-    VavoDesignerScrollPanel* list = arena->leaderboard.list.Get();
-    list->targetY = list->upperLimit + 100;
-    for (int i = 0; i < 30; ++i) world.Step(1);
+    for (int i = 0; i < 30; ++i) {
+        FocusLastRow(arena);
+        world.Step(1);
+    }
+    EXPECT_GT(arena->leaderboard.list.Get()->targetY, arena->leaderboard.list.Get()->upperLimit - 10);
     EXPECT_EQ(SentOffsets().size(), 1u);
 
     arena->ClickLeaderboardRow(2);
@@ -188,12 +204,13 @@ TEST_F(ArenaBoardsTest, AFriendsCodeTypedOnTheKeyboardFindsTheirDuckAndAnUnknown
     const std::string pal = OtherPlayer("Pal Pip", 14);
     Arena* arena = SubMenu();
     ASSERT_TRUE(arena);
-    EXPECT_EQ(arena->menuCode.Get()->text,
-              "Your code: " + [] {
-                  std::string c = Encode::NumberToCode(std::string_view(SaveData::currentSaveProfile.arenaVavoInfo.id));
-                  for (char& ch : c) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-                  return c;
-              }());
+    EXPECT_EQ(
+        arena->menuCode.Get()->text, "Your code: " + [] {
+            std::string c =
+                Encode::NumberToCode(std::string_view(SaveData::currentSaveProfile.arenaVavoInfo.id));
+            for (char& ch : c) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            return c;
+        }());
     arena->RaceFriends();
     ASSERT_TRUE(WaitFor(&Arena::friendSearch));
     EXPECT_EQ(arena->yourCode.Get()->text, arena->menuCode.Get()->text);
@@ -250,7 +267,8 @@ TEST_F(ArenaBoardsTest, EachBadgeCompletesAtItsEdge) {
         return *Badge::badges().front();
     };
     ASSERT_EQ(Badge::badges().size(), 14u);
-    for (const auto& b : Badge::badges()) EXPECT_NE(eng::Sprites::Load(b->Icon()), eng::Sprites::Missing()) << b->name;
+    for (const auto& b : Badge::badges())
+        EXPECT_NE(eng::Sprites::Load(b->Icon()), eng::Sprites::Missing()) << b->name;
 
     auto levels = [](std::array<int, 8> at) {
         SaveData::SaveProfile p;
@@ -289,9 +307,9 @@ TEST_F(ArenaBoardsTest, EachBadgeCompletesAtItsEdge) {
     for (const ArcadeGame& g : games->games)
         for (int level = 0; level < 5; ++level)
             if (set++ < 79 && g.trainingInfo)
-                SaveData::currentSaveProfile.arcadeScores.SetScore(g.trainingInfo->skill,
-                                                                   static_cast<int>(g.trainingInfo->type), level,
-                                                                   g.levels[static_cast<size_t>(level)].bronzeScore);
+                SaveData::currentSaveProfile.arcadeScores.SetScore(
+                    g.trainingInfo->skill, static_cast<int>(g.trainingInfo->type), level,
+                    g.levels[static_cast<size_t>(level)].bronzeScore);
     EXPECT_EQ(games->BronzeCount(), 79);
     EXPECT_FALSE(badge("bronze").IsComplete());
     const ArcadeGame& lastGame = games->games.back();
@@ -343,8 +361,9 @@ TEST_F(ArenaBoardsTest, ALockedBadgeDoesNothingAndAnEarnedOneIsPinnedBehindTheNa
     eng::Object* badge = arena->profile.name.Get()->GetObject().FindChild("Badge");
     ASSERT_TRUE(badge);
     EXPECT_TRUE(badge->ActiveSelf());
-    EXPECT_EQ(badge->Get<eng::Image>()->sprite->name.substr(badge->Get<eng::Image>()->sprite->name.rfind(':') + 1),
-              "quickfeet");
+    EXPECT_EQ(
+        badge->Get<eng::Image>()->sprite->name.substr(badge->Get<eng::Image>()->sprite->name.rfind(':') + 1),
+        "quickfeet");
 
     // Opened again in the same visit: the same rows, not a second set.
     arena->ChooseBadge();
@@ -355,7 +374,8 @@ TEST_F(ArenaBoardsTest, ALockedBadgeDoesNothingAndAnEarnedOneIsPinnedBehindTheNa
     Transition::ToScene("Arena");
     ASSERT_TRUE(Arrives("Arena") && WaitFor(&Arena::menu));
     EXPECT_EQ(arenaserver::FieldOf(Sent("UpdateVavoInfo").back().fields, "p5"), "quickfeet");
-    auto parsed = ArenaReplies::ParseVavoInfo("7|Zed|0 0 0 0 0 0 0 0 0|0 0 0 0 0 0 0 0|8|quickfeet", Badge::ShortNames());
+    auto parsed = ArenaReplies::ParseVavoInfo("7|Zed|0 0 0 0 0 0 0 0 0|0 0 0 0 0 0 0 0|8|quickfeet",
+                                              Badge::ShortNames());
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->badge, "quickfeet");
     EXPECT_EQ(ArenaReplies::ParseVavoInfo("7|Zed|0|0|8|<size=400>", Badge::ShortNames())->badge, "");

@@ -11,7 +11,6 @@ namespace {
 
 constexpr const char* kModeratorKey = "a-long-moderator-secret";
 
-
 class ArenaAdminTest : public ArenaTest {
   protected:
     static CertificateFiles& Files() {
@@ -45,7 +44,8 @@ TEST_F(ArenaAdminTest, WithoutTheModeratorKeyNothingIsSentAndAWrongKeyIsRefusedB
     eng::Settings::Get().Override(ArenaAdmin::kKeySetting, kKey);
     admin->users.push_back({{}, ArenaVavoInfo{.id = "1", .name = "Rude Rex"}});
     admin->Delete(0);
-    ASSERT_TRUE(Pump([&] { return !Sent("DeleteVavo").empty() && Status(admin).find("failed") != std::string::npos; }));
+    ASSERT_TRUE(Pump(
+        [&] { return !Sent("DeleteVavo").empty() && Status(admin).find("failed") != std::string::npos; }));
     EXPECT_EQ(Sent("DeleteVavo")[0].status, 403);
     EXPECT_EQ(server->store().DuckCount(), 1);
     EXPECT_FALSE(eng::Log::Contains("Deleted Rude Rex"));
@@ -89,7 +89,8 @@ TEST_F(ArenaAdminTest, WithTheKeyItCountsSearchesInLowerCaseDeletesAndBans) {
     // A duck already gone is no success.
     admin->users.push_back({{}, ArenaVavoInfo{.id = rex, .name = "Rude Rex"}});
     admin->Delete(1);
-    ASSERT_TRUE(Pump([&] { return Sent("DeleteVavo").size() == 2 && Status(admin).find("failed") != std::string::npos; }));
+    ASSERT_TRUE(Pump(
+        [&] { return Sent("DeleteVavo").size() == 2 && Status(admin).find("failed") != std::string::npos; }));
 
     admin->bannedWord.Get()->SetText("Meanie");
     admin->AddBannedWord();
@@ -98,7 +99,9 @@ TEST_F(ArenaAdminTest, WithTheKeyItCountsSearchesInLowerCaseDeletesAndBans) {
     EXPECT_NE(std::find(words.begin(), words.end(), "meanie"), words.end());
     // An empty word is refused by the server, and the screen says so.
     admin->AddBannedWord();
-    ASSERT_TRUE(Pump([&] { return Sent("AddBannedWord").size() == 2 && Status(admin).find("failed") != std::string::npos; }));
+    ASSERT_TRUE(Pump([&] {
+        return Sent("AddBannedWord").size() == 2 && Status(admin).find("failed") != std::string::npos;
+    }));
 
     // Replies of empty entries or fragments show no rows.
     admin->ShowUsers("~~abc~12|x~");

@@ -17,8 +17,10 @@ TEST(Encode, TheEdgeIdsHaveCodesOfOneLetterAndLargerIdsHaveNone) {
     EXPECT_EQ(Encode::NumberToCode(Encode::kCodeCount), "");
     EXPECT_EQ(Encode::NumberToCode(std::string_view("11881376")), "");
     EXPECT_EQ(Encode::NumberToCode(-1LL), "");
-    for (std::string_view bad : {"", "12a", "99999999999999999999"}) EXPECT_EQ(Encode::NumberToCode(bad), "") << bad;
-    for (std::string_view bad : {"", "abcd", "abcdef", "ab1de", "ABCDE"}) EXPECT_EQ(Encode::CodeToNumber(bad), "") << bad;
+    for (std::string_view bad : {"", "12a", "99999999999999999999"})
+        EXPECT_EQ(Encode::NumberToCode(bad), "") << bad;
+    for (std::string_view bad : {"", "abcd", "abcdef", "ab1de", "ABCDE"})
+        EXPECT_EQ(Encode::CodeToNumber(bad), "") << bad;
 }
 
 TEST(Encode, EveryCodeGivesItsIdBackAndNoTwoIdsShareOne) {

@@ -50,7 +50,8 @@ std::string ArenaAdmin::Url() {
     return url;
 }
 
-std::optional<eng::FormFields> ArenaAdmin::Form(const std::string& method, const std::vector<std::string>& params) {
+std::optional<eng::FormFields> ArenaAdmin::Form(const std::string& method,
+                                                const std::vector<std::string>& params) {
     const std::string key = eng::Settings::Get().String(kKeySetting);
     if (key.empty()) {
         eng::Log::Error(std::string("ArenaAdmin: no moderator key (the setting ") + kKeySetting +
@@ -68,8 +69,9 @@ bool ArenaAdmin::Succeeded(const eng::HttpResult& result, bool needOk) {
     return !needOk || result.body == "OK";
 }
 
-eng::Routine ArenaAdmin::SendMessageToServer(std::function<void(const std::string&)> then, std::string methodName,
-                                             std::vector<std::string> parameters, bool needOk) {
+eng::Routine ArenaAdmin::SendMessageToServer(std::function<void(const std::string&)> then,
+                                             std::string methodName, std::vector<std::string> parameters,
+                                             bool needOk) {
     eng::Log::Info(ArenaProtocol::SendingLine(methodName, parameters));
     const std::string url = Url();
     std::optional<eng::FormFields> form = Form(methodName, parameters);
@@ -80,9 +82,10 @@ eng::Routine ArenaAdmin::SendMessageToServer(std::function<void(const std::strin
     eng::HttpCall call = eng::Http().PostForm(url, std::move(*form), this, ArenaProtocol::TimeoutSeconds());
     eng::HttpResult result = co_await call;
     if (!Succeeded(result, needOk)) {
-        const std::string why = result.IsHttpError() || result.Ok()
-                                    ? "status " + std::to_string(result.status) + ": " + result.body.substr(0, 120)
-                                    : result.error;
+        const std::string why =
+            result.IsHttpError() || result.Ok()
+                ? "status " + std::to_string(result.status) + ": " + result.body.substr(0, 120)
+                : result.error;
         eng::Log::Error("ArenaAdmin: " + methodName + " failed (" + why + ")");
         Report(methodName + " failed: " + why);
         co_return;
@@ -98,7 +101,8 @@ void ArenaAdmin::Report(const std::string& text) {
 void ArenaAdmin::Search() {
     eng::InputField* field = search.Get();
     const std::string text = Lower(field ? field->GetText() : "");
-    StartRoutine(SendMessageToServer([this](const std::string& reply) { ShowUsers(reply); }, "SearchForVavo", {text}));
+    StartRoutine(
+        SendMessageToServer([this](const std::string& reply) { ShowUsers(reply); }, "SearchForVavo", {text}));
 }
 
 void ArenaAdmin::ShowUsers(const std::string& reply) {
@@ -115,11 +119,12 @@ void ArenaAdmin::ShowUsers(const std::string& reply) {
         if (entry.size() <= 5) continue;
         std::optional<ArenaVavoInfo> duck = ArenaReplies::ParseVavoInfo(entry);
         if (!duck) continue;
-        const std::string text = duck->name + " (" + duck->id + ") - Level " +
-                                 std::to_string(duck->stats.GetTotalLevel());
+        const std::string text =
+            duck->name + " (" + duck->id + ") - Level " + std::to_string(duck->stats.GetTotalLevel());
         eng::Object* row =
-            parent && userPrefab ? userPrefab(parent, -60.0f * static_cast<float>(users.size()), text, users.size())
-                                 : nullptr;
+            parent && userPrefab
+                ? userPrefab(parent, -60.0f * static_cast<float>(users.size()), text, users.size())
+                : nullptr;
         users.push_back({row, *duck});
     }
     Report(std::to_string(users.size()) + (users.size() == 1 ? " duck found" : " ducks found"));

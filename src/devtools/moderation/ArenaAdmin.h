@@ -35,7 +35,8 @@ class ArenaAdmin : public eng::Behaviour {
     eng::ObjectRef userParent;
     std::vector<User> users;
     // Builds one result row under `userParent` at `y`; its button deletes the row's duck.
-    std::function<eng::Object*(eng::Object* parent, float y, const std::string& text, size_t index)> userPrefab;
+    std::function<eng::Object*(eng::Object* parent, float y, const std::string& text, size_t index)>
+        userPrefab;
 
     static inline eng::Ref<ArenaAdmin> instance;
 
@@ -50,7 +51,8 @@ class ArenaAdmin : public eng::Behaviour {
 
     // The form of one moderation request: "m", "key" (the MD5 of the method and the moderator
     // key), "p0".."pN"; nothing without an https endpoint and a moderator key.
-    static std::optional<eng::FormFields> Form(const std::string& method, const std::vector<std::string>& params);
+    static std::optional<eng::FormFields> Form(const std::string& method,
+                                               const std::vector<std::string>& params);
     static std::string Url();
     // A reply that reports success: a 2xx status whose text holds no error (and is exactly "OK"
     // for an action that changes the server).

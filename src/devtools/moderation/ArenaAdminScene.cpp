@@ -18,7 +18,8 @@ eng::InputField* Field(eng::Object* parent, std::string name, std::string hint, 
     typed->richText = false;
     typed->wrap = false;
     input->textComponent = typed;
-    input->placeholder = kit::Label(field, "Placeholder", std::move(hint), 40, {0, 0}, {520, 90}, palette::inkSoft);
+    input->placeholder =
+        kit::Label(field, "Placeholder", std::move(hint), 40, {0, 0}, {520, 90}, palette::inkSoft);
     kit::MakeSelectable(field);
     return input;
 }
