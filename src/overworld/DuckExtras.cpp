@@ -19,7 +19,8 @@
 #include "profile/SaveData.h"
 
 namespace {
-constexpr int kBubbleOrder = 18;  // over the map, under the HUD and the menu
+constexpr int kBubbleOrder = 18;   // over the map, under the HUD and the menu
+constexpr float kBagScale = 2.6f;  // the bag pictures are drawn small; the rig is large
 
 // "Show" pops the bubble up with a little overshoot; "Hide" shrinks it away.
 constexpr const char* kBubbleTweens = R"([
@@ -53,12 +54,14 @@ void BuildBubble() {
     bubble->SetLocalScale({0, 0, 1});
 }
 
-eng::SpriteRenderer* BagPicture(eng::Object* bag, const char* name, const char* sprite, eng::Vec2 at, int order) {
+eng::SpriteRenderer* BagPicture(eng::Object* bag, const char* name, const char* sprite, eng::Vec2 at,
+                                int order) {
     eng::Object* o = eng::CreateObject(name, bag);
     o->SetLocalPosition({at.x, at.y, 0});
     auto* r = o->AddBehaviour<eng::SpriteRenderer>();
     r->sprite = eng::Sprites::Load(sprite);
     r->sortingOrder = order;
+    o->SetLocalScale({kBagScale, kBagScale, 1});
     return r;
 }
 
@@ -76,9 +79,10 @@ void BuildBindle() {
     // the side, in front of it seen from behind.
     eng::Object* bag = eng::CreateObject("Bindle Bag", graphics->body);
     bag->AddBehaviour<BindleBag>()->vavoGraphics = graphics;
-    BagPicture(bag, "bbn", "Overworld/Bindle North", {0.1f, 0.5f}, highest + 1);
-    BagPicture(bag, "bbs", "Overworld/Bindle South", {0, 1.1f}, lowest - 1);
-    BagPicture(bag, "bbe", "Overworld/Bindle East", {-0.75f, 0.7f}, lowest - 1);
+    // Rig units: the bag rides high on the back and peeks over the shoulder from the front.
+    BagPicture(bag, "bbn", "Overworld/Bindle North", {0.2f, 0.2f}, highest + 1);
+    BagPicture(bag, "bbs", "Overworld/Bindle South", {1.25f, 1.2f}, lowest - 1);
+    BagPicture(bag, "bbe", "Overworld/Bindle East", {-1.35f, 0.6f}, lowest - 1);
     bag->Get<BindleBag>()->BindleShow();
 }
 

@@ -37,7 +37,8 @@ bool ExportPrompt::Ask() {
     kit::Rounded(tab, palette::calm);
     kit::Label(tab, "Title", kTitle, 56, {0, 0}, {560, 110});
     kit::Label(card, "Body", kBody, 42, {0, 60}, {820, 220});
-    kit::Button(card, "SEND", {-220, -170}, {380, 116}, [prompt] { prompt->Send(); }, {.background = palette::go});
+    kit::Button(card, "SEND", {-220, -170}, {380, 116}, [prompt] { prompt->Send(); },
+                {.background = palette::go});
     kit::Button(card, "KEEP IT HERE", {220, -170}, {380, 116}, [prompt] { prompt->Cancel(); },
                 {.background = palette::stop, .firstSelection = true});
     Live() = prompt;

@@ -15,12 +15,12 @@ ENG_STATE_RESET(program, "Skill bubble instance", [] { SkillNotLearntBubble::ins
 
 namespace {
 // The duck's move events reach the bubble through the looks' hook.
-[[maybe_unused]] const bool kBubbleHooked = (VavoAnimation::showSkillNotLearntBubble =
-                                                 [](int skill, float seconds) {
-                                                     SkillNotLearntBubble::Show(
-                                                         static_cast<Skills::Skill>(skill), seconds);
-                                                 },
-                                             true);
+[[maybe_unused]] const bool kBubbleHooked = (
+    VavoAnimation::showSkillNotLearntBubble =
+        [](int skill, float seconds) {
+            SkillNotLearntBubble::Show(static_cast<Skills::Skill>(skill), seconds);
+        },
+    true);
 }  // namespace
 
 void SkillNotLearntBubble::Show(Skills::Skill skill, float time) {
@@ -59,8 +59,7 @@ void SkillNotLearntBubble::LateUpdate() {
     const eng::Canvas* canvas = GetObject().GetInParent<eng::Canvas>();
     if (!canvas) return;
     const eng::Vec3 head = duck->vavoGraphics->head->Position();
-    const eng::Vec2 at =
-        ExtensionMethods::WorldToCanvasPosition(*canvas, {head.x, head.y + kAboveHead});
+    const eng::Vec2 at = ExtensionMethods::WorldToCanvasPosition(*canvas, {head.x, head.y + kAboveHead});
     GetObject().SetLocalPosition({at.x, at.y, 0});
 }
 

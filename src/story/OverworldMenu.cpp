@@ -11,12 +11,12 @@
 #include "core/util/CameraFinder.h"
 #include "core/util/ExtensionMethods.h"
 #include "core/util/ScreenRatio.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
 #include "overworld/Overworld.h"
 #include "overworld/OverworldVavo.h"
@@ -117,7 +117,8 @@ void OverworldMenu::ResetObjectiveBox() {
                                        SaveData::currentSaveProfile.currentObjectiveID,
                                        "; the objective box stays empty"));
     if (eng::Text* t = box.title.Get()) t->text = objective ? objective->GetObjective() : "";
-    if (eng::Text* d = box.description.Get()) d->text = objective ? Colourise(objective->GetDescription()) : "";
+    if (eng::Text* d = box.description.Get())
+        d->text = objective ? Colourise(objective->GetDescription()) : "";
     SetLocalY(mainMenu.Get(), 0);
     SetSize(box.bg, box.closedSize);
     box.open = box.transitioning = false;
@@ -127,6 +128,7 @@ void OverworldMenu::Update() {
     const float t = Aspect::Lerp(0, 1, true);
     eng::Object& self = GetObject();
     SetLocalY(&self, -115 * t);
+    SetLocalY(buttonRow.Get(), kRowDrop43 * (1 - t));
     const float scale = 1 + 0.25f * t;
     self.SetLocalScale({scale, scale, 1});
     eng::Time::SetTimeScale(0);
@@ -146,7 +148,8 @@ void OverworldMenu::Update() {
 void OverworldMenu::Leave(void (OverworldMenu::*then)()) {
     if (leaving_) return;
     leaving_ = true;
-    StartRoutine(menuAnimation.Animate(false, [this, then] { (this->*then)(); }, false));
+    StartRoutine(menuAnimation.Animate(
+        false, [this, then] { (this->*then)(); }, false));
 }
 
 void OverworldMenu::CloseButton() {
@@ -298,8 +301,8 @@ eng::Routine OverworldMenu::PopIn(eng::ObjectRef container) {
 }
 
 void OverworldMenu::SetSelectablesActive(bool on, bool withObjective) {
-    for (eng::ObjectRef* c : {&inventoryButtonContainer, &questsButtonContainer, &mapButtonContainer,
-                              &systemButtonContainer})
+    for (eng::ObjectRef* c :
+         {&inventoryButtonContainer, &questsButtonContainer, &mapButtonContainer, &systemButtonContainer})
         if (GamepadSelectable* s = SelectableIn(*c)) s->active = on;
     if (withObjective)
         if (GamepadSelectable* s = SelectableIn(objectiveButtonContainer)) s->active = on;
@@ -314,7 +317,8 @@ bool OverworldMenu::TutorialTouchedObjective() const {
     }
     eng::Camera* cam = CameraFinder::main();
     if (!cam) return false;
-    const eng::Vec2 viewport = cam->ScreenToViewportPoint(eng::Vec3(eng::Input::Get().MousePosition(), 0)).xy();
+    const eng::Vec2 viewport =
+        cam->ScreenToViewportPoint(eng::Vec3(eng::Input::Get().MousePosition(), 0)).xy();
     eng::Log::Info(eng::LogText("menu tutorial pointer at ", viewport.x, ", ", viewport.y));
     return TouchesObjectiveBand(viewport);
 }

@@ -31,7 +31,7 @@ class OverworldMenu : public eng::Behaviour {
         eng::ObjectRef bg;  // the box's rectangle, sized between the two sizes below
         bool open = false;
         bool transitioning = false;
-        eng::Vec2 closedSize{640, 120}, openSize{860, 360};
+        eng::Vec2 closedSize{640, 120}, openSize{720, 380};
         eng::AnimationCurve shakeCurve;  // degrees of the button's idle wobble over one second
     };
 
@@ -45,6 +45,9 @@ class OverworldMenu : public eng::Behaviour {
     UIAnimationGroup menuAnimation;
     eng::ObjectRef inventory, quests, system;  // pages opened by activating them (system: its panel)
     eng::ObjectRef mainMenu, interactionCover, miniMap;
+    // The four page buttons inside mainMenu: lower on a squarer screen, clear of the mini-map.
+    eng::ObjectRef buttonRow;
+    static constexpr float kRowDrop43 = -130;
     eng::Ref<eng::Text> buttonText;
     ObjectiveBox objectiveBox;
     eng::AnimationCurve bounceIn;

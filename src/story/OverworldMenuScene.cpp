@@ -56,14 +56,14 @@ void BuildObjectiveBox(eng::Object* content, OverworldMenu& menu) {
     eng::Image* face = kit::Rounded(bg, palette::night);
     eng::Object* stripe = kit::Anchored(bg, "Stripe", {0.5f, 1}, {0, -8}, {560, 10});
     kit::Rounded(stripe, palette::accent)->raycastTarget = false;
-    eng::Object* heading = kit::Anchored(bg, "Heading", {0.5f, 1}, {0, -60}, {620, 100});
+    eng::Object* heading = kit::Anchored(bg, "Heading", {0.5f, 1}, {0, -10}, {620, 100});
     eng::Object* flag = kit::Node(heading, "Flag", {-270, 0}, {64, 64});
     kit::Picture(flag, "Ui/Flag Icon");
     box.title = kit::Label(heading, "Title", "", 46, {30, 0}, {520, 100}, palette::cream);
-    box.description = kit::Label(bg, "Description", "", 38, {0, 0}, {780, 200}, palette::cream);
+    box.description = kit::Label(bg, "Description", "", 38, {0, 0}, {660, 220}, palette::cream);
     eng::RectTransform* d = kit::RectOf(&box.description.Get()->GetObject());
     d->anchorMin = d->anchorMax = {0.5f, 1};
-    d->anchoredPosition = {0, -230};
+    d->anchoredPosition = {0, -240};
     box.description.Get()->GetObject().SetActive(false);
     box.gameObject = container;
     box.bg = bg;
@@ -86,13 +86,16 @@ void BuildMenu(eng::Engine&) {
 
     kit::AddImage(kit::Fill(root, "Backdrop"), "", palette::night.WithAlpha(0.62f));
     eng::Object* content = kit::Node(root, "Content", {0, 0}, {1520, 900});
-    eng::Object* row = kit::Node(content, "Main Menu", {0, 0}, {1400, 360});
-    menu->mainMenu = row;
+    eng::Object* main = kit::Node(content, "Main Menu", {0, 0}, {1400, 360});
+    menu->mainMenu = main;
+    eng::Object* row = kit::Node(main, "Row", {0, 0}, {1400, 360});
+    menu->buttonRow = row;
     menu->inventoryButtonContainer =
         PageButton(row, "Bag", "BAG", "Ui/Menu Bag", -540, [menu] { menu->InventoryButton(); });
     menu->questsButtonContainer =
         PageButton(row, "Quests", "QUESTS", "Scroll Icon", -180, [menu] { menu->QuestsButton(); });
-    menu->mapButtonContainer = PageButton(row, "Map", "MAP", "Ui/Menu Map", 180, [menu] { menu->MapButton(); });
+    menu->mapButtonContainer =
+        PageButton(row, "Map", "MAP", "Ui/Menu Map", 180, [menu] { menu->MapButton(); });
     menu->systemButtonContainer =
         PageButton(row, "Options", "OPTIONS", "Title/Gear", 540, [menu] { menu->SystemButton(); });
     if (auto* first = menu->inventoryButtonContainer.Get()->GetInChildren<GamepadSelectable>(true))
@@ -124,8 +127,7 @@ void BuildMenu(eng::Engine&) {
     }
     story->menu = root;
     story->menuTutorialDialogue = menu->tutorialDialogue;
-    story->inventoryButton =
-        menu->inventoryButtonContainer.Get()->GetInChildren<GamepadSelectable>(true);
+    story->inventoryButton = menu->inventoryButtonContainer.Get()->GetInChildren<GamepadSelectable>(true);
     if (eng::Object* hud = story->menuButton.Get()) {
         if (eng::Object* caption = hud->FindChild("Caption")) menu->buttonText = caption->Get<eng::Text>();
         auto* button = hud->Get<ButtonDL>() ? hud->Get<ButtonDL>() : hud->AddBehaviour<ButtonDL>();

@@ -5,10 +5,10 @@
 
 #include "core/tween/MultiAnimate.h"
 #include "core/util/ExtensionMethods.h"
-#include "engine/render/Sprite.h"
 #include "engine/core/StateResets.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/Sprite.h"
 #include "engine/testing/PlaySystems.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/UI.h"
@@ -35,7 +35,8 @@ class DuckExtrasTest : public ::testing::Test {
     void Load(bool tutorialDone) {
         SaveData::currentSaveProfile.completedTutorial = tutorialDone;
         SaveData::currentSaveProfile.currentObjectiveID = tutorialDone ? 2 : 0;
-        SaveData::currentSaveProfile.overworldPosition = tutorialDone ? eng::Vec3(0, 8, 0) : eng::Vec3(-18, -17, 0);
+        SaveData::currentSaveProfile.overworldPosition =
+            tutorialDone ? eng::Vec3(0, 8, 0) : eng::Vec3(-18, -17, 0);
         world.LoadScene("Overworld");
         world.Step(3);
         duck = OverworldVavo::instance.Get();
@@ -62,12 +63,15 @@ TEST_F(DuckExtrasTest, TheBubbleShowsTheMissingSkillForItsTimeAndDropsRequestsWh
     struct Case {
         Skills::Skill skill;
         float seconds;
-    } cases[] = {{Skills::Skill::flying, 1.25f}, {Skills::Skill::swimming, 0.75f}, {Skills::Skill::jumping, 0.75f}};
+    } cases[] = {
+        {Skills::Skill::flying, 1.25f}, {Skills::Skill::swimming, 0.75f}, {Skills::Skill::jumping, 0.75f}};
     for (const Case& c : cases) {
         // The duck's move event, as the rig fires it in the overworld.
-        VavoAnimation::showSkillNotLearntBubble(static_cast<int>(c.skill), c.skill == Skills::Skill::flying ? 1.25f : 0.75f);
+        VavoAnimation::showSkillNotLearntBubble(static_cast<int>(c.skill),
+                                                c.skill == Skills::Skill::flying ? 1.25f : 0.75f);
         ASSERT_TRUE(SkillNotLearntBubble::showing);
-        EXPECT_EQ(bubble->skillIcon.Get()->sprite->name, eng::Sprites::Load(Skills::GetIcon(c.skill).Name())->name);
+        EXPECT_EQ(bubble->skillIcon.Get()->sprite->name,
+                  eng::Sprites::Load(Skills::GetIcon(c.skill).Name())->name);
         // A second request while it is up shows nothing new.
         SkillNotLearntBubble::Show(Skills::Skill::strength, 5);
         EXPECT_EQ(bubble->skillIcon.Get()->color, Skills::GetColour(c.skill));
@@ -98,7 +102,9 @@ TEST_F(DuckExtrasTest, TheBindleFollowsTheFacingAndGoesWithTheTutorial) {
     struct Case {
         D facing;
         bool n, s, e;
-    } cases[] = {{D::north, true, false, false}, {D::south, false, true, false}, {D::east, false, false, true},
+    } cases[] = {{D::north, true, false, false},
+                 {D::south, false, true, false},
+                 {D::east, false, false, true},
                  {D::west, false, false, true}};
     for (const Case& c : cases) {
         duck->vavoGraphics->ChangeDirection(c.facing);

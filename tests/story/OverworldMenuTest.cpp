@@ -26,8 +26,8 @@
 #include "profile/SystemMenu.h"
 #include "shop/BagState.h"
 #include "shop/InventoryCanvas.h"
-#include "story/CinematicSlidersState.h"
 #include "story/BigDialogue.h"
+#include "story/CinematicSlidersState.h"
 #include "story/OverworldMenu.h"
 #include "story/QuestLogState.h"
 
@@ -46,7 +46,8 @@ class OverworldMenuTest : public ::testing::TestWithParam<Device> {
         AddSoundPlayers(world.GetEngine());
         eng::InstallPlatformFakes(world.GetEngine());
         eng::AddMemoryPreferences(world.GetEngine());
-        if (GetParam() == Device::pad) input->Push(eng::InputEvent::PadConnect(1, "Pad", eng::ControllerKind::XBOX));
+        if (GetParam() == Device::pad)
+            input->Push(eng::InputEvent::PadConnect(1, "Pad", eng::ControllerKind::XBOX));
     }
     void TearDown() override { eng::StateResets::ResetAll(); }
 
@@ -100,9 +101,15 @@ class OverworldMenuTest : public ::testing::TestWithParam<Device> {
     }
     void OpenByDevice() {
         switch (GetParam()) {
-            case Device::keyboard: Key(eng::Key::M); break;
-            case Device::pad: PadButton(eng::PadButton::Start); break;
-            default: Click(world->Find("Menu Button")); break;
+            case Device::keyboard:
+                Key(eng::Key::M);
+                break;
+            case Device::pad:
+                PadButton(eng::PadButton::Start);
+                break;
+            default:
+                Click(world->Find("Menu Button"));
+                break;
         }
         world.Step(20);
     }
@@ -113,11 +120,18 @@ class OverworldMenuTest : public ::testing::TestWithParam<Device> {
         ASSERT_NE(box, nullptr);
         const int step = box->model.tutorialStep;
         for (int press = 0; press < 4 && box->model.tutorialStep == step; ++press) {
-            world.StepUntil([&] { return box->topButton && box->topButton->GetObject().ActiveInHierarchy(); }, 600);
+            world.StepUntil([&] { return box->topButton && box->topButton->GetObject().ActiveInHierarchy(); },
+                            600);
             switch (GetParam()) {
-                case Device::keyboard: Key(eng::Key::Space); break;
-                case Device::pad: PadButton(eng::PadButton::A); break;
-                default: Click(&box->topButton->GetObject()); break;
+                case Device::keyboard:
+                    Key(eng::Key::Space);
+                    break;
+                case Device::pad:
+                    PadButton(eng::PadButton::A);
+                    break;
+                default:
+                    Click(&box->topButton->GetObject());
+                    break;
             }
             world.Step(10);
         }
@@ -142,7 +156,8 @@ class OverworldMenuTest : public ::testing::TestWithParam<Device> {
     // Presses the named page button the device's way.
     void Press(const std::string& name) {
         if (GetParam() == Device::pointer || GetParam() == Device::touch)
-            return Click(world->Find("Overworld Menu/Menu/Content/Main Menu/" + name + " Button/" + name));
+            return Click(
+                world->Find("Overworld Menu/Menu/Content/Main Menu/Row/" + name + " Button/" + name));
         for (int i = 0; i < 8 && Focused() != name; ++i) Move(eng::Key::RightArrow, 0.9f);
         ASSERT_EQ(Focused(), name);
         GetParam() == Device::pad ? PadButton(eng::PadButton::A) : Key(eng::Key::Return);
@@ -250,7 +265,8 @@ TEST_P(Keyboard, TheObjectiveBoxUnfoldsOnceAtATimeAndHidesTheDotForGood) {
     EXPECT_TRUE(menu->objectiveBox.open);
     EXPECT_EQ(SaveData::currentSaveProfile.openedObjectiveID, 3);
     EXPECT_TRUE(menu->objectiveBox.description.Get()->GetObject().ActiveSelf());
-    EXPECT_FLOAT_EQ(menu->mainMenu.Get()->Get<eng::RectTransform>()->anchoredPosition.y, OverworldMenu::kMenuDrop);
+    EXPECT_FLOAT_EQ(menu->mainMenu.Get()->Get<eng::RectTransform>()->anchoredPosition.y,
+                    OverworldMenu::kMenuDrop);
     menu->ToggleObjectiveBox();
     world.Step(40);
     EXPECT_FALSE(menu->objectiveBox.open);
@@ -292,7 +308,8 @@ TEST_P(OverworldMenuTest, TheFirstOpeningWalksThroughTheButtonsOnceAndSwitchesSa
     EXPECT_TRUE(Open()) << "the walk-through keeps the menu open";
 
     // One page per button: each dismissal pops the next one in.
-    const char* buttons[] = {"Bag Button", "Quests Button", "Map Button", "Options Button", "Objective Button"};
+    const char* buttons[] = {"Bag Button", "Quests Button", "Map Button", "Options Button",
+                             "Objective Button"};
     NextPage();
     for (const char* b : buttons) {
         world.Step(70);
@@ -303,9 +320,15 @@ TEST_P(OverworldMenuTest, TheFirstOpeningWalksThroughTheButtonsOnceAndSwitchesSa
     // The last page waits for the objective button itself.
     world.Step(60);
     switch (GetParam()) {
-        case Device::keyboard: Key(eng::Key::Space); break;
-        case Device::pad: PadButton(eng::PadButton::A); break;
-        default: Click(world->Find("Objective Button")); break;
+        case Device::keyboard:
+            Key(eng::Key::Space);
+            break;
+        case Device::pad:
+            PadButton(eng::PadButton::A);
+            break;
+        default:
+            Click(world->Find("Objective Button"));
+            break;
     }
     world.Step(40);
     EXPECT_TRUE(menu->objectiveBox.open);

@@ -6,6 +6,7 @@
 // the export word's question up. Off unless set.
 #include "engine/core/Engine.h"
 #include "engine/platform/Settings.h"
+#include "looks/VavoGraphics.h"
 #include "overworld/ExportPrompt.h"
 #include "overworld/OverworldParts.h"
 #include "overworld/OverworldVavo.h"
@@ -18,6 +19,7 @@ class MenuPreview : public eng::Behaviour {
     ENG_BEHAVIOUR(MenuPreview)
   public:
     std::string mode;
+    VavoGraphics::Direction facing = VavoGraphics::Direction::south;
     int frame = 0;
 
     void Update() override {
@@ -25,7 +27,9 @@ class MenuPreview : public eng::Behaviour {
         OverworldVavo* duck = OverworldVavo::instance.Get();
         OverworldMenu* menu = OverworldMenu::instance.Get();
         if (!duck || !menu) return;
-        if (frame == 1 && mode != "bindle") duck->TeleportToPosition({0, 8}, false);
+        if (frame == 1 && mode != "bindle") duck->TeleportToPosition({3, 5}, false);
+        if (mode == "bindle" && frame > 1 && frame < 30 && duck->vavoGraphics)
+            duck->vavoGraphics->ChangeDirection(facing);
         if (frame != 30) return;
         if (mode == "bubble") return SkillNotLearntBubble::Show(Skills::Skill::flying, 100);
         if (mode == "export") {
@@ -49,7 +53,11 @@ void BuildMenuPreview(eng::Engine& engine) {
     profile.completedTutorial = mode != "bindle";
     profile.openedMenu = mode != "tutorial" && mode != "bindle";
     profile.currentObjectiveID = mode == "bindle" ? 0 : 2;
-    engine.CreateObject("Menu Preview")->AddBehaviour<MenuPreview>()->mode = mode;
+    auto* preview = engine.CreateObject("Menu Preview")->AddBehaviour<MenuPreview>();
+    preview->mode = mode;
+    // DUCK_SETTING_MENU_PREVIEW_FACING=0..3 turns the bindle's duck north, south, east or west.
+    preview->facing =
+        static_cast<VavoGraphics::Direction>(eng::Settings::Get().Number("menu.preview_facing", 1));
 }
 }  // namespace menu_preview
 using menu_preview::BuildMenuPreview;
