@@ -13,6 +13,7 @@
 #include "core/util/ScreenRatio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -24,6 +25,7 @@
 #include "overworld/map/MapNew.h"
 #include "profile/Objective.h"
 #include "profile/SaveData.h"
+#include "profile/SystemMenu.h"
 #include "profile/Transition.h"
 #include "shop/BagState.h"
 #include "story/BigDialogue.h"
@@ -204,7 +206,20 @@ void OverworldMenu::Inventory() {
     eng::Time::SetTimeScale(0);
 }
 
+void OverworldMenu::EnsureOptions() {
+    if (system.Get()) return;
+    eng::Object* options = eng::Templates::Instantiate(SystemMenu::kTemplate);
+    SystemMenu* page = options ? options->GetInChildren<SystemMenu>(true) : nullptr;
+    if (!page) {
+        eng::Log::Warning("Overworld menu: the options page could not be built");
+        return;
+    }
+    system = &page->GetObject();
+    quests = page->quests.Get();
+}
+
 void OverworldMenu::Quests() {
+    EnsureOptions();
     GetObject().SetActive(false);
     if (eng::Text* t = buttonText.Get()) t->text = "MENU";
     if (eng::Object* page = quests.Get())
@@ -215,6 +230,7 @@ void OverworldMenu::Quests() {
 }
 
 void OverworldMenu::System_() {
+    EnsureOptions();
     GetObject().SetActive(false);
     if (eng::Text* t = buttonText.Get()) t->text = "MENU";
     if (eng::Object* page = system.Get())

@@ -86,6 +86,8 @@ class OverworldMenu : public eng::Behaviour {
 
   private:
     void Leave(void (OverworldMenu::*then)());
+    // The options page and the quest log beside it, from the options template on first use.
+    void EnsureOptions();
     void ResetObjectiveBox();
     eng::Routine OpenBox();
     eng::Routine CloseBox();

@@ -1,7 +1,6 @@
 // The overworld menu's screen: a dimmed backdrop, the objective box at the top middle (the spot the
 // walk-through's pointer test looks at) and the four page buttons in a row below it. It sits just
-// under the HUD, so the HUD's MENU / CLOSE button stays on top of it. The options page and the
-// quest log come from the options template, on a canvas of their own.
+// under the HUD, so the HUD's MENU / CLOSE button stays on top of it.
 #include "core/input/GamepadSelectable.h"
 #include "core/ui/ButtonDL.h"
 #include "core/ui/Kit.h"
@@ -12,7 +11,6 @@
 #include "engine/ui/UI.h"
 #include "overworld/Overworld.h"
 #include "overworld/OverworldParts.h"
-#include "profile/SystemMenu.h"
 #include "story/Dialogue.h"
 #include "story/OverworldMenu.h"
 
@@ -110,16 +108,6 @@ void BuildMenu(eng::Engine&) {
     using P = UIAnimationGroup::Position;
     menu->menuAnimation.animations = {{content, P::top, P::top}};
     menu->tutorialDialogue = eng::GetAssets().Load<Dialogue>(kTutorialDialogue);
-
-    // The options page (and the quest log beside it) on the options template's own canvas.
-    if (eng::Object* options = eng::Templates::Instantiate(SystemMenu::kTemplate)) {
-        if (auto* system = options->GetInChildren<SystemMenu>(true)) {
-            menu->system = &system->GetObject();
-            menu->quests = system->quests.Get();
-        }
-    } else {
-        eng::Log::Warning("Overworld menu: the options page could not be built; OPTIONS leads nowhere");
-    }
 
     if (!story) {
         eng::Log::Warning("Overworld menu: the scene has no story controller; the menu key opens nothing");

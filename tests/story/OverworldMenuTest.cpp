@@ -288,6 +288,22 @@ TEST_P(Keyboard, AMenuClosedWhileACinematicHoldsTheDuckLeavesItHeld) {
     CinematicSliders::on = false;
 }
 
+TEST_P(Keyboard, TheQuestPageLeadsOnToTheBag) {
+    Load(2, true);
+    Key(eng::Key::M);
+    world.Step(30);
+    menu->QuestsButton();
+    world.Step(30);
+    ASSERT_TRUE(QuestLogState::open);
+    Click(world->Find("SystemMenu/Quest Log/Card/Bag"));
+    world.Step(30);
+    EXPECT_FALSE(QuestLogState::open);
+    InventoryCanvas* bag = InventoryCanvas::instance.Get();
+    ASSERT_NE(bag, nullptr);
+    EXPECT_TRUE(bag->GetObject().ActiveInHierarchy());
+    EXPECT_EQ(eng::Time::timeScale(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, Keyboard, ::testing::Values(Device::keyboard));
 
 // The walk-through: once per profile, by each device; the keys cannot close the menu during it,
