@@ -18,6 +18,7 @@
 #include "engine/testing/PlaySystems.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/UI.h"
+#include "overworld/Overworld.h"
 #include "overworld/OverworldVavo.h"
 #include "overworld/SmoothFollowHardBoundaries.h"
 #include "overworld/map/MapNew.h"
@@ -28,6 +29,7 @@
 #include "shop/InventoryCanvas.h"
 #include "story/BigDialogue.h"
 #include "story/CinematicSlidersState.h"
+#include "story/Dialogue.h"
 #include "story/OverworldMenu.h"
 #include "story/QuestLogState.h"
 
@@ -302,6 +304,37 @@ TEST_P(Keyboard, TheQuestPageLeadsOnToTheBag) {
     ASSERT_NE(bag, nullptr);
     EXPECT_TRUE(bag->GetObject().ActiveInHierarchy());
     EXPECT_EQ(eng::Time::timeScale(), 0);
+}
+
+TEST_P(Keyboard, TheMenuSitsLowerAndLargerOnWideScreens) {
+    Load(2, true);
+    struct Shape {
+        int width, height;
+        float y, scale;
+    } shapes[] = {{1024, 768, 0, 1}, {1920, 1080, -115, 1.25f}, {2560, 1080, -115, 1.25f}};
+    menu->GetObject().SetActive(true);
+    for (const Shape& s : shapes) {
+        systems.renderer->SetScreenSize(s.width, s.height);
+        world.Step(2);
+        EXPECT_NEAR(menu->GetObject().Get<eng::RectTransform>()->anchoredPosition.y, s.y, 1e-3) << s.width;
+        EXPECT_NEAR(menu->GetObject().LocalScale().x, s.scale, 1e-3) << s.width;
+    }
+}
+
+TEST_P(Keyboard, TheGuidesPromptAfterTheFirstChallengeIsTheWalkThroughsFirstStep) {
+    Load(1, false);
+    Overworld* story = Overworld::instance.Get();
+    ASSERT_NE(story, nullptr);
+    ASSERT_TRUE(story->menuTutorialDialogue);
+    story->ShowMenuTutorial();
+    world.Step(2);
+    BigDialogue* box = BigDialogue::instance.Get();
+    ASSERT_NE(box, nullptr);
+    const auto* tutorial = dynamic_cast<const TutorialDialogue*>(story->menuTutorialDialogue.get());
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_EQ(tutorial->steps.size(), 8u) << "the prompt and one step per page of the walk-through";
+    ASSERT_FALSE(box->model.dialogueQueue.empty());
+    EXPECT_EQ(box->model.dialogueQueue.front(), tutorial->steps[0].messages.front());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, Keyboard, ::testing::Values(Device::keyboard));
