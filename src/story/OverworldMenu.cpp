@@ -196,14 +196,18 @@ void OverworldMenu::MapButton() {
 }
 
 // Each page takes over the held time and sets it going again when it closes.
-void OverworldMenu::Inventory() {
+void OverworldMenu::OpenPage(eng::Object* page, void (*elsewhere)()) {
     GetObject().SetActive(false);
     if (eng::Text* t = buttonText.Get()) t->text = "MENU";
-    if (eng::Object* page = inventory.Get())
+    if (page)
         page->SetActive(true);
     else
-        BagState::Open();
+        elsewhere();
     eng::Time::SetTimeScale(0);
+}
+
+void OverworldMenu::Inventory() {
+    OpenPage(inventory.Get(), [] { BagState::Open(); });
 }
 
 void OverworldMenu::EnsureOptions() {
@@ -220,34 +224,21 @@ void OverworldMenu::EnsureOptions() {
 
 void OverworldMenu::Quests() {
     EnsureOptions();
-    GetObject().SetActive(false);
-    if (eng::Text* t = buttonText.Get()) t->text = "MENU";
-    if (eng::Object* page = quests.Get())
-        page->SetActive(true);
-    else
-        QuestLogState::Open();
-    eng::Time::SetTimeScale(0);
+    OpenPage(quests.Get(), [] { QuestLogState::Open(); });
 }
 
 void OverworldMenu::System_() {
     EnsureOptions();
-    GetObject().SetActive(false);
-    if (eng::Text* t = buttonText.Get()) t->text = "MENU";
-    if (eng::Object* page = system.Get())
-        page->SetActive(true);
-    else
-        eng::Log::Warning("Overworld menu: this scene has no options page");
-    eng::Time::SetTimeScale(0);
+    OpenPage(system.Get(), [] { eng::Log::Warning("Overworld menu: this scene has no options page"); });
 }
 
 void OverworldMenu::Map() {
-    GetObject().SetActive(false);
-    if (eng::Text* t = buttonText.Get()) t->text = "MENU";
-    if (MapNew* map = MapNew::instance.Get())
-        map->OpenMap();
-    else
-        eng::Log::Warning("Overworld menu: this scene has no map screen");
-    eng::Time::SetTimeScale(0);
+    OpenPage(nullptr, [] {
+        if (MapNew* map = MapNew::instance.Get())
+            map->OpenMap();
+        else
+            eng::Log::Warning("Overworld menu: this scene has no map screen");
+    });
 }
 
 void OverworldMenu::ToggleObjectiveBox() {

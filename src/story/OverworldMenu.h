@@ -88,6 +88,8 @@ class OverworldMenu : public eng::Behaviour {
     void Leave(void (OverworldMenu::*then)());
     // The options page and the quest log beside it, from the options template on first use.
     void EnsureOptions();
+    // Steps the menu aside for `page`, or for what `elsewhere` opens when the page is not ours.
+    void OpenPage(eng::Object* page, void (*elsewhere)());
     void ResetObjectiveBox();
     eng::Routine OpenBox();
     eng::Routine CloseBox();

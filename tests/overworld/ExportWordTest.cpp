@@ -2,9 +2,7 @@
 // once sent shows the code (and opens the transfer page) only after the server kept the save.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "../profile/TransferServer.h"
 #include "OverworldFixture.h"
@@ -27,14 +25,7 @@ class ExportWordTest : public OverworldTest {
         SaveData::Save(true);
         Duck();
     }
-    bool PumpUntil(const std::function<bool()>& done) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            world.Step(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
+    bool PumpUntil(const std::function<bool()>& done) { return profile_test::PumpUntil(world, done); }
     void TypeTheWord() {
         input->Push(eng::InputEvent::Typed("bramble"));
         world.Step(1);

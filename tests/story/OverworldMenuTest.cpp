@@ -101,18 +101,17 @@ class OverworldMenuTest : public ::testing::TestWithParam<Device> {
         auto* canvas = o->GetInParent<eng::Canvas>();
         return canvas->CanvasToScreen(rect->CanvasRect().Center());
     }
+    // One press the device's way: a key, a pad button, or a click or tap on `target`.
+    void PressByDevice(eng::Key key, eng::PadButton button, eng::Object* target) {
+        if (GetParam() == Device::keyboard)
+            Key(key);
+        else if (GetParam() == Device::pad)
+            PadButton(button);
+        else
+            Click(target);
+    }
     void OpenByDevice() {
-        switch (GetParam()) {
-            case Device::keyboard:
-                Key(eng::Key::M);
-                break;
-            case Device::pad:
-                PadButton(eng::PadButton::Start);
-                break;
-            default:
-                Click(world->Find("Menu Button"));
-                break;
-        }
+        PressByDevice(eng::Key::M, eng::PadButton::Start, world->Find("Menu Button"));
         world.Step(20);
     }
     // Dismisses the dialogue box's page the device's way: a press finishes the letters, the
@@ -124,17 +123,7 @@ class OverworldMenuTest : public ::testing::TestWithParam<Device> {
         for (int press = 0; press < 4 && box->model.tutorialStep == step; ++press) {
             world.StepUntil([&] { return box->topButton && box->topButton->GetObject().ActiveInHierarchy(); },
                             600);
-            switch (GetParam()) {
-                case Device::keyboard:
-                    Key(eng::Key::Space);
-                    break;
-                case Device::pad:
-                    PadButton(eng::PadButton::A);
-                    break;
-                default:
-                    Click(&box->topButton->GetObject());
-                    break;
-            }
+            PressByDevice(eng::Key::Space, eng::PadButton::A, &box->topButton->GetObject());
             world.Step(10);
         }
         ASSERT_NE(box->model.tutorialStep, step) << "the page did not go";
@@ -368,17 +357,7 @@ TEST_P(OverworldMenuTest, TheFirstOpeningWalksThroughTheButtonsOnceAndSwitchesSa
     ASSERT_EQ(BigDialogue::instance.Get()->model.tutorialStep, 6);
     // The last page waits for the objective button itself.
     world.Step(60);
-    switch (GetParam()) {
-        case Device::keyboard:
-            Key(eng::Key::Space);
-            break;
-        case Device::pad:
-            PadButton(eng::PadButton::A);
-            break;
-        default:
-            Click(world->Find("Objective Button"));
-            break;
-    }
+    PressByDevice(eng::Key::Space, eng::PadButton::A, world->Find("Objective Button"));
     world.Step(40);
     EXPECT_TRUE(menu->objectiveBox.open);
     EXPECT_EQ(BigDialogue::instance.Get()->model.tutorialStep, 7);
