@@ -331,6 +331,13 @@ bool OverworldMenu::TutorialTouchedObjective() const {
 }
 
 eng::Routine OverworldMenu::MenuTutorial() {
+    if (!tutorialDialogue) {
+        // Without its pages the walk-through could never end and the menu never close: skip it.
+        eng::Log::Error(
+            "Overworld menu: expected the menu tutorial's dialogue, found none; the walk-through is skipped");
+        SaveData::currentSaveProfile.openedMenu = true;
+        co_return;
+    }
     inTutorial = true;
     for (eng::ObjectRef* c : {&inventoryButtonContainer, &questsButtonContainer, &mapButtonContainer,
                               &systemButtonContainer, &objectiveButtonContainer})
@@ -340,8 +347,6 @@ eng::Routine OverworldMenu::MenuTutorial() {
     BigDialogue& box = BigDialogue::Ensure();
     box.model.dialogueQueue.clear();
     TutorialStep() = 1;
-    if (!tutorialDialogue)
-        eng::Log::Warning("Overworld menu: expected the menu tutorial's dialogue, found none");
     BigDialogue::ShowTutorialDialogue(tutorialDialogue);
     eng::Ref<GamepadSelectable> top;
     if (box.topButton) top = box.topButton->GetObject().Get<GamepadSelectable>();

@@ -326,6 +326,20 @@ TEST_P(Keyboard, TheGuidesPromptAfterTheFirstChallengeIsTheWalkThroughsFirstStep
     EXPECT_EQ(box->model.dialogueQueue.front(), tutorial->steps[0].messages.front());
 }
 
+TEST_P(Keyboard, WithoutItsPagesTheWalkThroughIsSkippedAndTheMenuStillCloses) {
+    Load(1, false);
+    menu->tutorialDialogue = nullptr;
+    Key(eng::Key::M);
+    world.Step(10);
+    ASSERT_TRUE(Open());
+    EXPECT_FALSE(menu->inTutorial);
+    EXPECT_TRUE(SaveData::currentSaveProfile.openedMenu);
+    EXPECT_TRUE(eng::Log::Contains("the walk-through is skipped"));
+    Key(eng::Key::Escape);
+    world.Step(30);
+    EXPECT_FALSE(Open());
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, Keyboard, ::testing::Values(Device::keyboard));
 
 // The walk-through: once per profile, by each device; the keys cannot close the menu during it,
