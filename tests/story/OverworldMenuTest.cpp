@@ -231,8 +231,11 @@ TEST_P(Keyboard, TheObjectiveBoxShowsEveryRungAndStaysEmptyForAnUnknownId) {
             EXPECT_TRUE(eng::Log::Contains("no objective asset has id 24"));
             // The map's marker for it is hidden too.
             world.Step(5);
-            if (MapNew* map = MapNew::instance.Get())
-                if (eng::Object* marker = map->objectiveIcon.Get()) EXPECT_FALSE(marker->ActiveSelf());
+            MapNew* map = MapNew::instance.Get();
+            ASSERT_NE(map, nullptr);
+            eng::Object* marker = map->objectiveIcon.Get();
+            ASSERT_NE(marker, nullptr);
+            EXPECT_FALSE(marker->ActiveSelf());
         }
         menu->Close();
         world.Step(1);
