@@ -22,6 +22,7 @@
 #include "overworld/Overworld.h"
 #include "overworld/OverworldVavo.h"
 #include "overworld/SkillNotLearntBubble.h"
+#include "overworld/props/BreakBridge.h"
 #include "overworld/props/Treadmill.h"
 #include "profile/TitleScreen.h"
 #include "shop/InventoryScrollPanel.h"
@@ -55,6 +56,7 @@ const std::set<std::string> kSessionStates = {
     "Overworld",
     "Overworld duck",
     "Overworld menu",
+    "Path split",
     "Pro training card",
     "Quest log",
     "Race hand-over",
@@ -135,6 +137,7 @@ void PlayAFirstGame() {
     CutSceneTransition::start = true;
     CinematicSliders::on = TutorialTransition::isTransitioning = true;
     Treadmill::previousDirection = {0, 1, 0};
+    BreakBridge::breakingStarted = true;
 
     TrainingNPC::trainingInfo = Door::currentTraining;
     TrainingNPC::trainingImageInfo = Door::currentTrainingImage;
@@ -185,6 +188,7 @@ void ExpectEveryStateNew() {
     EXPECT_EQ(TournamentResults::position, 0);
 
     EXPECT_EQ(Treadmill::previousDirection, eng::Vec3());
+    EXPECT_FALSE(BreakBridge::breakingStarted) << "the second game's bridge can break";
     EXPECT_FALSE(Arena::inArena);
     EXPECT_EQ(Arena::lastAction, Arena::LastAction::none);
 
