@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
-#include "engine/render/ParticleSystem.h"
 #include "looks/VavoGraphics.h"
 
 namespace {
@@ -108,7 +107,10 @@ void BattleConsumables::Update() {
                 slot.i += (1 - slot.i) * 0.25f;
                 if (!slot.ready) {
                     slot.ready = true;
-                    if (eng::ParticleSystem* flash = slot.readyFlash.Get()) flash->Play();
+                    if (eng::Object* flash = slot.readyFlash.Get()) {
+                        flash->SetActive(false);
+                        flash->SetActive(true);
+                    }
                 }
             } else {
                 slot.ready = false;

@@ -6,14 +6,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/AssetStore.h"
 #include "engine/ui/UI.h"
 #include "profile/Items.h"
-
-namespace eng {
-class ParticleSystem;
-}
 
 class BattleConsumables : public eng::Behaviour {
     ENG_BEHAVIOUR(BattleConsumables)
@@ -24,7 +21,8 @@ class BattleConsumables : public eng::Behaviour {
         eng::AssetPtr<Consumable> consumable;
         eng::Ref<eng::Image> timerImage, icon;
         eng::Ref<eng::Text> countText;
-        eng::Ref<eng::ParticleSystem> readyFlash;
+        // A ring that swells and fades over the slot when it becomes ready (restarted on each enable).
+        eng::ObjectRef readyFlash;
         float timer = 0;  // seconds since the last use, capped at the cooldown
         float i = 0;      // readiness blend, 0 grey .. 1 full colour
         int stock = 0;

@@ -2,10 +2,13 @@
 // screen, each the item's picture over a cooldown dial, its count and the key that uses it.
 #include "competitions/BattleConsumablesBar.h"
 
+#include <algorithm>
+
 #include "competitions/BattleConsumables.h"
 #include "core/ui/ButtonDL.h"
 #include "core/ui/HoverEffects.h"
 #include "core/ui/Kit.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -27,9 +30,35 @@ class ConsumableKeys : public eng::Behaviour {
             if (eng::Input::Get().GetKeyDown(keys[k])) bar->UseConsumable(k);
     }
 };
+
+// The slot's ready flash: a bright ring that swells past the slot and fades, on real time so the
+// tutorial's gift flashes while time is stopped. It hides itself when done.
+class SlotReadyFlash : public eng::Behaviour {
+    ENG_BEHAVIOUR(SlotReadyFlash)
+  public:
+    static constexpr float kLength = 0.45f;
+    float age = 0;
+    void OnEnable() override {
+        age = 0;
+        Show(0);
+    }
+    void Update() override {
+        age += eng::Time::unscaledDeltaTime();
+        Show(std::min(1.0f, age / kLength));
+        if (age >= kLength) GetObject().SetActive(false);
+    }
+
+  private:
+    void Show(float t) {
+        const float s = 0.9f + 0.5f * t;
+        GetObject().SetLocalScale({s, s, 1});
+        for (eng::Image* image : GetObject().GetAllInChildren<eng::Image>()) image->color.a = 0.95f * (1 - t);
+    }
+};
 }  // namespace
 
 ENG_REGISTER(ConsumableKeys, void, nullptr)
+ENG_REGISTER(SlotReadyFlash, void, nullptr)
 
 eng::Object* BuildConsumablesBar(eng::Object* canvas, bool race) {
     const float width = kSlotStep * BattleConsumables::kSlots + 30;
@@ -73,6 +102,15 @@ eng::Object* BuildConsumablesBar(eng::Object* canvas, bool race) {
         kit::Label(root, "Name " + std::to_string(k + 1), slot.consumable ? slot.consumable->name : "", 21,
                    {x, -70}, {kSlotStep, 34}, palette::white)
             ->wrap = false;
+        // Behind the slot's face, so the halo shows around it and never hides the item.
+        eng::Object* flash = kit::Node(o, "Ready Flash", {0, 0}, {kSlotSide + 34, kSlotSide + 34});
+        kit::Rounded(flash, palette::gold)->raycastTarget = false;
+        kit::Rounded(kit::Node(flash, "Glow", {0, 0}, {kSlotSide + 14, kSlotSide + 14}), palette::white)
+            ->raycastTarget = false;
+        flash->SetAsFirstSibling();
+        flash->AddBehaviour<SlotReadyFlash>();
+        flash->SetActive(false);
+        slot.readyFlash = flash;
         auto* button = o->AddBehaviour<ButtonDL>();
         button->targetGraphic = face;
         button->onClick.AddListener([self, k] {

@@ -169,11 +169,40 @@ eng::Object* BuildBag(eng::Engine&) {
     eng::Text* coins = CoinLabel(money, "Text", {0, 0}, {980, 90}, 44);
     bag->coins = coins;
 
+    // Switches to the quest log and the options page, between the title and the money line.
+    eng::Object* switches = kit::Node(root, "Switches", {-275, 455}, {380, 90});
+    bag->switches = switches;
+    kit::ButtonLook look{.background = palette::calm, .fontSize = 30};
+    kit::Button(
+        switches, "QUESTS", {-95, 0}, {180, 84},
+        [] {
+            if (InventoryCanvas* b = InventoryCanvas::instance.Get()) b->Quest();
+        },
+        look)
+        ->GetObject()
+        .name = "Quest Log Switch";
+    kit::Button(
+        switches, "OPTIONS", {95, 0}, {180, 84},
+        [] {
+            if (InventoryCanvas* b = InventoryCanvas::instance.Get()) b->System();
+        },
+        look)
+        ->GetObject()
+        .name = "Options Switch";
+
     BuildPortraitCard(bag, root);
     eng::Object* panelObject = kit::Node(root, "Items Panel", {0, 0}, {1920, 1080});
     auto* panel = panelObject->AddBehaviour<InventoryScrollPanel>();
     BuildItemGrid(panel, panelObject);
     BuildDetails(panel, panelObject);
+
+    using P = UIAnimationGroup::Position;
+    bag->slides.animations = {{tab, P::top, P::top},
+                              {switches, P::top, P::top},
+                              {money, P::top, P::top},
+                              {root->FindChild("Vavo Details"), P::left, P::left},
+                              {panelObject->FindChild("Items"), P::bottom, P::bottom},
+                              {panelObject->FindChild("Item Details"), P::right, P::right}};
     return root;
 }
 

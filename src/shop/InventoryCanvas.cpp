@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
+#include "engine/math/Random.h"
 #include "engine/render/Sprite.h"
 #include "looks/AvatarGenerator.h"
 #include "looks/VavoGraphics.h"
@@ -18,8 +19,10 @@
 #include "overworld/OverworldVavoState.h"
 #include "profile/Coins.h"
 #include "profile/SaveData.h"
+#include "profile/SystemMenu.h"
 #include "shop/BagState.h"
 #include "shop/InventoryScrollPanel.h"
+#include "story/QuestLogState.h"
 
 namespace {
 // A puff of smoke drawn on the bag's canvas: rings that swell and fade on unscaled time.
@@ -57,6 +60,8 @@ InventoryCanvas* InventoryCanvas::Open(eng::Object* over) {
     }
     bag->returnTo = over;
     if (over) over->SetActive(false);
+    // Reopened while sliding out: start over from the slide in.
+    if (bag->closing_) bag->GetObject().SetActive(false);
     bag->GetObject().SetActive(true);
     return bag;
 }
@@ -72,8 +77,12 @@ void InventoryCanvas::OnDestroy() {
 void InventoryCanvas::OnEnable() {
     eng::Log::Info("Bag opened");
     timer = 0;
+    closing_ = false;
+    StartRoutine(slides.Animate(true, nullptr, false));
     eng::Time::SetTimeScale(0);
     if (!returnTo.Get()) OverworldVavoState::HoldForMenu(true);
+    // Over the battle's panel there is no options page or quest log to switch to.
+    if (eng::Object* s = switches.Get()) s->SetActive(!returnTo.Get());
     if (auto* canvas = GetObject().Get<eng::Canvas>()) canvas->worldCamera = CameraFinder::ui();
     if (AvatarGenerator* p = portrait.Get(); p && !portraitMade_) {
         // The portrait duck stays live and follows the profile's look, so equipping shows at once.
@@ -116,7 +125,7 @@ void InventoryCanvas::Update() {
     if (eng::Text* t = coins.Get())
         t->text = MoneyLine(SaveData::currentSaveProfile.coins, SaveData::currentSaveProfile.jellyCoins);
     // The opening key press must not close the bag again in the same frame.
-    if (timer > 0.05f && viewsOpen == 0 && (Input2::backDown() || Input2::menuDown())) Close();
+    if (timer > 0.05f && viewsOpen == 0 && !closing_ && (Input2::backDown() || Input2::menuDown())) Close();
 }
 
 void InventoryCanvas::Close() {
@@ -134,7 +143,53 @@ void InventoryCanvas::Close() {
     eng::Time::SetTimeScale(1);
     OverworldVavoState::HoldForMenu(false);
     DoorState::dyeUI = false;
-    GetObject().SetActive(false);
+    SlideOut();
+}
+
+void InventoryCanvas::SlideOut() {
+    closing_ = true;
+    StopAllRoutines();
+    StartRoutine(slides.Animate(
+        false, [this] { GetObject().SetActive(false); }, false));
+}
+
+void InventoryCanvas::LeaveForPage() {
+    if (auto* items = GetObject().GetInChildren<InventoryScrollPanel>(true)) items->closing = true;
+    OverworldVavoState::HoldForMenu(false);
+    DoorState::dyeUI = false;
+    SlideOut();
+    eng::Time::SetTimeScale(0);
+}
+
+// The options page, made on first use; its quest page shares its canvas, with switches back here.
+SystemMenu* InventoryCanvas::OptionsPage() {
+    if (eng::Object* made = system.Get()) return made->Get<SystemMenu>();
+    eng::Object* options = eng::Templates::Instantiate(SystemMenu::kTemplate);
+    SystemMenu* page = options ? options->GetInChildren<SystemMenu>(true) : nullptr;
+    if (!page) {
+        eng::Log::Warning("Bag: the options page could not be built");
+        return nullptr;
+    }
+    system = &page->GetObject();
+    quest = page->quests.Get();
+    return page;
+}
+
+void InventoryCanvas::System() {
+    if (returnTo.Get() || !OptionsPage()) return;
+    LeaveForPage();
+    system.Get()->SetActive(true);
+}
+
+void InventoryCanvas::Quest() {
+    if (returnTo.Get()) return;
+    SFX::Play("Menu Whoosh " + std::to_string(eng::GlobalRandom().RangeInclusive(1, 6)));
+    OptionsPage();
+    LeaveForPage();
+    if (eng::Object* page = quest.Get())
+        page->SetActive(true);
+    else
+        QuestLogState::Open();
 }
 
 namespace {
@@ -148,5 +203,8 @@ namespace {
     true);
 }  // namespace
 
-ENG_REGISTER(InventoryCanvas, void,
-             [](eng::TypeBuilder<InventoryCanvas>& t) { t.Method("Close", &InventoryCanvas::Close); })
+ENG_REGISTER(InventoryCanvas, void, [](eng::TypeBuilder<InventoryCanvas>& t) {
+    t.Method("Close", &InventoryCanvas::Close);
+    t.Method("System", &InventoryCanvas::System);
+    t.Method("Quest", &InventoryCanvas::Quest);
+})

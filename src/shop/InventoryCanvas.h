@@ -4,6 +4,7 @@
 // Over the battle's opening panel it is a panel of its own: back returns to that panel.
 #include <string>
 
+#include "core/tween/UIAnimationGroup.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/UI.h"
 
 class AvatarGenerator;
+class SystemMenu;
 
 class InventoryCanvas : public eng::Behaviour {
     ENG_BEHAVIOUR(InventoryCanvas)
@@ -24,6 +26,12 @@ class InventoryCanvas : public eng::Behaviour {
     eng::Ref<eng::Text> coins;
     // The panel the bag covers (the battle's opening panel), shown again on back.
     eng::ObjectRef returnTo;
+    // The options page and its quest page (made on first switch) and the switch buttons, hidden over the
+    // battle's panel.
+    eng::ObjectRef system, quest;
+    eng::ObjectRef switches;
+    // The bag's cards slide in as it opens and out as it closes or switches page (real time).
+    UIAnimationGroup slides;
     float timer = 0;
     static inline eng::Ref<InventoryCanvas> instance;
     // Close-up views of quest items over the bag; back closes those first.
@@ -37,6 +45,10 @@ class InventoryCanvas : public eng::Behaviour {
     void UpdateWeaponImage(bool poof);
     void Poof(eng::Object* location);
     void Close();
+    bool Closing() const { return closing_; }
+    // Switch to the options page or the quest log; time stays stopped, the page holds it.
+    void System();
+    void Quest();
 
     void Awake() override;
     void OnEnable() override;
@@ -45,4 +57,9 @@ class InventoryCanvas : public eng::Behaviour {
 
   private:
     bool portraitMade_ = false;
+    bool closing_ = false;
+    // Slides the cards out, then hides the bag.
+    void SlideOut();
+    void LeaveForPage();
+    SystemMenu* OptionsPage();
 };

@@ -105,6 +105,28 @@ TEST_F(BattleBarTest, ASlotThatEmptiesAndRefillsCoolsFromTheStart) {
     EXPECT_FALSE(bar->UseConsumable(1));
 }
 
+// The ready flash plays once each time a slot comes ready, and not while it stays ready.
+TEST_F(BattleBarTest, ASlotFlashesOnceEachTimeItComesReady) {
+    Battle::enemyNPCID = 12;
+    Items::AddToInventory<Consumable>(6);
+    Items::AddToInventory<Consumable>(6);
+    Battle* b = Fighting();
+    BattleConsumables* bar = Bar(*b);
+    eng::Object* flash = bar->consumables[0].readyFlash.Get();
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FALSE(bar->consumables[2].readyFlash.Get()->ActiveSelf()) << "an empty slot never flashes";
+    EXPECT_TRUE(flash->ActiveSelf()) << "a stocked slot starts ready, with its flash";
+    world.Step(60);
+    EXPECT_FALSE(flash->ActiveSelf()) << "the flash is over in under a second";
+    ASSERT_TRUE(bar->UseConsumable(0));
+    world.Step(static_cast<int>(bar->Cooldown(0) * 60) - 10);
+    EXPECT_FALSE(flash->ActiveSelf()) << "no flash while cooling";
+    ASSERT_TRUE(world.StepUntil([&] { return bar->consumables[0].ready; }, 30));
+    EXPECT_TRUE(flash->ActiveSelf());
+    world.Step(60);
+    EXPECT_FALSE(flash->ActiveSelf()) << "staying ready does not flash again";
+}
+
 TEST_F(BattleBarTest, TheTutorialsBreadCrustWaitsInItsSlotWithTimeStopped) {
     Battle::enemyNPCID = Battle::kTutorialNPC;
     Battle* b = Fighting();

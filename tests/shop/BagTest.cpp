@@ -5,6 +5,7 @@
 
 #include "ShopFixture.h"
 #include "core/input/GamepadSelectionController.h"
+#include "core/tween/TweenTargets.h"
 #include "core/ui/Message.h"
 #include "core/ui/VavoDesignerScrollPanel.h"
 #include "overworld/OverworldVavoState.h"
@@ -257,8 +258,41 @@ TEST_F(BagTest, TheKeyboardAloneEquipsAndBackLetsTimeRun) {
     EXPECT_EQ(Look().weaponID, 3);
     Tap(eng::Key::Escape);
     world.Step(2);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1) << "time runs at once, while the cards slide out";
+    world.Step(20);
     EXPECT_FALSE(bag->GetObject().ActiveSelf());
-    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
+}
+
+// The cards slide in on real time (the game is paused), slide out on closing before the bag hides,
+// and a bag reopened mid-slide comes back whole.
+TEST_F(BagTest, TheCardsSlideInAndOutOnRealTime) {
+    InventoryCanvas* bag = InventoryCanvas::Open();
+    ASSERT_TRUE(bag);
+    ASSERT_EQ(bag->slides.animations.size(), 6u);
+    eng::Object* portrait = bag->slides.animations[3].transform.Get();
+    ASSERT_TRUE(portrait);
+    auto x = [&] { return tween::LocalPosition(*portrait).x; };
+    world.Step(2);
+    EXPECT_LT(x(), -900) << "coming in from the left";
+    world.Step(20);
+    EXPECT_FLOAT_EQ(x(), -700);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0);
+
+    bag->Close();
+    world.Step(8);
+    EXPECT_TRUE(bag->GetObject().ActiveSelf()) << "still sliding out";
+    EXPECT_LT(x(), -700);
+    EXPECT_TRUE(bag->Closing());
+    InventoryCanvas::Open();
+    world.Step(20);
+    EXPECT_TRUE(bag->GetObject().ActiveSelf()) << "reopened mid-slide, it stays open";
+    EXPECT_FALSE(bag->Closing());
+    EXPECT_FLOAT_EQ(x(), -700);
+
+    bag->Close();
+    world.Step(20);
+    EXPECT_FALSE(bag->GetObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(x(), -700) << "put back in place for the next opening";
 }
 
 TEST_F(BagTest, OverAPanelBackReturnsToItAndLeavesTimeAlone) {

@@ -4,6 +4,8 @@
 // ladder and for an id no asset has, and the highlight markup of the box.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <string>
 
@@ -428,6 +430,62 @@ TEST_P(OverworldMenuTest, EachPageOpensFromItsButton) {
         eng::Time::SetTimeScale(1);
         world.Step(2);
     }
+}
+
+// The bag's own switches lead to the quest log and the options page with time still stopped, and
+// each of those leads back to the bag.
+TEST_P(OverworldMenuTest, TheBagSwitchesToTheQuestLogAndTheOptions) {
+    Load(2, true);
+    auto bagShown = [] {
+        InventoryCanvas* bag = InventoryCanvas::instance.Get();
+        return bag && bag->GetObject().ActiveInHierarchy();
+    };
+    // Reaches a switch the device's way: arrows (or the pad's d-pad) toward it, then a press.
+    auto pressSwitch = [&](const std::string& name) {
+        eng::Object* target = world->Find("Bag/Switches/" + name);
+        ASSERT_NE(target, nullptr) << name;
+        if (GetParam() == Device::pointer || GetParam() == Device::touch) return Click(target);
+        for (int i = 0; i < 10 && Focused() != name; ++i) {
+            const GamepadSelectionController* c = GamepadSelectionController::Existing();
+            ASSERT_TRUE(c && c->currentSelection.Get());
+            const eng::Vec2 d = Centre(target) - Centre(&c->currentSelection->GetObject());
+            const bool across = std::abs(d.x) > std::abs(d.y);
+            if (GetParam() == Device::pad)
+                PadButton(across ? (d.x > 0 ? eng::PadButton::DpadRight : eng::PadButton::DpadLeft)
+                                 : (d.y > 0 ? eng::PadButton::DpadDown : eng::PadButton::DpadUp));
+            else
+                Key(across ? (d.x > 0 ? eng::Key::RightArrow : eng::Key::LeftArrow)
+                           : (d.y > 0 ? eng::Key::DownArrow : eng::Key::UpArrow));
+            world.Step(10);
+        }
+        ASSERT_EQ(Focused(), name);
+        GetParam() == Device::pad ? PadButton(eng::PadButton::A) : Key(eng::Key::Return);
+    };
+
+    BagState::Open();
+    world.Step(30);
+    ASSERT_TRUE(bagShown());
+    pressSwitch("Quest Log Switch");
+    world.Step(30);
+    EXPECT_FALSE(bagShown());
+    EXPECT_TRUE(QuestLogState::open);
+    EXPECT_EQ(eng::Time::timeScale(), 0) << "the quest log holds time";
+    eng::Object* questPage = InventoryCanvas::instance.Get()->quest.Get();
+    ASSERT_NE(questPage, nullptr);
+    Click(questPage->FindChild("Card/Bag"));
+    world.Step(30);
+    ASSERT_TRUE(bagShown()) << "the quest log leads back to the bag";
+
+    pressSwitch("Options Switch");
+    world.Step(40);
+    EXPECT_FALSE(bagShown());
+    InventoryCanvas* bag = InventoryCanvas::instance.Get();
+    ASSERT_TRUE(bag->system.Get() && bag->system.Get()->ActiveSelf());
+    EXPECT_EQ(eng::Time::timeScale(), 0) << "the options page holds time";
+    bag->system.Get()->Get<SystemMenu>()->Inventory();
+    world.Step(40);
+    EXPECT_TRUE(bagShown()) << "the options page's bag switch comes back";
+    EXPECT_FALSE(bag->system.Get()->ActiveSelf());
 }
 
 TEST_P(OverworldMenuTest, TheMapButtonInARoomShowsTheNoticeInstead) {
