@@ -164,17 +164,18 @@ eng::Object* BuildBag(eng::Engine&) {
     eng::Object* tab = kit::Node(root, "Title", {-700, 455}, {460, 110});
     kit::Rounded(tab, palette::accent);
     kit::Label(tab, "Text", "BAG", 64, {0, 0}, {440, 110}, palette::white);
-    eng::Object* money = kit::Node(root, "Money", {420, 455}, {1000, 90});
+    eng::Object* money = kit::Node(root, "Money", {440, 455}, {960, 90});
     kit::Rounded(money, palette::night);
-    eng::Text* coins = CoinLabel(money, "Text", {0, 0}, {980, 90}, 44);
+    eng::Text* coins = CoinLabel(money, "Text", {0, 0}, {940, 90}, 44);
     bag->coins = coins;
 
     // Switches to the quest log and the options page, between the title and the money line.
-    eng::Object* switches = kit::Node(root, "Switches", {-275, 455}, {380, 90});
+    // QUESTS stands straight above the first tab, so the pad's up reaches it.
+    eng::Object* switches = kit::Node(root, "Switches", {-234, 455}, {360, 90});
     bag->switches = switches;
     kit::ButtonLook look{.background = palette::calm, .fontSize = 30};
     kit::Button(
-        switches, "QUESTS", {-95, 0}, {180, 84},
+        switches, "QUESTS", {-90, 0}, {170, 84},
         [] {
             if (InventoryCanvas* b = InventoryCanvas::instance.Get()) b->Quest();
         },
@@ -182,7 +183,7 @@ eng::Object* BuildBag(eng::Engine&) {
         ->GetObject()
         .name = "Quest Log Switch";
     kit::Button(
-        switches, "OPTIONS", {95, 0}, {180, 84},
+        switches, "OPTIONS", {90, 0}, {170, 84},
         [] {
             if (InventoryCanvas* b = InventoryCanvas::instance.Get()) b->System();
         },

@@ -12,6 +12,7 @@
 #include "core/audio/SoundPlayers.h"
 #include "core/input/GamepadSelectionController.h"
 #include "core/input/Input2.h"
+#include "core/ui/ButtonDL.h"
 #include "engine/core/Log.h"
 #include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
@@ -440,22 +441,28 @@ TEST_P(OverworldMenuTest, TheBagSwitchesToTheQuestLogAndTheOptions) {
         InventoryCanvas* bag = InventoryCanvas::instance.Get();
         return bag && bag->GetObject().ActiveInHierarchy();
     };
-    // Reaches a switch the device's way: arrows (or the pad's d-pad) toward it, then a press.
+    // Reaches a switch the device's way (screen y grows upward): arrows (or the pad's d-pad) toward it, then
+    // a press.
     auto pressSwitch = [&](const std::string& name) {
         eng::Object* target = world->Find("Bag/Switches/" + name);
         ASSERT_NE(target, nullptr) << name;
         if (GetParam() == Device::pointer || GetParam() == Device::touch) return Click(target);
         for (int i = 0; i < 10 && Focused() != name; ++i) {
             const GamepadSelectionController* c = GamepadSelectionController::Existing();
-            ASSERT_TRUE(c && c->currentSelection.Get());
+            if (!c || !c->currentSelection.Get()) {
+                // The first arrow wakes the cursor on the bag's default choice.
+                GetParam() == Device::pad ? PadButton(eng::PadButton::DpadUp) : Key(eng::Key::UpArrow);
+                world.Step(10);
+                continue;
+            }
             const eng::Vec2 d = Centre(target) - Centre(&c->currentSelection->GetObject());
             const bool across = std::abs(d.x) > std::abs(d.y);
             if (GetParam() == Device::pad)
                 PadButton(across ? (d.x > 0 ? eng::PadButton::DpadRight : eng::PadButton::DpadLeft)
-                                 : (d.y > 0 ? eng::PadButton::DpadDown : eng::PadButton::DpadUp));
+                                 : (d.y > 0 ? eng::PadButton::DpadUp : eng::PadButton::DpadDown));
             else
                 Key(across ? (d.x > 0 ? eng::Key::RightArrow : eng::Key::LeftArrow)
-                           : (d.y > 0 ? eng::Key::DownArrow : eng::Key::UpArrow));
+                           : (d.y > 0 ? eng::Key::UpArrow : eng::Key::DownArrow));
             world.Step(10);
         }
         ASSERT_EQ(Focused(), name);
@@ -472,7 +479,13 @@ TEST_P(OverworldMenuTest, TheBagSwitchesToTheQuestLogAndTheOptions) {
     EXPECT_EQ(eng::Time::timeScale(), 0) << "the quest log holds time";
     eng::Object* questPage = InventoryCanvas::instance.Get()->quest.Get();
     ASSERT_NE(questPage, nullptr);
-    Click(questPage->FindChild("Card/Bag"));
+    // The quest page's own keys are its issue's; here its BAG switch is pressed directly off the pointer.
+    eng::Object* back = questPage->FindChild("Card/Bag");
+    ASSERT_NE(back, nullptr);
+    if (GetParam() == Device::pointer || GetParam() == Device::touch)
+        Click(back);
+    else
+        back->Get<ButtonDL>()->onClick.Invoke();
     world.Step(30);
     ASSERT_TRUE(bagShown()) << "the quest log leads back to the bag";
 
