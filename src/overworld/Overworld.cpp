@@ -195,7 +195,7 @@ void Overworld::ShowMenuTutorial() {
             "Overworld: expected the menu tutorial's dialogue, found none; the tutorial is skipped");
         return;
     }
-    BigDialogueState::ShowDialogue(menuTutorialDialogue);
+    BigDialogueState::ShowTutorialDialogue(menuTutorialDialogue);
 }
 
 void Overworld::PositionGatedRules() {
