@@ -1,6 +1,7 @@
 // The scene "Credits": the rising list on a night-sky backdrop, then the newspaper pages.
 #include <algorithm>
 
+#include "core/input/GamepadSelectable.h"
 #include "core/ui/Kit.h"
 #include "core/ui/Palette.h"
 #include "engine/core/Engine.h"
@@ -108,6 +109,9 @@ void BuildCredits(eng::Engine& e) {
     auto* next = kit::Button(
         screen.canvas, "NEXT", {720, -450}, {320, 110}, [credits] { credits->Next(); }, look);
     credits->nextButton = &next->GetObject();
+    // Enter, Space or the pad's A turns the page even before the focus was shown.
+    if (auto* selectable = next->GetObject().Get<GamepadSelectable>())
+        selectable->pressedByFirstConfirm = true;
 }
 }  // namespace
 
