@@ -11,11 +11,12 @@
 
 ENG_ASSET_KIND(CreditsList, eng::Asset, "Credits")
 
-namespace {
+namespace credits_text {
 std::string NameOrDefault(std::string_view name) {
     return name.empty() ? std::string(Credits::kNoName) : std::string(name);
 }
-}  // namespace
+}  // namespace credits_text
+using namespace credits_text;
 
 std::string Credits::Headline(std::string_view name) {
     return NameOrDefault(name) + " wins the grand tournament";

@@ -12,7 +12,7 @@
 #include "engine/ui/UI.h"
 #include "story/Credits.h"
 
-namespace {
+namespace credits_scene {
 constexpr eng::Color kNight{0.09f, 0.11f, 0.2f, 1};
 constexpr eng::Color kPaper{0.96f, 0.94f, 0.87f, 1};
 constexpr eng::Color kPhoto{0.8f, 0.76f, 0.66f, 1};
@@ -113,6 +113,7 @@ void BuildCredits(eng::Engine& e) {
     if (auto* selectable = next->GetObject().Get<GamepadSelectable>())
         selectable->pressedByFirstConfirm = true;
 }
-}  // namespace
+}  // namespace credits_scene
+using namespace credits_scene;
 
 ENG_SCENE("Credits", -1, BuildCredits)

@@ -18,7 +18,7 @@
 
 ENG_ASSET_KIND(OverworldAnimationSequence, eng::Asset, "OverworldAnimationSequence")
 
-namespace {
+namespace overworld_animation {
 // The two shop customers loop through a repeat of their own and never gate talking.
 bool IsShopCustomer(const NPC* npc) {
     return npc && (npc->id == 900 || npc->id == 901);
@@ -27,7 +27,8 @@ bool IsShopCustomer(const NPC* npc) {
 bool TalkingTo(const NPC* npc) {
     return SmallDialogue::showing && npc && OverworldVavoState::currentTalkingTarget == npc->id;
 }
-}  // namespace
+}  // namespace overworld_animation
+using namespace overworld_animation;
 
 void OverworldAnimationSequence::AddFooList() {
     sequence.push_back(sequence.empty() ? Action{} : sequence.back());

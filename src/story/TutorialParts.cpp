@@ -9,7 +9,7 @@
 #include "story/OverworldAnimation.h"
 #include "story/Vozez.h"
 
-namespace {
+namespace tutorial_parts {
 constexpr eng::Vec2 kGuideOnEggIsland{2, -3};
 constexpr const char* kWalk = "OverworldSequences/Guide Walks To The Bridges";
 
@@ -40,6 +40,7 @@ void BuildTutorialEnd(eng::Engine& e) {
     o.SetActive(true);
     for (Overworld* story : e.FindAll<Overworld>()) story->firstVozez = eng::ObjectRef(&o);
 }
-}  // namespace
+}  // namespace tutorial_parts
+using namespace tutorial_parts;
 
 ENG_OVERWORLD_PART("Tutorial End", BuildTutorialEnd);

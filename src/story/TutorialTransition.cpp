@@ -14,7 +14,7 @@
 #include "profile/SaveData.h"
 #include "story/OverworldAnimation.h"
 
-namespace {
+namespace tutorial_iris {
 constexpr eng::Color kCover{0.106f, 0.082f, 0.188f, 1};  // the night of the game's wipes
 constexpr float kFar = 8000;
 
@@ -22,7 +22,8 @@ constexpr float kFar = 8000;
     TutorialTransitionState::start = [] { return TutorialTransition::Begin() != nullptr; };
     return true;
 }();
-}  // namespace
+}  // namespace tutorial_iris
+using namespace tutorial_iris;
 
 TutorialTransition* TutorialTransition::Begin() {
     if (isTransitioning || !OverworldVavo::instance.Get()) return nullptr;
