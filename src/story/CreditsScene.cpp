@@ -63,8 +63,8 @@ eng::Object* BuildNewspaper(eng::Object* canvas, size_t index, const PageText& t
     if (headline) *headline = head;
     eng::Object* photo = kit::Node(page, "Photo", {-330, -120}, {520, 380});
     kit::Rounded(photo, kPhoto);
-    kit::Picture(kit::Node(photo, "Duck", {0, 20}, {300, 300}), "Npc/Guide");
-    kit::Label(photo, "Caption", text.caption, 26, {0, -170}, {500, 40}, palette::inkSoft);
+    kit::Picture(kit::Node(photo, "Duck", {0, 26}, {280, 280}), "Npc/Guide");
+    kit::Label(photo, "Caption", text.caption, 22, {0, -166}, {500, 36}, palette::inkSoft);
     eng::Text* body = kit::Label(page, "Body", text.body, 34, {290, -120}, {620, 420}, palette::ink,
                                  eng::TextAnchor::UpperLeft, false);
     body->lineSpacing = 1.15f;
@@ -107,7 +107,7 @@ void BuildCredits(eng::Engine& e) {
     look.pulse = true;
     look.firstSelection = true;
     auto* next = kit::Button(
-        screen.canvas, "NEXT", {720, -450}, {320, 110}, [credits] { credits->Next(); }, look);
+        screen.canvas, "NEXT", {520, -440}, {320, 110}, [credits] { credits->Next(); }, look);
     credits->nextButton = &next->GetObject();
     // Enter, Space or the pad's A turns the page even before the focus was shown.
     if (auto* selectable = next->GetObject().Get<GamepadSelectable>())
