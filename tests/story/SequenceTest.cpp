@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/testing/TestWorld.h"
 #include "looks/VavoRig.h"
+#include "story/CinematicSliderBars.h"
 #include "story/NPC.h"
 #include "story/OverworldAnimation.h"
 
@@ -140,4 +141,30 @@ TEST_F(SequenceTest, GridPointsRoundHalvesToEven) {
     EXPECT_EQ(OverworldAnimation::SnappedPoint({-1.2f, 1.3f}), eng::Vec2(-1, 1.5f));
 }
 
+}  // namespace
+
+namespace {
+// The bars are fully in a second after a scripted scene asks for them, and out a second after.
+TEST(CinematicBars, SlideInAndOutOverASecondAndHideTheMenuButton) {
+    eng::StateResets::ResetAll();
+    eng::TestWorld world;
+    eng::Object* o = world.Create("Bars");
+    o->SetActive(false);
+    auto* bars = o->AddBehaviour<CinematicSliderBars>();
+    bars->menuButton = world.Create("Menu Button");
+    o->SetActive(true);
+    world.Step();
+    CinematicSliders::on = true;
+    world.Step();
+    EXPECT_FALSE(bars->menuButton->ActiveSelf()) << "hidden at once";
+    world.StepSeconds(0.5f);
+    EXPECT_NEAR(bars->i, 0.5f, 0.05f);
+    world.StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(bars->i, 1);
+    CinematicSliders::on = false;
+    world.StepSeconds(1.05f);
+    EXPECT_FLOAT_EQ(bars->i, 0);
+    EXPECT_TRUE(bars->menuButton->ActiveSelf());
+    eng::StateResets::ResetAll();
+}
 }  // namespace
