@@ -3,7 +3,7 @@
 // guide's race with her lessons, all by scripted keys.
 #include <gtest/gtest.h>
 
-#include "../profile/TransitionFixture.h"
+#include "StorySceneFixture.h"
 #include "competitions/Race.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Timeline.h"
@@ -22,31 +22,9 @@
 
 namespace {
 
-class IntroTest : public ::testing::Test {
+class IntroTest : public story_test::StorySceneTest {
   protected:
-    void SetUp() override {
-        eng::StateResets::ResetAll();
-        input = eng::Input::AddTo(world.GetEngine());
-        eng::AddRenderSystem(world.GetEngine());
-        eng::InstallPlatformFakes(world.GetEngine());
-        eng::AddMemoryPreferences(world.GetEngine());
-        eng::AnimationSystem::Install(world.GetEngine());
-    }
-    void TearDown() override { eng::StateResets::ResetAll(); }
-    IntroCutscene* Intro() {
-        auto all = world.GetEngine().FindAll<IntroCutscene>();
-        return all.empty() ? nullptr : all.front();
-    }
-    void Key(eng::Key key, bool down) {
-        input->Push(down ? eng::InputEvent::KeyDown(key) : eng::InputEvent::KeyUp(key));
-    }
-    bool Arrives(const std::string& scene, int frames) {
-        return world.StepUntil(
-            [&] { return world->ActiveSceneName() == scene && !Transition::isTransitioning; }, frames);
-    }
-    transition_test::SceneStandIns scenes;
-    eng::TestWorld world;
-    eng::Input* input = nullptr;
+    IntroCutscene* Intro() { return First<IntroCutscene>(); }
 };
 
 TEST_F(IntroTest, FSpeedsTenfoldTheActionThreefoldWithTheMark) {

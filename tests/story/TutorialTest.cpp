@@ -3,7 +3,7 @@
 // off to the bridges. Also the credits: their text, their pages and the way back to Duckport.
 #include <gtest/gtest.h>
 
-#include "../profile/TransitionFixture.h"
+#include "StorySceneFixture.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
@@ -21,30 +21,9 @@
 
 namespace {
 
-class TutorialTest : public ::testing::Test {
+class TutorialTest : public story_test::StorySceneTest {
   protected:
-    void SetUp() override {
-        eng::StateResets::ResetAll();
-        input = eng::Input::AddTo(world.GetEngine());
-        eng::AddRenderSystem(world.GetEngine());
-        eng::InstallPlatformFakes(world.GetEngine());
-        eng::AddMemoryPreferences(world.GetEngine());
-        eng::AnimationSystem::Install(world.GetEngine());
-    }
-    void TearDown() override { eng::StateResets::ResetAll(); }
-    void Tap(eng::Key key) {
-        input->Push(eng::InputEvent::KeyDown(key));
-        world.Step(1);
-        input->Push(eng::InputEvent::KeyUp(key));
-        world.Step(1);
-    }
-    TutorialTransition* GetIris() {
-        auto all = world.GetEngine().FindAll<TutorialTransition>();
-        return all.empty() ? nullptr : all.front();
-    }
-    transition_test::SceneStandIns scenes;
-    eng::TestWorld world;
-    eng::Input* input = nullptr;
+    TutorialTransition* GetIris() { return First<TutorialTransition>(); }
 };
 
 TEST_F(TutorialTest, TheGardenGateIrisTakesANewDuckToEggIsland) {
@@ -116,7 +95,7 @@ TEST_P(CreditsPages, ByKeyboardThenDuckport) {
         if (scoop) SaveData::CompleteQuest(Credits::kQuestWithOwnPage);
         world.LoadScene("Credits");
         world.Step(1);
-        Credits* credits = world.GetEngine().FindAll<Credits>().front();
+        Credits* credits = First<Credits>();
         ASSERT_NE(credits, nullptr);
         EXPECT_EQ(credits->headline->text, "MAX wins the grand tournament");
         EXPECT_FALSE(credits->nextButton->ActiveSelf());
