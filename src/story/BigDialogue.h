@@ -95,7 +95,7 @@ class BigDialogue : public eng::Behaviour, public BigDialogueState {
     eng::Routine MoveMasterDoveAndSetObjective();
     void PlayParentsScene();
     eng::Routine WipeToCredits();
-    eng::Routine UncoverMapAfterDelay(float delay);
+    eng::Routine UncoverMapAfterDelay(float delay, std::string areaName);
 
     std::string GetTopButtonLabel();
     std::string GetBottomButtonLabel() const { return model.BottomLabel(); }
