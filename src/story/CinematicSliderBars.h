@@ -12,7 +12,8 @@ class CinematicSliderBars : public eng::Behaviour {
     eng::Object* top = nullptr;
     eng::Object* bottom = nullptr;
     eng::Object* menuButton = nullptr;
-    float i = 0;  // 0 out .. 1 in
+    float i = 0;            // 0 out .. 1 in
+    bool makeBars = false;  // builds its own bars the first time they are wanted
 
     void Awake() override;
     void Update() override;
