@@ -19,6 +19,8 @@ constexpr const char* kArt = "Trainings/Strength/";
 constexpr float kFloorY = -4.4f;
 constexpr float kDuckY = kFloorY + 0.8f;
 constexpr float kSideStop = 9;
+// Drops fall at about 6 units a second at the first drag (10) and 10 at its floor (6).
+constexpr float kFallGravity = 6;
 
 eng::SpriteRenderer* Draw(eng::Object* o, const std::string& sprite, int order) {
     auto* r = o->AddBehaviour<eng::SpriteRenderer>();
@@ -41,7 +43,7 @@ eng::Object* BuildPiece(eng::Engine& e, const char* name, const char* sprite, en
     eng::Object* o = e.CreateObject(name);
     Draw(o, sprite, 20);
     auto* rb = o->AddBehaviour<eng::Rigidbody2D>();
-    rb->SetGravityScale(3);
+    rb->SetGravityScale(kFallGravity);
     rb->SetMass(1);
     o->AddBehaviour<eng::BoxCollider2D>()->SetSize(size);
     auto* trail = o->AddBehaviour<eng::TrailRenderer>();
@@ -64,7 +66,7 @@ eng::Object* BuildSpikeBall(eng::Engine& e) {
     o->SetLocalScale({0.8f, 0.8f, 1});
     Draw(o, "SpikeBall", 22);
     auto* rb = o->AddBehaviour<eng::Rigidbody2D>();
-    rb->SetGravityScale(3);
+    rb->SetGravityScale(kFallGravity);
     o->AddBehaviour<eng::CircleCollider2D>()->SetRadius(0.5f);
     o->AddBehaviour<SpikeBall>()->explosion = "Strength Explosion";
     return o;
@@ -77,7 +79,7 @@ eng::Object* BuildCoin(eng::Engine& e) {
     r->sprite = eng::Sprites::Load("CoinBronze");
     r->sortingOrder = 21;
     auto* rb = o->AddBehaviour<eng::Rigidbody2D>();
-    rb->SetGravityScale(3);
+    rb->SetGravityScale(kFallGravity);
     o->AddBehaviour<eng::CircleCollider2D>()->SetRadius(0.5f);
     o->AddBehaviour<StackingCoin>();
     return o;

@@ -126,6 +126,23 @@ TEST_F(StrengthBeginnerTest, EachStageDressesTheDuck) {
     }
 }
 
+TEST_F(StrengthBeginnerTest, TheFirstFrameClearsWhatAQuitRunLeftBehind) {
+    // A run left from the pause menu in its death delay keeps these past the reload.
+    TrayPosition::gameOver = true;
+    TrayPosition::stackCount = 45;
+    TrayPosition::lives = 1;
+    StackItemSpawn::lastPiecePos = {1, 9, 0};
+    StrengthVavoMovement::movementSpeed = 7;
+    Build(0);
+    EXPECT_FALSE(TrayPosition::gameOver);
+    EXPECT_EQ(TrayPosition::stackCount, 0);
+    EXPECT_EQ(TrayPosition::lives, 3);
+    EXPECT_EQ(StackItemSpawn::lastPiecePos, eng::Vec3{});
+    EXPECT_EQ(StrengthVavoMovement::movementSpeed, 0);
+    w->StepSeconds(3);
+    EXPECT_EQ(run->endCalls, 0) << "no carried-over death";
+}
+
 TEST_F(StrengthBeginnerTest, APieceOnTheTrayStacksPaysAndRaisesTheBest) {
     Build(0);
     QuietSky();
@@ -293,8 +310,8 @@ TEST_F(StrengthBeginnerTest, ASeededRunEndsInTheSameState) {
                   TrayPosition::stackCount, TrayPosition::lives, parts.spawner->itemsSpawned, run->xpAdded,
                   duck.x, StackItemSpawn::lastPiecePos.y);
     EXPECT_GT(TrayPosition::stackCount, 8) << state;
-    EXPECT_STREQ(state, "stacked 11 lives 3 spawned 12 xp 33 duck -3.14 top 4.22") << "golden state of the seeded run";
-    EXPECT_GT(SaveData::currentSaveProfile.bestScores.strength.beginner, 4);
+    EXPECT_STREQ(state, "stacked 11 lives 3 spawned 12 xp 33 duck 2.06 top 2.68") << "golden state of the seeded run";
+    EXPECT_GT(SaveData::currentSaveProfile.bestScores.strength.beginner, 2);
 }
 
 }  // namespace
