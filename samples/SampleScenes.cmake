@@ -7,4 +7,5 @@ set(DUCK_SAMPLE_SCENES
   "Item Bar Visit" "Modelling Photo Visit" "Tournament Standings Visit" "Tournament Bracket Visit"
   "Tournament Champion Visit" "Tournament Results Visit" "Speed Pro Stage 4" "Speed Pro Test Runner"
   "Speed Pro Runner 1" "Speed Pro Runner 2" "Swimming Beginner V2" "Swimming Beginner V3" "Quest Log Visit"
-  "Bubble Visit" "Thought Visit" "Dialogue Box Visit" "Rock Field Visit" "Zen Garden Visit")
+  "Bubble Visit" "Thought Visit" "Dialogue Box Visit" "Rock Field Visit" "Zen Garden Visit"
+  "Strength Beginner Autoplay" "Strength Beginner Stage 4")

@@ -153,11 +153,6 @@ LivesLost* BuildHearts(eng::Engine& e, eng::Object* hud) {
         hr->SetAnchors({0, 0.5f}, {0, 0.5f});
         hr->sizeDelta = {100, 92};
         hr->anchoredPosition = {60.0f + i * 115, 0};
-        auto* bob = holder->AddBehaviour<MultiAnimate>();
-        bob->playMode = MultiAnimate::PlayMode::loop;
-        bob->animations = {Step("Grow", MultiAnimate::Property::scale, 1, 1.08f, 0.5f),
-                           Step("Shrink", MultiAnimate::Property::scale, 1.08f, 1, 0.5f)};
-        bob->animations[0].delay = i * 0.15f;
         eng::Object* heart = e.CreateObject("Heart", holder);
         heart->layer = eng::kUiLayer;
         auto* r = heart->AddBehaviour<eng::RectTransform>();
@@ -171,6 +166,12 @@ LivesLost* BuildHearts(eng::Engine& e, eng::Object* hud) {
         pop->animations = {Step("Pop", MultiAnimate::Property::scale, 1, 1.5f, 0.12f),
                            Step("Gone", MultiAnimate::Property::scale, 1.5f, 0, 0.25f)};
         *slots[i] = eng::Ref<MultiAnimate>(pop);
+        // Added after the heart, so its start state holds the heart's full opacity.
+        auto* bob = holder->AddBehaviour<MultiAnimate>();
+        bob->playMode = MultiAnimate::PlayMode::loop;
+        bob->animations = {Step("Grow", MultiAnimate::Property::scale, 1, 1.08f, 0.5f),
+                           Step("Shrink", MultiAnimate::Property::scale, 1.08f, 1, 0.5f)};
+        bob->animations[0].delay = i * 0.15f;
     }
     return lives;
 }
@@ -234,10 +235,12 @@ StrengthBeginnerParts BuildStrengthBeginnerWorld(eng::Engine& e, const eng::Scre
     vavo::RigOptions options;
     options.isPlayer = true;
     options.direction = VavoGraphics::Direction::east;
-    VavoGraphics* rig = vavo::CreateRig(e, duck, options);
+    // The walk animates the rig's own scale, so the duck's size sits on a holder above it.
+    eng::Object* holder = e.CreateObject("Vavo Graphics Holder", duck);
+    holder->SetLocalScale({0.4f, 0.4f, 1});
+    holder->SetLocalPosition({0, 0.02f, 0});
+    VavoGraphics* rig = vavo::CreateRig(e, holder, options);
     rig->DrawEveryFacing();
-    rig->GetObject().SetLocalScale({0.4f, 0.4f, 1});
-    rig->GetObject().SetLocalPosition({0, 0.02f, 0});
 
     auto MakeTray = [&](const char* name, float y, float width) {
         eng::Object* tray = SpriteObject(e, name, duck, "Tray", {0, y, 0}, 30);
