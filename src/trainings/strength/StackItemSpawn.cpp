@@ -15,7 +15,9 @@ float StrengthSpawnDrag(float sceneDrag, int spawned, int every, float floor) {
     return std::max(floor, sceneDrag - static_cast<float>(spawned / every));
 }
 
-float StrengthCoinIntervalMax(float secondsPlayed) { return std::max(1.0f, 7 - secondsPlayed / 30); }
+float StrengthCoinIntervalMax(float secondsPlayed) {
+    return std::max(1.0f, 7 - secondsPlayed / 30);
+}
 
 void StackItemSpawn::Start() {
     lastPiecePos = {};
@@ -51,7 +53,8 @@ void StackItemSpawn::Spawn() {
     if (StrengthStageFor(levelCode).spikes && random.Chance(0.25f)) {
         // Never straight down on the column the last piece fell in, so a catch is never a death.
         eng::Vec3 p = self.Position();
-        if (std::abs(p.x - lastStackPos.x) < 0.5f) self.SetPosition({p.x + (random.Chance(0.5f) ? -1.5f : 1.5f), p.y, p.z});
+        if (std::abs(p.x - lastStackPos.x) < 0.5f)
+            self.SetPosition({p.x + (random.Chance(0.5f) ? -1.5f : 1.5f), p.y, p.z});
         made = Make(Stacks.back(), self.Position() - eng::Vec3{0, 0, increaseZ}, warning2);
         increaseZ += 0.01f;
         drag = StrengthSpawnDrag(spikeDrag, spawned, 8, 3);
@@ -85,7 +88,8 @@ void StackItemSpawn::CoinSpawner() {
     if (coinTimer <= timeBetweenCoins) return;
     auto& random = eng::GlobalRandom();
     // The upper bound keeps to a second or more, so a long run never drops a coin every frame.
-    timeBetweenCoins = random.Range(1.0f, StrengthCoinIntervalMax(eng::Time::timeSinceLevelLoad() - startTime_));
+    timeBetweenCoins =
+        random.Range(1.0f, StrengthCoinIntervalMax(eng::Time::timeSinceLevelLoad() - startTime_));
     coinTimer = 0;
     const float size = mainCam ? mainCam->orthographicSize : 5.4f;
     const float half = size * (mainCam ? mainCam->Aspect() : 16.0f / 9);

@@ -25,7 +25,9 @@ bool NameHas(const eng::Object* o, std::string_view word) {
 eng::Object* Reached(const eng::Collision2D& c) {
     return c.otherBody ? &c.otherBody->GetObject() : c.otherObject;
 }
-bool IsDuck(const eng::Object* o) { return o && (NameHas(o, "Vavo") || o->tag == "Vavo"); }
+bool IsDuck(const eng::Object* o) {
+    return o && (NameHas(o, "Vavo") || o->tag == "Vavo");
+}
 void ShakeSmall() {
     eng::Vec2 d = eng::GlobalRandom().OnUnitCircle();
     eng::ShakeCamera(eng::Vec3{d.x, d.y, 0} * 0.2f, 0.2f);
@@ -128,8 +130,12 @@ void StackingCoin::Touch(const eng::Collision2D& contact) {
     }
 }
 
-void StackingCoin::OnCollisionBegin(const eng::Collision2D& collision) { Touch(collision); }
-void StackingCoin::OnTriggerBegin(const eng::Collision2D& trigger) { Touch(trigger); }
+void StackingCoin::OnCollisionBegin(const eng::Collision2D& collision) {
+    Touch(collision);
+}
+void StackingCoin::OnTriggerBegin(const eng::Collision2D& trigger) {
+    Touch(trigger);
+}
 
 void SpikeBall::Update() {
     eng::Camera* cam = CameraFinder::camera();
@@ -181,7 +187,7 @@ ENG_REGISTER(TrayPosition, void, [](eng::TypeBuilder<TrayPosition>& t) {
 })
 ENG_REGISTER(StrengthFloorScript, void, nullptr)
 ENG_REGISTER(StackingCoin, void, nullptr)
-ENG_REGISTER(SpikeBall, void, [](eng::TypeBuilder<SpikeBall>& t) { t.Field("explosion", &SpikeBall::explosion); })
-ENG_REGISTER(SetVelocityToZero, void, [](eng::TypeBuilder<SetVelocityToZero>& t) {
-    t.Field("vavo", &SetVelocityToZero::vavo);
-})
+ENG_REGISTER(SpikeBall, void,
+             [](eng::TypeBuilder<SpikeBall>& t) { t.Field("explosion", &SpikeBall::explosion); })
+ENG_REGISTER(SetVelocityToZero, void,
+             [](eng::TypeBuilder<SetVelocityToZero>& t) { t.Field("vavo", &SetVelocityToZero::vavo); })

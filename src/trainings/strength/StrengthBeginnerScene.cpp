@@ -50,7 +50,8 @@ eng::Object* BuildPiece(eng::Engine& e, const char* name, const char* sprite, en
     trail->time = 0.35f;
     trail->startWidth = size.x * 0.6f;
     trail->endWidth = 0;
-    trail->colorGradient = eng::Gradient({{eng::Color{1, 1, 1, 1}, 0}, {eng::Color{1, 1, 1, 1}, 1}}, {{0.35f, 0}, {0, 1}});
+    trail->colorGradient =
+        eng::Gradient({{eng::Color{1, 1, 1, 1}, 0}, {eng::Color{1, 1, 1, 1}, 1}}, {{0.35f, 0}, {0, 1}});
     trail->sortingOrder = 19;
     eng::Object* trigger = e.CreateObject("Tray Trigger", o);
     trigger->SetLocalPosition({0, -size.y / 2 - 0.04f, 0});
@@ -215,7 +216,8 @@ void BuildGym(eng::Engine& e, eng::Object* duck, StrengthBeginnerBG*& sky) {
 
 }  // namespace
 
-StrengthBeginnerParts BuildStrengthBeginnerWorld(eng::Engine& e, const eng::ScreenSetup& screen, eng::Object* hud) {
+StrengthBeginnerParts BuildStrengthBeginnerWorld(eng::Engine& e, const eng::ScreenSetup& screen,
+                                                 eng::Object* hud) {
     screen.mainCamera->orthographicSize = 5.4f;
     screen.mainCamera->backgroundColor = {0.62f, 0.85f, 0.96f, 1};
     screen.mainCamera->GetObject().SetPosition({0, 0, -10});
@@ -282,7 +284,8 @@ StrengthBeginnerParts BuildStrengthBeginnerWorld(eng::Engine& e, const eng::Scre
     eng::Object* wing = e.CreateObject("Wing", duck);
 
     eng::Object* shadow = SpriteObject(e, "Shadow", nullptr, "Shadow", {0, kFloorY, 0}, 11, 1.3f);
-    eng::Object* bestLine = SpriteObject(e, "Best Line", nullptr, "Trainings/Speed/BestLine", {0, -1000, 0}, -5);
+    eng::Object* bestLine =
+        SpriteObject(e, "Best Line", nullptr, "Trainings/Speed/BestLine", {0, -1000, 0}, -5);
     eng::Object* missLine = SpriteObject(e, "Miss Line", nullptr, "MissLine", {0, -10, -1}, -4);
     missLine->AddBehaviour<DeathLine>();
 
@@ -335,10 +338,18 @@ void BuildStrengthBeginner(eng::Engine& e) {
 }
 }  // namespace
 
-ENG_TEMPLATE("Strength Stack Plate", [](eng::Engine& e) { return BuildPiece(e, "Stack Plate", "Plate", {2.0f, 0.46f}); })
-ENG_TEMPLATE("Strength Stack Crate", [](eng::Engine& e) { return BuildPiece(e, "Stack Crate", "Crate", {1.1f, 0.9f}); })
-ENG_TEMPLATE("Strength Stack Brick", [](eng::Engine& e) { return BuildPiece(e, "Stack Brick", "Brick", {1.5f, 0.54f}); })
-ENG_TEMPLATE("Strength Stack Mat", [](eng::Engine& e) { return BuildPiece(e, "Stack Mat", "Mat", {1.7f, 0.6f}); })
+ENG_TEMPLATE("Strength Stack Plate", [](eng::Engine& e) {
+    return BuildPiece(e, "Stack Plate", "Plate", {2.0f, 0.46f});
+})
+ENG_TEMPLATE("Strength Stack Crate", [](eng::Engine& e) {
+    return BuildPiece(e, "Stack Crate", "Crate", {1.1f, 0.9f});
+})
+ENG_TEMPLATE("Strength Stack Brick", [](eng::Engine& e) {
+    return BuildPiece(e, "Stack Brick", "Brick", {1.5f, 0.54f});
+})
+ENG_TEMPLATE("Strength Stack Mat", [](eng::Engine& e) {
+    return BuildPiece(e, "Stack Mat", "Mat", {1.7f, 0.6f});
+})
 ENG_TEMPLATE("Strength Spike Ball", BuildSpikeBall)
 ENG_TEMPLATE("Strength Coin", BuildCoin)
 ENG_TEMPLATE("Strength Piece Marker", [](eng::Engine& e) { return BuildMarker(e, "Marker", 0.7f); })

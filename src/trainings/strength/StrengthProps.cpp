@@ -28,7 +28,8 @@ void LivesLost::Break(MultiAnimate* heart) {
 }
 
 void LivesLost::BreakAll() {
-    for (int l = std::min(oldLives, 3) - 1; l >= 0; --l) Break((l == 2 ? heart1 : l == 1 ? heart2 : heart3).Get());
+    for (int l = std::min(oldLives, 3) - 1; l >= 0; --l)
+        Break((l == 2 ? heart1 : l == 1 ? heart2 : heart3).Get());
     oldLives = 0;
 }
 
@@ -58,7 +59,8 @@ void StrengthZoomCamera::Update() {
     } else {
         const eng::Vec3 d = duck->Position();
         cam->orthographicSize = eng::SmoothDamp(cam->orthographicSize, kBaseSize, camVel, 1, dt);
-        self.SetPosition(eng::SmoothDamp(self.Position(), {d.x, std::max(d.y, 0.0f), d.z - 10}, velocity, 1, dt));
+        self.SetPosition(
+            eng::SmoothDamp(self.Position(), {d.x, std::max(d.y, 0.0f), d.z - 10}, velocity, 1, dt));
     }
 }
 
@@ -102,7 +104,8 @@ void StrengthBeginnerBG::Update() {
     if (cam && !bgTile.empty()) {
         const float top = cam->GetObject().Position().y + cam->orthographicSize;
         if (!firstDone || top > inPos.y - 1) {
-            eng::Object* tile = eng::Templates::Instantiate(bgTile, firstDone ? inPos : GetObject().Position());
+            eng::Object* tile =
+                eng::Templates::Instantiate(bgTile, firstDone ? inPos : GetObject().Position());
             firstDone = true;
             tilesMade += 1;
             eng::Object* point = tile ? tile->FindDescendant("Point") : nullptr;
@@ -133,7 +136,8 @@ void CarWheel::LateUpdate() {
     GetObject().SetRotation(GetObject().Position().x * -100);
 }
 
-ENG_REGISTER(LivesLost, void, [](eng::TypeBuilder<LivesLost>& t) { t.Field("oldLives", &LivesLost::oldLives); })
+ENG_REGISTER(LivesLost, void,
+             [](eng::TypeBuilder<LivesLost>& t) { t.Field("oldLives", &LivesLost::oldLives); })
 ENG_REGISTER(StrengthZoomCamera, void, [](eng::TypeBuilder<StrengthZoomCamera>& t) {
     t.Field("vavo", &StrengthZoomCamera::vavo);
     t.Field("zoomCO", &StrengthZoomCamera::zoomCO);

@@ -18,17 +18,19 @@ namespace {
 constexpr int kWalk = 0, kStand = 1, kCar = 2, kShoes = 3;
 
 const StrengthStage kStages[5] = {
-    {false, false, true, true, 10, 0.5f, 1, 0, false},
-    {false, false, true, true, 10, 0.5f, 1, 0, true},
-    {true, false, true, false, 10, 0.2f, 5, 1, false},
-    {false, true, false, false, 20, 1, 10, 15, false},
+    {false, false, true, true, 10, 0.5f, 1, 0, false}, {false, false, true, true, 10, 0.5f, 1, 0, true},
+    {true, false, true, false, 10, 0.2f, 5, 1, false}, {false, true, false, false, 20, 1, 10, 15, false},
     {false, true, false, false, 20, 1, 10, 15, true},
 };
 }  // namespace
 
-const StrengthStage& StrengthStageFor(int stage) { return kStages[std::clamp(stage, 0, 4)]; }
+const StrengthStage& StrengthStageFor(int stage) {
+    return kStages[std::clamp(stage, 0, 4)];
+}
 
-int StrengthStackXP(int stackCount, int stage) { return stackCount / 30 + std::clamp(stage, 0, 4) / 2 + 2; }
+int StrengthStackXP(int stackCount, int stage) {
+    return stackCount / 30 + std::clamp(stage, 0, 4) / 2 + 2;
+}
 
 void StrengthVavoMovement::Start() {
     instance = eng::Ref<StrengthVavoMovement>(this);
@@ -136,7 +138,8 @@ void StrengthVavoMovement::Move() {
         }
         rb->SetVelocity({movementSpeed, v.y});
         if (g) {
-            g->animationSpeed = std::clamp(std::abs(movementSpeed) * (levelCode == 2 ? 0.25f : 1) * 0.15f, 0.4f, 2.5f);
+            g->animationSpeed =
+                std::clamp(std::abs(movementSpeed) * (levelCode == 2 ? 0.25f : 1) * 0.15f, 0.4f, 2.5f);
             if (levelCode < 3) g->direction = VavoGraphics::Direction::west;
         }
         SetAnimation(levelCode < 2 ? kWalk : levelCode == 2 ? kShoes : kCar);
@@ -145,7 +148,8 @@ void StrengthVavoMovement::Move() {
         if (movementSpeed < s * runSpeed) movementSpeed += acceleration;
         rb->SetVelocity({movementSpeed, v.y});
         if (g) {
-            g->animationSpeed = std::clamp(std::abs(movementSpeed) * (levelCode == 2 ? 0.25f : 1) * 0.15f, 0.4f, 2.5f);
+            g->animationSpeed =
+                std::clamp(std::abs(movementSpeed) * (levelCode == 2 ? 0.25f : 1) * 0.15f, 0.4f, 2.5f);
             g->direction = VavoGraphics::Direction::east;
         }
         SetAnimation(levelCode < 2 ? kWalk : levelCode == 2 ? kShoes : kCar);

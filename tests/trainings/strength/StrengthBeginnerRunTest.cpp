@@ -1,6 +1,6 @@
 // Whole runs of "Strength Beginner" inside the real training frame, by keyboard alone: start, catch
 // pieces for XP, lose the three lives onto the results, retry clean, the pause menu freezing the run,
-// and the arcade opening it.
+// the keys and the pad steering, and the arcade opening it.
 #include <gtest/gtest.h>
 
 #include "core/audio/SoundPlayers.h"
@@ -11,6 +11,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/testing/PlaySystems.h"
 #include "engine/testing/TestWorld.h"
+#include "looks/VavoGraphics.h"
 #include "profile/Player.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
@@ -115,7 +116,8 @@ TEST_F(StrengthBeginnerRun, ARetryAfterAQuitMidDeathStartsClean) {
     ASSERT_TRUE(world.StepUntil([&] { return ResultsShown(); }, 60 * 5));
     TrainingGame::instance->Retry();
     ASSERT_TRUE(world.StepUntil(
-        [&] { return world->ActiveSceneName() == "Strength Beginner" && !Transition::isTransitioning; }, 600));
+        [&] { return world->ActiveSceneName() == "Strength Beginner" && !Transition::isTransitioning; },
+        600));
     StrengthVavoMovement* third = Start();
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(TrayPosition::lives, 3);
@@ -144,6 +146,31 @@ TEST_F(StrengthBeginnerRun, ThePauseMenuFreezesTheDropsAndTheDuck) {
     EXPECT_FLOAT_EQ(duck->GetObject().Position().x, x);
 }
 
+TEST_F(StrengthBeginnerRun, TheKeysAndThePadSteerWithoutThePointer) {
+    SaveData::currentSaveProfile.stats.SetLevels(0);
+    world.LoadScene("Strength Beginner");
+    StrengthVavoMovement* duck = Start();
+    ASSERT_NE(duck, nullptr);
+    auto x = [&] { return duck->GetObject().Position().x; };
+    const float x0 = x();
+    input->Push(eng::InputEvent::KeyDown(eng::Key::D));
+    world.Step(20);
+    input->Push(eng::InputEvent::KeyUp(eng::Key::D));
+    world.Step(30);
+    const float x1 = x();
+    EXPECT_GT(x1, x0 + 1) << "D walks right";
+    EXPECT_EQ(duck->vavoGraphics->direction, VavoGraphics::Direction::east);
+
+    input->Push(eng::InputEvent::PadConnect(1, "Pad", eng::ControllerKind::XBOX));
+    world.Step(1);
+    input->Push(eng::InputEvent::PadAxisChange(1, eng::PadAxis::LeftX, -1.0f));
+    world.Step(30);
+    input->Push(eng::InputEvent::PadAxisChange(1, eng::PadAxis::LeftX, 0));
+    world.Step(30);
+    EXPECT_LT(x(), x1 - 1) << "the stick walks left";
+    EXPECT_EQ(duck->vavoGraphics->direction, VavoGraphics::Direction::west);
+}
+
 TEST_F(StrengthBeginnerRun, TheArcadeNoLongerCallsItComingSoon) {
     SaveData::currentSaveProfile.arcadeTickets = 50;
     Arcade::skill = Skills::Skill::strength;
@@ -158,7 +185,8 @@ TEST_F(StrengthBeginnerRun, TheArcadeNoLongerCallsItComingSoon) {
     EXPECT_FALSE(arcade->notBuiltLabel->GetObject().ActiveSelf());
     EXPECT_TRUE(arcade->Play());
     ASSERT_TRUE(world.StepUntil(
-        [&] { return world->ActiveSceneName() == "Strength Beginner" && !Transition::isTransitioning; }, 600));
+        [&] { return world->ActiveSceneName() == "Strength Beginner" && !Transition::isTransitioning; },
+        600));
     EXPECT_TRUE(TrainingGame::arcadeMode);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/tween/MultiAnimate.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/CameraShake.h"
 #include "engine/core/Scene.h"
@@ -174,8 +175,8 @@ TEST_F(StrengthBeginnerTest, APieceOnTheTrayStacksPaysAndRaisesTheBest) {
         ASSERT_TRUE(w->StepUntil([n] { return TrayPosition::stackCount == n; }, 240)) << n;
     }
     EXPECT_GT(SaveData::currentSaveProfile.bestScores.strength.beginner, 0.5f);
-    EXPECT_NEAR(SaveData::currentSaveProfile.bestScores.strength.beginner, StackItemSpawn::lastPiecePos.y + 0.3f,
-                0.4f);
+    EXPECT_NEAR(SaveData::currentSaveProfile.bestScores.strength.beginner,
+                StackItemSpawn::lastPiecePos.y + 0.3f, 0.4f);
 }
 
 TEST_F(StrengthBeginnerTest, MissesCostOneLifeEachAndThreeEndTheRun) {
@@ -188,6 +189,8 @@ TEST_F(StrengthBeginnerTest, MissesCostOneLifeEachAndThreeEndTheRun) {
     EXPECT_EQ(first->name, "DeadObject");
     w->Step(60);
     EXPECT_EQ(TrayPosition::lives, 2) << "charged once";
+    EXPECT_LT(parts.hearts->heart1->GetObject().LocalScale().x, 0.05f) << "the first heart broke";
+    EXPECT_FLOAT_EQ(parts.hearts->heart2->GetObject().LocalScale().x, 1);
 
     Drop("Strength Stack Plate", DuckX());
     ASSERT_TRUE(w->StepUntil([] { return TrayPosition::stackCount == 1; }, 180));
@@ -230,6 +233,9 @@ TEST_F(StrengthBeginnerTest, SpikeBallsEndTheRunOnTheDuckAndPayOnTheFloor) {
     Drop("Strength Spike Ball", DuckX());
     ASSERT_TRUE(w->StepUntil([] { return TrayPosition::gameOver; }, 240));
     EXPECT_EQ(TrayPosition::lives, 3) << "a spike ends the run with lives left";
+    w->Step(40);
+    for (auto* heart : {&parts.hearts->heart1, &parts.hearts->heart2, &parts.hearts->heart3})
+        EXPECT_LT((*heart)->GetObject().LocalScale().x, 0.05f) << "every heart breaks at once";
     w->StepSeconds(2.1f);
     EXPECT_EQ(run->endCalls, 1);
 }
@@ -310,7 +316,8 @@ TEST_F(StrengthBeginnerTest, ASeededRunEndsInTheSameState) {
                   TrayPosition::stackCount, TrayPosition::lives, parts.spawner->itemsSpawned, run->xpAdded,
                   duck.x, StackItemSpawn::lastPiecePos.y);
     EXPECT_GT(TrayPosition::stackCount, 8) << state;
-    EXPECT_STREQ(state, "stacked 11 lives 3 spawned 12 xp 33 duck 2.06 top 2.68") << "golden state of the seeded run";
+    EXPECT_STREQ(state, "stacked 11 lives 3 spawned 12 xp 33 duck 2.06 top 2.68")
+        << "golden state of the seeded run";
     EXPECT_GT(SaveData::currentSaveProfile.bestScores.strength.beginner, 2);
 }
 

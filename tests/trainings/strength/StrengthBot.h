@@ -47,7 +47,8 @@ struct StrengthBot {
         }
         for (SpikeBall* s : engine.FindAll<SpikeBall>()) {
             const eng::Vec3 p = s->GetObject().Position();
-            if (std::abs(p.x - x) < 2.2f && p.y < body.Position().y + 9) target = p.x + (p.x > x ? -3.0f : 3.0f);
+            if (std::abs(p.x - x) < 2.2f && p.y < body.Position().y + 9)
+                target = p.x + (p.x > x ? -3.0f : 3.0f);
         }
         const auto* rb = body.Get<eng::Rigidbody2D>();
         const float v = rb ? rb->Velocity().x : 0;
