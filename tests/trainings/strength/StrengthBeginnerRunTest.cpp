@@ -16,7 +16,7 @@
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
 #include "training/TrainingGame.h"
-#include "training/arcade/Arcade.h"
+#include "trainings/ArcadeOpens.h"
 #include "trainings/strength/StrengthBot.h"
 
 namespace {
@@ -172,22 +172,7 @@ TEST_F(StrengthBeginnerRun, TheKeysAndThePadSteerWithoutThePointer) {
 }
 
 TEST_F(StrengthBeginnerRun, TheArcadeNoLongerCallsItComingSoon) {
-    SaveData::currentSaveProfile.arcadeTickets = 50;
-    Arcade::skill = Skills::Skill::strength;
-    Arcade::difficulty = TrainingInfo::Type::beginner;
-    world.LoadScene("Arcade");
-    world.Step(5);
-    Arcade* arcade = world->FindFirst<Arcade>();
-    ASSERT_NE(arcade, nullptr);
-    arcade->UpdateInfo();
-    ASSERT_TRUE(arcade->game.trainingInfo);
-    EXPECT_EQ(arcade->game.trainingInfo->skill, Skills::Skill::strength);
-    EXPECT_FALSE(arcade->notBuiltLabel->GetObject().ActiveSelf());
-    EXPECT_TRUE(arcade->Play());
-    ASSERT_TRUE(world.StepUntil(
-        [&] { return world->ActiveSceneName() == "Strength Beginner" && !Transition::isTransitioning; },
-        600));
-    EXPECT_TRUE(TrainingGame::arcadeMode);
+    ExpectTheArcadeOpens(world, Skills::Skill::strength, "Strength Beginner");
 }
 
 }  // namespace
