@@ -69,6 +69,7 @@ class StrengthVavoMovement : public eng::Behaviour {
   private:
     void Move();
     void SetAnimation(int animation);
+    void FaceShoes(float side);
 };
 
 class StackItemSpawn : public eng::Behaviour {

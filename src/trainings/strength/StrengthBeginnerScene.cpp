@@ -256,8 +256,8 @@ StrengthBeginnerParts BuildStrengthBeginnerWorld(eng::Engine& e, const eng::Scre
     eng::Object* tray = MakeTray("Tray", 0.95f, 2);
 
     eng::Object* shoes = e.CreateObject("Shoes", duck);
-    eng::Object* lShoe = SpriteObject(e, "Left Shoe", shoes, "Shoe", {-0.22f, -0.7f, 0}, 40, 0.45f);
-    eng::Object* rShoe = SpriteObject(e, "Right Shoe", shoes, "Shoe", {0.18f, -0.72f, 0}, 41, 0.45f);
+    eng::Object* lShoe = SpriteObject(e, "Left Shoe", shoes, "Shoe", {-0.08f, -0.76f, 0}, 11, 0.55f);
+    eng::Object* rShoe = SpriteObject(e, "Right Shoe", shoes, "Shoe", {0.12f, -0.74f, 0}, 12, 0.55f);
 
     // The car sits under the duck (raised 0.7 at those stages), its wheels on the floor.
     eng::Object* car = e.CreateObject("Car", duck);

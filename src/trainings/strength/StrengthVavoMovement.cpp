@@ -141,6 +141,7 @@ void StrengthVavoMovement::Move() {
             g->animationSpeed =
                 std::clamp(std::abs(movementSpeed) * (levelCode == 2 ? 0.25f : 1) * 0.15f, 0.4f, 2.5f);
             if (levelCode < 3) g->direction = VavoGraphics::Direction::west;
+            FaceShoes(-1);
         }
         SetAnimation(levelCode < 2 ? kWalk : levelCode == 2 ? kShoes : kCar);
     } else if (right && !Input2::left()) {
@@ -151,6 +152,7 @@ void StrengthVavoMovement::Move() {
             g->animationSpeed =
                 std::clamp(std::abs(movementSpeed) * (levelCode == 2 ? 0.25f : 1) * 0.15f, 0.4f, 2.5f);
             g->direction = VavoGraphics::Direction::east;
+            FaceShoes(1);
         }
         SetAnimation(levelCode < 2 ? kWalk : levelCode == 2 ? kShoes : kCar);
     } else {
@@ -181,6 +183,11 @@ void StrengthVavoMovement::Move() {
             smoke->Play();
         if (carBody) carBody.Get()->SetLocalRotation(vx / 5);
     }
+}
+
+void StrengthVavoMovement::FaceShoes(float side) {
+    // The shoes are drawn toe first to the east; they turn with the duck.
+    if (eng::Object* s = shoes.Get()) s->SetLocalScale({side, 1, 1});
 }
 
 void StrengthVavoMovement::ResetVariables() {
