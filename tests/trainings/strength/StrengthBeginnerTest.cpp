@@ -225,8 +225,8 @@ TEST_F(StrengthBeginnerTest, MissesCostOneLifeEachAndThreeEndTheRun) {
 TEST_F(StrengthBeginnerTest, SpikeBallsEndTheRunOnTheDuckAndPayOnTheFloor) {
     Build(1);
     QuietSky();
-    eng::Object* floorBall = Drop("Strength Spike Ball", DuckX() + 5);
-    ASSERT_TRUE(w->StepUntil([&] { return floorBall->IsDestroyed(); }, 240));
+    eng::ObjectRef floorBall(Drop("Strength Spike Ball", DuckX() + 5));
+    ASSERT_TRUE(w->StepUntil([&] { return !floorBall.Get() || floorBall.Get()->IsDestroyed(); }, 240));
     EXPECT_FLOAT_EQ(run->xpAdded, 3);
     EXPECT_FALSE(TrayPosition::gameOver);
 
