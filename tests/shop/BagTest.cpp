@@ -301,6 +301,7 @@ TEST_F(BagTest, OverAPanelBackReturnsToItAndLeavesTimeAlone) {
     BagState::Open(panel);
     world.Step(5);
     EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_FALSE(InventoryCanvas::instance->switches->ActiveSelf()) << "no quest log or options over a fight";
     Tap(eng::Key::Escape);
     world.Step(2);
     EXPECT_TRUE(panel->ActiveSelf());
