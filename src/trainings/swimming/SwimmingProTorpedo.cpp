@@ -128,9 +128,11 @@ void TorpedoScript::UpdateArrow() {
                            own.y < camY - cam->orthographicSize};
     if (hug)
         for (size_t i = 0; i < 4 && i < hug->Sides.size(); ++i) hug->Sides[i].trueOrFalse = flags[i];
+    // Following along an edge, the arrow keeps clear of the corners so it is never cut off.
+    const float inset = arrow->LocalScale().x;
     eng::Vec3 p = arrow->Position();
-    if (flags[0] || flags[1]) p.y = own.y;
-    if (flags[2] || flags[3]) p.x = own.x;
+    if (flags[0] || flags[1]) p.y = std::clamp(own.y, lo.y + inset, std::max(lo.y + inset, hi.y - inset));
+    if (flags[2] || flags[3]) p.x = std::clamp(own.x, lo.x + inset, std::max(lo.x + inset, hi.x - inset));
     arrow->SetPosition(p);
     if (!hug) return;
     if (eng::Object* icon = hug->torpedo.Get()) icon->SetRotation(GetObject().Rotation());
