@@ -112,8 +112,8 @@ eng::Object* BuildTorpedo(eng::Engine& e) {
     eng::Object* wake = Bubbles(e, o, "Wake", 14, 0.4f)->ObjectPtr();
     wake->SetLocalPosition({-0.75f, 0, 0});
     auto* torpedo = o->AddBehaviour<TorpedoScript>();
-    torpedo->angleChangingSpeed = 110;
-    torpedo->movementSpeed = 6.5f;
+    torpedo->angleChangingSpeed = 95;
+    torpedo->movementSpeed = 9;  // faster than the duck, but it turns far wider
     return o;
 }
 
