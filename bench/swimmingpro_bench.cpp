@@ -69,9 +69,9 @@ void BM_SwimmingProTenMinutes(benchmark::State& state) {
                 lastMinute = n;
                 most = std::max(most, n);
                 torpedoesMost = std::max(torpedoesMost, engine.FindAll<TorpedoScript>().size());
-                fprintf(stderr, "minute %d: %zu objects, %zu torpedoes, %zu sharks, %zu mines\n", f / 3600 + 1, n,
-                        engine.FindAll<TorpedoScript>().size(), engine.FindAll<SharkMovement>().size(),
-                        engine.FindAll<MineCollision>().size());
+                fprintf(stderr, "minute %d: %zu objects, %zu torpedoes, %zu sharks, %zu mines\n",
+                        f / 3600 + 1, n, engine.FindAll<TorpedoScript>().size(),
+                        engine.FindAll<SharkMovement>().size(), engine.FindAll<MineCollision>().size());
             }
         }
     }

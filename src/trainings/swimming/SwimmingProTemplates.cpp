@@ -42,6 +42,20 @@ eng::ParticleSystem* Bubbles(eng::Engine& e, eng::Object* parent, const char* na
     return p;
 }
 
+// A one-shot burst of `count` particles, played by whoever makes the effect.
+eng::ParticleSystem* Burst(eng::Engine& e, eng::Object* parent, const char* name, const char* art,
+                           int count) {
+    auto* p = e.CreateObject(name, parent)->AddBehaviour<eng::ParticleSystem>();
+    p->sprite = eng::Sprites::Load(std::string(kArt) + art);
+    p->playOnAwake = false;
+    p->looping = false;
+    p->duration = 0.1f;
+    p->rateOverTime = 0;
+    p->bursts = {{0, count, 1, 0}};
+    p->colorOverLifetime = Fade(eng::Color::White());
+    return p;
+}
+
 // A round trigger that grows for a moment and vanishes; its name tells what it does to whom.
 eng::Object* Push(eng::Engine& e, const char* name, float radius, bool destroyOnContact, bool drawn) {
     eng::Object* o = e.CreateObject(name);
@@ -58,30 +72,16 @@ eng::Object* Push(eng::Engine& e, const char* name, float radius, bool destroyOn
 }
 
 eng::Object* Explosion(eng::Engine& e, const char* name, float size) {
-    eng::Object* o = e.CreateObject(name);
-    auto* flash = o->AddBehaviour<eng::ParticleSystem>();
-    flash->sprite = eng::Sprites::Load(std::string(kArt) + "Flash");
-    flash->playOnAwake = false;
-    flash->looping = false;
-    flash->duration = 0.1f;
-    flash->rateOverTime = 0;
-    flash->bursts = {{0, 1, 1, 0}};
+    eng::ParticleSystem* flash = Burst(e, nullptr, name, "Flash", 1);
+    eng::Object* o = flash->ObjectPtr();
     flash->startLifetime = {0.25f, 0.25f};
     flash->startSpeed = {0, 0};
     flash->startSize = {1.6f * size, 1.8f * size};
     flash->startRotation = {0, 360};
     flash->endSizeMultiplier = 1.4f;
-    flash->colorOverLifetime = Fade(eng::Color::White());
     flash->sortingOrder = 70;
 
-    eng::Object* smokeObject = e.CreateObject("Smoke", o);
-    auto* smoke = smokeObject->AddBehaviour<eng::ParticleSystem>();
-    smoke->sprite = eng::Sprites::Load(std::string(kArt) + "Smoke");
-    smoke->playOnAwake = false;
-    smoke->looping = false;
-    smoke->duration = 0.1f;
-    smoke->rateOverTime = 0;
-    smoke->bursts = {{0, 14, 1, 0}};
+    eng::ParticleSystem* smoke = Burst(e, o, "Smoke", "Smoke", 14);
     smoke->radius = 0.3f * size;
     smoke->startLifetime = {0.5f, 1.1f};
     smoke->startSpeed = {1.5f * size, 4.5f * size};
@@ -90,7 +90,6 @@ eng::Object* Explosion(eng::Engine& e, const char* name, float size) {
     smoke->gravityModifier = -0.05f;
     smoke->startColor =
         eng::MinMaxColor(eng::Color{1, 0.78f, 0.35f, 0.9f}, eng::Color{0.85f, 0.92f, 1, 0.8f});
-    smoke->colorOverLifetime = Fade(eng::Color::White());
     smoke->endSizeMultiplier = 1.8f;
     smoke->sortingOrder = 69;
     smoke->simulationSpace = eng::SimulationSpace::World;
@@ -159,20 +158,12 @@ eng::Object* BuildShark(eng::Engine& e) {
     eng::ParticleSystem* slow = Bubbles(e, o, "Bubbles", 5, 0.3f);
     slow->GetObject().SetLocalPosition({-0.9f, 0.1f, 0});
     shark->bubblesSlow.Bind(slow->ObjectPtr());
-    eng::Object* puffObject = e.CreateObject("Smoke Puff", o);
-    auto* puff = puffObject->AddBehaviour<eng::ParticleSystem>();
-    puff->sprite = eng::Sprites::Load(std::string(kArt) + "Smoke");
-    puff->playOnAwake = false;
-    puff->looping = false;
-    puff->duration = 0.1f;
-    puff->rateOverTime = 0;
-    puff->bursts = {{0, 10, 1, 0}};
+    eng::ParticleSystem* puff = Burst(e, o, "Smoke Puff", "Smoke", 10);
     puff->startLifetime = {0.6f, 1.2f};
     puff->startSpeed = {0.5f, 2};
     puff->startSize = {0.3f, 0.6f};
     puff->drag = 2;
     puff->startColor = eng::Color{0.75f, 0.8f, 0.86f, 0.8f};
-    puff->colorOverLifetime = Fade(eng::Color::White());
     puff->sortingOrder = 41;
     shark->smokepuff = eng::Ref<eng::ParticleSystem>(puff);
     return o;

@@ -150,7 +150,7 @@ TEST_F(SwimmingProRun, ARetryStartsClean) {
     world.StepSeconds(3);
     TorpedoAhead();
     ASSERT_TRUE(world.StepUntil([&] { return ResultsShown(); }, 60 * 8));
-    world.StepSeconds(1.5f);  // the buttons settle in
+    world.StepSeconds(1.5f);                                 // the buttons settle in
     input->Push(eng::InputEvent::KeyDown(eng::Key::Space));  // retry from the results by key
     ASSERT_TRUE(
         world.StepUntil([] { return TrainingGame::instance && !TrainingGame::instance->dead; }, 60 * 5));
