@@ -318,6 +318,34 @@ TEST_F(SwimmingPro, AtStageZeroACloseTorpedoBlowsItselfUpAfterTenSecondsForThree
     EXPECT_NEAR(run->xpAdded - xp - 10.1f * duck->xpMultipliers[0], 3, 0.1f);
 }
 
+TEST_F(SwimmingPro, APushKnocksATorpedoOutAndABlastDestroysItWithItsArrow) {
+    Build(1);
+    Clear();
+    parts.release->torpedoTimerLevelIncrease = 1000;
+    duck->GetObject().SetPosition({0, 0, 0});
+    auto* torpedo = Make("Swimming Pro Torpedo", {0, 20})->Get<TorpedoScript>();
+    world.Step(1);
+    eng::Object* push = Make("Swimming Pro Torpedo Force", {60, 60});
+    torpedo->OnTriggerBegin(Contact(push, true));
+    torpedo->OnTriggerBegin(Contact(push, true));
+    EXPECT_TRUE(torpedo->disabled);
+    // Back to homing when the first wait ends, then picking up speed half a unit a frame.
+    ASSERT_TRUE(world.StepUntil([&] { return !torpedo->disabled; }, 60 * 4 + 5));
+    EXPECT_TRUE(torpedo->wasDisabled);
+    auto* body = torpedo->GetObject().Get<eng::Rigidbody2D>();
+    body->SetVelocity({});
+    world.Step(1);
+    EXPECT_NEAR(body->Velocity().Length(), 0.5f, 0.05f);
+    ASSERT_TRUE(world.StepUntil([&] { return !torpedo->wasDisabled || torpedo->disabled; }, 60));
+
+    eng::ObjectRef arrow = torpedo->thisTorpedosWarning;
+    ASSERT_NE(arrow.Get(), nullptr);
+    torpedo->OnTriggerBegin(Contact(Make("Swimming Pro Mine Destructive Blast", {60, 60}), true));
+    world.Step(1);
+    EXPECT_TRUE(All<TorpedoScript>().empty());
+    EXPECT_EQ(arrow.Get(), nullptr) << "its arrow goes with it";
+}
+
 TEST_F(SwimmingPro, ADuckArmsAMineAnywhereATorpedoOnlyInView) {
     Build(1);
     Clear();
