@@ -33,7 +33,7 @@ void Revive(VavoTorpedoSwimming& duck) {
 }
 
 void BM_SwimmingProTenMinutes(benchmark::State& state) {
-    double worst = 0, worstAfterLoad = 0, total = 0;
+    double worst = 0, worstAfterLoad = 0, worstLater = 0, total = 0;
     long frames = 0;
     size_t firstMinute = 0, lastMinute = 0, most = 0, torpedoesMost = 0;
     int hits = 0;
@@ -61,6 +61,8 @@ void BM_SwimmingProTenMinutes(benchmark::State& state) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
             worst = std::max(worst, ms);
             if (f > 0) worstAfterLoad = std::max(worstAfterLoad, ms);  // frame 0 rasterises the art
+            // By the second minute every hazard's art has been drawn once.
+            if (f >= 3600) worstLater = std::max(worstLater, ms);
             total += ms;
             ++frames;
             if (f % 3600 == 3599) {
@@ -78,6 +80,7 @@ void BM_SwimmingProTenMinutes(benchmark::State& state) {
     state.counters["mean_ms"] = total / static_cast<double>(frames);
     state.counters["worst_ms"] = worst;
     state.counters["worst_after_load_ms"] = worstAfterLoad;
+    state.counters["worst_after_minute_1_ms"] = worstLater;
     state.counters["objects_minute_1"] = static_cast<double>(firstMinute);
     state.counters["objects_minute_10"] = static_cast<double>(lastMinute);
     state.counters["objects_most"] = static_cast<double>(most);
