@@ -10,6 +10,7 @@
 #include "engine/core/CameraShake.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StateResets.h"
 #include "engine/math/Angle.h"
 #include "engine/math/Random.h"
 #include "engine/math/Smooth.h"
@@ -160,7 +161,8 @@ void VavoSwimmingProCamera::FixedUpdate() {
     const eng::Vec2 view = ViewSize(*camera);
     const eng::Vec3 c = o.Position();
     eng::Random& random = eng::GlobalRandom();
-    while (static_cast<int>(coins.size()) < coinCount) {
+    // A view with no size has no outside to draw a place from.
+    while (view.x > 0 && view.y > 0 && static_cast<int>(coins.size()) < coinCount) {
         eng::Vec3 at;
         do {
             at = {c.x + random.Range(-view.x, view.x), c.y + random.Range(-view.y, view.y), 0};
@@ -216,6 +218,12 @@ void SwimmingProBackgroundItem::Update() {
         o.Translate({0, 35, 0});
     }
 }
+
+// The duck's first frame sets them again; the scene's load clears what a quit run left behind.
+ENG_SCENE_STATE_RESET("Swimming Pro", "Swimming Pro run", [] {
+    VavoTorpedoSwimming::instance = {};
+    VavoTorpedoSwimming::gameOver = false;
+});
 
 ENG_REGISTER(VavoTorpedoSwimming, void, [](eng::TypeBuilder<VavoTorpedoSwimming>& t) {
     t.Field("vavoRotation", &VavoTorpedoSwimming::vavoRotation)
