@@ -363,11 +363,12 @@ TEST_F(SwimmingPro, ADuckArmsAMineAnywhereATorpedoOnlyInView) {
     EXPECT_TRUE(mine->mineContact) << "the duck arms it wherever it lies";
 
     // About 67 frames of blushing, then the blast.
+    const eng::ObjectRef offViewMine(offView);
     world.Step(60);
-    EXPECT_FALSE(offView->IsDestroyed());
+    ASSERT_NE(offViewMine.Get(), nullptr);
     EXPECT_GT(mine->red, 0.9f);
     world.Step(10);
-    EXPECT_TRUE(offView->IsDestroyed());
+    EXPECT_EQ(offViewMine.Get(), nullptr) << "blown up, root and all";
     bool blast = false;
     std::vector<eng::ObjectRef> grown;
     for (MineExplosionCollision* m : All<MineExplosionCollision>()) {
