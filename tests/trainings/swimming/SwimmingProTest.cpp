@@ -20,6 +20,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/ScreenSetup.h"
 #include "training/TrainingDouble.h"
+#include "trainings/StateHash.h"
 #include "trainings/swimming/SwimmingPro.h"
 
 namespace {
@@ -419,12 +420,8 @@ TEST_F(SwimmingPro, ASeededRunRepeatsExactly) {
             if (f % 45 == 20) input->Push(eng::InputEvent::KeyUp(eng::Key::LeftArrow));
             world.Step(1);
         }
-        uint64_t h = 1469598103934665603ull;
-        auto mix = [&](float v) {
-            uint32_t bits;
-            std::memcpy(&bits, &v, 4);
-            h = (h ^ bits) * 1099511628211ull;
-        };
+        training_test::StateHash hash;
+        auto mix = [&](float v) { hash.Mix(v); };
         eng::Vec3 p = duck->GetObject().Position();
         mix(p.x), mix(p.y), mix(duck->vavoRotation), mix(run->xpAdded);
         // In order of place, not of the engine's slots.
@@ -434,7 +431,7 @@ TEST_F(SwimmingPro, ASeededRunRepeatsExactly) {
         std::sort(xs.begin(), xs.end());
         for (float x : xs) mix(x);
         mix(static_cast<float>(All<MineCollision>().size()));
-        return h;
+        return hash.value;
     };
     const uint64_t first = play();
     EXPECT_EQ(play(), first);
