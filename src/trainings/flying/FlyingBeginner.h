@@ -99,7 +99,8 @@ class FlyingBeginnerVavoV3 : public eng::Behaviour, public eng::ContactHandler {
   private:
     void SetAnimation(int value);
     void HoldHurt(bool hurt);
-    bool LandedOnTop(const eng::Collision2D& collision);
+    bool MetTopOrUnderside(const eng::Collision2D& collision);
+    float IncomingYVelocity() const;
     void EnterHovering();
     void Hover(float dt);
     void DeathSequence();
@@ -107,6 +108,7 @@ class FlyingBeginnerVavoV3 : public eng::Behaviour, public eng::ContactHandler {
     void WaterScenery();
 
     float bounceSpeed_ = 0;
+    float lastYVelocity_ = 0;
 };
 
 class JumpPadSpawnerFlyBeginner : public eng::Behaviour {
@@ -138,6 +140,7 @@ class FlyingBeginnerCamera : public eng::Behaviour {
     eng::Vec3 velocity;
     float camVel = 0;
     float zoomCO = 0.35f, zoomAdd = 6, minZoom = 7, maxZoom = 14;
+    float topMargin = 4;  // units between the duck and the top edge: clear of the XP meter
 
     void FixedUpdate() override;
     float TargetZoom(float y) const;
@@ -227,7 +230,7 @@ Course BuildCourse(eng::Engine& engine, const eng::ScreenSetup& screen);
 eng::Object* BuildDuckBody(eng::Engine& engine, const char* name, eng::Vec3 at, VavoGraphics** rig);
 // The pad spawner just beyond the right edge of the view, pads at `baseY`.
 JumpPadSpawnerFlyBeginner* BuildSpawner(eng::Engine& engine, float baseY);
-constexpr float kFloorTop = -3;
-constexpr float kPadBaseY = -1.6f;
+constexpr float kFloorTop = -6;
+constexpr float kPadBaseY = -4.6f;
 constexpr float kDuckStartY = 6;
 }  // namespace flying

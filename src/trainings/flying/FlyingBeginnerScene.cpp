@@ -1,5 +1,7 @@
 // The scene "Flying Beginner": a bright sky over rolling meadows, pads laid ahead of the gliding
 // duck, rival ducks from the fourth stage, and the training frame over it all.
+#include <cmath>
+
 #include "core/behaviours/Lifetime.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Random.h"
@@ -19,7 +21,7 @@ namespace {
 constexpr const char* kArt = "Trainings/Flying/";
 constexpr eng::Color kSky{0.56f, 0.82f, 0.98f, 1};
 constexpr float kPadWidth = 3;
-constexpr float kRigScale = 0.32f;
+constexpr float kRigScale = 0.3f;
 
 eng::Object* Drawn(eng::Engine& e, const char* name, eng::Object* parent, const std::string& sprite,
                    eng::Vec3 at, int order) {
@@ -43,8 +45,8 @@ eng::Object* BuildPad(eng::Engine& e, const char* name, const char* sprite, bool
     root->tag = "Crate";  // the rivals look out for pads below them
     auto* top = root->AddBehaviour<eng::BoxCollider2D>();
     // It wraps the base, deep enough that a fast dive, or a duck rising from below, meets it first.
-    top->SetSize({kPadWidth, 1.5f});
-    top->SetOffset({0, -0.15f});
+    top->SetSize({kPadWidth, 1.8f});
+    top->SetOffset({0, -0.3f});
     top->SetTrigger(true);
     eng::Object* base = e.CreateObject("Pad Base", root);
     base->tag = "Crate";
@@ -141,6 +143,21 @@ eng::Object* BuildLooseCoin(eng::Engine& e) {
     return o;
 }
 
+// A background layer that keeps up with the camera at a share of its pace, wrapping as it goes.
+class FlyingScenery : public eng::Behaviour {
+    ENG_BEHAVIOUR(FlyingScenery)
+  public:
+    float xFollow = 0.9f, yFollow = 0.2f, baseY = 0, wrap = 20;
+
+    void LateUpdate() override {
+        eng::Camera* cam = eng::Camera::Main();
+        if (!cam) return;
+        const eng::Vec3 at = cam->GetObject().Position();
+        const float lag = std::fmod(at.x * (1 - xFollow), wrap);
+        GetObject().SetPosition({at.x - lag, baseY + (at.y - baseY) * yFollow, 5});
+    }
+};
+
 eng::ParticleSystem* Dust(eng::Engine& e, eng::Object* parent) {
     eng::Object* o = e.CreateObject("Dirt Particles", parent);
     o->SetLocalPosition({0, -0.4f, 0});
@@ -156,17 +173,20 @@ eng::ParticleSystem* Dust(eng::Engine& e, eng::Object* parent) {
     p->startColor = eng::Color{0.69f, 0.47f, 0.29f, 1};
     p->sortingOrder = 45;
     p->maxParticles = 60;
+    p->Stop(true, true);  // it plays only while the duck scrapes the floor
     return p;
 }
 
 VavoGraphics* DrawnDuck(eng::Engine& e, eng::Object* body, bool isPlayer) {
+    // The drawing keeps its own x scale for facing, so the size goes on a holder.
+    eng::Object* pose = e.CreateObject("Pose", body);
+    pose->SetLocalScale({kRigScale, kRigScale, 1});
+    pose->SetLocalPosition({0, 0.05f, 0});
     vavo::RigOptions options;
     options.isPlayer = isPlayer;
     options.direction = VavoGraphics::Direction::east;
     options.sortingOrderOffset = isPlayer ? 100 : 0;
-    VavoGraphics* rig = vavo::CreateRig(e, body, options);
-    rig->GetObject().SetLocalScale({kRigScale, kRigScale, 1});
-    rig->GetObject().SetLocalPosition({0, 0.05f, 0});
+    VavoGraphics* rig = vavo::CreateRig(e, pose, options);
     rig->DrawEveryFacing();
     return rig;
 }
@@ -202,19 +222,29 @@ Course BuildCourse(eng::Engine& e, const eng::ScreenSetup& screen) {
         physics->SetLayersCollide(kFallenLayer, kRivalLayer, false);
     }
     Course course;
-    screen.mainCamera->orthographicSize = 9;
+    screen.mainCamera->orthographicSize = 7.5f;
     screen.mainCamera->backgroundColor = kSky;
 
-    // Far hills and clouds ride with the camera at a slower pace.
-    eng::Object* far = e.CreateObject("Far Scenery", &screen.mainCamera->GetObject());
-    far->SetLocalPosition({0, 0, 20});
-    auto* hills = Drawn(e, "Hills", far, "Hills", {0, -7, 0}, -20)->Get<eng::SpriteRenderer>();
-    hills->drawMode = eng::SpriteDrawMode::Tiled;
-    hills->size = {120, 6};
+    // Far hills sit on the horizon and clouds drift high, both scrolling slower than the meadow.
+    eng::Object* hills = Drawn(e, "Hills", nullptr, "Hills", {0, kFloorTop, 0}, -20);
+    auto* hillsLook = hills->Get<eng::SpriteRenderer>();
+    hillsLook->drawMode = eng::SpriteDrawMode::Tiled;
+    hillsLook->size = {120, 6};
+    auto* hillsScroll = hills->AddBehaviour<FlyingScenery>();
+    hillsScroll->xFollow = 0.85f;
+    hillsScroll->yFollow = 0.08f;
+    hillsScroll->baseY = kFloorTop - 2.5f;
+    hillsScroll->wrap = 24;
+    eng::Object* sky = e.CreateObject("Clouds");
+    auto* skyScroll = sky->AddBehaviour<FlyingScenery>();
+    skyScroll->xFollow = 0.93f;
+    skyScroll->yFollow = 0.6f;
+    skyScroll->baseY = 3;
+    skyScroll->wrap = 60;
     eng::Random clouds(31);
-    for (int i = 0; i < 7; ++i) {
-        auto* cloud = Drawn(e, "Cloud", far, "Samples/Cloud",
-                            {clouds.Range(-30.0f, 30.0f), clouds.Range(2.0f, 10.0f), 0}, -15);
+    for (int i = 0; i < 18; ++i) {
+        auto* cloud = Drawn(e, "Cloud", sky, "Samples/Cloud",
+                            {clouds.Range(-60.0f, 60.0f), clouds.Range(-3.0f, 10.0f), 0}, -15);
         float s = clouds.Range(1.2f, 2.2f);
         cloud->SetLocalScale({s, s * 0.8f, 1});
     }
@@ -224,7 +254,10 @@ Course BuildCourse(eng::Engine& e, const eng::ScreenSetup& screen) {
     floor->layer = kPadLayer;
     auto* ground = floor->Get<eng::SpriteRenderer>();
     ground->drawMode = eng::SpriteDrawMode::Tiled;
-    ground->size = {400, 30};
+    ground->size = {400, 6};
+    auto* dirt = Drawn(e, "Dirt", floor, "Dirt", {0, -5.9f, 0}, 1)->Get<eng::SpriteRenderer>();
+    dirt->drawMode = eng::SpriteDrawMode::Tiled;
+    dirt->size = {400, 24};
     auto* box = floor->AddBehaviour<eng::BoxCollider2D>();
     box->SetSize({400, 30});
     box->SetOffset({0, -15});
@@ -238,7 +271,7 @@ Course BuildCourse(eng::Engine& e, const eng::ScreenSetup& screen) {
     course.camera->zoomCO = 0.35f;
     course.camera->zoomAdd = 6;
     course.camera->minZoom = 7.5f;
-    course.camera->maxZoom = 14;
+    course.camera->maxZoom = 16;
     return course;
 }
 
@@ -250,7 +283,7 @@ eng::Object* BuildDuckBody(eng::Engine& e, const char* name, eng::Vec3 at, VavoG
     rb->SetFreezeRotation(true);
     rb->SetGravityScale(0);
     rb->SetContinuous(true);
-    duck->AddBehaviour<eng::CircleCollider2D>()->SetRadius(0.45f);
+    duck->AddBehaviour<eng::CircleCollider2D>()->SetRadius(0.55f);
     VavoGraphics* rig = DrawnDuck(e, duck, true);
     rig->currentAnimation = VavoGraphics::AnimationName::flyingSide;
     auto* ragdoll = duck->AddBehaviour<Ragdoll>();
@@ -268,6 +301,8 @@ JumpPadSpawnerFlyBeginner* BuildSpawner(eng::Engine& e, float baseY) {
     spawner->coinTemplate = "Flying Loose Coin";
     return spawner;
 }
+
+ENG_REGISTER(FlyingScenery, void, nullptr)
 }  // namespace flying
 
 FlyingBeginnerParts BuildFlyingBeginnerWorld(eng::Engine& e, const eng::ScreenSetup& screen) {
@@ -285,7 +320,7 @@ FlyingBeginnerParts BuildFlyingBeginnerWorld(eng::Engine& e, const eng::ScreenSe
 
     course.floor->AddBehaviour<MoveFloor>()->vavo.Bind(duck);
     course.camera->vavo.Bind(duck);
-    screen.mainCamera->GetObject().SetPosition({9, flying::kDuckStartY - 7, -10});
+    screen.mainCamera->GetObject().SetPosition({9, flying::kDuckStartY - 3.5f, -10});
 
     FlyingBeginnerParts parts;
     parts.player = player;

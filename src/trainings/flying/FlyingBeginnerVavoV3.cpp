@@ -154,6 +154,7 @@ void FlyingBeginnerVavoV3::Update() {
     }
     if (state == State::hovering) Hover(dt);
 
+    lastYVelocity_ = rb->Velocity().y;
     if (levelCode >= 3) RivalClock(dt);
     PayXP();
     if (dead) DeathSequence();
@@ -225,7 +226,7 @@ void FlyingBeginnerVavoV3::OnTriggerBegin(const eng::Collision2D& trigger) {
     if (!dead) {
         if (Has(name, "Pad") && !Has(name, "Super")) {
             SFX::Play("Bounce", at, true, 1, 1);
-            rb->SetVelocity({xSpeed, -rb->Velocity().y});
+            rb->SetVelocity({xSpeed, -IncomingYVelocity()});
             bounceSpeed_ = rb->Velocity().y;
             SetAnimation(0);
             targetAngle = 0;
@@ -242,7 +243,7 @@ void FlyingBeginnerVavoV3::OnTriggerBegin(const eng::Collision2D& trigger) {
         if (Has(name, "Super") && !pad->IsDestroyed()) {
             SFX::Play("Bounce", at, true, 1.2f, 1);
             eng::Templates::Instantiate(brokenJumpPad, padAt);
-            rb->SetVelocity({xSpeed, -1.5f * rb->Velocity().y});
+            rb->SetVelocity({xSpeed, -1.5f * IncomingYVelocity()});
             bounceSpeed_ = rb->Velocity().y;
             SetAnimation(0);
             targetAngle = 0;
@@ -270,7 +271,7 @@ void FlyingBeginnerVavoV3::OnCollisionBegin(const eng::Collision2D& collision) {
         else
             eng::Log::Info("MISSING DIRT PARTICLES");
     }
-    if (Has(name, "Pad") && LandedOnTop(collision)) return;
+    if (Has(name, "Pad") && MetTopOrUnderside(collision)) return;
     if (Has(name, "Pad")) rb->SetVelocity({-10, rb->Velocity().y});
     if (Has(name, "Vavo") || dead) return;
     // The floor, the side of a pad and anything else solid end the flight alike.
@@ -283,12 +284,22 @@ void FlyingBeginnerVavoV3::OnCollisionBegin(const eng::Collision2D& collision) {
     Input2::Vibrate(Input2::VibrationType::veryStrong);
 }
 
-bool FlyingBeginnerVavoV3::LandedOnTop(const eng::Collision2D& collision) {
-    // A fast dive can reach a pad's base in the step it enters the bouncy top: that is a bounce that
-    // came a step late, not a crash into the pad's side.
-    if (!collision.otherCollider || (state != State::climbing && state != State::superJumping)) return false;
-    if (GetObject().Position().y < collision.otherCollider->Bounds().max.y) return false;
-    rb->SetVelocity({xSpeed, std::max(bounceSpeed_, std::fabs(rb->Velocity().y))});
+float FlyingBeginnerVavoV3::IncomingYVelocity() const {
+    // The pad's top is reported a step after the duck enters it, so a fast dive may already rest on
+    // the base: the fall it came in with is the one to turn round.
+    const float vy = rb->Velocity().y;
+    return lastYVelocity_ < 0 && vy > lastYVelocity_ && std::fabs(vy) < 0.5f ? lastYVelocity_ : vy;
+}
+
+bool FlyingBeginnerVavoV3::MetTopOrUnderside(const eng::Collision2D& collision) {
+    // Meeting the base from above or below is the bounce arriving late, not a crash into its side.
+    if (!collision.otherCollider) return false;
+    const eng::Bounds2D box = collision.otherCollider->Bounds();
+    const float y = GetObject().Position().y;
+    if (y < box.min.y) return true;
+    if (y < box.max.y) return false;
+    if (state == State::climbing || state == State::superJumping)
+        rb->SetVelocity({xSpeed, std::max(bounceSpeed_, std::fabs(rb->Velocity().y))});
     return true;
 }
 

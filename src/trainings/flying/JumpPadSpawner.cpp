@@ -104,7 +104,7 @@ void FlyingBeginnerCamera::FixedUpdate() {
     const float dt = eng::Time::deltaTime();
     if (dt <= 0) return;
     const eng::Vec3 at = duck->Position();
-    const float y = std::max(at.y - cam->orthographicSize + 2, -2.0f);
+    const float y = std::max(at.y - cam->orthographicSize + topMargin, -2.0f);
     GetObject().SetPosition(eng::SmoothDamp(GetObject().Position(), {at.x + 9, y, -10}, velocity, 0.2f, dt));
     cam->orthographicSize = eng::SmoothDamp(cam->orthographicSize, TargetZoom(y), camVel, 0.2f, dt);
 }
@@ -126,5 +126,6 @@ ENG_REGISTER(FlyingBeginnerCamera, void, [](eng::TypeBuilder<FlyingBeginnerCamer
     t.Field("zoomAdd", &FlyingBeginnerCamera::zoomAdd);
     t.Field("minZoom", &FlyingBeginnerCamera::minZoom);
     t.Field("maxZoom", &FlyingBeginnerCamera::maxZoom);
+    t.Field("topMargin", &FlyingBeginnerCamera::topMargin);
 })
 ENG_REGISTER(MoveFloor, void, nullptr)

@@ -82,7 +82,13 @@ TEST_F(FlyingBeginnerRun, DivesOntoPadsPaysXPAsItGoesAndEndsOnTheResultsAfterACr
     const float paid = Player::GetXP(Skills::Skill::flying) - xp0;
     EXPECT_NEAR(paid, std::floor(flown / 20) * duck->xpMultipliers[0], duck->xpMultipliers[0] + 1e-3f)
         << "one payment every 20 units";
-    // Then the player stops diving: the duck sinks onto the floor.
+    // Then the pads run out and the player stops diving: the duck sinks onto the floor.
+    world->FindFirst<JumpPadSpawnerFlyBeginner>()->SetEnabled(false);
+    std::vector<eng::Object*> pads;
+    world.GetEngine().ForEachObject([&](eng::Object& o) {
+        if (!o.Parent() && flying::Has(o.name, "Pad") && o.name != "Jump Pad Spawner") pads.push_back(&o);
+    });
+    for (eng::Object* pad : pads) world.GetEngine().Destroy(pad);
     ASSERT_TRUE(world.StepUntil([&] { return Crashed(duck); }, 60 * 60));
     world.Step(60);
     EXPECT_FALSE(ResultsShown()) << "two seconds to see the crash";

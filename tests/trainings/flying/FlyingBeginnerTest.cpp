@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Render.h"
 #include "looks/VavoGraphics.h"
 #include "training/Coin.h"
 
@@ -103,6 +104,7 @@ TEST_F(FlyingTest, ItGlidesFasterAndFasterAndSinksSlowlyUntilTheFloorEndsTheRun)
     EXPECT_GT(duck->multiplier, 1.02f);
     EXPECT_GT(duck->xSpeed, duck->actualXSpeed);
     EXPECT_EQ(duck->dg->currentAnimation, VavoGraphics::AnimationName::runningSide);
+    EXPECT_FALSE(duck->dirtParticles.Get()->Get<eng::ParticleSystem>()->IsPlaying()) << "no dust in the air";
     ASSERT_TRUE(world.StepUntil([&] { return run->lastEndDelay > 0; }, 60 * 60)) << "it never dived";
     EXPECT_FLOAT_EQ(run->lastEndDelay, 2);
     EXPECT_EQ(duck->GetObject().layer, flying::kFallenLayer);
@@ -148,17 +150,32 @@ TEST_F(FlyingTest, ADiveBouncesOffAPadIntoAClimbAHoverAndBackToTheGlide) {
 TEST_F(FlyingTest, APadMetWhileRisingSendsTheDuckDownAndItHoversAtOnce) {
     Build(0, false);
     duck->rb->SetGravityScale(0);
-    duck->rb->SetVelocity({duck->xSpeed, 10});
-    Pad("Flying Pad", {Where().x + 0.5f, Where().y + 1.2f});
-    std::vector<State> seen;
-    for (int f = 0; f < 20 && duck->state == State::flying; ++f) {
+    Pad("Flying Pad", {Where().x + 1.5f, Where().y + 2.5f});
+    int frames = 0;
+    for (; frames < 30 && duck->state == State::flying; ++frames) {
         duck->rb->SetVelocity({duck->xSpeed, 10});
         world.Step(1);
-        seen.push_back(duck->state);
     }
-    EXPECT_EQ(seen.back(), State::hovering) << "sent down, climbing and hovering in the same frame";
-    EXPECT_EQ(std::count(seen.begin(), seen.end(), State::climbing), 0);
+    ASSERT_NE(duck->state, State::flying) << "it met the pad";
+    // The contact sends it down, so the climb ends in the next step of the duck at the latest.
+    if (duck->state == State::climbing) {
+        EXPECT_LT(Velocity().y, 0) << "sent down";
+        world.Step(1);
+    }
+    EXPECT_EQ(duck->state, State::hovering);
     EXPECT_FLOAT_EQ(Velocity().y, 0);
+    EXPECT_EQ(run->lastEndDelay, -1) << "the underside of the pad is not its side";
+}
+
+TEST_F(FlyingTest, FlyingIntoThePadsSideEndsTheRun) {
+    Build(0, false);
+    Pad("Flying Pad", {Where().x + 4, Where().y + 0.45f});  // its base level with the duck
+    for (int f = 0; f < 60 && run->lastEndDelay < 0; ++f) {
+        duck->rb->SetGravityScale(0);
+        if (duck->state == State::flying) duck->rb->SetVelocity({duck->xSpeed, 0});
+        world.Step(1);
+    }
+    EXPECT_FLOAT_EQ(run->lastEndDelay, 2);
 }
 
 TEST_F(FlyingTest, BreakableSuperCoinAndMovingPads) {
@@ -337,7 +354,7 @@ TEST_F(FlyingTest, TheFloorLeapfrogsAndTheCameraFollows) {
     eng::Object& cam = screen.mainCamera->GetObject();
     EXPECT_NEAR(cam.Position().x, Where().x + 9, 3);
     const float top = cam.Position().y + screen.mainCamera->orthographicSize;
-    EXPECT_NEAR(top - Where().y, 2, 0.6f) << "the duck rides 2 units under the top edge";
+    EXPECT_NEAR(top - Where().y, parts.camera->topMargin, 0.6f) << "the duck rides under the top edge";
     EXPECT_FLOAT_EQ(parts.camera->TargetZoom(-100), parts.camera->minZoom);
     EXPECT_FLOAT_EQ(parts.camera->TargetZoom(100), parts.camera->maxZoom);
 }
@@ -392,7 +409,7 @@ TEST_F(FlyingTest, ASeededFlightEndsInTheSameState) {
         }
     });
     EXPECT_GT(run->xpCalls, 3);
-    EXPECT_EQ(h, 15056739860359416089ull) << std::hex << "state hash 0x" << h;
+    EXPECT_EQ(h, 2554008195001454073ull) << std::hex << "state hash 0x" << h;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/testing/PlaySystems.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/ScreenSetup.h"
@@ -41,10 +42,14 @@ inline bool DiveAtPads(eng::Engine& engine, const FlyingBeginnerVavoV3& duck, en
     eng::Object* pad = PadAhead(engine, duck);
     if (!pad) return false;
     const eng::Vec3 at = duck.GetObject().Position();
-    const float drop = std::max(at.y - pad->Position().y, 0.5f);
-    const float lead = duck.xSpeed * std::sqrt(2 * drop / (9.81f * 4 * duck.multiplier));
+    // From the duck's underside to the pad's bouncy top.
+    const float drop = std::max(at.y - pad->Position().y - 1.1f, 0.2f);
+    const float g = 9.81f * 4 * duck.multiplier;
+    const float vy = -duck.rb->Velocity().y;
+    const float fall = (-vy + std::sqrt(vy * vy + 2 * g * drop)) / g;
+    const float lead = duck.xSpeed * fall;
     const float dx = pad->Position().x - at.x;
-    if (dx > lead + 0.6f || dx < lead - 0.9f) return false;
+    if (dx > lead + 0.5f || dx < lead - 0.5f) return false;
     input.Push(eng::InputEvent::KeyDown(eng::Key::Space));
     return true;
 }
