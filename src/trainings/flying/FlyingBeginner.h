@@ -36,7 +36,7 @@ const FlyingStage& FlyingStageFor(int stage);
 
 namespace flying {
 constexpr int kRivalLayer = 16;   // rival ducks: they pass through each other
-constexpr int kFallenLayer = 17;  // a crashed duck: it falls through the rivals
+constexpr int kFallenLayer = 17;  // crashed ducks: they fall through the flying ducks and each other
 constexpr int kPadLayer = 18;     // pads, the floor and the rivals' look-out
 // Objects tell each other apart by parts of their names.
 inline bool Has(std::string_view name, std::string_view part) {

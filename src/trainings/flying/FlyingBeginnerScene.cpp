@@ -220,6 +220,8 @@ Course BuildCourse(eng::Engine& e, const eng::ScreenSetup& screen) {
         physics->SetLayerName(kPadLayer, "Pads");
         physics->SetLayersCollide(kRivalLayer, kRivalLayer, false);
         physics->SetLayersCollide(kFallenLayer, kRivalLayer, false);
+        physics->SetLayersCollide(kFallenLayer, 0, false);
+        physics->SetLayersCollide(kFallenLayer, kFallenLayer, false);
     }
     Course course;
     screen.mainCamera->orthographicSize = 7.5f;

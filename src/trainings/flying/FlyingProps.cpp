@@ -93,6 +93,8 @@ void NPCFlyingVavo::Update() {
 
 void NPCFlyingVavo::KnockOut(eng::Vec3 at) {
     eng::Templates::Instantiate(starsTemplate, at);
+    // A fallen rival lies where it fell; the player's duck passes it by instead of piling into it.
+    GetObject().layer = flying::kFallenLayer;
     hitground = true;
     if (vavoAnimation) {
         vavoAnimation->Hurt(99, 0, false);

@@ -296,6 +296,9 @@ TEST_F(FlyingTest, ARivalFallsOnlyWhenTheDuckDivesIntoIt) {
     EXPECT_TRUE(rival->dead);
     EXPECT_TRUE(rival->hitground);
     EXPECT_FALSE(rivalObject->Get<eng::CapsuleCollider2D>()->IsTrigger());
+    EXPECT_EQ(rivalObject->layer, flying::kFallenLayer) << "a fallen rival never blocks the duck";
+    auto* physics = eng::PhysicsWorld::Find(world.GetEngine());
+    EXPECT_FALSE(physics->LayersCollide(flying::kFallenLayer, duck->GetObject().layer));
     EXPECT_EQ(run->lastEndDelay, -1) << "touching a rival never harms the player";
     // Rivals left far behind are cleared, knocked out or not.
     world.StepSeconds(4);
