@@ -144,6 +144,9 @@ class FlyingBeginnerCamera : public eng::Behaviour {
 
     void FixedUpdate() override;
     float TargetZoom(float y) const;
+    // Where the camera heads for the duck at `duck`; Snap puts it there at once (a run's first view).
+    eng::Vec3 Target(const eng::Camera& cam, eng::Vec3 duck) const;
+    void Snap();
 };
 
 class NPCFlyingVavo : public eng::Behaviour, public eng::ContactHandler {
@@ -232,5 +235,5 @@ eng::Object* BuildDuckBody(eng::Engine& engine, const char* name, eng::Vec3 at, 
 JumpPadSpawnerFlyBeginner* BuildSpawner(eng::Engine& engine, float baseY);
 constexpr float kFloorTop = -6;
 constexpr float kPadBaseY = -4.6f;
-constexpr float kDuckStartY = 6;
+constexpr float kDuckStartY = 4.5f;
 }  // namespace flying

@@ -267,7 +267,7 @@ Player* OldWorld(eng::Engine& e, const eng::ScreenSetup& screen) {
     player->vavoAnimation = eng::Ref<VavoGraphics>(rig);
     course.floor->AddBehaviour<MoveFloor>()->vavo.Bind(duck);
     course.camera->vavo.Bind(duck);
-    screen.mainCamera->GetObject().SetPosition({9, flying::kDuckStartY - 3.5f, -10});
+    course.camera->Snap();
     flying::BuildSpawner(e, flying::kPadBaseY);
     return player;
 }

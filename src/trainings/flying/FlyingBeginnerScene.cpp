@@ -322,7 +322,7 @@ FlyingBeginnerParts BuildFlyingBeginnerWorld(eng::Engine& e, const eng::ScreenSe
 
     course.floor->AddBehaviour<MoveFloor>()->vavo.Bind(duck);
     course.camera->vavo.Bind(duck);
-    screen.mainCamera->GetObject().SetPosition({9, flying::kDuckStartY - 3.5f, -10});
+    course.camera->Snap();
 
     FlyingBeginnerParts parts;
     parts.player = player;

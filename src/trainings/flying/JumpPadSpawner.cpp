@@ -97,16 +97,30 @@ float FlyingBeginnerCamera::TargetZoom(float y) const {
     return std::clamp(zoomAdd + (y + 3) * zoomCO, minZoom, maxZoom);
 }
 
+eng::Vec3 FlyingBeginnerCamera::Target(const eng::Camera& cam, eng::Vec3 duck) const {
+    const float y = std::max(duck.y - cam.orthographicSize + topMargin, -2.0f);
+    // The duck rides 9 ahead of the centre, less on narrow screens so it stays well inside the view.
+    const float lead = std::min(9.0f, cam.orthographicSize * cam.Aspect() - 4);
+    return {duck.x + lead, y, -10};
+}
+
+void FlyingBeginnerCamera::Snap() {
+    eng::Object* duck = vavo.Get();
+    auto* cam = GetObject().Get<eng::Camera>();
+    if (!duck || !cam) return;
+    cam->orthographicSize = TargetZoom(Target(*cam, duck->Position()).y);
+    GetObject().SetPosition(Target(*cam, duck->Position()));
+}
+
 void FlyingBeginnerCamera::FixedUpdate() {
     eng::Object* duck = vavo.Get();
     auto* cam = GetObject().Get<eng::Camera>();
     if (!duck || !cam) return;
     const float dt = eng::Time::deltaTime();
     if (dt <= 0) return;
-    const eng::Vec3 at = duck->Position();
-    const float y = std::max(at.y - cam->orthographicSize + topMargin, -2.0f);
-    GetObject().SetPosition(eng::SmoothDamp(GetObject().Position(), {at.x + 9, y, -10}, velocity, 0.2f, dt));
-    cam->orthographicSize = eng::SmoothDamp(cam->orthographicSize, TargetZoom(y), camVel, 0.2f, dt);
+    const eng::Vec3 target = Target(*cam, duck->Position());
+    GetObject().SetPosition(eng::SmoothDamp(GetObject().Position(), target, velocity, 0.2f, dt));
+    cam->orthographicSize = eng::SmoothDamp(cam->orthographicSize, TargetZoom(target.y), camVel, 0.2f, dt);
 }
 
 void MoveFloor::Update() {

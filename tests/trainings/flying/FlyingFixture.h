@@ -73,6 +73,7 @@ class FlyingTest : public ::testing::Test {
         screen = eng::CreateScreen(world.GetEngine(), {0, 0, 0, 1});
         parts = BuildFlyingBeginnerWorld(world.GetEngine(), screen);
         duck = parts.player;
+        duck->GetObject().SetPosition({0, 6, 0});  // the cases below are laid out from this height
         if (!spawning) {
             parts.spawner->SetEnabled(false);
             ClearPads();

@@ -14,6 +14,7 @@ class FlyingOlder : public flying_test::FlyingTest {
         run = TrainingDouble::Create(Skills::Skill::flying, TrainingInfo::Type::beginner, stage);
         screen = eng::CreateScreen(world.GetEngine(), {0, 0, 0, 1});
         auto* player = builder(world.GetEngine(), screen);
+        player->GetObject().SetPosition({0, 6, 0});
         world.GetEngine().ForEachObject([](eng::Object& o) {
             if (auto* s = o.Get<JumpPadSpawnerFlyBeginner>()) s->SetEnabled(false);
         });
