@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ui/Kit.h"
+#include "core/util/ScreenRatio.h"
 #include "engine/render/Render.h"
 #include "looks/EyeColourSlider.h"
 #include "looks/VavoCreate.h"
@@ -14,6 +15,10 @@
 
 namespace {
 using designer::Header;
+constexpr float kPanelWidth = 724;
+// How far (world units) the camera looks right of the room's middle: some on a 4:3 screen, none
+// from 16:9 up.
+float narrowShift = 0;
 
 VavoGraphics* BuildRoom(eng::Engine& e, VavoCreate& d, bool salon) {
     auto background = [&](const char* name, const char* sprite) {
@@ -94,7 +99,15 @@ void BuildScreenExtras(eng::Engine& e, VavoCreate& d, eng::Object* canvas, eng::
     d.yourCoins->spriteAsset = "Ui/Coins";
     d.salonOnlyOptions.push_back(eng::Ref<eng::Object>(coins));
 
-    eng::Object* bubble = kit::TopLeft(canvas, "Speech", 700, 150, 450, 230);
+    // What stands beside the duck follows it: the duck keeps its place from the screen's middle
+    // while the panel keeps to the right edge, whatever the screen's shape.
+    // On a narrow screen the room slides left with the camera and the hairdresser speaks smaller,
+    // so neither reaches under the panel.
+    eng::Object* room = kit::Anchored(canvas, "Room", {0.5f, 1}, {-100 * narrowShift, 0}, {1920, 1080});
+    eng::Object* bubble = kit::TopLeft(room, "Speech", 682, 150, 450, 230);
+    kit::RectOf(bubble)->pivot = {0, 1};
+    const float bubbleScale = Aspect::Lerp(0.72f, 1, true);
+    bubble->SetLocalScale({bubbleScale, bubbleScale, 1});
     kit::AddImage(bubble, "Designer/Bubble");
     d.hairDresserSpeech =
         kit::AddText(kit::TopLeft(bubble, "Line", 30, 16, 390, 160),
@@ -114,7 +127,7 @@ void BuildScreenExtras(eng::Engine& e, VavoCreate& d, eng::Object* canvas, eng::
     auto facing = std::make_shared<int>(0);
     for (int side = 0; side < 2; ++side) {
         eng::Object* arrow =
-            kit::TopLeft(canvas, side ? "Turn Right" : "Turn Left", side ? 720 : 320, 880, 84, 84);
+            kit::TopLeft(room, side ? "Turn Right" : "Turn Left", side ? 716 : 404, 880, 84, 84);
         kit::Picture(arrow, "Designer/Arrow")->raycastTarget = true;
         if (!side) arrow->SetLocalScale({-1, 1, 1});
         auto* b = arrow->AddBehaviour<eng::Button>();
@@ -125,21 +138,33 @@ void BuildScreenExtras(eng::Engine& e, VavoCreate& d, eng::Object* canvas, eng::
         d.buttons.push_back(eng::Ref<eng::Object>(arrow));
         kit::MakeSelectable(arrow);
     }
-    if (!salon)
-        kit::AddText(kit::TopLeft(canvas, "Tip", 40, 1000, 1100, 60),
-                     "Pick a colour, hair and eyes, then give your duck a name!", 34, palette::white,
-                     eng::TextAnchor::MiddleLeft);
+    if (!salon) {
+        // From the left edge to the panel, two lines where the screen is narrow.
+        eng::Object* tip = kit::TopLeft(canvas, "Tip", 40, 960, 0, 100);
+        eng::RectTransform* rect = kit::RectOf(tip);
+        rect->anchorMax = {1, 1};
+        rect->sizeDelta.x = -(40 + kPanelWidth + 60);
+        kit::AddText(tip, "Pick a colour, hair and eyes, then give your duck a name!", 34, palette::white,
+                     eng::TextAnchor::LowerLeft);
+    }
 }
 
 void BuildDesigner(eng::Engine& e) {
     const bool salon = DoorState::salonScene;
     eng::ScreenSetup screen = eng::CreateScreen(e, {0.98f, 0.85f, 0.66f, 1});
+    // Canvas units follow the screen's height, as the room's camera does, so the panel and the
+    // duck keep their sizes side by side on every shape.
+    screen.canvas->Get<eng::Canvas>()->matchWidthOrHeight = 1;
     screen.mainCamera->orthographicSize = 5.4f;
+    narrowShift = Aspect::Lerp(0.6f, 0, true);
+    screen.mainCamera->GetObject().SetPosition(screen.mainCamera->GetObject().Position() +
+                                               eng::Vec3{narrowShift, 0, 0});
     eng::Object* holder = e.CreateObject("Vavo Designer");
     auto* d = holder->AddBehaviour<VavoCreate>();
     BuildRoom(e, *d, salon);
 
-    eng::Object* panel = kit::TopLeft(screen.canvas, "Designer Panel", 1176, 20, 724, 1040);
+    eng::Object* panel =
+        kit::Anchored(screen.canvas, "Designer Panel", {1, 1}, {-20, -20}, {kPanelWidth, 1040});
     kit::Rounded(panel, palette::cream);
     const float gridH = salon ? 260 : 180;
     d->paintText = Header(e, panel, "Designer/Brush", "Colour", 16);

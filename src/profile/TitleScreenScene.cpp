@@ -56,7 +56,9 @@ void BuildTitleScreen(eng::Engine& e) {
     eng::Object* canvas = screen.canvas;
     auto* title = e.CreateObject("Title Screen")->AddBehaviour<TitleScreen>();
 
-    kit::Picture(kit::Fill(canvas, "Background"), "Title/Background")->preserveAspect = false;
+    // The whole 1920 x 1080 layout stays on screen at every shape; the sky and pond fill the rest.
+    canvas->AddBehaviour<kit::FitMenuCanvas>();
+    kit::Picture(kit::Fill(canvas, "Background"), "Title/Background")->coverRect = true;
 
     kit::Picture(kit::Node(canvas, "Logo", {0, 345}, {1020, 392}), "Title/Logo");
 
@@ -95,8 +97,9 @@ void BuildTitleScreen(eng::Engine& e) {
     title->saveGames.animations.emplace_back(newCard, UIAnimationGroup::Position::bottom,
                                              UIAnimationGroup::Position::top);
 
-    eng::Object* chrome = kit::Node(canvas, "Save Games Chrome", {0, 0}, {1920, 1080});
-    ButtonDL* bin = kit::IconButton(chrome, "Bin Button", "Title/Bin", {-835, -415}, 130, 92);
+    eng::Object* chrome = kit::Fill(canvas, "Save Games Chrome");
+    ButtonDL* bin = kit::IconButton(chrome, "Bin Button", "Title/Bin", {125, 125}, 130, 92);
+    kit::RectOf(&bin->GetObject())->SetAnchors({0, 0}, {0, 0});  // the screen's lower-left corner
     eng::Image* binIcon = bin->GetObject().FindChild("Icon")->Get<eng::Image>();
     binIcon->color = TitleScreen::kBinOff;
     title->binButton = binIcon;
@@ -119,7 +122,8 @@ void BuildTitleScreen(eng::Engine& e) {
     title->deleteVavoConfirmation.animations.emplace_back(deleteConfirm, UIAnimationGroup::Position::bottom,
                                                           UIAnimationGroup::Position::top);
 
-    ButtonDL* system = kit::IconButton(canvas, "System Button", "Title/Gear", {860, 445}, 120, 90);
+    ButtonDL* system = kit::IconButton(canvas, "System Button", "Title/Gear", {-100, -95}, 120, 90);
+    kit::RectOf(&system->GetObject())->SetAnchors({1, 1}, {1, 1});  // the screen's upper-right corner
     system->onClick.AddListener([title] { title->SystemButton(); });
 
     if (MenuHooks::makeSystemMenu) {

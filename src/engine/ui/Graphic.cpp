@@ -76,7 +76,10 @@ void Graphic::Draw(DrawList& list) const {
         Vec2 pv = o.Get<RectTransform>() ? o.Get<RectTransform>()->pivot : Vec2{0.5f, 0.5f};
         float a = o.LocalRotation() * 3.14159265f / 180.0f;
         painter.turned = true;
-        painter.pivot = {r.xMin() + std::fabs(r.width) * pv.x, r.yMin() + std::fabs(r.height) * pv.y};
+        // The pivot point itself: a mirrored rectangle runs back from it, so its lower corner is
+        // not where the pivot sits.
+        painter.pivot = {r.x + r.width * pv.x, r.y + r.height * pv.y};
+        painter.mirrorAbout = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
         painter.cosA = std::cos(a), painter.sinA = std::sin(a);
         painter.mirrorX = o.LocalScale().x < 0 ? -1.0f : 1.0f;
         painter.mirrorY = o.LocalScale().y < 0 ? -1.0f : 1.0f;

@@ -49,9 +49,12 @@ class Graphic : public Renderer {
         bool turned = false;
         Vec2 pivot{};
         float cosA = 1, sinA = 0, mirrorX = 1, mirrorY = 1;
+        Vec2 mirrorAbout;
         Vec2 World(Vec2 p) const {
             if (turned) {
-                float x = (p.x - pivot.x) * mirrorX, y = (p.y - pivot.y) * mirrorY;
+                // Mirrored within its own rectangle, then turned about the pivot.
+                float x = mirrorAbout.x + (p.x - mirrorAbout.x) * mirrorX - pivot.x;
+                float y = mirrorAbout.y + (p.y - mirrorAbout.y) * mirrorY - pivot.y;
                 p = {pivot.x + x * cosA - y * sinA, pivot.y + x * sinA + y * cosA};
             }
             return {origin.x + axisX.x * p.x + axisY.x * p.y, origin.y + axisX.y * p.x + axisY.y * p.y};
@@ -79,6 +82,9 @@ class Image : public Graphic {
     std::shared_ptr<Sprite> sprite;  // none draws a plain rectangle of the colour
     ImageType type = ImageType::Simple;
     bool preserveAspect = false;
+    // Keeps the sprite's shape by cropping it to fill the whole rectangle (a background on any
+    // screen shape); wins over preserveAspect.
+    bool coverRect = false;
     FillMethod fillMethod = FillMethod::Radial360;
     float fillAmount = 1;
     // Horizontal and vertical fills grow from the left (bottom) unless set; radial fills start at

@@ -36,7 +36,17 @@ void Image::Paint(Painter& painter) const {
     if (fillAmount <= 0 && type == ImageType::Filled) return;
     const Texture* tex = sprite ? sprite->texture.get() : nullptr;
     Rect uv = SpriteUV(sprite.get());
-    if (preserveAspect && sprite && sprite->rect.height > 0 && r.height > 0) {
+    if (coverRect && sprite && sprite->rect.height > 0 && r.height > 0 && r.width > 0) {
+        // Crop the sprite's middle to the rectangle's shape.
+        float want = sprite->rect.width / sprite->rect.height, have = r.width / r.height;
+        if (have > want) {
+            float h = uv.height * want / have;
+            uv = {uv.x, uv.y + (uv.height - h) * 0.5f, uv.width, h};
+        } else {
+            float w = uv.width * have / want;
+            uv = {uv.x + (uv.width - w) * 0.5f, uv.y, w, uv.height};
+        }
+    } else if (preserveAspect && sprite && sprite->rect.height > 0 && r.height > 0) {
         float want = sprite->rect.width / sprite->rect.height;
         if (r.width / r.height > want) {
             float w = r.height * want;
@@ -128,7 +138,9 @@ void RawImage::Paint(Painter& painter) const {
 }
 
 ENG_REGISTER(Image, Graphic, [](TypeBuilder<Image>& t) {
-    t.Field("preserveAspect", &Image::preserveAspect).Field("fillAmount", &Image::fillAmount);
+    t.Field("preserveAspect", &Image::preserveAspect)
+        .Field("coverRect", &Image::coverRect)
+        .Field("fillAmount", &Image::fillAmount);
 })
 ENG_REGISTER(RawImage, Graphic, [](TypeBuilder<RawImage>& t) { (void)t; })
 

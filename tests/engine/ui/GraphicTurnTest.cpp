@@ -42,4 +42,21 @@ TEST(GraphicTurnTest, ImagesTurnAndMirrorAboutTheirPivot) {
     }
 }
 
+// Mirrored about a pivot on its edge, the picture is drawn over the rectangle the pointer meets.
+TEST(GraphicTurnTest, AMirroredImageWithAnEdgePivotDrawsOverItsOwnRectangle) {
+    for (float pivotX : {0.0f, 0.5f, 1.0f}) {
+        SCOPED_TRACE(pivotX);
+        UiTestWorld ui;
+        Image* image = ui.AddImage("Arrow", {100, 100, 100, 50});
+        auto* rect = image->GetObject().Get<RectTransform>();
+        rect->pivot = {pivotX, 0.5f};
+        image->GetObject().SetLocalScale({-1, 1, 1});
+        const Rect r = rect->CanvasRect();
+        float lo = 1e9f, hi = -1e9f;
+        for (Vec2 p : DrawnCorners(ui, *image)) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
+        EXPECT_NEAR(lo, r.xMin(), 1e-2);
+        EXPECT_NEAR(hi, r.xMax(), 1e-2);
+    }
+}
+
 }  // namespace eng::testing
