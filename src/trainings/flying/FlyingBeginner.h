@@ -4,6 +4,7 @@
 // glides on. Pads may carry coins, break after one bounce or throw the duck higher; from the fourth
 // stage rival ducks fly alongside and fall out of the sky when the diving duck meets them. The floor,
 // or the solid side of anything but a duck, ends the run.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,10 @@ eng::Object* PadRoot(eng::Object* touched);
 // The two halves of a broken pad thrown apart, given the vertical velocity of the duck that broke it.
 void ShatterBrokenPad(eng::Object& brokenPad, float duckYVelocity, const std::string& smokeTemplate,
                       const std::string& brokenL, const std::string& brokenR);
+// One rival at random: slower and ahead, or faster and from behind, at a height of 0 to 4; its speed
+// goes to `npcVel` (the player's static that the rival reads).
+void SpawnRival(const std::string& rivalTemplate, eng::Vec3 duck, float duckXVelocity, const eng::Camera* cam,
+                float& npcVel);
 }  // namespace flying
 
 class FlyingBeginnerVavoV3 : public eng::Behaviour, public eng::ContactHandler {
@@ -101,6 +106,7 @@ class FlyingBeginnerVavoV3 : public eng::Behaviour, public eng::ContactHandler {
     void HoldHurt(bool hurt);
     bool MetTopOrUnderside(const eng::Collision2D& collision);
     float IncomingYVelocity() const;
+    bool FirstBounceThisFrame();
     void EnterHovering();
     void Hover(float dt);
     void DeathSequence();
@@ -109,6 +115,7 @@ class FlyingBeginnerVavoV3 : public eng::Behaviour, public eng::ContactHandler {
 
     float bounceSpeed_ = 0;
     float lastYVelocity_ = 0;
+    uint64_t bounceFrame_ = ~uint64_t{0};
 };
 
 class JumpPadSpawnerFlyBeginner : public eng::Behaviour {
@@ -231,7 +238,7 @@ Course BuildCourse(eng::Engine& engine, const eng::ScreenSetup& screen);
 // The player's duck body: a solid circle on a body that never turns by itself, the drawn duck and
 // its ragdoll. `name` must hold "Vavo".
 eng::Object* BuildDuckBody(eng::Engine& engine, const char* name, eng::Vec3 at, VavoGraphics** rig);
-// The pad spawner just beyond the right edge of the view, pads at `baseY`.
+// The pad spawner just beyond the right edge of the view, pads at `baseY`, and the first two pads.
 JumpPadSpawnerFlyBeginner* BuildSpawner(eng::Engine& engine, float baseY);
 constexpr float kFloorTop = -6;
 constexpr float kPadBaseY = -4.6f;

@@ -174,21 +174,9 @@ void FlyingBeginnerVavoV2::FixedUpdate() {
 void FlyingBeginnerVavoV2::RivalClock(float dt) {
     spawnVavoTimer += dt;
     if (spawnVavoTimer <= timeToSpawnNpc) return;
-    auto& random = eng::GlobalRandom();
-    timeToSpawnNpc = static_cast<float>(random.Range(3, 6));
+    timeToSpawnNpc = static_cast<float>(eng::GlobalRandom().Range(3, 6));
     spawnVavoTimer = 0;
-    eng::Camera* cam = CameraFinder::camera();
-    const float size = cam ? cam->orthographicSize : 8;
-    const eng::Vec3 at = GetObject().Position();
-    float x;
-    if (random.Value() < 0.5f) {
-        npcVavoVel = rb->Velocity().x - 3;
-        x = at.x + 2.5f * size;
-    } else {
-        npcVavoVel = rb->Velocity().x + random.Range(2.0f, 4.0f);
-        x = at.x - size;
-    }
-    eng::Templates::Instantiate(npcVavo, {x, random.Range(0.0f, 4.0f), 1});
+    flying::SpawnRival(npcVavo, GetObject().Position(), rb->Velocity().x, CameraFinder::camera(), npcVavoVel);
 }
 
 void FlyingBeginnerVavoV2::OnTriggerBegin(const eng::Collision2D& trigger) {

@@ -295,6 +295,8 @@ eng::Object* BuildDuckBody(eng::Engine& e, const char* name, eng::Vec3 at, VavoG
 }
 
 JumpPadSpawnerFlyBeginner* BuildSpawner(eng::Engine& e, float baseY) {
+    // The first pads wait under the duck's opening glide.
+    for (float x : {14.0f, 27.0f}) eng::Templates::Instantiate("Flying Pad", {x, baseY + 0.5f, 0});
     eng::Object* o = e.CreateObject("Jump Pad Spawner");
     o->SetPosition({20, baseY, 0.1f});
     auto* spawner = o->AddBehaviour<JumpPadSpawnerFlyBeginner>();
@@ -328,10 +330,7 @@ FlyingBeginnerParts BuildFlyingBeginnerWorld(eng::Engine& e, const eng::ScreenSe
     parts.player = player;
     parts.camera = course.camera;
     parts.floor = course.floor;
-    // The first pads wait under the duck's opening glide.
     parts.spawner = flying::BuildSpawner(e, flying::kPadBaseY);
-    for (float x : {14.0f, 27.0f})
-        eng::Templates::Instantiate("Flying Pad", {x, flying::kPadBaseY + 0.5f, 0});
     return parts;
 }
 

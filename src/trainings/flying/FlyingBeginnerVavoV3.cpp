@@ -136,19 +136,17 @@ void FlyingBeginnerVavoV3::Update() {
             rb->SetVelocity({xSpeed, vy});
             break;
         case State::climbing:
+        case State::superJumping: {
+            const bool super = state == State::superJumping;
             canKill = true;
             ExtensionMethods::SetRotation(duck, vy * 16);
             SetAnimation(0);
-            rb->SetGravityScale(multiplier * 3.2f);
-            if (vy <= 0) EnterHovering();
+            rb->SetGravityScale(multiplier * (super ? 3 : 3.2f));
+            // A super jump may coast up past its dive's start; it levels out once back below it.
+            const bool levelled = !super || duck.Position().y <= diveYPos || duck.Position().y < 8;
+            if (vy <= 0 && levelled) EnterHovering();
             break;
-        case State::superJumping:
-            canKill = true;
-            ExtensionMethods::SetRotation(duck, vy * 16);
-            SetAnimation(0);
-            rb->SetGravityScale(multiplier * 3);
-            if (vy <= 0 && (duck.Position().y <= diveYPos || duck.Position().y < 8)) EnterHovering();
-            break;
+        }
         default:
             break;
     }
@@ -187,20 +185,9 @@ void FlyingBeginnerVavoV3::DeathSequence() {
 void FlyingBeginnerVavoV3::RivalClock(float dt) {
     spawnVavoTimer += dt;
     if (spawnVavoTimer <= timeToSpawnNpc) return;
-    auto& random = eng::GlobalRandom();
-    timeToSpawnNpc = static_cast<float>(random.Range(3, 6));
+    timeToSpawnNpc = static_cast<float>(eng::GlobalRandom().Range(3, 6));
     spawnVavoTimer = 0;
-    const float size = myCam ? myCam->orthographicSize : 8;
-    const eng::Vec3 at = GetObject().Position();
-    float x;
-    if (random.Value() < 0.5f) {
-        npcVavoVel = rb->Velocity().x - 3;  // a slower rival ahead
-        x = at.x + 2.5f * size;
-    } else {
-        npcVavoVel = rb->Velocity().x + random.Range(2.0f, 4.0f);  // a faster one from behind
-        x = at.x - size;
-    }
-    eng::Templates::Instantiate(npcVavo, {x, random.Range(0.0f, 4.0f), 1});
+    flying::SpawnRival(npcVavo, GetObject().Position(), rb->Velocity().x, myCam, npcVavoVel);
 }
 
 void FlyingBeginnerVavoV3::WaterScenery() {
@@ -226,7 +213,7 @@ void FlyingBeginnerVavoV3::OnTriggerBegin(const eng::Collision2D& trigger) {
     if (!dead) {
         if (Has(name, "Pad") && !Has(name, "Super")) {
             SFX::Play("Bounce", at, true, 1, 1);
-            rb->SetVelocity({xSpeed, -IncomingYVelocity()});
+            if (FirstBounceThisFrame()) rb->SetVelocity({xSpeed, -IncomingYVelocity()});
             bounceSpeed_ = rb->Velocity().y;
             SetAnimation(0);
             targetAngle = 0;
@@ -243,7 +230,7 @@ void FlyingBeginnerVavoV3::OnTriggerBegin(const eng::Collision2D& trigger) {
         if (Has(name, "Super") && !pad->IsDestroyed()) {
             SFX::Play("Bounce", at, true, 1.2f, 1);
             eng::Templates::Instantiate(brokenJumpPad, padAt);
-            rb->SetVelocity({xSpeed, -1.5f * IncomingYVelocity()});
+            if (FirstBounceThisFrame()) rb->SetVelocity({xSpeed, -1.5f * IncomingYVelocity()});
             bounceSpeed_ = rb->Velocity().y;
             SetAnimation(0);
             targetAngle = 0;
@@ -282,6 +269,14 @@ void FlyingBeginnerVavoV3::OnCollisionBegin(const eng::Collision2D& collision) {
     rb->SetGravityScale(1);
     rb->SetFreezeRotation(false);
     Input2::Vibrate(Input2::VibrationType::veryStrong);
+}
+
+bool FlyingBeginnerVavoV3::FirstBounceThisFrame() {
+    // Two pads met at once (a moving pad sliding over another) turn the duck round once, not back.
+    const uint64_t frame = eng::Time::frameCount();
+    if (bounceFrame_ == frame) return false;
+    bounceFrame_ = frame;
+    return true;
 }
 
 float FlyingBeginnerVavoV3::IncomingYVelocity() const {

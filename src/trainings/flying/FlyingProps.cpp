@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "looks/VavoGraphics.h"
 #include "training/Ragdoll.h"
 #include "trainings/flying/FlyingBeginner.h"
@@ -32,6 +33,22 @@ void ShatterBrokenPad(eng::Object& brokenPad, float duckYVelocity, const std::st
         if (auto* body = right->Get<eng::Rigidbody2D>())
             body->SetVelocity({random.Range(5.0f, -duckYVelocity), static_cast<float>(random.Range(-3, 10))});
     eng::Destroy(&brokenPad);
+}
+
+void SpawnRival(const std::string& rivalTemplate, eng::Vec3 duck, float duckXVelocity, const eng::Camera* cam,
+                float& npcVel) {
+    auto& random = eng::GlobalRandom();
+    const float size = cam ? cam->orthographicSize : 8;
+    float speed, x;
+    if (random.Value() < 0.5f) {
+        speed = duckXVelocity - 3;  // a slower rival ahead
+        x = duck.x + 2.5f * size;
+    } else {
+        speed = duckXVelocity + random.Range(2.0f, 4.0f);  // a faster one from behind
+        x = duck.x - size;
+    }
+    npcVel = speed;  // before the rival exists: it reads its speed as it starts
+    eng::Templates::Instantiate(rivalTemplate, {x, random.Range(0.0f, 4.0f), 1});
 }
 }  // namespace flying
 

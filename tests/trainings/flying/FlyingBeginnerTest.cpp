@@ -167,6 +167,16 @@ TEST_F(FlyingTest, APadMetWhileRisingSendsTheDuckDownAndItHoversAtOnce) {
     EXPECT_EQ(run->lastEndDelay, -1) << "the underside of the pad is not its side";
 }
 
+TEST_F(FlyingTest, TwoPadsMetAtOnceBounceTheDuckOnce) {
+    Build(0, false);
+    Pad("Flying Pad", {Where().x + 6, 0});
+    Pad("Flying Coin Pad", {Where().x + 6, 0});
+    Press();
+    ASSERT_TRUE(Until(State::climbing, 120));
+    EXPECT_GT(Velocity().y, 5) << "turned round once, not back again";
+    EXPECT_EQ(run->coinCalls.size(), 1u) << "the coin pad still pays";
+}
+
 TEST_F(FlyingTest, FlyingIntoThePadsSideEndsTheRun) {
     Build(0, false);
     Pad("Flying Pad", {Where().x + 4, Where().y + 0.45f});  // its base level with the duck
