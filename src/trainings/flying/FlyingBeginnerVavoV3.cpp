@@ -290,7 +290,9 @@ bool FlyingBeginnerVavoV3::MetTopOrUnderside(const eng::Collision2D& collision) 
     // Meeting the base from above or below is the bounce arriving late, not a crash into its side.
     if (!collision.otherCollider) return false;
     const eng::Bounds2D box = collision.otherCollider->Bounds();
-    const float y = GetObject().Position().y;
+    const eng::Vec3 at = GetObject().Position();
+    if (at.x < box.min.x || at.x > box.max.x) return false;  // a corner is the side
+    const float y = at.y;
     if (y < box.min.y) return true;
     if (y < box.max.y) return false;
     if (state == State::climbing || state == State::superJumping)

@@ -177,15 +177,28 @@ TEST_F(FlyingTest, TwoPadsMetAtOnceBounceTheDuckOnce) {
     EXPECT_EQ(run->coinCalls.size(), 1u) << "the coin pad still pays";
 }
 
+// Level with the middle of the base, or a little above its top edge (its corner): a crash either way,
+// never a duck left pressing against the pad.
 TEST_F(FlyingTest, FlyingIntoThePadsSideEndsTheRun) {
-    Build(0, false);
-    Pad("Flying Pad", {Where().x + 4, Where().y + 0.45f});  // its base level with the duck
-    for (int f = 0; f < 60 && run->lastEndDelay < 0; ++f) {
-        duck->rb->SetGravityScale(0);
-        if (duck->state == State::flying) duck->rb->SetVelocity({duck->xSpeed, 0});
-        world.Step(1);
+    for (float above : {-0.15f, 0.1f}) {  // the duck's height over the base's top edge
+        eng::StateResets::ResetAll();
+        eng::TestWorld w;
+        input = eng::InstallPlaySystems(w.GetEngine()).input;
+        auto* r = TrainingDouble::Create(Skills::Skill::flying, TrainingInfo::Type::beginner, 0);
+        auto p = BuildFlyingBeginnerWorld(w.GetEngine(), eng::CreateScreen(w.GetEngine(), {}));
+        p.spawner->SetEnabled(false);
+        w.Step(1);
+        FlyingBeginnerVavoV3* d = p.player;
+        const eng::Vec3 at = d->GetObject().Position();
+        // The pad's base spans 0.6 to 0.3 below the pad's place.
+        eng::Templates::Instantiate("Flying Pad", {at.x + 30, at.y - above + 0.3f, 0});
+        for (int f = 0; f < 300 && r->lastEndDelay < 0; ++f) {
+            d->rb->SetGravityScale(0);
+            if (d->state == State::flying) d->rb->SetVelocity({d->xSpeed, 0});
+            w.Step(1);
+        }
+        EXPECT_FLOAT_EQ(r->lastEndDelay, 2) << above;
     }
-    EXPECT_FLOAT_EQ(run->lastEndDelay, 2);
 }
 
 TEST_F(FlyingTest, BreakableSuperCoinAndMovingPads) {
