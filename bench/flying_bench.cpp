@@ -58,7 +58,7 @@ void Revive(FlyingBeginnerVavoV3& duck) {
 }
 
 void BM_FlyingBeginnerTenMinutes(benchmark::State& state) {
-    double worst = 0, worstAfterLoad = 0, total = 0;
+    double worst = 0, worstAfterLoad = 0, worstAfterMinute = 0, total = 0;
     long frames = 0, over2ms = 0, crashes = 0;
     size_t objectsAtStart = 0, objectsAtEnd = 0, most = 0;
     for (auto _ : state) {
@@ -85,6 +85,8 @@ void BM_FlyingBeginnerTenMinutes(benchmark::State& state) {
             worst = std::max(worst, ms);
             if (f > 0) worstAfterLoad = std::max(worstAfterLoad, ms);  // frame 0 rasterises the art
             if (f > 0 && ms > 2) ++over2ms;
+            if (f > 3600)
+                worstAfterMinute = std::max(worstAfterMinute, ms);  // every sprite drawn once by then
             total += ms;
             ++frames;
             if (f == 60) objectsAtStart = engine.ObjectCount();
@@ -96,6 +98,7 @@ void BM_FlyingBeginnerTenMinutes(benchmark::State& state) {
     state.counters["mean_ms"] = total / static_cast<double>(frames);
     state.counters["worst_ms"] = worst;
     state.counters["worst_after_load_ms"] = worstAfterLoad;
+    state.counters["worst_after_first_minute_ms"] = worstAfterMinute;
     state.counters["frames_over_2ms"] = static_cast<double>(over2ms);
     state.counters["crashes"] = static_cast<double>(crashes);
     state.counters["objects_start"] = static_cast<double>(objectsAtStart);

@@ -369,6 +369,10 @@ TEST_F(FlyingTest, ABrokenBoardCrashedIntoAfterDeathStillShatters) {
 TEST_F(FlyingTest, TheFloorLeapfrogsAndTheCameraFollows) {
     Build(0, false);
     eng::Object* floor = parts.floor;
+    // The ponds: the one far behind the view is switched off, the one ahead is on.
+    ASSERT_EQ(duck->waterBodies.size(), 3u);
+    EXPECT_FALSE(duck->waterBodies[0].Get()->ActiveSelf());
+    EXPECT_TRUE(duck->waterBodies[1].Get()->ActiveSelf());
     const float fx = floor->Position().x;
     duck->GetObject().SetPosition({fx + 119, 6, 0});
     world.Step(1);
@@ -377,6 +381,7 @@ TEST_F(FlyingTest, TheFloorLeapfrogsAndTheCameraFollows) {
     world.Step(1);
     EXPECT_FLOAT_EQ(floor->Position().x, fx + 200);
     world.StepSeconds(2);
+    EXPECT_TRUE(duck->waterBodies[0].Get()->ActiveSelf()) << "the leapfrogged pond comes round again";
     eng::Object& cam = screen.mainCamera->GetObject();
     EXPECT_NEAR(cam.Position().x, Where().x + 9, 3);
     const float top = cam.Position().y + screen.mainCamera->orthographicSize;
