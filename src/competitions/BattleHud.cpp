@@ -129,12 +129,16 @@ void BuildOpeningPanel(Battle& battle, eng::Object* canvas) {
         panel->elementIcons.push_back(
             {static_cast<Items::Element>(e), std::string("Battle/Elements/") + names[e]});
 
-    kit::PillButton(main, "Fight", "FIGHT!", {120, -300}, {380, 120}, palette::go, [] {
+    // Menu buttons of the game's own kind, so keys and pads reach them as well as the pointer;
+    // FIGHT! is where the cursor starts.
+    ButtonDL* fight = kit::RaisedButton(main, "Fight", "FIGHT!", {140, -300}, {400, 130},
+                                        {.face = palette::go, .fontSize = 60, .firstSelection = true});
+    fight->onClick.AddListener([] {
         if (Battle* b = Battle::instance.Get()) b->Fight();
     });
     // The bag covers the panel, so the duck can change its gear before the fight.
     eng::ObjectRef panelMain(main);
-    // A menu button, so keys and pads reach it as well as the pointer.
-    kit::Button(main, "BAG", {-260, -300}, {260, 120}, [panelMain] { BagState::Open(panelMain.Get()); },
-                {.background = palette::accent, .text = palette::ink, .fontSize = 50});
+    ButtonDL* bag = kit::RaisedButton(main, "Bag", "BAG", {-250, -300}, {280, 130},
+                                      {.face = palette::accent, .fontSize = 56});
+    bag->onClick.AddListener([panelMain] { BagState::Open(panelMain.Get()); });
 }

@@ -132,7 +132,10 @@ void Battle::Attack(Vavo& duck, bool special) {
 }
 
 void Battle::UpdateHUD(Vavo& v) {
-    const float filled = static_cast<float>(v.hp) / kHpPerBar;
+    // A duck with up to 250 HP fills the bar at full health; above that a bar holds 250 and the
+    // yellow one shows the rest.
+    const float barHp = v.totalHp > 0 ? std::min(static_cast<float>(v.totalHp), kHpPerBar) : kHpPerBar;
+    const float filled = static_cast<float>(v.hp) / barHp;
     if (v.greenBar) v.greenBar->sizeDelta = {Clamp01(filled) * kBarWidth, kBarHeight};
     if (v.yellowBar) v.yellowBar->sizeDelta = {Clamp01(filled - 1) * kBarWidth, kBarHeight};
     if (v.redBar && v.greenBar) {

@@ -124,7 +124,7 @@ void Battle::Start() {
     CrossFadeIdle(player);
     CrossFadeIdle(enemy);
     if (player.nameText) player.nameText->text = profile.name;
-    if (enemy.nameText) enemy.nameText->text = enemyName;
+    if (enemy.nameText) enemy.nameText->text = enemyName.empty() ? std::string("Rival") : enemyName;
     UpdateHUD(player);
     UpdateHUD(enemy);
 

@@ -5,7 +5,6 @@
 #include "competitions/Battle.h"
 #include "core/audio/SFX.h"
 #include "core/input/Input2.h"
-#include "core/util/Lang.h"
 #include "engine/core/Time.h"
 #include "engine/render/Render.h"
 #include "engine/ui/UI.h"
@@ -47,8 +46,9 @@ eng::Routine Battle::SpecialAttack() {
     lastSpecialOutcome = SpecialOutcome::none;
     if (d.gameObject) d.gameObject->SetActive(true);
     if (d.instructions)
-        d.instructions->text = Input2::GetString(Lang::GetString("pressA"), Lang::GetString("tap"),
-                                                 Lang::GetString("pressA"), Lang::GetString("click"), "");
+        d.instructions->text = Input2::GetString(
+            "Press A when the rings meet!", "Tap when the rings meet!", "Press A when the rings meet!",
+            "Press Space when the rings meet!", "Click when the rings meet!");
     Tint(d.targetCircle, d.waitingColour);
     SetScale(d.targetCircle, 1);
     SetAlpha(d.bg, 0);

@@ -117,9 +117,10 @@ void VavoCreate::HighlightOptions(const std::vector<eng::Ref<eng::Image>>& icons
         for (eng::Image* image : from.GetAllInChildren<eng::Image>()) {
             if (!image->Enabled()) continue;
             if (image->GetObject().name == "Eye") {
-                image->color = Hsv(hue, 0.9f, on ? 0.9f : 0.45f);
+                image->color = Hsv(hue, 0.9f, on ? 0.9f : 0.7f);
             } else {
-                const float v = on ? 1.0f : 0.5f;
+                // Unchosen options sit back a little but stay easy to read.
+                const float v = on ? 1.0f : 0.8f;
                 image->color = {v, v, v, image->color.a};
             }
         }

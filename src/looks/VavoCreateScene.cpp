@@ -166,7 +166,7 @@ void BuildDesigner(eng::Engine& e) {
     eng::Object* panel =
         kit::Anchored(screen.canvas, "Designer Panel", {1, 1}, {-20, -20}, {kPanelWidth, 1040});
     kit::Rounded(panel, palette::cream);
-    const float gridH = salon ? 260 : 180;
+    const float gridH = salon ? 244 : 180;  // whole rows of colours: two, or three in the salon
     d->paintText = Header(e, panel, "Designer/Brush", "Colour", 16);
     eng::Object* view = kit::TopLeft(panel, "Colour View", 62, 80, 600, gridH);
     view->AddBehaviour<eng::Image>()->color = {1, 1, 1, 0.01f};

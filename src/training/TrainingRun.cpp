@@ -201,6 +201,8 @@ void TrainingGame::EndRun() {
     if (auto* label = levelsGainedText.Get()) {
         label->text = "(+" + std::to_string(gained) + ")";
         label->color = SkillColour();
+        // Shown only for levels actually gained: "(+0)" beside the XP gained read as a contradiction.
+        label->GetObject().SetActive(gained > 0);
     }
     SaveXP();
 

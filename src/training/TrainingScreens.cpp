@@ -101,8 +101,10 @@ void BuildResults(eng::Object* canvas, TrainingGame& game, eng::Ref<TrainingGame
     game.trainingOverCoins = coins;
     Line(coins, "Label", {0, 0.5f}, {0, 0}, {220, 80}, "COINS", 46, palette::ink.WithAlpha(0.7f),
          eng::TextAnchor::MiddleLeft);
-    game.totalCoins = Line(coins, "Total Coins", {0, 0.5f}, {220, 0}, {480, 80}, "", 46, palette::ink,
-                           eng::TextAnchor::MiddleLeft);
+    // The coin colours are made for dark backgrounds, so the count sits on a dark pill.
+    kit::Rounded(kit::Anchored(coins, "Coins Back", {0, 0.5f}, {200, 0}, {480, 80}), palette::ink);
+    game.totalCoins = Line(coins, "Total Coins", {0, 0.5f}, {220, 0}, {440, 80}, "", 46, palette::ink,
+                           eng::TextAnchor::MiddleCenter);
     game.totalCoins->spriteAsset = "Ui/Coins";
 
     eng::Object* arcade = kit::Anchored(card, "Arcade", {1, 1}, {-60, -450}, {700, 150});

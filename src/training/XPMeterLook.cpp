@@ -18,8 +18,9 @@ XPMeter* XPMeter::Build(eng::Object* parent, std::string name) {
     meter->skillName = kit::AddText(kit::Anchored(root, "Skill Name", {0, 1}, {146, -12}, {140, 44}), "SPEED",
                                     30, palette::ink, eng::TextAnchor::MiddleLeft);
     meter->skillName->wrap = false;
-    meter->level = kit::AddText(kit::Anchored(root, "Level", {1, 1}, {-16, -12}, {140, 44}), "LEVEL 0", 26,
-                                palette::ink.WithAlpha(0.75f), eng::TextAnchor::MiddleRight);
+    // The level reads at the skill name's size, a shade lighter.
+    meter->level = kit::AddText(kit::Anchored(root, "Level", {1, 1}, {-16, -12}, {150, 44}), "LEVEL 0", 30,
+                                palette::ink.WithAlpha(0.8f), eng::TextAnchor::MiddleRight);
     meter->level->wrap = false;
 
     eng::Object* track = kit::Anchored(root, "Track", {0, 0}, {146, 14}, {kFullWidth + 12, kBarHeight + 12});

@@ -94,10 +94,22 @@ TEST_F(BattleTest, FrozenAndDazedTimersStandStill) {
     EXPECT_FLOAT_EQ(b->enemy.delay, 2);
 }
 
-TEST_F(BattleTest, TheHudScalesTwoHundredFiftyHpToABar) {
+TEST_F(BattleTest, TheHudFillsTheBarAtFullHealthAndShowsHpBeyondTwoHundredFiftyInYellow) {
     Battle* b = Fighting();
-    b->player.hp = 125;
+    b->player.totalHp = 25;
+    b->player.hp = 25;  // a new duck at full health: a full bar, not a tenth of one
+    b->enemy.totalHp = 300;
     b->enemy.hp = 300;
+    b->player.delay = b->enemy.delay = 100;
+    world.Step(1);
+    EXPECT_FLOAT_EQ(b->player.greenBar->sizeDelta.x, 635);
+    EXPECT_FLOAT_EQ(b->player.yellowBar->sizeDelta.x, 0);
+    b->player.hp = 10;
+    world.Step(1);
+    EXPECT_FLOAT_EQ(b->player.greenBar->sizeDelta.x, 254);
+
+    b->player.totalHp = 250;
+    b->player.hp = 125;
     b->player.delay = b->enemy.delay = 100;
     world.Step(1);
     EXPECT_FLOAT_EQ(b->player.greenBar->sizeDelta.x, 317.5f);

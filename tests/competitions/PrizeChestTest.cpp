@@ -87,7 +87,8 @@ TEST_F(PrizeChestTest, TheChestShakesOpensAndPaysEachKindOfPrize) {
     const int coins = profile.coins, jelly = profile.jellyCoins, tickets = profile.arcadeTickets;
     Prize* chest = Open({NPC::Prize(523), Of(NPC::PrizeType::jellyCoin, 3),
                          Of(NPC::PrizeType::arcadeTicket, 50), ItemPrize(ItemType::Hat, 6)});
-    EXPECT_EQ(chest->instructions->text, "tap the chest to receive your prizes");
+    EXPECT_EQ(chest->instructions->text,
+              "click the chest to receive your prizes");  // the mouse was used last
     EXPECT_TRUE(chest->closedChest->ActiveSelf());
     EXPECT_FALSE(chest->nextButton->ActiveSelf());
 

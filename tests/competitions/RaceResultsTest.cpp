@@ -214,5 +214,31 @@ TEST_F(RaceResultsTest, TheBackdropFollowsTheRaceArea) {
     EXPECT_EQ(RaceResults::backgroundSprite.Name(), "Competitions/Prize/Background");
 }
 
+// The way on is the cursor's default: the keyboard's Enter and a pad's A leave the results alone,
+// the first press showing the focus on "leave" and the second pressing it.
+class RaceResultsNoPointer : public RaceResultsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RaceResultsNoPointer, TheConfirmAloneLeavesTheResults) {
+    const bool pad = GetParam();
+    if (pad) input->Push(eng::InputEvent::PadConnect(1, "Pad", eng::ControllerKind::XBOX));
+    Race::mainNPCID = kSprinterSal;
+    Show({Rival(1), Player()});
+    world.Step(240);  // the podium settles
+    for (int press = 0; press < 2; ++press) {
+        input->Push(pad ? eng::InputEvent::PadButtonChange(1, eng::PadButton::A, true)
+                        : eng::InputEvent::KeyDown(eng::Key::Return));
+        world.Step();
+        input->Push(pad ? eng::InputEvent::PadButtonChange(1, eng::PadButton::A, false)
+                        : eng::InputEvent::KeyUp(eng::Key::Return));
+        world.Step(3);
+    }
+    EXPECT_EQ(Transition::targetScene, "Overworld");
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyboardAndPad, RaceResultsNoPointer, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Pad") : std::string("Keyboard");
+                         });
+
 }  // namespace
 }  // namespace results_test

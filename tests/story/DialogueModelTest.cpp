@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/input/Input2.h"
 #include "engine/core/Log.h"
 #include "engine/core/StateResets.h"
 #include "profile/SaveData.h"
@@ -231,6 +232,7 @@ TEST_F(DialogueModelTest, PlaceholdersFillAndATypedNameStaysPlain) {
     P().name = "Bob";
     P().flyFirst = true;
     model.npcId = 4;
+    Input2::touchUsed = true;  // the prompts speak to the input used last: here a finger
     EXPECT_EQ(model.ReplacePlaceholders("<Action> for <skill>, *<name>*! <x>"), "Tap for flying, *Bob*! 10");
     P().wentLeft = true;
     EXPECT_EQ(model.ReplacePlaceholders("<x>"), "3");

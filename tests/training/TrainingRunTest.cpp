@@ -65,7 +65,20 @@ TEST_F(TrainingTest, AnEndedRunShowsItsResultsOnce) {
     EXPECT_TRUE(game->trainingOver->ActiveSelf());
     EXPECT_EQ(game->xpGained->text, "YOU GAINED 15<size=50>XP</size>");
     EXPECT_EQ(game->levelsGainedText->text, "(+1)");
+    EXPECT_TRUE(game->levelsGainedText->GetObject().ActiveSelf());
     EXPECT_EQ(world->FindAll<VavoGraphics>(true).size(), 1u) << "one results duck";
+}
+
+TEST_F(TrainingTest, XpWithoutANewLevelShowsNoLevelCount) {
+    SetLevel(Skills::Skill::speed, 3);
+    TrainingGame* game = Frame("Speed Beginner");
+    StartRun();
+    TrainingGame::AddXP(1);
+    world.Step();
+    TrainingGame::EndGame();
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(game->xpGained->text, "YOU GAINED 1<size=50>XP</size>");
+    EXPECT_FALSE(game->levelsGainedText->GetObject().ActiveSelf()) << "no \"(+0)\" beside the XP gained";
 }
 
 TEST_F(TrainingTest, TheDelayedEndWaitsWhilePaused) {

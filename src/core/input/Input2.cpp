@@ -66,6 +66,7 @@ bool ActionFamily(Edge e) {
     bool mouse = MouseEdge(e);
     if (mouse) {
         Input2::pointerUsed = true;
+        if (e != Edge::Up) Input2::touchUsed = In().TouchCount() > 0;  // a lifted finger is gone already
         Input2::gamepadMode = false;
         Input2::lastActionType = Input2::ActionType::click;
         eng::Cursor::SetLocked(false);
@@ -336,12 +337,26 @@ bool Input2::controllerUnplugged() {
 // starts them over.
 ENG_STATE_RESET(program, "Input", [] { Input2::Reset(); });
 
+std::string Input2::GetString(const std::string& /*nSwitch*/, const std::string& mobile,
+                              const std::string& gamepad, const std::string& keyboard,
+                              const std::string& click) {
+    const std::string* pick = &mobile;
+    if (gamepadMode || lastActionType == ActionType::gamepad)
+        pick = &gamepad;
+    else if (lastActionType == ActionType::keyboard)
+        pick = &keyboard;
+    else if (!touchUsed)
+        pick = &click;
+    return pick->empty() ? mobile : *pick;
+}
+
 void Input2::Reset() {
     gamepadMode = false;
     lastTouchPosition = {};
     timeLastSwiped = 0;
     stickMovedX = stickMovedY = stickMovedXL = stickMovedXR = stickMovedYUp = stickMovedYDown = false;
     lastActionType = ActionType::click;
+    touchUsed = false;
     controllerCount = 0;
     pointerUsed = false;
 }

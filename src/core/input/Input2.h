@@ -26,6 +26,8 @@ struct Input2 {
     static inline bool stickMovedXL = false, stickMovedXR = false;
     static inline bool stickMovedYUp = false, stickMovedYDown = false;
     static inline ActionType lastActionType = ActionType::click;
+    // The last pointer press was a finger on the screen.
+    static inline bool touchUsed = false;
     static inline int controllerCount = 0;
     // The mouse (or a touch) has been pressed at least once this run.
     static inline bool pointerUsed = false;
@@ -86,12 +88,12 @@ struct Input2 {
     static std::string ControllerType();
     static bool controllerUnplugged();
 
-    // Prompts are written once per kind of input; the touch wording is the one shown.
+    // Prompts are written once per kind of input; the one shown follows the input the player used
+    // last (a pad, the keyboard, the mouse, or a touch), the touch wording where the one picked
+    // is empty.
     static std::string GetString(const std::string& nSwitch, const std::string& mobile,
                                  const std::string& gamepad, const std::string& keyboard,
-                                 const std::string& click) {
-        return mobile;
-    }
+                                 const std::string& click);
 
     // The game has no rumble; these are the places that would shake the pad.
     static void Vibrate(float power, float duration) {}

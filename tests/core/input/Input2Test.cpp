@@ -143,8 +143,20 @@ TEST_F(Input2Test, UnplugIsReportedOncePerRemoval) {
     EXPECT_EQ(Input2::ControllerType(), "UNKNOWN");
 }
 
-TEST_F(Input2Test, PromptTextIsTheTouchWording) {
-    EXPECT_EQ(Input2::GetString("A", "Tap", "Press A", "Press Space", "Click"), "Tap");
+TEST_F(Input2Test, PromptTextFollowsTheInputUsedLast) {
+    const auto prompt = [] { return Input2::GetString("A", "Tap", "Press A", "Press Space", "Click"); };
+    EXPECT_EQ(prompt(), "Click");  // a fresh run on a computer
+    Input2::lastActionType = Input2::ActionType::keyboard;
+    EXPECT_EQ(prompt(), "Press Space");
+    Input2::gamepadMode = true;
+    Input2::lastActionType = Input2::ActionType::gamepad;
+    EXPECT_EQ(prompt(), "Press A");
+    Input2::gamepadMode = false;
+    Input2::lastActionType = Input2::ActionType::click;
+    Input2::touchUsed = true;
+    EXPECT_EQ(prompt(), "Tap");
+    Input2::touchUsed = false;
+    EXPECT_EQ(Input2::GetString("A", "Tap", "Press A", "", ""), "Tap");  // no mouse wording: the touch one
 }
 
 namespace {
