@@ -1,7 +1,5 @@
 #include "overworld/OverworldGrid.h"
 
-#include "overworld/Manhole.h"
-
 namespace overworld {
 TerrainLayers FindTerrainLayers(const eng::TileMap& map) {
     TerrainLayers t;
@@ -15,6 +13,3 @@ TerrainLayers FindTerrainLayers(const eng::TileMap& map) {
     return t;
 }
 }  // namespace overworld
-
-ENG_REGISTER(Manhole, void,
-             [](eng::TypeBuilder<Manhole>& t) { t.Field("teleportLocation", &Manhole::teleportLocation); })

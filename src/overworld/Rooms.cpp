@@ -17,6 +17,7 @@
 #include "overworld/Rooms.h"
 #include "overworld/SmoothFollowHardBoundaries.h"
 #include "overworld/TrainingInterior.h"
+#include "overworld/props/Castle.h"
 
 namespace rooms {
 namespace {
@@ -72,7 +73,11 @@ void BuildCastle(eng::Engine& e) {
     Prop(e, room, "Banner Right", "Rooms/Banner", {x + 3, -16.1f}, 0.45f);
     Prop(e, room, "Torch Left", "Rooms/Torch", {x - 4.5f, -17.1f}, 0.6f);
     Prop(e, room, "Torch Right", "Rooms/Torch", {x + 4.5f, -17.1f}, 0.6f);
-    Prop(e, room, "Castle Chest", "Rooms/Props/Chest", {x, -17.8f}, 0.6f);
+    eng::SpriteRenderer* chest = Prop(e, room, "Castle Chest", "Rooms/Props/Chest", {x, -17.8f}, 0.6f);
+    auto* prizes = chest->GetObject().AddBehaviour<CastleChest>();
+    prizes->chests = CastleChest::Plan();
+    prizes->closed = eng::SpriteRef("Rooms/Props/Chest");
+    prizes->open = eng::SpriteRef("Rooms/Props/Chest Open");
 }
 
 // Scenery of one skill: the art and where each piece stands, left of the rug then right of it.

@@ -102,6 +102,18 @@ void TitleScreen::Update() {
     // The menu button (Start, P or M) opens the options, as the gear does.
     if (Input2::menuDown() && eng::Time::timeScale() > 0.5f) SystemButton();
 
+    // The back key steps back one screen: from a question to the saved ducks, from them to PLAY.
+    eng::Object* menu = systemMenu.Get();
+    if (showing != Showing::play && showing != Showing::moving && !(menu && menu->ActiveInHierarchy()) &&
+        Input2::backDown()) {
+        if (showing == Showing::saves)
+            BackToPlay();
+        else if (showing == Showing::newConfirmation)
+            No();
+        else if (showing == Showing::deleteConfirmation)
+            DeleteNo();
+    }
+
     if (!gamepadInitialised && Input2::gamepadMode) {
         gamepadInitialised = true;
         GamepadSelectionController::SelectDefault();
@@ -149,9 +161,15 @@ void TitleScreen::SetBlurMaterials() {
 void TitleScreen::StartGame() {
     if (ProfileExists()) {
         eng::Log::Info("click");
+        showing = Showing::moving;
         StartRoutine(playButton.Animate(false, nullptr, false));
         StartRoutine(saveGames.Animate(
-            true, [this] { FocusFirstCard(); }, true));
+            true,
+            [this] {
+                showing = Showing::saves;
+                FocusFirstCard();
+            },
+            true));
         eng::Time::SetTimeScale(0);
         GamepadSelectionController::ResetToCentre();
     } else {
@@ -169,12 +187,14 @@ void TitleScreen::NewVavo() {
     if (eng::Text* question = newVavoQuestion.Get())
         question->text = full ? std::string(SaveData::kSlotsFullMessage) : std::string(kNewVavoQuestion);
     if (eng::Object* yes = newVavoYesButton.Get()) yes->SetActive(!full);
+    showing = Showing::moving;
     StartRoutine(saveGames.Animate(
         false, [this] { AnimateConfirmationIn(); }, true));
     GamepadSelectionController::ResetToCentre();
 }
 
 void TitleScreen::No() {
+    showing = Showing::moving;
     StartRoutine(newVavoConfirmation.Animate(
         false, [this] { AnimateSaveGamesIn(); }, true));
 }
@@ -192,12 +212,14 @@ void TitleScreen::Yes() {
 
 void TitleScreen::Delete(int id) {
     idToDelete = id;
+    showing = Showing::moving;
     StartRoutine(saveGames.Animate(
         false, [this] { AnimateDeleteConfirmationIn(); }, true));
     GamepadSelectionController::ResetToCentre();
 }
 
 void TitleScreen::DeleteNo() {
+    showing = Showing::moving;
     StartRoutine(deleteVavoConfirmation.Animate(
         false, [this] { AnimateSaveGamesIn(); }, true));
 }
@@ -247,17 +269,50 @@ void TitleScreen::SystemButton() {
 
 void TitleScreen::AnimateConfirmationIn() {
     StartRoutine(newVavoConfirmation.Animate(
-        true, [] { GamepadSelectionController::SelectDefault(); }, true));
+        true,
+        [this] {
+            showing = Showing::newConfirmation;
+            GamepadSelectionController::SelectDefault();
+        },
+        true));
 }
 
 void TitleScreen::AnimateDeleteConfirmationIn() {
     StartRoutine(deleteVavoConfirmation.Animate(
-        true, [] { GamepadSelectionController::SelectDefault(); }, true));
+        true,
+        [this] {
+            showing = Showing::deleteConfirmation;
+            GamepadSelectionController::SelectDefault();
+        },
+        true));
 }
 
 void TitleScreen::AnimateSaveGamesIn() {
     StartRoutine(saveGames.Animate(
-        true, [this] { FocusFirstCard(); }, true));
+        true,
+        [this] {
+            showing = Showing::saves;
+            FocusFirstCard();
+        },
+        true));
+}
+
+void TitleScreen::BackToPlay() {
+    showing = Showing::moving;
+    StartRoutine(saveGames.Animate(
+        false,
+        [this] {
+            eng::Time::SetTimeScale(1);
+            StartRoutine(playButton.Animate(
+                true,
+                [this] {
+                    showing = Showing::play;
+                    GamepadSelectionController::SelectDefault();
+                },
+                true));
+        },
+        true));
+    GamepadSelectionController::ResetToCentre();
 }
 
 void TitleScreen::FocusFirstCard() {

@@ -63,6 +63,12 @@ class TitleScreen : public eng::Behaviour {
     void DeleteNo();
     void ToggleBin();
     void SystemButton();
+    // Back from the saved ducks to PLAY, as the back key (Escape, B) does.
+    void BackToPlay();
+
+    // Which part of the title shows, for the back key.
+    enum class Showing { play, saves, newConfirmation, deleteConfirmation, moving };
+    Showing showing = Showing::play;
 
   private:
     static bool ProfileExists();

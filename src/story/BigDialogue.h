@@ -94,7 +94,7 @@ class BigDialogue : public eng::Behaviour, public BigDialogueState {
     void MoveMasterDove();
     eng::Routine MoveMasterDoveAndSetObjective();
     eng::Routine WipeToCredits();
-    eng::Routine UncoverMapAfterDelay(float delay);
+    eng::Routine UncoverMapAfterDelay(float delay, std::string areaName);
 
     std::string GetTopButtonLabel();
     std::string GetBottomButtonLabel() const { return model.BottomLabel(); }

@@ -1,5 +1,7 @@
 // What the box's buttons do: the model says which actions a press asks for; these carry them out
 // (scene changes, shops and training lists, quests, the story's wired-in NPCs).
+#include <algorithm>
+
 #include "core/audio/Music.h"
 #include "core/tween/MultiAnimate.h"
 #include "core/ui/Message.h"
@@ -13,6 +15,8 @@
 #include "overworld/Overworld.h"
 #include "overworld/OverworldVavo.h"
 #include "overworld/TrainingInterior.h"
+#include "overworld/map/Map.h"
+#include "overworld/map/MapNew.h"
 #include "profile/ItemNotice.h"
 #include "profile/Items.h"
 #include "profile/Quest.h"
@@ -22,6 +26,7 @@
 #include "story/BigDialogue.h"
 #include "story/QuestNPC.h"
 #include "story/ShopKeeperNPC.h"
+#include "story/TotemPole.h"
 #include "story/TrainingNPC.h"
 
 namespace {
@@ -279,15 +284,29 @@ void BigDialogue::Accept() {
 }
 
 void BigDialogue::Totem() {
-    StartRoutine(UncoverMapAfterDelay(1));
-    eng::Log::Info("BigDialogue: the big map is not built yet; the totem is recorded as visited");
+    TotemPole* pole = TotemPole::currentTotem.Get();
+    const Map* older = Map::instance.Get();
+    const bool known = pole && older &&
+                       std::any_of(older->areaColours.begin(), older->areaColours.end(),
+                                   [&](const Map::Area& a) { return a.name == pole->areaName; });
+    if (!known) {
+        eng::Log::Error(pole ? "BigDialogue: the totem pole names the area \"" + pole->areaName +
+                                   "\", which the map does not know; no visit is recorded"
+                             : std::string("BigDialogue: a totem was confirmed with no pole spoken to"));
+        Close();
+        return;
+    }
+    StartRoutine(UncoverMapAfterDelay(1, pole->areaName));
+    if (MapNew* map = MapNew::instance.Get()) map->OpenMap();
+    Profile().totemData.VisitTotem(pole->areaName);
+    pole->AddMapIcon();
     eng::Time::SetTimeScale(0);
     Close();
 }
 
-eng::Routine BigDialogue::UncoverMapAfterDelay(float delay) {
+eng::Routine BigDialogue::UncoverMapAfterDelay(float delay, std::string areaName) {
     co_await eng::WaitRealSeconds(delay);
-    eng::Log::Info("BigDialogue: the map would uncover the totem's area now");
+    if (Map* older = Map::instance.Get()) older->UncoverArea(areaName);
 }
 
 void BigDialogue::VozezTravel() {

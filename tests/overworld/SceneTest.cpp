@@ -2,6 +2,8 @@
 // garden gate, lands on Egg Island and walks across the start area to the bridges.
 #include <gtest/gtest.h>
 
+#include "SceneWalkFixture.h"
+
 #include "profile/Transition.h"
 
 #include "core/input/Input2.h"
@@ -19,34 +21,10 @@
 namespace overworld_test {
 namespace {
 
-class OverworldScene : public ::testing::Test {
+class OverworldScene : public SceneWalkTest {
   protected:
-    void SetUp() override {
-        eng::StateResets::ResetAll();
-        input = eng::Input::AddTo(world.GetEngine());
-        eng::AddRenderSystem(world.GetEngine());
-        eng::AnimationSystem::Install(world.GetEngine());
-        world.LoadScene("Overworld");
-        world.Step(1);
-        duck = OverworldVavo::instance.Get();
-        ASSERT_NE(duck, nullptr);
-    }
-    void TearDown() override { eng::StateResets::ResetAll(); }
-    eng::Vec2 At() const { return duck->GetObject().Position().xy(); }
-    // Holds a key until the duck stands still at a point that passes the test, or gives up.
-    template <typename Pred>
-    bool Walk(eng::Key key, Pred arrived, int maxFrames = 2400) {
-        input->Push(eng::InputEvent::KeyDown(key));
-        bool ok = world.StepUntil([&] { return arrived(At()); }, maxFrames);
-        input->Push(eng::InputEvent::KeyUp(key));
-        world.StepUntil([&] { return duck->animationInstructions.empty(); }, 120);
-        world.Step(1);
-        return ok;
-    }
-
-    eng::TestWorld world;
-    eng::Input* input = nullptr;
-    OverworldVavo* duck = nullptr;
+    // A new profile, where it wakes.
+    void SetUp() override { LoadOverworld(SaveData::currentSaveProfile.overworldPosition.xy()); }
 };
 
 TEST_F(OverworldScene, ANewProfileWalksOutOfTheNestAndAcrossTheStartArea) {

@@ -1,7 +1,7 @@
 // The "Overworld" scene end to end on the left route: walking from Egg Island over the west bridge
-// into Brawlbury shows each zone's banner, changes the music, raises the zone objective with its
-// banner (Brawlbury's area reaches the island's west shore, so that happens on the way to the
-// bridge) and streams the zone contents in and out, so the scene stays the same size.
+// (it breaks behind the duck) into Brawlbury shows each zone's banner, changes the music, raises the
+// zone objective with its banner (Brawlbury's area reaches the island's west shore, so that happens
+// on the way to the bridge) and streams the zone contents in and out, so the scene stays the same size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,7 +36,7 @@ class ZoneWalk : public ::testing::Test {
     void SetUp() override {
         eng::StateResets::ResetAll();
         auto& p = SaveData::currentSaveProfile;
-        p.completedTutorial = p.openedMenu = p.wentLeft = p.bridgeBroken = true;
+        p.completedTutorial = p.openedMenu = p.wentLeft = true;
         p.currentObjectiveID = 1;
         p.overworldPosition = {0, -3, 0};
         // Other tests catch the objective banner themselves; here it goes to the screen.

@@ -21,6 +21,7 @@
 #include "overworld/MapNewState.h"
 #include "overworld/Overworld.h"
 #include "overworld/OverworldVavo.h"
+#include "overworld/props/BreakBridge.h"
 #include "overworld/props/Treadmill.h"
 #include "profile/TitleScreen.h"
 #include "shop/InventoryScrollPanel.h"
@@ -52,6 +53,7 @@ const std::set<std::string> kSessionStates = {
     "Map quest markers",
     "Overworld",
     "Overworld duck",
+    "Path split",
     "Pro training card",
     "Quest log",
     "Race hand-over",
@@ -131,6 +133,7 @@ void PlayAFirstGame() {
     CutSceneTransition::start = true;
     CinematicSliders::on = TutorialTransition::isTransitioning = true;
     Treadmill::previousDirection = {0, 1, 0};
+    BreakBridge::breakingStarted = true;
 
     TrainingNPC::trainingInfo = Door::currentTraining;
     TrainingNPC::trainingImageInfo = Door::currentTrainingImage;
@@ -179,6 +182,7 @@ void ExpectEveryStateNew() {
     EXPECT_EQ(TournamentResults::position, 0);
 
     EXPECT_EQ(Treadmill::previousDirection, eng::Vec3());
+    EXPECT_FALSE(BreakBridge::breakingStarted) << "the second game's bridge can break";
     EXPECT_FALSE(Arena::inArena);
     EXPECT_EQ(Arena::lastAction, Arena::LastAction::none);
 

@@ -334,3 +334,32 @@ TEST_F(TitleMenusTest, TheSystemButtonPausesAndOpensTheMenuAndTheUiCameraZoomsWh
     EXPECT_EQ(CameraFinder::ui()->orthographicSize, 4);
 }
 }  // namespace
+
+// The back key (Escape, or a pad's B) steps back one screen: from the new-duck question to the
+// saved ducks, and from them to PLAY with the focus on it.
+TEST_F(TitleScreenTest, TheBackKeyStepsBackFromAQuestionToTheDucksAndFromThemToPlay) {
+    Store(0, "A", 1);
+    TitleScreen* title = Open();
+    auto back = [&] {
+        input->Push(eng::InputEvent::KeyDown(eng::Key::Escape));
+        world.Step();
+        input->Push(eng::InputEvent::KeyUp(eng::Key::Escape));
+        world.Step(60);
+    };
+    title->StartGame();
+    world.Step(60);
+    ASSERT_EQ(title->showing, TitleScreen::Showing::saves);
+    title->NewVavo();
+    world.Step(60);
+    ASSERT_EQ(title->showing, TitleScreen::Showing::newConfirmation);
+    back();
+    EXPECT_EQ(title->showing, TitleScreen::Showing::saves);
+    back();
+    world.Step(30);
+    EXPECT_EQ(title->showing, TitleScreen::Showing::play);
+    EXPECT_GT(world.GetTime().timeScale, 0.5f);
+    const GamepadSelectable* focus = GamepadSelectionController::instance().currentSelection.Get();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->GetObject().name, "Play Button");
+    EXPECT_TRUE(Transition::targetScene.empty()) << "back never loads a duck or leaves the title";
+}

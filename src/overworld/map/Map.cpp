@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/UI.h"
 #include "overworld/OverworldVavo.h"
+#include "overworld/map/FlyTransition.h"
 #include "overworld/map/MapCover.h"
 #include "overworld/map/MapNew.h"
 #include "overworld/map/MapUi.h"
@@ -100,6 +101,13 @@ void Map::Open() {
 }
 
 void Map::Close() {
+    eng::Time::SetTimeScale(1);
+}
+
+void Map::FlyToTotem(const std::string& areaName) {
+    if (!SaveData::QuestComplete(MapNew::kFastTravelQuest)) return;
+    eng::Log::Info("Looking for " + areaName);
+    overworld::FlyToTotemPole(areaName);
     eng::Time::SetTimeScale(1);
 }
 

@@ -45,6 +45,8 @@ class Map : public eng::Behaviour {
 
     void Open();
     void Close();
+    // The older view's fast travel: only once quest 5 is finished.
+    void FlyToTotem(const std::string& areaName);
     void MouseOver(const std::string& areaName);
     void MouseExit();
     void UpdateGraphics() {}

@@ -38,7 +38,8 @@ class MapNew : public eng::Behaviour, public MapNewState {
   public:
     static constexpr int kColumns = 50;
     static constexpr int kCells = kColumns * kColumns;
-    static constexpr float kSmallFrame = 345;  // frame and picture side of the mini-map
+    static constexpr int kFastTravelQuest = 5;  // Rival on the Wing
+    static constexpr float kSmallFrame = 345;   // frame and picture side of the mini-map
     static constexpr float kSmallCamera = 0.69f;
     static constexpr float scale2 = 0.037f;  // zoom factor per unit of camera size
     static constexpr float kRim = 170;       // markers ride this circle on the mini-map
@@ -161,6 +162,11 @@ class MapNew : public eng::Behaviour, public MapNewState {
     void CreatePlaceNames();
     // The id an icon is found by again: sprite name, "|", x.
     static std::string IconId(const eng::Sprite& sprite, float x);
+
+    // Fast travel: a visited totem's icon gets its fly button once the big map has grown; the
+    // button flies the duck one unit below that totem pole.
+    eng::Routine SetFlyListeners(eng::ObjectRef icon, std::string totemName);
+    void FlyToTotem(const std::string& areaName);
 
     // The big layout for the screen's shape: 4:3 and 16:9 and a straight line through them.
     SizeSettings BigLayout() const;

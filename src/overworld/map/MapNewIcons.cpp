@@ -165,8 +165,8 @@ void MapNew::UpdateMapIcon(const std::string& mapIconName, PointOfInterest& poin
         }
         // The first frame places it without the zoom; from the next frame on it sits at its offset.
         mapui::SetLocal(*icon, (point.position - CameraAt(*this)) * scale);
-        if (point.totem && SaveData::QuestComplete(5))
-            eng::Log::Info("Map: flying from a totem pole's icon is not built yet");
+        if (point.totem && SaveData::QuestComplete(kFastTravelQuest))
+            StartRoutine(SetFlyListeners(eng::ObjectRef(icon), point.totemName));
         mapIcons.push_back({mapIconName, icon, false});
         return;
     }
