@@ -9,4 +9,4 @@ set(DUCK_SAMPLE_SCENES
   "Speed Pro Runner 1" "Speed Pro Runner 2" "Swimming Beginner V2" "Swimming Beginner V3" "Jumping Beginner Stage 4"
   "Jumping Beginner Older Tower" "Jumping Pro Stage 2" "Jumping Pro Stage 4" "Flying Beginner Stage 4"
   "Flying Beginner V1" "Flying Beginner V2" "Quest Log Visit"
-  "Bubble Visit" "Thought Visit" "Dialogue Box Visit" "Rock Field Visit" "Zen Garden Visit")
+  "Bubble Visit" "Thought Visit" "Dialogue Box Visit" "Rock Field Visit" "Zen Garden Visit" "Badge Visit")
