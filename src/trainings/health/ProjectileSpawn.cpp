@@ -167,10 +167,13 @@ void ProjectilePrefabTriggerCollision::LoseCheck() {
 }
 
 void ProjectilePrefabTriggerCollision::OnTriggerBegin(const eng::Collision2D& trigger) {
-    if (trigger.otherObject) Touch(*trigger.otherObject, trigger.otherCollider);
+    // The collider's own object: a fuse or a stuck fork is a child of its target's body.
+    if (eng::Object* other = trigger.otherCollider ? &trigger.otherCollider->GetObject() : trigger.otherObject)
+        Touch(*other, trigger.otherCollider);
 }
 void ProjectilePrefabTriggerCollision::OnCollisionBegin(const eng::Collision2D& collision) {
-    if (collision.otherObject) Touch(*collision.otherObject, collision.otherCollider);
+    if (eng::Object* other = collision.otherCollider ? &collision.otherCollider->GetObject() : collision.otherObject)
+        Touch(*other, collision.otherCollider);
 }
 
 void ProjectilePrefabTriggerCollision::Touch(eng::Object& other, eng::Collider2D* otherCollider) {
