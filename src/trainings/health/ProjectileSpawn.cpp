@@ -157,6 +157,7 @@ void ProjectilePrefabTriggerCollision::LoseCheck() {
         rigidbody->SetAngularVelocity(eng::GlobalRandom().Range(700.0f, 1000.0f));
     }
     if (auto* c = GetObject().Get<eng::PolygonCollider2D>()) GetEngine().Destroy(c);
+    GetEngine().Destroy(&GetObject(), 3);  // long out of view by then
     if (auto* shake = eng::CameraShake::Find(GetEngine())) shake->Shake({0.15f, 0.15f, 0.15f}, 0.15f);
     if (HealthBeginnerVavo* duck = HealthBeginnerVavo::instance.Get())
         if (VavoGraphics* look = duck->vavoAnimation.Get()) look->Hurt(2, 0, false);
@@ -168,11 +169,13 @@ void ProjectilePrefabTriggerCollision::LoseCheck() {
 
 void ProjectilePrefabTriggerCollision::OnTriggerBegin(const eng::Collision2D& trigger) {
     // The collider's own object: a fuse or a stuck fork is a child of its target's body.
-    if (eng::Object* other = trigger.otherCollider ? &trigger.otherCollider->GetObject() : trigger.otherObject)
+    if (eng::Object* other =
+            trigger.otherCollider ? &trigger.otherCollider->GetObject() : trigger.otherObject)
         Touch(*other, trigger.otherCollider);
 }
 void ProjectilePrefabTriggerCollision::OnCollisionBegin(const eng::Collision2D& collision) {
-    if (eng::Object* other = collision.otherCollider ? &collision.otherCollider->GetObject() : collision.otherObject)
+    if (eng::Object* other =
+            collision.otherCollider ? &collision.otherCollider->GetObject() : collision.otherObject)
         Touch(*other, collision.otherCollider);
 }
 

@@ -35,8 +35,8 @@ class HealthBeginnerRun : public jumping_test::JumpingRun {
     bool ThrowOne() {
         if (!world.StepUntil([&] { return CanThrow(); }, 240)) return false;
         Key(eng::Key::Space);
-        return world.StepUntil([&] { return !Thrower()->dontShoot || Collision::youLose || TrainingGame::IsDead(); },
-                               120);
+        return world.StepUntil(
+            [&] { return !Thrower()->dontShoot || Collision::youLose || TrainingGame::IsDead(); }, 120);
     }
 };
 

@@ -76,7 +76,8 @@ TEST_F(HealthRules, StageFourNeverDrawsTwoBombsInARowAndStartsWithoutOne) {
         const bool before = s->previousBomb;
         FruitSpawn::Level* l = s->ChooseLevel();
         if (s->previousBomb && !before) ++bombDraws;
-        if (before && !In(s->coinLevels, l)) EXPECT_FALSE(s->previousBomb) << "no bomb draw right after a bomb draw";
+        if (before && !In(s->coinLevels, l))
+            EXPECT_FALSE(s->previousBomb) << "no bomb draw right after a bomb draw";
         if (l->bomb) EXPECT_TRUE(l->orbitingBlocker);
         last = s->previousBomb;
     }
