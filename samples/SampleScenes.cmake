@@ -8,4 +8,4 @@ set(DUCK_SAMPLE_SCENES
   "Tournament Champion Visit" "Tournament Results Visit" "Speed Pro Stage 4" "Speed Pro Test Runner"
   "Speed Pro Runner 1" "Speed Pro Runner 2" "Swimming Beginner V2" "Swimming Beginner V3" "Jumping Beginner Stage 4"
   "Jumping Beginner Older Tower" "Jumping Pro Stage 2" "Jumping Pro Stage 4" "Health Beginner Stage 4" "Quest Log Visit"
-  "Bubble Visit" "Thought Visit" "Dialogue Box Visit" "Rock Field Visit" "Zen Garden Visit")
+  "Bubble Visit" "Thought Visit" "Dialogue Box Visit" "Rock Field Visit" "Zen Garden Visit" "Badge Visit")
