@@ -140,6 +140,35 @@ TEST_F(HealthBeginnerRun, ABombExplodesAfterFiveSecondsUnlessAForkCutsItsFuse) {
     ASSERT_TRUE(world.StepUntil([&] { return ResultsShown(); }, 60 * 4));
 }
 
+// The same seed and the same taps give the same run, down to where every fork stuck.
+TEST_F(HealthBeginnerRun, ASeededRunReplaysExactly) {
+    auto play = [&] {
+        SaveData::currentSaveProfile.stats.SetLevels(20);
+        const float xpAtStart = XP();
+        eng::GlobalRandom().Seed(641);
+        Start(20);
+        for (int f = 0; f < 60 * 20 && !Collision::youLose; ++f) {
+            if (f % 17 == 0) input->Push(eng::InputEvent::KeyDown(eng::Key::Space));
+            if (f % 17 == 1) input->Push(eng::InputEvent::KeyUp(eng::Key::Space));
+            world.Step(1);
+        }
+        std::string state = std::to_string(FruitSpawn::fruitsDestroyed) + " " +
+                            std::to_string(Collision::projectilesRemaining) + " " +
+                            std::to_string(XP() - xpAtStart);
+        world->ForEachObject([&](eng::Object& o) {
+            if (o.name != "Fork") return;
+            const eng::Vec3 p = o.Position();
+            state +=
+                " " + std::to_string(std::lround(p.x * 1000)) + "," + std::to_string(std::lround(p.y * 1000));
+        });
+        return state;
+    };
+    const std::string first = play();
+    const std::string second = play();
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first.find(','), std::string::npos) << "some forks stuck: " << first;
+}
+
 TEST_F(HealthBeginnerRun, TheArcadeNoLongerCallsItComingSoon) {
     SaveData::currentSaveProfile.arcadeTickets = 50;
     Arcade::skill = Skills::Skill::health;
