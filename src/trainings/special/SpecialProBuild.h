@@ -33,7 +33,7 @@ class PinToView : public eng::Behaviour {
     ENG_BEHAVIOUR(PinToView)
   public:
     eng::Vec2 corner{-1, 1};
-    eng::Vec2 inset{1.95f, 3.55f};  // from the corner to the centre, at the usual size
+    eng::Vec2 inset{1.95f, 3.85f};  // from the corner to the centre, at the usual size
     float baseSize = 5.4f;
 
     void LateUpdate() override;

@@ -164,7 +164,9 @@ std::vector<SpecialVavoSpawn::Position> AuthorPositions(float aspect) {
         const float half = size * aspect;
         const float poster = 4.3f * size / 5.4f;
         for (int j = 0; j < static_cast<int>(counts.size()); ++j) {
-            const float left = j == 0 ? -half + 1.1f : -half + poster, right = half - 1.1f;
+            const float left = j == 0 ? -half + 1.1f : -half + poster;
+            // The top row keeps clear of the countdown in the top-right corner.
+            const float right = j == static_cast<int>(counts.size()) - 1 && j > 0 ? half - 2.4f : half - 1.1f;
             const int fits = static_cast<int>((right - left) / 1.85f) + 1;
             const int n = std::max(1, std::min(counts[j], fits));
             const float step = n > 1 ? std::min(2.05f, (right - left) / static_cast<float>(n - 1)) : 0;
@@ -319,10 +321,13 @@ SpecialProParts BuildSpecialProWorld(eng::Engine& e, const eng::ScreenSetup& scr
     vavo::RigOptions posterOptions;
     posterOptions.isPlayer = false;
     posterOptions.sortingOrderOffset = kFrontOrder + 42;
-    VavoGraphics* posterDuck = vavo::CreateRig(e, portrait, posterOptions);
+    // The rig keeps its own scale for facing; a holder sizes it to the portrait.
+    eng::Object* holder = e.CreateObject("Poster Duck Holder", portrait);
+    holder->layer = kPosterLayer;
+    holder->SetLocalPosition({0, -0.05f, 0});
+    holder->SetLocalScale({0.42f, 0.42f, 1});
+    VavoGraphics* posterDuck = vavo::CreateRig(e, holder, posterOptions);
     posterDuck->isPlayer = false;
-    posterDuck->GetObject().SetLocalPosition({0, -0.05f, 0});
-    posterDuck->GetObject().SetLocalScale({0.38f, 0.38f, 1});
     for (auto* r : posterDuck->GetObject().GetAllInChildren<eng::SpriteRenderer>(true))
         r->GetObject().layer = kPosterLayer;
     posterDuck->GetObject().layer = kPosterLayer;

@@ -128,7 +128,7 @@ void SpecialVavoSpawn::Update() {
         oldObject = currentObject;
     }
     difficultyTimer += eng::Time::deltaTime();
-    if (difficultyTimer < 150) colourDifficultyScale = ColourScaleAt(difficultyTimer);
+    colourDifficultyScale = ColourScaleAt(difficultyTimer);
     Transition();
 }
 
