@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/Events.h"
 #include "engine/data/Refs.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Vec.h"
