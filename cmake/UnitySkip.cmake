@@ -3,6 +3,10 @@
 # a batch that holds both fails with "redefinition of". Add such a file here, or give the helper a
 # name of its own.
 set(DUCK_UNITY_SKIP
+  src/competitions/ArenaBadges.cpp
+  src/competitions/ArenaBoards.cpp
+  src/competitions/ArenaFriends.cpp
+  src/competitions/ArenaLeaderboard.cpp
   src/competitions/BattleHud.cpp
   src/competitions/BattleScene.cpp
   src/competitions/RaceCourse.cpp

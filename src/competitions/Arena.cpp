@@ -1,11 +1,16 @@
 #include "competitions/Arena.h"
+#include <algorithm>
 
 #include "competitions/ArenaReplies.h"
+#include "competitions/Badge.h"
 #include "core/input/GamepadSelectionController.h"
 #include "core/input/Input2.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/StateResets.h"
+#include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "looks/AvatarGenerator.h"
 #include "profile/PauseDestinations.h"
@@ -36,12 +41,38 @@ ENG_REGISTER(Arena, void, [](eng::TypeBuilder<Arena>& t) {
         .Method("RankedBattle", &Arena::RankedBattle)
         .Method("NewName", &Arena::NewName)
         .Method("SetName", static_cast<void (Arena::*)()>(&Arena::SetName))
+        .Method("TopRacers", &Arena::TopRacers)
+        .Method("TopBattlers", &Arena::TopBattlers)
+        .Method("RaceFriends", &Arena::RaceFriends)
+        .Method("BattleFriends", &Arena::BattleFriends)
+        .Method("ChooseBadge", &Arena::ChooseBadge)
         .Method("Back", &Arena::Back)
         .Method("Quit", &Arena::Quit);
 })
 
 std::string Arena::GetNameWithBadge(const VavoInfo& duck) {
     return duck.badge.empty() ? duck.name : duck.name + " <sprite name=" + duck.badge + ">";
+}
+
+void Arena::ShowName(eng::Text* label, const VavoInfo& duck) {
+    if (!label) return;
+    label->text = duck.name;
+    eng::Object* badge = label->GetObject().FindChild("Badge");
+    if (!badge) return;
+    const bool known = !duck.badge.empty() && Badge::ShortNames().count(duck.badge) > 0;
+    badge->SetActive(known);
+    if (!known) return;
+    if (auto* image = badge->Get<eng::Image>()) image->sprite = eng::Sprites::Load(Badge::IconOf(duck.badge));
+    // Just behind the shown name, whichever way the label aligns it.
+    auto* rect = label->GetObject().Get<eng::RectTransform>();
+    auto* badgeRect = badge->Get<eng::RectTransform>();
+    if (!rect || !badgeRect) return;
+    const float width = std::min(label->PreferredWidth(), rect->sizeDelta.x);
+    const float gap = badgeRect->sizeDelta.x * 0.5f + 8;
+    const bool left = label->alignment == eng::TextAnchor::MiddleLeft ||
+                      label->alignment == eng::TextAnchor::UpperLeft ||
+                      label->alignment == eng::TextAnchor::LowerLeft;
+    badgeRect->anchoredPosition = {left ? -rect->sizeDelta.x * 0.5f + width + gap : width * 0.5f + gap, 0};
 }
 
 Arena::VavoInfo Arena::PlayerVavoInfo() {
@@ -78,6 +109,7 @@ void Arena::Start() {
             if (Arena* a = self.Get(); a && a->currentMenu.Get() == a->nameEntry.Get()) a->SetName();
         });
     SwitchMenu(loading.Get());
+    InitBadges();
     Init();
 }
 
@@ -88,8 +120,17 @@ void Arena::Update() {
         nameFocused_ = typing;
         typing ? SelectName() : DeselectName();
     }
-    // Backspace belongs to the name while one is typed.
-    if (!typing && Input2::gamepadMode && Input2::backDown()) Back();
+    eng::Object* current = currentMenu.Get();
+    const bool searching = current && current == friendSearch.Get();
+    if (searching) UpdateFriendSearch();
+    if (current && current == leaderboardMenu.Get()) NextPageLeaderboard();
+    // Backspace belongs to the name while one is typed, and to the friend code.
+    if (searching) {
+        if (eng::Input::Get().GetKeyDown(eng::Key::Escape) || eng::Input::Get().GetButtonDown("Fire3"))
+            Back();
+    } else if (!typing && Input2::gamepadMode && Input2::backDown()) {
+        Back();
+    }
 }
 
 void Arena::Init() {
@@ -171,7 +212,8 @@ void Arena::LoadArena(const std::string& reply) {
     if (!recentEncounters) recentEncounters = std::vector<std::string>{upload.id};
     eng::Log::Info("your arena id = " + upload.id);
     eng::Log::Info("ID is " + upload.id);
-    if (eng::Text* n = menuName.Get()) n->text = profile.name;
+    ShowName(menuName.Get(), profile.arenaVavoInfo);
+    if (eng::Text* c = menuCode.Get()) c->text = YourCodeText();
     if (eng::Text* l = menuLevel.Get())
         l->text = "LEVEL " + std::to_string(profile.arenaVavoInfo.stats.GetTotalLevel());
     if (AvatarGenerator* a = menuAvatar.Get()) a->Generate(profile.appearance, true, false);
@@ -188,8 +230,9 @@ UIAnimationGroup* Arena::GetAnimationGroup(const eng::Object* menuObject) {
 }
 
 void Arena::HideMenus() {
-    for (eng::ObjectRef* m : {&loading, &menu, &subMenu, &opponentChoosing, &battleArenaChoosing,
-                              &raceArenaChoosing, &bannedName, &nameEntry})
+    for (eng::ObjectRef* m :
+         {&loading, &menu, &subMenu, &opponentChoosing, &battleArenaChoosing, &raceArenaChoosing, &bannedName,
+          &nameEntry, &leaderboardMenu, &friendSearch, &badgeMenu})
         if (eng::Object* o = m->Get()) o->SetActive(false);
 }
 
@@ -261,7 +304,8 @@ void Arena::Back() {
             Transition::ToScene(GetEngine().ActiveSceneName(), Transition::Type::slider, 4);
     } else if (current == subMenu.Get()) {
         SwitchMenu(menu.Get());
-    } else if (current == opponentChoosing.Get()) {
+    } else if (current == opponentChoosing.Get() || current == leaderboardMenu.Get() ||
+               current == friendSearch.Get() || current == badgeMenu.Get()) {
         SwitchMenu(subMenu.Get());
     } else if (current == battleArenaChoosing.Get() || current == raceArenaChoosing.Get()) {
         SwitchMenu(opponentChoosing.Get());

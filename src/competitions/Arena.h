@@ -24,7 +24,9 @@
 #include "profile/NPCPrize.h"
 
 class AvatarGenerator;
+class Badge;
 class BattleArena;
+class VavoDesignerScrollPanel;
 class RaceArea;
 class RaceData;
 namespace eng {
@@ -41,6 +43,9 @@ class Arena : public eng::Behaviour, public ArenaState {
     using VavoInfo = ArenaVavoInfo;
     // The name, with the badge's icon behind it when it has one.
     static std::string GetNameWithBadge(const VavoInfo& duck);
+    // Shows a duck's name on a name label (as typed, never as markup) and its badge's icon on the
+    // label's child "Badge", just behind the name; an unknown badge shows none.
+    static void ShowName(eng::Text* label, const VavoInfo& duck);
     // The player's own duck: the profile's id, name, looks and arena skills.
     static VavoInfo PlayerVavoInfo();
 
@@ -104,6 +109,41 @@ class Arena : public eng::Behaviour, public ArenaState {
         void UpdateName();
     };
 
+    // The leaderboard: the best racers or battlers over a period, 20 rows a page as the list is
+    // scrolled, the player's own standing below, any listed duck open to a challenge.
+    struct Leaderboard {
+        struct Row {
+            eng::ObjectRef gameObject;  // children "BG/Position", "BG/Name", "BG/Score", "BG/AvatarBG"
+            VavoInfo vavoInfo;
+            void Init(int position, int points, bool player);
+        };
+        eng::ObjectRef gameObject;     // the list's panel
+        eng::ObjectRef opponentPanel;  // the card of a duck picked from the list
+        eng::ObjectRef content;
+        eng::Ref<VavoDesignerScrollPanel> list;
+        std::vector<Row> rows;  // other players' rows; the player's is `playerRow`
+        Row playerRow;
+        eng::ObjectRef loadingSpinner, nothingToShow;
+        OpponentChoice opponentChoice;
+        std::vector<eng::ObjectRef> tabs;
+        eng::Ref<eng::Text> title;
+        int currentPage = 0;
+        void SelectTab(int id);
+        void LoadingAnimation();
+    };
+
+    // The badge menu: every badge, locked ones as such; a complete one can be pinned.
+    struct BadgeSelect {
+        struct Row {
+            eng::ObjectRef gameObject;
+            eng::AssetPtr<Badge> badge;
+        };
+        eng::ObjectRef content;
+        eng::Ref<VavoDesignerScrollPanel> list;
+        bool initialised = false;
+        std::vector<Row> rows;
+    };
+
     static inline eng::Ref<Arena> instance;
     // Venue data, loaded on first use and kept for the run.
     static inline std::vector<eng::AssetPtr<BattleArena>> _battleArenas;
@@ -124,6 +164,25 @@ class Arena : public eng::Behaviour, public ArenaState {
     Profile profile;
     WinStreak winStreak;
     bool racing = true;
+    eng::ObjectRef leaderboardMenu, friendSearch, badgeMenu;
+    Leaderboard leaderboard;
+    int currentDays = 1;
+    BadgeSelect badgeSelect;
+    eng::Ref<eng::Text> menuCode;  // "Your code: ..." on the main menu
+
+    // Friend search.
+    std::string codeInput;
+    std::vector<eng::Ref<eng::Text>> codeLetters;
+    eng::Ref<eng::Image> selector, selection;
+    bool readyToSearch = true;
+    eng::ObjectRef friendSpinner;
+    eng::ObjectRef letters, foundChoice, yourCodeBG;
+    eng::Ref<eng::Text> yourCode;
+    bool found = false;
+    float _i = 0;
+    int currentLetter = 0;
+    std::string lastCodeInput;
+    OpponentChoice friendChoice;
 
     void Awake() override;
     void Start() override;
@@ -155,6 +214,36 @@ class Arena : public eng::Behaviour, public ArenaState {
     // The standing panel's period tabs: 0 daily, 1 weekly, 2 monthly, 3 yearly, 4 all time.
     void SelectProfileTab(int id, int days);
     static constexpr int kPeriods[5] = {1, 7, 30, 365, 500000};
+    // The period tabs of the standing panel and the leaderboard: the chosen one dark, the rest light.
+    static void ColourTabs(const std::vector<eng::ObjectRef>& tabs, int id);
+
+    // Leaderboard.
+    void TopPlayers();
+    void TopRacers();
+    void TopBattlers();
+    void SelectLeaderboardTab(int id, int days);
+    void NextPageLeaderboard();
+    void ChooseOpponentLeaderboard();
+    void PopulateLeaderboard(const std::string& reply);
+    void PopulateNextPage(const std::string& reply);
+    void ClickLeaderboardRow(size_t index);
+    // Stops taking new pages and hides the list's rows when the list is entered again.
+    int leaderboardRequest = 0;
+
+    // Badges.
+    void InitBadges();
+    void ChooseBadge();
+    void ClickBadge(size_t index);
+
+    // Friend codes.
+    void RaceFriends();
+    void BattleFriends();
+    void SearchForCode();
+    void GetVavoCallback(const std::string& reply);
+    void ChooseOpponentFriend();
+    void UpdateFriendSearch();
+    // "Your code: " and the player's friend code, "-" for an id without one.
+    static std::string YourCodeText();
 
     // Opponents.
     void ChooseOpponents();
@@ -177,7 +266,7 @@ class Arena : public eng::Behaviour, public ArenaState {
                         bool player);
     void GetEnemyDucks(std::function<void(const std::string&)> then);
     void GetPlayerInfo(int days, std::function<void(const std::string&)> then);
-    // `offset` is the rows already shown (page x 20). Its only reader, the leaderboard, is not built yet.
+    // `offset` is the rows already shown (page x 20).
     void GetTopPlayers(int days, const std::string& table, std::function<void(const std::string&)> then,
                        int offset);
     // One duck by id; the friend-code search reads it.
@@ -200,6 +289,9 @@ class Arena : public eng::Behaviour, public ArenaState {
               std::function<void(const std::string&)> then);
     void ShowMenuButtons();
     void HideMenus();
+    void AddLeaderboardRows(const std::string& reply, bool firstPage);
+    eng::Routine ShowLeaderboardOpponent();
+    eng::Routine FadeInRow(eng::ObjectRef row, float delay);
     void SlideIn();
     eng::ObjectRef pendingMenu_;
     bool switching_ = false;  // the current menu is sliding out

@@ -2,6 +2,7 @@
 // points and ticket prize; a pick hands the duck to the race or the battle through the venue choice.
 #include "competitions/Arena.h"
 #include "competitions/ArenaReplies.h"
+#include "competitions/Badge.h"
 #include "competitions/Battle.h"
 #include "competitions/Race.h"
 #include "engine/core/Log.h"
@@ -31,7 +32,7 @@ void Arena::ChooseOpponents() {
 }
 
 void Arena::ShowEnemyDucks(const std::string& reply) {
-    auto ducks = ArenaReplies::ParseOpponents(reply);
+    auto ducks = ArenaReplies::ParseOpponents(reply, Badge::ShortNames());
     for (size_t k = 0; k < opponentChoices.size() && k < ducks.size(); ++k) {
         OpponentChoice& choice = opponentChoices[k];
         if (ducks[k]) {
@@ -48,7 +49,7 @@ void Arena::ShowEnemyDucks(const std::string& reply) {
 
 void Arena::SetupOpponentChoice(OpponentChoice& choice, const VavoInfo& duck) {
     const int level = duck.stats.GetTotalLevel();
-    if (eng::Text* t = choice.name.Get()) t->text = GetNameWithBadge(duck);
+    ShowName(choice.name.Get(), duck);
     if (eng::Text* t = choice.level.Get()) t->text = "LEVEL " + std::to_string(level);
     Show(choice.loading, false);
     Show(choice.empty, false);

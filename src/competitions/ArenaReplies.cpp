@@ -130,6 +130,44 @@ std::optional<Standing> ParseStanding(std::string_view reply) {
     return s;
 }
 
+Leaderboard ParseLeaderboard(std::string_view reply, const std::set<std::string>& knownBadges) {
+    Leaderboard board;
+    if (reply.find("ERROR") != std::string_view::npos) {
+        board.error = true;
+        return board;
+    }
+    const size_t section = reply.find(kSection);
+    const std::string_view rows = reply.substr(0, section);
+    for (std::string_view entry : Split(rows, '~')) {
+        if (entry.empty()) continue;
+        std::optional<Arena::VavoInfo> duck = ParseVavoInfo(entry, knownBadges);
+        if (!duck) continue;
+        auto fields = Split(entry, '|');
+        const std::string_view points = fields.size() > 6 ? fields[6] : std::string_view();
+        std::optional<int> value = points.size() < 9 ? Number<int>(points) : std::nullopt;
+        if (!value || *value < 0) {
+            eng::Log::Warning(
+                eng::LogText("Warning: ", duck->name, " (id ", duck->id, ") has ", points, " points"));
+            continue;
+        }
+        board.rows.push_back({*duck, *value});
+    }
+    if (section == std::string_view::npos) return board;
+    auto standing = Split(reply.substr(section + kSection.size()), '|');
+    std::optional<int> position = Number<int>(standing[0]);
+    std::optional<int> points =
+        standing.size() > 1 && standing[1].size() < 9 ? Number<int>(standing[1]) : std::nullopt;
+    if (position && points && *position > 0) {
+        board.position = *position;
+        board.points = *points;
+    }
+    return board;
+}
+
+std::string PositionText(int position) {
+    return position >= 1000000 ? "N/A" : std::to_string(position);
+}
+
 Offer OfferFor(int opponentTotalLevel, int playerTotalLevel, float streakBonus) {
     static constexpr float kSteps[] = {-1, 0, 100, 200};
     struct Row {

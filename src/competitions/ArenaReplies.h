@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "competitions/Arena.h"
 
@@ -42,6 +43,24 @@ struct Standing {
 };
 // Nothing for a reply holding "ERROR" (the shown values stay).
 std::optional<Standing> ParseStanding(std::string_view reply);
+
+// A leaderboard page: rows "record|points" joined by "~", then "§" and the player's
+// "position|points" ("|" when the player has no result). Rows whose points run to 9 characters or
+// more, or are no number, are left out with a warning; a reply without "§" is read as rows only.
+struct LeaderboardRow {
+    Arena::VavoInfo duck;
+    int points = 0;
+};
+constexpr int kNoPosition = 9999999;
+struct Leaderboard {
+    bool error = false;  // the reply holds "ERROR": nothing to show
+    std::vector<LeaderboardRow> rows;
+    int position = kNoPosition;
+    int points = 0;
+};
+Leaderboard ParseLeaderboard(std::string_view reply, const std::set<std::string>& knownBadges = {});
+// "N/A" for a position of 1000000 or more.
+std::string PositionText(int position);
 
 // One opponent card's offer: the difficulty step r (-1, 0, 100, 200) of the level difference,
 // its text, the points (streak bonus times the step's base) and the arcade tickets.

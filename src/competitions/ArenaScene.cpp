@@ -50,6 +50,10 @@ eng::Text* PlainLabel(eng::Object* parent, std::string name, float size, eng::Ve
     eng::Text* t = kit::Label(parent, std::move(name), "", size, at, box, colour);
     // Names come from other players: shown as typed, never read as markup.
     t->richText = false;
+    t->wrap = false;
+    eng::Object* badge = kit::Node(&t->GetObject(), "Badge", {0, 0}, {size * 1.2f, size * 1.2f});
+    kit::Picture(badge, "");
+    badge->SetActive(false);
     return t;
 }
 
@@ -76,8 +80,9 @@ void BuildMainMenu(eng::Object* canvas, Arena& arena) {
     eng::Object* card = MenuRoot(canvas, arena, "Main Menu", {1160, 720}, {0, -30}, Pos::bottom, Pos::bottom);
     arenaui::TitleBand(card, "ONLINE ARENA", 700, 310, nullptr);
     arena.menuAvatar = arenaui::Portrait(card, {-300, 40}, 340, palette::creamDeep);
-    arena.menuName = arenaui::PlainLabel(card, "Name", 52, {-300, -190}, {460, 70}, palette::ink);
-    arena.menuLevel = kit::Label(card, "Level", "", 36, {-300, -250}, {460, 50}, palette::inkSoft);
+    arena.menuName = arenaui::PlainLabel(card, "Name", 52, {-300, -170}, {460, 70}, palette::ink);
+    arena.menuLevel = kit::Label(card, "Level", "", 36, {-300, -228}, {460, 50}, palette::inkSoft);
+    arena.menuCode = kit::Label(card, "Code", "", 36, {-300, -282}, {460, 50}, palette::plum);
     Arena* a = &arena;
     kit::RaisedButton(card, "Race Arena", "Race Arena", {250, 120}, {440, 140},
                       {.face = palette::accent, .fontSize = 56, .firstSelection = true})
@@ -86,7 +91,7 @@ void BuildMainMenu(eng::Object* canvas, Arena& arena) {
                       {.face = palette::teal, .fontSize = 56})
         ->onClick.AddListener([a] { a->BattleBtn(); });
     kit::Button(card, "Back", {250, -220}, {300, 100}, [a] { a->Back(); }, {.background = palette::stop});
-    kit::Label(card, "Hint", "Your arena duck trains in the arcade", 30, {0, -318}, {900, 44},
+    kit::Label(card, "Hint", "Your arena duck trains in the arcade", 28, {250, -305}, {520, 40},
                palette::inkSoft);
     arena.menu = card->Parent();
 }
@@ -98,8 +103,10 @@ void BuildStanding(eng::Object* card, Arena& arena) {
     p.avatarGenerator = arenaui::Portrait(panel, {-200, 140}, 220, palette::cream);
     p.name = arenaui::PlainLabel(panel, "Name", 44, {110, 185}, {400, 60}, palette::ink);
     p.level = kit::Label(panel, "Level", "", 32, {110, 125}, {400, 46}, palette::inkSoft);
-    static const char* kTabs[] = {"Day", "Week", "Month", "Year", "All"};
     Arena* a = &arena;
+    kit::Button(panel, "Badges", {110, 62}, {240, 60}, [a] { a->ChooseBadge(); },
+                {.background = palette::plum, .fontSize = 30});
+    static const char* kTabs[] = {"Day", "Week", "Month", "Year", "All"};
     for (int i = 0; i < 5; ++i) {
         ButtonDL* tab = kit::Button(panel, kTabs[i], {-260.0f + 130 * i, -20}, {118, 64},
                                     [a, i] { a->SelectProfileTab(i, Arena::kPeriods[i]); },
@@ -127,20 +134,28 @@ void BuildSubMenu(eng::Object* canvas, Arena& arena) {
     arena.subMenuTitle = title;
     BuildStanding(card, arena);
     Arena* a = &arena;
-    eng::Object* races = kit::Node(card, "Race Buttons", {420, 60}, {460, 300});
-    kit::RaisedButton(races, "Ranked Race", "Ranked Race", {0, 40}, {440, 150},
+    eng::Object* races = kit::Node(card, "Race Buttons", {420, 120}, {460, 420});
+    kit::RaisedButton(races, "Ranked Race", "Ranked Race", {0, 110}, {440, 140},
                       {.face = palette::accent, .fontSize = 54, .firstSelection = true})
         ->onClick.AddListener([a] { a->RankedRace(); });
-    kit::Label(races, "Hint", "Race a duck near your level", 30, {0, -80}, {440, 44}, palette::inkSoft);
-    eng::Object* battles = kit::Node(card, "Battle Buttons", {420, 60}, {460, 300});
-    kit::RaisedButton(battles, "Ranked Battle", "Ranked Battle", {0, 40}, {440, 150},
+    kit::Label(races, "Hint", "Race a duck near your level", 28, {0, 14}, {440, 40}, palette::inkSoft);
+    kit::Button(races, "Find a Friend", {0, -60}, {440, 90}, [a] { a->RaceFriends(); },
+                {.background = palette::teal, .fontSize = 40});
+    kit::Button(races, "Top Racers", {0, -170}, {440, 90}, [a] { a->TopRacers(); },
+                {.background = palette::calm, .fontSize = 40});
+    eng::Object* battles = kit::Node(card, "Battle Buttons", {420, 120}, {460, 420});
+    kit::RaisedButton(battles, "Ranked Battle", "Ranked Battle", {0, 110}, {440, 140},
                       {.face = palette::accent, .fontSize = 54, .firstSelection = true})
         ->onClick.AddListener([a] { a->RankedBattle(); });
-    kit::Label(battles, "Hint", "Battle a duck near your level", 30, {0, -80}, {440, 44}, palette::inkSoft);
+    kit::Label(battles, "Hint", "Battle a duck near your level", 28, {0, 14}, {440, 40}, palette::inkSoft);
+    kit::Button(battles, "Find a Friend", {0, -60}, {440, 90}, [a] { a->BattleFriends(); },
+                {.background = palette::teal, .fontSize = 40});
+    kit::Button(battles, "Top Battlers", {0, -170}, {440, 90}, [a] { a->TopBattlers(); },
+                {.background = palette::calm, .fontSize = 40});
     battles->SetActive(false);
     arena.raceMenu = races;
     arena.battleMenu = battles;
-    kit::Button(card, "Back", {420, -250}, {300, 100}, [a] { a->Back(); }, {.background = palette::stop});
+    kit::Button(card, "Back", {420, -270}, {300, 96}, [a] { a->Back(); }, {.background = palette::stop});
     arena.subMenu = card->Parent();
 }
 
@@ -197,12 +212,15 @@ void BuildArena(eng::Engine& e) {
     canvas->AddBehaviour<kit::FitMenuCanvas>();
     kit::Picture(kit::Fill(canvas, "Background"), "Arena/Background")->preserveAspect = false;
     auto* arena = e.CreateObject("Arena")->AddBehaviour<Arena>();
-    arena->uiAnimationGroups.reserve(8);
+    arena->uiAnimationGroups.reserve(12);
     BuildLoading(canvas, *arena);
     BuildMainMenu(canvas, *arena);
     BuildSubMenu(canvas, *arena);
     arenaui::BuildOpponentChoice(canvas, *arena);
     arenaui::BuildVenueChoices(canvas, *arena);
+    arenaui::BuildLeaderboard(canvas, *arena);
+    arenaui::BuildFriendSearch(canvas, *arena);
+    arenaui::BuildBadgeMenu(canvas, *arena);
     BuildNotices(canvas, *arena);
 }
 }  // namespace

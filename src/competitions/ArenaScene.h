@@ -32,11 +32,21 @@ eng::Object* Spinner(eng::Object* parent, eng::Vec2 at, float side);
 // The plum band across the top of a card.
 eng::Object* TitleBand(eng::Object* card, std::string text, float width, float y, eng::Text** label);
 AvatarGenerator* Portrait(eng::Object* parent, eng::Vec2 at, float side, eng::Color backing);
-// A label that shows its text as typed, without markup.
+// A name label: its text shown as typed, without markup, and the child "Badge" for the duck's
+// badge icon (Arena::ShowName fills both).
 eng::Text* PlainLabel(eng::Object* parent, std::string name, float size, eng::Vec2 at, eng::Vec2 box,
                       eng::Color colour);
 
 void BuildOpponentChoice(eng::Object* canvas, Arena& arena);
 void BuildVenueChoices(eng::Object* canvas, Arena& arena);
+void BuildLeaderboard(eng::Object* canvas, Arena& arena);
+void BuildFriendSearch(eng::Object* canvas, Arena& arena);
+void BuildBadgeMenu(eng::Object* canvas, Arena& arena);
+// One leaderboard row under `content` at `y`: "BG/Position", "BG/AvatarBG" (with "Portrait"),
+// "BG/Name", "BG/Score"; another player's row is a button.
+eng::Object* LeaderboardRow(eng::Object* content, float y, bool player);
+// One badge row: its icon at "BG/Image", its text, a padlock while locked.
+eng::Object* BadgeRow(eng::Object* content, float y, const std::string& text, const std::string& icon,
+                      bool complete, bool first);
 
 }  // namespace arenaui

@@ -34,13 +34,17 @@ void Arena::Profile::LoadingAnimation() {
     SetText(level, "Level " + std::to_string(p.arenaVavoInfo.stats.GetTotalLevel()));
 }
 
-void Arena::Profile::SelectTab(int id) {
+void Arena::ColourTabs(const std::vector<eng::ObjectRef>& tabs, int id) {
     for (size_t i = 0; i < tabs.size(); ++i)
         if (eng::Object* tab = tabs[i].Get())
             if (auto* hover = tab->Get<HoverEffects>()) {
                 const bool chosen = static_cast<int>(i) == id;
                 hover->SetColours(chosen ? kTabDark : kTabLight, chosen ? eng::Color::White() : kTabDark);
             }
+}
+
+void Arena::Profile::SelectTab(int id) {
+    ColourTabs(tabs, id);
 }
 
 void Arena::Profile::Populate(const std::string& reply) {
@@ -58,5 +62,5 @@ void Arena::Profile::Populate(const std::string& reply) {
 }
 
 void Arena::Profile::UpdateName() {
-    SetText(name, Arena::GetNameWithBadge(SaveData::currentSaveProfile.arenaVavoInfo));
+    Arena::ShowName(name.Get(), SaveData::currentSaveProfile.arenaVavoInfo);
 }

@@ -1,5 +1,6 @@
 #include "competitions/BattleEffectLooks.h"
 
+#include "core/behaviours/Ice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -62,6 +63,12 @@ eng::Object* BuildIce(eng::Engine& e) {
     eng::Object* block = SpriteThing(e, "Block", "Battle/IceBlock", 50);
     block->SetParent(o, false);
     block->SetLocalPosition({0, 1.1f, 0});
+    eng::Object* flash = SpriteThing(e, "Flash", "Battle/IceFlash", 51);
+    flash->SetParent(o, false);
+    flash->SetLocalPosition({0, 1.1f, 0});
+    auto* ice = o->AddBehaviour<Ice>();
+    ice->flash = eng::Ref<eng::SpriteRenderer>(flash->Get<eng::SpriteRenderer>());
+    ice->smashEffect = Ice::kShatterTemplate;
     return o;
 }
 }  // namespace

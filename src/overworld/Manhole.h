@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/Refs.h"
 #include "engine/math/Vec.h"
 
 namespace eng {

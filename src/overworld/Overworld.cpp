@@ -195,7 +195,7 @@ void Overworld::ShowMenuTutorial() {
             "Overworld: expected the menu tutorial's dialogue, found none; the tutorial is skipped");
         return;
     }
-    BigDialogueState::ShowDialogue(menuTutorialDialogue);
+    BigDialogueState::ShowTutorialDialogue(menuTutorialDialogue);
 }
 
 void Overworld::PositionGatedRules() {
@@ -214,7 +214,8 @@ void Overworld::Update() {
     if (!Transition::isTransitioning) {
         if (duck && duck->GetObject().Position().y > 0) PositionGatedRules();
         const bool key = Input2::menuDown() || eng::Input::Get().GetKeyDown(eng::Key::Escape);
-        if (key && profile.currentObjectiveID > 0)
+        // A page that holds time (the bag, the map, a notice) takes the key for itself.
+        if (key && profile.currentObjectiveID > 0 && eng::Time::timeScale() > 0)
             if (eng::Object* m = menu.Get()) {
                 m->SetActive(true);
                 StartRoutine(GamepadSelectionController::Select(inventoryButton, 0.3f));

@@ -16,7 +16,8 @@ void DepthByRow::Start() {
 
 void DepthByRow::LateUpdate() {
     const int row = overworld::RowOrder(GetObject().Position().y);
-    for (auto& [renderer, order] : base_) renderer->sortingOrder = order + row;
+    for (auto& [renderer, order] : base_)
+        if (eng::SpriteRenderer* r = renderer.Get()) r->sortingOrder = order + row;
 }
 
 void NestGardenGate::Update() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vec.h"
 
@@ -29,7 +30,8 @@ class DepthByRow : public eng::Behaviour {
     void LateUpdate() override;
 
   private:
-    std::vector<std::pair<eng::SpriteRenderer*, int>> base_;
+    // Handles: a part of the duck may go while the duck stays (the tutorial's bindle).
+    std::vector<std::pair<eng::Ref<eng::SpriteRenderer>, int>> base_;
 };
 
 // The Nest's garden gate: walking onto it closes the iris and wakes the duck on Egg Island.

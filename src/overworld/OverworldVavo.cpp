@@ -16,9 +16,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "looks/VavoAnimation.h"
 #include "overworld/Door.h"
+#include "overworld/ExportPrompt.h"
 #include "overworld/StopConditions.h"
 #include "profile/SaveData.h"
-#include "profile/SaveTransfer.h"
 #include "profile/Transition.h"
 #include "training/TrainingGame.h"
 
@@ -269,9 +269,10 @@ void OverworldVavo::TypedCommands() {
         profile.overworldPosition = profile.wentLeft ? eng::Vec3(-13, 0, 0) : eng::Vec3(13, 0, 0);
         Transition::ToScene("Overworld", Transition::Type::slider, 4);
     }
-    if (inputRecord.find("brambletop") != std::string::npos && !exported) {
-        exported = true;
-        TabOpener::ExportSave();
+    // The export asks first; the word is used up only once the player says SEND.
+    if (inputRecord.find("brambletop") != std::string::npos && !exported && !ExportPrompt::Showing()) {
+        inputRecord.clear();
+        ExportPrompt::Ask();
     }
 }
 

@@ -20,23 +20,17 @@ constexpr eng::Color kBlack{0, 0, 0, 1};
 constexpr eng::Color kRed{0.88f, 0.16f, 0.16f, 1};
 constexpr size_t kLength = SaveTransfer::kCodeLength;
 
-bool IsCodeLetter(char c) {
-    return std::find(Encode::characters.begin(), Encode::characters.end(), c) != Encode::characters.end();
-}
-
 float Now() {
     return eng::Time::realtimeSinceStartup();
 }
 }  // namespace
 
 char SaveCodeCanvas::NextCharacter(char c) {
-    if (c < 'a' || c >= 'z') return 'a';
-    return static_cast<char>(c + 1);
+    return Encode::NextCharacter(c);
 }
 
 char SaveCodeCanvas::PrevCharacter(char c) {
-    if (c <= 'a' || c > 'z') return 'z';
-    return static_cast<char>(c - 1);
+    return Encode::PrevCharacter(c);
 }
 
 void SaveCodeCanvas::Awake() {
@@ -56,23 +50,11 @@ void SaveCodeCanvas::OnEnable() {
 }
 
 void SaveCodeCanvas::Type(const std::string& typed) {
-    if (typed.empty()) return;
-    char first = static_cast<char>(std::tolower(static_cast<unsigned char>(typed[0])));
-    if (IsCodeLetter(first)) {
-        codeInput += first;
-        if (codeInput.size() > kLength) codeInput.resize(kLength);
-        currentLetter = static_cast<int>(codeInput.size());
-    }
-    if (typed.find('\b') != std::string::npos) {
-        if (!codeInput.empty()) codeInput.pop_back();
-        currentLetter = static_cast<int>(codeInput.size());
-    }
+    Encode::Type(codeInput, currentLetter, typed, kLength);
 }
 
 void SaveCodeCanvas::Step(bool up) {
-    if (currentLetter == static_cast<int>(codeInput.size())) codeInput += ' ';
-    char& c = codeInput[static_cast<size_t>(currentLetter)];
-    c = up ? NextCharacter(c) : PrevCharacter(c);
+    Encode::Step(codeInput, currentLetter, up);
     if (eng::Image* s = selector.Get()) s->GetObject().SetActive(false);
     // A step counts as a swipe: the lookup waits until the player stops changing letters.
     Input2::timeLastSwiped = Now();

@@ -31,6 +31,8 @@ class SaveCodeCanvas : public eng::Behaviour {
     // Builds the screen (inactive) under a canvas root.
     static SaveCodeCanvas* Build(eng::Object* canvasRoot);
 
+    // The boxes shake sideways when the server does not know the code (also the arena's friend code).
+    static MultiAnimate* AddShake(eng::Object* boxes);
     static char NextCharacter(char c);
     static char PrevCharacter(char c);
     // What the screen does with the text typed in one frame.

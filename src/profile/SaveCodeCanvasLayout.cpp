@@ -9,8 +9,9 @@
 namespace {
 constexpr float kBoxGap = 190;
 
-// The boxes shake sideways when the server does not know the code.
-MultiAnimate* Shake(eng::Object* boxes) {
+}  // namespace
+
+MultiAnimate* SaveCodeCanvas::AddShake(eng::Object* boxes) {
     auto* shake = boxes->AddBehaviour<MultiAnimate>();
     shake->playOrder = MultiAnimate::PlayOrder::sequential;
     shake->animateOnEvent = MultiAnimate::AniEvent::none;
@@ -28,7 +29,6 @@ MultiAnimate* Shake(eng::Object* boxes) {
     }
     return shake;
 }
-}  // namespace
 
 SaveCodeCanvas* SaveCodeCanvas::Build(eng::Object* canvasRoot) {
     eng::Object* screen = kit::Fill(canvasRoot, "Save Code Screen");
@@ -57,7 +57,7 @@ SaveCodeCanvas* SaveCodeCanvas::Build(eng::Object* canvasRoot) {
     selector->Get<eng::RectTransform>()->pivot = {0.5f, 0.5f + 124.0f / 16};
     code->selector = kit::Rounded(selector, palette::ink);
     code->selector->raycastTarget = false;
-    Shake(boxes);
+    AddShake(boxes);
 
     kit::Label(card, "Hint", "Type the letters, or step them with the arrows; Esc goes back", 32, {0, -160},
                {1100, 50}, palette::ink, eng::TextAnchor::MiddleCenter, false);

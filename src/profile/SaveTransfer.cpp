@@ -132,7 +132,10 @@ void TabOpener::ExportSave() {
     for (size_t i = 0; i < SaveTransfer::kCodeLength; ++i) code += randomLetter();
     eng::Object* object = eng::CreateObject("Save Export");
     TabOpener* opener = object->AddBehaviour<TabOpener>();
+    // Only a stored save earns its code: the notice and the page come after the server kept it.
     std::function<void()> then = [opener, code] {
+        TellPlayer(std::string(SaveTransfer::kExportSentTitle),
+                   "Your save code is " + code + ". Type it on the title screen of your other device.");
         OpenTab(SaveTransfer::PageUrl(code));
         opener->GetEngine().Destroy(opener->ObjectPtr());
     };

@@ -31,6 +31,7 @@ constexpr std::string_view kPagePath = "/savetransferbrackwellandroid.php";
 constexpr std::string_view kNotFoundReply = "No save data found";
 constexpr size_t kCodeLength = 4;
 constexpr std::string_view kExportFailedTitle = "Save Not Sent";
+constexpr std::string_view kExportSentTitle = "Save Sent";
 
 // An export is stored when the server answered with a 2xx status and a text that reports no
 // error (no "error" in any case); the wording of a good reply is the server's own.

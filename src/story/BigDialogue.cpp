@@ -33,6 +33,9 @@ constexpr float kSlideFrom = 170, kSlideTo = -150;
     BigDialogueState::showDialogue = [](const eng::AssetPtr<Dialogue>& dialogue) {
         BigDialogue::ShowDialogue(dialogue, static_cast<NPC*>(nullptr));
     };
+    BigDialogueState::showTutorialDialogue = [](const eng::AssetPtr<Dialogue>& dialogue) {
+        BigDialogue::ShowTutorialDialogue(dialogue);
+    };
     return true;
 }();
 }  // namespace

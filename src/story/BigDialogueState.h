@@ -15,6 +15,11 @@ struct BigDialogueState {
     static void ShowDialogue(const eng::AssetPtr<Dialogue>& dialogue) {
         if (showDialogue) showDialogue(dialogue);
     }
+    // Opens the box with a tutorial dialogue, spoken by the tutorial guide.
+    static inline void (*showTutorialDialogue)(const eng::AssetPtr<Dialogue>& dialogue) = nullptr;
+    static void ShowTutorialDialogue(const eng::AssetPtr<Dialogue>& dialogue) {
+        if (showTutorialDialogue) showTutorialDialogue(dialogue);
+    }
 
     static void Reset() { keepHidden = showing = false; }
 };

@@ -80,6 +80,12 @@ eng::Object* BuildQuestPage(eng::Object* canvas, eng::Object* systemPanel) {
             [ui] { ui->System(); }, look)
             ->GetObject()
             .name = "Options";
+        // Beside it, the bag: a quest's items are looked at there.
+        kit::Button(
+            card, "BAG", {-kCardSize.x / 2 + 410, kCardSize.y / 2 - 60}, {240, 84}, [ui] { ui->Inventory(); },
+            look)
+            ->GetObject()
+            .name = "Bag";
     }
 
     using P = UIAnimationGroup::Position;

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "looks/AvatarGenerator.h"
+#include "shop/BagState.h"
 #include "story/DialogueModel.h"
 #include "story/QuestLogState.h"
 
@@ -229,7 +230,12 @@ void QuestsUI::LeaveFor(eng::ObjectRef& page) {
 
 void QuestsUI::Inventory() {
     SFX::Play("Menu Whoosh " + std::to_string(eng::GlobalRandom().Range(1, 7)));
-    LeaveFor(inventory);
+    if (inventory.Get()) return LeaveFor(inventory);
+    // The bag lives on a canvas of its own: this page steps aside and the bag takes the held time.
+    open = false;
+    QuestLogState::open = false;
+    GetObject().SetActive(false);
+    BagState::Open();
 }
 
 void QuestsUI::System() {

@@ -5,8 +5,12 @@
 // a fresh profile; the race world's layers for the course previews.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +37,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Render.h"
+#include "engine/testing/LoopbackTls.h"
 #include "engine/testing/PlaySystems.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/UI.h"
@@ -66,6 +71,29 @@ inline VavoStats AllAt(int level) {
     for (Skills::Skill skill : Skills::kAll)
         s.SetXP(skill, std::ceil(VavoStats::GetXP(static_cast<float>(level))));
     return s;
+}
+
+// A self-signed certificate and its key in files, for a server that speaks https.
+struct CertificateFiles {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("arena-tls-" + std::to_string(::getpid()));
+    std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();
+    CertificateFiles() {
+        std::filesystem::create_directories(dir);
+        std::string error;
+        auto tls = eng::loopback::MakeSelfSignedContext(error);
+        if (!tls) return;
+        std::ofstream(cert) << tls->certificatePem;
+        std::ofstream(key) << tls->privateKeyPem;
+    }
+    ~CertificateFiles() { std::filesystem::remove_all(dir); }
+};
+
+inline arenaserver::ServerOptions WithTls(const CertificateFiles& files) {
+    arenaserver::ServerOptions o = ServerOptions();
+    o.certFile = files.cert;
+    o.keyFile = files.key;
+    return o;
 }
 
 class ArenaTest : public ::testing::Test {

@@ -82,28 +82,6 @@ TEST_F(ArenaVenuesTest, ThreeCoursesFromThreeAreasEachWithOneLivePreview) {
     EXPECT_TRUE(Arrives("Race"));
 }
 
-struct CertificateFiles {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("arena-tls-" + std::to_string(::getpid()));
-    std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();
-    CertificateFiles() {
-        std::filesystem::create_directories(dir);
-        std::string error;
-        auto tls = eng::loopback::MakeSelfSignedContext(error);
-        if (!tls) return;
-        std::ofstream(cert) << tls->certificatePem;
-        std::ofstream(key) << tls->privateKeyPem;
-    }
-    ~CertificateFiles() { std::filesystem::remove_all(dir); }
-};
-
-arenaserver::ServerOptions WithTls(const CertificateFiles& files) {
-    arenaserver::ServerOptions o = ServerOptions();
-    o.certFile = files.cert;
-    o.keyFile = files.key;
-    return o;
-}
-
 class ArenaTlsTest : public ArenaTest {
   protected:
     static CertificateFiles& Files() {

@@ -142,7 +142,8 @@ TEST_F(ZoneWalk, WalkingIntoBrawlburyChangesZoneMusicObjectiveAndContents) {
     ASSERT_TRUE(Walk(eng::Key::S, [](eng::Vec2 p) { return p.y <= 16; })) << At().x << ", " << At().y;
     EXPECT_NE(std::find(banners.begin(), banners.end(), "Brawlbury"), banners.end());
     EXPECT_NE(std::find(banners.begin(), banners.end(), "Twin Bridges"), banners.end());
-    EXPECT_LT(most, 1600u) << "contents come and go, the scene does not grow";
+    // The bound holds the scene's standing objects (map, duck, HUD, the pause menu) and the zones' contents.
+    EXPECT_LT(most, 1700u) << "contents come and go, the scene does not grow";
 }
 
 TEST(OverworldGroundItems, AStartedCollectionQuestShowsItsItemsAtSceneStart) {

@@ -21,6 +21,7 @@
 #include "overworld/MapNewState.h"
 #include "overworld/Overworld.h"
 #include "overworld/OverworldVavo.h"
+#include "overworld/SkillNotLearntBubble.h"
 #include "overworld/props/BreakBridge.h"
 #include "overworld/props/Treadmill.h"
 #include "profile/TitleScreen.h"
@@ -29,6 +30,7 @@
 #include "shop/ShopState.h"
 #include "story/BigDialogue.h"
 #include "story/CinematicSlidersState.h"
+#include "story/OverworldMenu.h"
 #include "story/QuestLogState.h"
 #include "story/TrainingNPC.h"
 #include "training/CaveSwingVavo.h"
@@ -53,6 +55,7 @@ const std::set<std::string> kSessionStates = {
     "Map quest markers",
     "Overworld",
     "Overworld duck",
+    "Overworld menu",
     "Path split",
     "Pro training card",
     "Quest log",
@@ -60,6 +63,7 @@ const std::set<std::string> kSessionStates = {
     "Race results",
     "Shop",
     "Shop room",
+    "Skill bubble",
     "Tournament",
     "Trainers",
     "Training",
@@ -151,6 +155,8 @@ void PlayAFirstGame() {
     ShopState::type = ShopState::Type::dye;
     ShopInsideState::dia1 = ShopInsideState::dia2 = "Lovely hats!";
     QuestLogState::open = true;
+    OverworldMenu::menuOpen = true;
+    SkillNotLearntBubble::showing = true;
     Items::inventory.emplace_back();
     SaveData::currentSaveProfile.name = "First";
     SaveData::currentSaveProfile.coins = 900;
@@ -224,6 +230,7 @@ void ExpectEveryStateNew() {
     EXPECT_EQ(ShopState::type, ShopState::Type::weapons);
     EXPECT_TRUE(ShopInsideState::dia1.empty() && ShopInsideState::dia2.empty());
     EXPECT_FALSE(QuestLogState::open);
+    EXPECT_FALSE(OverworldMenu::menuOpen || SkillNotLearntBubble::showing);
 }
 
 class NewGameTest : public TitleTest {

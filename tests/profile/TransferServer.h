@@ -4,17 +4,32 @@
 // make it answer with a fixed text or status instead, or hold replies back.
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/crypto/Crypto.h"
 #include "engine/platform/Settings.h"
 #include "engine/testing/LoopbackServer.h"
+#include "engine/testing/TestWorld.h"
 #include "profile/SaveTransfer.h"
 
 namespace profile_test {
+
+// Steps frames until `done` holds or five seconds of wall time pass (the server answers on a
+// thread of its own).
+inline bool PumpUntil(eng::TestWorld& world, const std::function<bool()>& done) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        world.Step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
 
 class TransferServer {
   public:

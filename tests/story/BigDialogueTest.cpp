@@ -189,12 +189,12 @@ TEST_F(BigDialogueTest, HighlightsFollowTheSpeakersBodyColour) {
     box.avatarDG.bodyColourID = 27;
     box.avatarDG.eyeHue = 0;
     box.model.currentDialogue = Make<Dialogue>(4, {"a"});
-    EXPECT_EQ(box.Colourise("*hi*", false), "<b><color=#CC2929>hi</b></color>")
+    EXPECT_EQ(box.Colourise("*hi*", false), "<b><color=#CC2929>hi</color></b>")
         << "grey ducks highlight in their eye colour";
     EXPECT_FALSE(BigDialogue::IsGrey(25));
     EXPECT_TRUE(BigDialogue::IsGrey(40));
     box.model.currentDialogue = Make<TutorialDialogue>(-1, {"a"});
-    EXPECT_EQ(box.Colourise("*hi*", false), "<b><color=#7BBEF1>hi</b></color>");
+    EXPECT_EQ(box.Colourise("*hi*", false), "<b><color=#7BBEF1>hi</color></b>");
     box.model.currentDialogue = Make<TotemDialogue>(-1, {"a"});
     EXPECT_EQ(box.GetButtonColour(), eng::Color(0.27f, 0.45f, 0.81f, 1));
 }

@@ -76,7 +76,7 @@ TEST(RevealPacing, TheBubbleHaltsWhileTimeStandsStillAndKeepsHighlightsPaired) {
     float wait = 0;
     for (int n = 0; n < 5; ++n) reveal.Step(1.0f / 60, wait);
     EXPECT_EQ(reveal.VisibleSoFar(), "Go fa");
-    EXPECT_EQ(reveal.shown(), "Go <b><color=#00FF00>fa</b></color><color=#00000000><b>st</b> now</color>");
+    EXPECT_EQ(reveal.shown(), "Go <b><color=#00FF00>fa</color></b><color=#00000000><b>st</b> now</color>");
     reveal.Step(0, wait);  // the letter already reached still shows
     const std::string held = reveal.VisibleSoFar();
     for (int n = 0; n < 30; ++n) reveal.Step(0, wait);

@@ -220,9 +220,9 @@ TEST_F(DialogueModelTest, Captions) {
 
 TEST_F(DialogueModelTest, ColouriseExamples) {
     EXPECT_EQ(dialogue::Colourise("Hi *Bob*, ok", false, "FF0000"),
-              "Hi <b><color=#FF0000>Bob</b></color>, ok");
+              "Hi <b><color=#FF0000>Bob</color></b>, ok");
     EXPECT_EQ(dialogue::Colourise("Hi *Bob*", true, "FF0000"), "Hi <b>Bob</b>");
-    EXPECT_EQ(dialogue::Colourise("a *b c", false, "00FF00"), "a <b><color=#00FF00>b c</b></color>")
+    EXPECT_EQ(dialogue::Colourise("a *b c", false, "00FF00"), "a <b><color=#00FF00>b c</color></b>")
         << "a lone star highlights the rest";
     EXPECT_EQ(dialogue::Colourise("plain", false, "000000"), "plain");
     EXPECT_EQ(dialogue::Hex({1, 0, 0, 1}), "FF0000");
@@ -248,7 +248,7 @@ TEST_F(DialogueModelTest, PlaceholdersFillAndATypedNameStaysPlain) {
     const std::string shown = dialogue::ShowPlain(dialogue::Colourise(page, false, "FF0000"));
     EXPECT_EQ(shown,
               "Go <b><color=#FF0000>*<\xE2\x80\x8B"
-              "b>X</b></color> go");
+              "b>X</color></b> go");
 }
 
 TEST_F(DialogueModelTest, RevealPacing) {

@@ -115,6 +115,10 @@ bool ArenaServer::Start(std::string& error) {
         return false;
     }
     thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // A stop that comes before the listening loop has started would be missed and leave the loop
+    // running for good: Start returns once it runs.
+    for (int i = 0; i < 2000 && !http_->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 

@@ -37,7 +37,7 @@ std::string ColouriseStars(std::string_view input, bool noColour, std::string_vi
         else if (noColour)
             out.append("<b>").append(part).append("</b>");
         else
-            out.append("<b><color=#").append(hex).append(">").append(part).append("</b></color>");
+            out.append("<b><color=#").append(hex).append(">").append(part).append("</color></b>");
         if (star == std::string_view::npos) break;
         start = star + 1;
     }
@@ -68,7 +68,7 @@ eng::Routine AnimateText::AnimateMessage(std::string message) {
         const size_t end = std::min(message.size(), i + CharacterBytes(static_cast<unsigned char>(c)));
         const std::string shown = Colourise(std::string_view(message).substr(0, end), false);
         std::string rest = message.substr(end);
-        if (shown.ends_with("</color>")) rest.insert(0, "*");  // stopped inside a highlight
+        if (shown.ends_with("</color></b>")) rest.insert(0, "*");  // stopped inside a highlight
         eng::Text* label = label_.Get();
         if (!label) co_return;
         label->text = shown + "<color=#00000000>" + Colourise(rest, true);

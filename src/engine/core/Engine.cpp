@@ -3,18 +3,41 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneUnloading.h"
 #include "engine/core/StateResets.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace eng {
 namespace {
 Engine* g_current = nullptr;
+// Engines tearing their scene down just now (a test may hold more than one engine). Never freed,
+// so an engine torn down during the program's exit still finds it.
+std::vector<const Engine*>& UnloadingEngines() {
+    static auto* engines = new std::vector<const Engine*>;
+    return *engines;
+}
+
+// Marks an engine as unloading for the length of a scope, nesting allowed.
+struct UnloadingMark {
+    explicit UnloadingMark(const Engine* e) : engine(e) { UnloadingEngines().push_back(e); }
+    ~UnloadingMark() {
+        auto& all = UnloadingEngines();
+        auto it = std::find(all.rbegin(), all.rend(), engine);
+        if (it != all.rend()) all.erase(std::next(it).base());
+    }
+    const Engine* engine;
+};
 
 void CollectTree(Object* o, std::vector<Object*>& out) {
     out.push_back(o);
     for (Object* c : o->Children()) CollectTree(c, out);
 }
 }  // namespace
+
+bool SceneUnloading(const Engine& engine) {
+    const auto& all = UnloadingEngines();
+    return std::find(all.begin(), all.end(), &engine) != all.end();
+}
 
 Engine::Engine() {
     previous_ = g_current;
@@ -23,6 +46,7 @@ Engine::Engine() {
 
 Engine::~Engine() {
     // Tear down everything as a scene unload would, persistent objects included.
+    UnloadingMark unloading(this);
     for (size_t s = 0; s < systems_.size(); ++s) systems_[s].second->OnSceneUnloading();
     while (!sceneRoots_.empty()) DestroyTree(sceneRoots_.back());
     while (!persistentRoots_.empty()) DestroyTree(persistentRoots_.back());
@@ -443,6 +467,7 @@ void Engine::ApplyPendingSceneLoad() {
 }
 
 void Engine::UnloadScene() {
+    UnloadingMark unloading(this);
     for (size_t s = 0; s < systems_.size(); ++s) systems_[s].second->OnSceneUnloading();
     while (!sceneRoots_.empty()) DestroyTree(sceneRoots_.back());
     ProcessDestroys();

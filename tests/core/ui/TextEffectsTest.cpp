@@ -78,17 +78,17 @@ TEST_F(TextEffectsTest, ColouriseWrapsEveryOddSegmentAndDropsTheAsterisks) {
         bool noColour;
         std::string out;
     } cases[] = {
-        {"a *big* day", false, "a " + kBold + "big</b></color> day"},
+        {"a *big* day", false, "a " + kBold + "big</color></b> day"},
         {"a *big* day", true, "a <b>big</b> day"},
-        {"*Go* now", false, kBold + "Go</b></color> now"},
+        {"*Go* now", false, kBold + "Go</color></b> now"},
         {"open *to the end", true, "open <b>to the end</b>"},
         {"plain", false, "plain"},
-        {"**", false, kBold + "</b></color>"},
+        {"**", false, kBold + "</color></b>"},
         {"", true, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(effect->Colourise(c.input, c.noColour), c.out) << c.input;
     effect->hex = "00FF00";
-    EXPECT_EQ(effect->Colourise("*x*"), "<b><color=#00FF00>x</b></color>");
+    EXPECT_EQ(effect->Colourise("*x*"), "<b><color=#00FF00>x</color></b>");
 }
 
 TEST_F(TextEffectsTest, TypingShowsACharacterAFrameAndPausesAfterCommasAndStops) {
@@ -111,12 +111,12 @@ TEST_F(TextEffectsTest, TypingShowsACharacterAFrameAndPausesAfterCommasAndStops)
 TEST_F(TextEffectsTest, TypingKeepsHighlightsAndTheLaidOutRestInBold) {
     const auto seen = Type("*Go* on");
     ASSERT_GE(seen.size(), 3u);
-    EXPECT_EQ(seen[0].first, kBold + "G</b></color>" + kHidden + "<b>o</b> on");
-    EXPECT_EQ(seen[1].first, kBold + "Go</b></color>" + kHidden + "<b></b> on");
-    EXPECT_EQ(seen.back().first, kBold + "Go</b></color> on");
+    EXPECT_EQ(seen[0].first, kBold + "G</color></b>" + kHidden + "<b>o</b> on");
+    EXPECT_EQ(seen[1].first, kBold + "Go</color></b>" + kHidden + "<b></b> on");
+    EXPECT_EQ(seen.back().first, kBold + "Go</color></b> on");
 
     const auto open = Type("a *b c");  // an unpaired asterisk highlights the rest
-    EXPECT_EQ(open.back().first, "a " + kBold + "b c</b></color>");
+    EXPECT_EQ(open.back().first, "a " + kBold + "b c</color></b>");
 }
 
 TEST_F(TextEffectsTest, ATagIsPassedOverWholeUpToItsOwnClosingBracket) {
