@@ -39,8 +39,10 @@ struct Run {
 
     Run(int stage, bool gl, SDL_Window* window) {
         auto& engine = world.GetEngine();
-        if (gl) eng::AddRenderSystem(engine, eng::RenderBackendKind::OpenGL, window)->SetScreenSize(1280, 720);
-        else eng::AddRenderSystem(engine)->SetScreenSize(1280, 720);
+        if (gl)
+            eng::AddRenderSystem(engine, eng::RenderBackendKind::OpenGL, window)->SetScreenSize(1280, 720);
+        else
+            eng::AddRenderSystem(engine)->SetScreenSize(1280, 720);
         input = eng::Input::AddTo(engine);
         eng::AudioSystem::AddTo(engine);
         eng::InstallPhysics(engine);
@@ -89,7 +91,8 @@ void Crowd(benchmark::State& state, bool gl) {
     long frames = 0;
     for (auto _ : state) {
         for (int f = 0; f < 300; ++f) {
-            glass->SetPosition({-8 + 16 * static_cast<float>(f % 150) / 150.0f, -3 + static_cast<float>(f % 4) * 2, -3});
+            glass->SetPosition(
+                {-8 + 16 * static_cast<float>(f % 150) / 150.0f, -3 + static_cast<float>(f % 4) * 2, -3});
             run.spawn->timer = 30;  // the search stays open
             auto t0 = std::chrono::steady_clock::now();
             run.world.Step(1);

@@ -9,10 +9,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Routine.h"
-#include "engine/math/Color.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Events.h"
 #include "engine/data/Refs.h"
+#include "engine/math/Color.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Vec.h"
 
@@ -32,7 +32,14 @@ struct ScreenSetup;
 class SpecialVavoSpawn : public eng::Behaviour {
     ENG_BEHAVIOUR(SpecialVavoSpawn)
   public:
-    enum class State : int { singleVavo = 0, runningVavo = 1, twinVavo = 2, flyingVavo = 3, spaceVavo = 4, unique = 5 };
+    enum class State : int {
+        singleVavo = 0,
+        runningVavo = 1,
+        twinVavo = 2,
+        flyingVavo = 3,
+        spaceVavo = 4,
+        unique = 5
+    };
     enum class Tier : int { none = 0, medium, hard, insane, impossible };
 
     struct Position {

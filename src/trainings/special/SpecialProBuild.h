@@ -10,11 +10,11 @@
 
 namespace special_pro {
 inline constexpr const char* kArt = "Trainings/Special/";
-inline constexpr int kCrowdLayer = 12;   // crowd ducks: hovered by the glass, never colliding
-inline constexpr int kPosterLayer = 13;  // the poster: out of the close-up camera's picture
-inline constexpr int kGlassLayer = 14;   // the glass and the photo: out of it too
-inline constexpr int kCrowdOrder = 100;   // the crowd ducks from here up, the stands just below
-inline constexpr int kFrontOrder = 5000;  // over every crowd duck
+inline constexpr int kCrowdLayer = 12;      // crowd ducks: hovered by the glass, never colliding
+inline constexpr int kPosterLayer = 13;     // the poster: out of the close-up camera's picture
+inline constexpr int kGlassLayer = 14;      // the glass and the photo: out of it too
+inline constexpr int kCrowdOrder = 100;     // the crowd ducks from here up, the stands just below
+inline constexpr int kFrontOrder = 5000;    // over every crowd duck
 inline constexpr float kSoleDepth = 1.45f;  // from a standing duck's origin to its soles at scale 0.7
 inline constexpr int kLensPixels = 256;
 inline constexpr float kLensRadius = 1.25f;

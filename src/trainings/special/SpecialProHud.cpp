@@ -64,7 +64,8 @@ FindMeVavoUI* BuildSpecialProHud(eng::Engine&, eng::Object* canvas, SpecialVavoS
 
     eng::Object* praise = Behind(kit::Anchored(canvas, "Speed Praise", {0.5f, 1}, {0, -250}, {900, 220}));
     spawn.speedText = kit::ShadowLabel(praise, "Speed Text", "", 64, {0, 0}, {900, 220}, palette::gold);
-    if (eng::Object* shadow = praise->FindChild("Speed Text Shadow")) spawn.speedTextShadow = shadow->Get<eng::Text>();
+    if (eng::Object* shadow = praise->FindChild("Speed Text Shadow"))
+        spawn.speedTextShadow = shadow->Get<eng::Text>();
     spawn.speedText->GetObject().SetActive(false);
     if (eng::Text* s = spawn.speedTextShadow.Get()) s->GetObject().SetActive(false);
 

@@ -172,8 +172,8 @@ std::vector<SpecialVavoSpawn::Position> AuthorPositions(float aspect) {
             const float step = n > 1 ? std::min(2.05f, (right - left) / static_cast<float>(n - 1)) : 0;
             const float mid = (left + right) / 2 + (j % 2 == 1 ? step * 0.25f : 0);
             for (int k = 0; k < n; ++k)
-                p.vavoPos.push_back({mid + step * (static_cast<float>(k) - static_cast<float>(n - 1) / 2), RowY(j),
-                                     0.25f * static_cast<float>(j)});
+                p.vavoPos.push_back({mid + step * (static_cast<float>(k) - static_cast<float>(n - 1) / 2),
+                                     RowY(j), 0.25f * static_cast<float>(j)});
         }
         return p;
     };
@@ -185,7 +185,8 @@ std::vector<SpecialVavoSpawn::Position> AuthorPositions(float aspect) {
         const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(count * aspect))));
         const int lines = (count + columns - 1) / columns;
         for (int i = 0; i < count; ++i) {
-            float cx = left + (right - left) * (static_cast<float>(i % columns) + 0.5f) / static_cast<float>(columns);
+            float cx = left + (right - left) * (static_cast<float>(i % columns) + 0.5f) /
+                                  static_cast<float>(columns);
             float cy = -4.2f + 8.0f * (static_cast<float>(i / columns) + 0.5f) / static_cast<float>(lines);
             p.vavoPos.push_back({cx + r.Range(-0.6f, 0.6f), cy + r.Range(-0.5f, 0.5f), 0.01f * i});
         }
@@ -228,7 +229,8 @@ SpecialProParts BuildSpecialProWorld(eng::Engine& e, const eng::ScreenSetup& scr
     eng::Object* night = e.CreateObject("Night Stars");
     eng::Random sky(44);
     for (int i = 0; i < 60; ++i) {
-        auto* star = Sprite(e, "Star", night, "Ui/Dot", {sky.Range(-15.0f, 15.0f), sky.Range(-8.0f, 8.5f), 6}, -110);
+        auto* star =
+            Sprite(e, "Star", night, "Ui/Dot", {sky.Range(-15.0f, 15.0f), sky.Range(-8.0f, 8.5f), 6}, -110);
         float s = sky.Range(0.04f, 0.11f);
         star->GetObject().SetLocalScale({s, s, 1});
         star->color = eng::Color{1, 1, 0.9f, sky.Range(0.5f, 1.0f)};
@@ -317,7 +319,8 @@ SpecialProParts BuildSpecialProWorld(eng::Engine& e, const eng::ScreenSetup& scr
     eng::Object* portrait = e.CreateObject("Poster Portrait", poster);
     portrait->layer = kPosterLayer;
     spawn->UIVavoSprite.Bind(portrait);
-    Sprite(e, "Portrait Back", portrait, Art("PosterPortrait"), {0, 0.05f, 0}, kFrontOrder + 41, kPosterLayer);
+    Sprite(e, "Portrait Back", portrait, Art("PosterPortrait"), {0, 0.05f, 0}, kFrontOrder + 41,
+           kPosterLayer);
     vavo::RigOptions posterOptions;
     posterOptions.isPlayer = false;
     posterOptions.sortingOrderOffset = kFrontOrder + 42;
@@ -332,7 +335,8 @@ SpecialProParts BuildSpecialProWorld(eng::Engine& e, const eng::ScreenSetup& scr
         r->GetObject().layer = kPosterLayer;
     posterDuck->GetObject().layer = kPosterLayer;
     spawn->UIVavoGraphics = posterDuck;
-    auto* twins = Sprite(e, "Poster Twins", poster, Art("Twins"), {0, 0.05f, 0}, kFrontOrder + 43, kPosterLayer);
+    auto* twins =
+        Sprite(e, "Poster Twins", poster, Art("Twins"), {0, 0.05f, 0}, kFrontOrder + 43, kPosterLayer);
     spawn->UITwinSprite.Bind(&twins->GetObject());
     auto* eye = Sprite(e, "Poster Eye", poster, Art("Eye"), {0, 0.05f, 0}, kFrontOrder + 43, kPosterLayer);
     spawn->UIEyeSprite.Bind(&eye->GetObject());

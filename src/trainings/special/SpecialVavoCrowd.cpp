@@ -63,7 +63,8 @@ void SpecialVavoSpawn::PlaceDuck(int i, const eng::Vec3& at) {
     eng::Object* duck = eng::Templates::Instantiate(findMeVavo, at);
     if (!duck) return;
     duck->name = "vavo " + std::to_string(i);
-    for (auto* r : duck->GetAllInChildren<eng::SpriteRenderer>(true)) r->sortingOrder += kSortStep * (vavoCount - i);
+    for (auto* r : duck->GetAllInChildren<eng::SpriteRenderer>(true))
+        r->sortingOrder += kSortStep * (vavoCount - i);
     auto* g = duck->GetInChildren<VavoGraphics>(true);
     auto* rb = duck->Get<eng::Rigidbody2D>();
     if (!g) {
@@ -98,9 +99,12 @@ void SpecialVavoSpawn::PlaceDuck(int i, const eng::Vec3& at) {
                 rb->SetVelocity({Rng().Range(-3.0f, 3.0f), Rng().Range(-3.0f, 3.0f)});
             }
             g->currentAnimation = VavoGraphics::AnimationName::standingSide;
-            if (Rng().Value() < 0.33f) g->ChangeDirection(VavoGraphics::Direction::east);
-            else if (Rng().Value() < 0.33f) g->ChangeDirection(VavoGraphics::Direction::west);
-            else g->ChangeDirection(VavoGraphics::Direction::south);
+            if (Rng().Value() < 0.33f)
+                g->ChangeDirection(VavoGraphics::Direction::east);
+            else if (Rng().Value() < 0.33f)
+                g->ChangeDirection(VavoGraphics::Direction::west);
+            else
+                g->ChangeDirection(VavoGraphics::Direction::south);
             break;
         }
         case State::flyingVavo: {
@@ -109,8 +113,10 @@ void SpecialVavoSpawn::PlaceDuck(int i, const eng::Vec3& at) {
             g->currentAnimation = VavoGraphics::AnimationName::flyingSide;
             eng::Vec2 v{Rng().Range(-5.0f, 5.0f), Rng().Range(-5.0f, 5.0f)};
             if (v.Length() < 1) {
-                if (Rng().Value() < 0.5f) v = {Rng().Range(2.0f, 5.0f), Rng().Range(2.0f, 5.0f)};
-                else v = {-Rng().Range(2.0f, 5.0f), -Rng().Range(2.0f, 5.0f)};
+                if (Rng().Value() < 0.5f)
+                    v = {Rng().Range(2.0f, 5.0f), Rng().Range(2.0f, 5.0f)};
+                else
+                    v = {-Rng().Range(2.0f, 5.0f), -Rng().Range(2.0f, 5.0f)};
             }
             if (rb) {
                 rb->SetBodyType(eng::BodyType::Dynamic);
@@ -175,11 +181,20 @@ void SpecialVavoSpawn::DifficultySelecter() {
     doOnce = false;
     lastTier = TierFor(difficultyTimer, Rng().Value());
     switch (lastTier) {
-        case Tier::medium: MediumLevels(); break;
-        case Tier::hard: HardLevels(); break;
-        case Tier::insane: InsaneLevels(); break;
-        case Tier::impossible: ImpossibleLevels(); break;
-        case Tier::none: break;
+        case Tier::medium:
+            MediumLevels();
+            break;
+        case Tier::hard:
+            HardLevels();
+            break;
+        case Tier::insane:
+            InsaneLevels();
+            break;
+        case Tier::impossible:
+            ImpossibleLevels();
+            break;
+        case Tier::none:
+            break;
     }
 }
 
@@ -276,9 +291,15 @@ const SpecialVavoSpawn::Position& SpecialVavoSpawn::GetScene() {
                 c = p < 0.6f ? 1 : p < 0.8f ? 2 : 0;
             }
             break;
-        case State::runningVavo: c = 4; break;
-        case State::twinVavo: c = Rng().Value() < 0.5f ? 6 : 7; break;
-        default: c = 9 + Rng().RangeInclusive(0, 2); break;
+        case State::runningVavo:
+            c = 4;
+            break;
+        case State::twinVavo:
+            c = Rng().Value() < 0.5f ? 6 : 7;
+            break;
+        default:
+            c = 9 + Rng().RangeInclusive(0, 2);
+            break;
     }
     ShowFloors(c);
     bool crowdFlag = largeBool || hugeBool || hugeBool2;
@@ -306,7 +327,8 @@ const SpecialVavoSpawn::Position& SpecialVavoSpawn::GetScene() {
 const SpecialVavoSpawn::Position& SpecialVavoSpawn::LargeSpawn(int n, int rows, float camSize) {
     SetCameraSize(camSize);
     float right = 9.6f;
-    if (eng::Camera* cam = CameraFinder::main()) right = cam->GetObject().Position().x + camSize * cam->Aspect();
+    if (eng::Camera* cam = CameraFinder::main())
+        right = cam->GetObject().Position().x + camSize * cam->Aspect();
     largePos.vavoPos.clear();
     for (int i = 0; i < rows; ++i)
         for (int k = 0; k < n - i; ++k)

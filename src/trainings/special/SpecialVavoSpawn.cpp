@@ -107,8 +107,10 @@ void SpecialVavoSpawn::Update() {
     Hover();
     if (pressed && currentObject.Get() && !wait && !gameOver) {
         eng::Object& hovered = *currentObject.Get();
-        if (IsWantedName(hovered.name, whichVavo)) RightTap(hovered);
-        else if (hovered.name != "Done") WrongTap(hovered);
+        if (IsWantedName(hovered.name, whichVavo))
+            RightTap(hovered);
+        else if (hovered.name != "Done")
+            WrongTap(hovered);
     }
     if (currentPoints == amountNeededToPass && !start) {
         currentPoints = 0;
@@ -195,7 +197,8 @@ void SpecialVavoSpawn::WrongTap(eng::Object& hovered) {
     eng::Vec3 at = cursor.Get() ? cursor.Get()->Position() : hovered.Position();
     eng::Templates::Instantiate(starsTemplate, eng::Vec3{at.x, at.y, -5});
     eng::Vec3 p = hovered.Position();
-    eng::Templates::Instantiate(bubbleW, eng::Vec3{p.x, p.y + 3.5f * std::abs(hovered.LocalScale().y) / 0.7f, -4});
+    eng::Templates::Instantiate(bubbleW,
+                                eng::Vec3{p.x, p.y + 3.5f * std::abs(hovered.LocalScale().y) / 0.7f, -4});
     eng::ShakeCamera(eng::Vec3{0.15f, 0.15f, 0.15f}, 0.15f);
     if (auto* look = hovered.GetInChildren<VavoGraphics>()) {
         look->hurt = true;
@@ -300,8 +303,10 @@ void SpecialVavoSpawn::Transition() {
         }
         // A time bonus counts up visibly, 2 seconds a second.
         float step = 2 * dt;
-        if (std::abs(displayTimer - timer) < 2 * dt) displayTimer = timer;
-        else displayTimer += displayTimer < timer ? step : -step;
+        if (std::abs(displayTimer - timer) < 2 * dt)
+            displayTimer = timer;
+        else
+            displayTimer += displayTimer < timer ? step : -step;
         if (eng::Text* t = timerText.Get()) t->color = kYellow;
         if (eng::Image* s = spinner.Get()) s->color = kYellow;
     } else {
@@ -309,8 +314,10 @@ void SpecialVavoSpawn::Transition() {
         if (gameOver) return;
     }
     if (timer < flooredTime) {
-        if (timer < 5) SFX::Play("Pinwheel 2", 0, 1, 1.5f);
-        else SFX::Play("Pinwheel 2", 0, 0.2f, 1);
+        if (timer < 5)
+            SFX::Play("Pinwheel 2", 0, 1, 1.5f);
+        else
+            SFX::Play("Pinwheel 2", 0, 0.2f, 1);
     }
     flooredTime = std::floor(timer);
     if (eng::Image* s = spinner.Get()) {
@@ -323,7 +330,8 @@ void SpecialVavoSpawn::Transition() {
             s->fillClockwise = false;
         }
     }
-    if (eng::Text* t = timerText.Get()) t->text = std::to_string(std::max(0, static_cast<int>(std::ceil(displayTimer))));
+    if (eng::Text* t = timerText.Get())
+        t->text = std::to_string(std::max(0, static_cast<int>(std::ceil(displayTimer))));
 }
 
 void SpecialVavoSpawn::Countdown() {

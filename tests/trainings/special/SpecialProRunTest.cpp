@@ -65,8 +65,9 @@ class SpecialProRun : public ::testing::Test {
         for (int f = 0; f < 600; ++f) {
             eng::Vec3 d = target->Position() - glass->Position();
             if (std::abs(d.x) < 0.3f && std::abs(d.y) < 0.3f) break;
-            eng::Key keys[] = {eng::Key::RightArrow, eng::Key::LeftArrow, eng::Key::UpArrow, eng::Key::DownArrow};
-            bool want[] = {d.x > 0.2f, d.x < -0.2f, d.y > 0.2f, d.y < -0.2f};
+            eng::Key keys[] = {eng::Key::RightArrow, eng::Key::LeftArrow, eng::Key::UpArrow,
+                               eng::Key::DownArrow};
+            bool want[] = {d.x > 0.2f, d.x<-0.2f, d.y> 0.2f, d.y < -0.2f};
             for (int k = 0; k < 4; ++k)
                 input->Push(want[k] ? eng::InputEvent::KeyDown(keys[k]) : eng::InputEvent::KeyUp(keys[k]));
             world.Step(1);

@@ -2,6 +2,7 @@
 // builds, taps right and wrong, the twins and the duck that cannot blink.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <map>
 #include <set>
 
@@ -32,8 +33,8 @@ TEST(FindTheDuckRules, CoinsForAFastFind) {
         int stage;
         float seconds;
         int coins;
-    } cases[] = {{4, 0.5f, 4}, {4, 0, 5}, {0, 0.3f, 1}, {0, 1.9f, 1}, {2, 1, 2}, {4, 1.99f, 1},
-                 {4, 2, 0},    {0, 5, 0}, {3, 1, 2}};
+    } cases[] = {{4, 0.5f, 4},  {4, 0, 5}, {0, 0.3f, 1}, {0, 1.9f, 1}, {2, 1, 2},
+                 {4, 1.99f, 1}, {4, 2, 0}, {0, 5, 0},    {3, 1, 2}};
     // lerp(4, 1, 0.5) = 2.5 rounds half to even.
     for (const Case& c : cases)
         EXPECT_EQ(FindSpawn::CoinsForSpeed(c.stage, c.seconds), c.coins) << c.stage << " " << c.seconds;
@@ -235,7 +236,8 @@ TEST_F(FindTheDuck, TwinsWinTogetherAndTheDuckThatCannotBlinkIsTheOnlyOne) {
     for (eng::Object* d : Ducks())
         if (d->name == wantedName) twins.push_back(d);
     ASSERT_EQ(twins.size(), 2u);
-    EXPECT_EQ(twins[0]->GetInChildren<VavoGraphics>()->appearance, twins[1]->GetInChildren<VavoGraphics>()->appearance);
+    EXPECT_EQ(twins[0]->GetInChildren<VavoGraphics>()->appearance,
+              twins[1]->GetInChildren<VavoGraphics>()->appearance);
     ASSERT_TRUE(world.StepUntil([&] { return !spawn->wait; }, 60 * 4));
     EXPECT_EQ(spawn->UItext->text, "WANTED - Twin Ducks");
     TapOn(twins[1]);
@@ -245,11 +247,13 @@ TEST_F(FindTheDuck, TwinsWinTogetherAndTheDuckThatCannotBlinkIsTheOnlyOne) {
 
     // The can't-blink search: only the wanted duck never blinks and the poster shows the eye.
     spawn->difficultyTimer = 130;
-    for (int tries = 0; tries < 300 && !(spawn->blinking && spawn->state != FindKind::twinVavo); ++tries) Rebuild();
+    for (int tries = 0; tries < 300 && !(spawn->blinking && spawn->state != FindKind::twinVavo); ++tries)
+        Rebuild();
     ASSERT_TRUE(spawn->blinking);
     world.Step(1);
     for (eng::Object* d : Ducks())
-        EXPECT_EQ(d->GetInChildren<VavoGraphics>()->blink, !FindSpawn::IsWantedName(d->name, spawn->whichVavo));
+        EXPECT_EQ(d->GetInChildren<VavoGraphics>()->blink,
+                  !FindSpawn::IsWantedName(d->name, spawn->whichVavo));
     EXPECT_EQ(spawn->UItext->text, "Find the duck that can't blink");
     EXPECT_TRUE(spawn->UIEyeSprite.Get()->ActiveSelf());
 }
@@ -263,9 +267,36 @@ TEST_F(FindTheDuck, AfterTwoAndAHalfMinutesTheCrowdWearsTenColours) {
     ASSERT_FALSE(Ducks().empty());
     for (eng::Object* d : Ducks()) {
         auto* g = d->GetInChildren<VavoGraphics>();
-        if (spawn->bodyBool) EXPECT_EQ(g->appearance.bodyColourID, spawn->body);
-        else EXPECT_LT(g->appearance.bodyColourID, 10);
+        if (spawn->bodyBool)
+            EXPECT_EQ(g->appearance.bodyColourID, spawn->body);
+        else
+            EXPECT_LT(g->appearance.bodyColourID, 10);
     }
+}
+
+// A seeded space search drifts and spins the same way every run: the hash of where five seconds leave
+// the crowd pins it.
+TEST_F(FindTheDuck, ASeededSpaceSearchEndsInTheSameState) {
+    auto settle = [&]() {
+        eng::GlobalRandom().Seed(23);
+        Build(4);
+        for (int tries = 0; tries < 100 && spawn->state != FindKind::spaceVavo; ++tries) Rebuild();
+        EXPECT_EQ(spawn->state, FindKind::spaceVavo);
+        world.StepSeconds(5);
+        uint64_t h = 1469598103934665603ull;
+        auto mix = [&](float v) {
+            h ^= std::bit_cast<uint32_t>(v);
+            h *= 1099511628211ull;
+        };
+        for (eng::Object* d : Ducks()) {
+            mix(d->Position().x);
+            mix(d->Position().y);
+            mix(d->Rotation());
+        }
+        return h;
+    };
+    const uint64_t first = settle();
+    EXPECT_EQ(first, 0xead67722be948829ull) << std::hex << "state hash 0x" << first;
 }
 
 }  // namespace
