@@ -222,7 +222,9 @@ TEST_F(FindTheDuck, LargeCrowdsStandInRowsLikeSpectators) {
     auto sets = special_pro::AuthorPositions(16.0f / 9);
     for (int c : {0, 1, 2, 4, 6, 7, 9, 10, 11}) EXPECT_GE(sets[c].vavoPos.size(), 10u) << c;
     for (const eng::Vec3& p : sets[1].vavoPos) {
-        if (p.y > -2) EXPECT_GT(p.x, -9.6f + 3.8f);
+        if (p.y > -2) {
+            EXPECT_GT(p.x, -9.6f + 3.8f);
+        }
     }
 }
 
