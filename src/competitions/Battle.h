@@ -9,6 +9,7 @@
 #include "competitions/BattleAnimation.h"
 #include "competitions/BattleDamage.h"
 #include "competitions/BattleState.h"
+#include "competitions/GuideLessons.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
@@ -146,9 +147,9 @@ class Battle : public eng::Behaviour, public BattleState {
     SpecialOutcome lastSpecialOutcome = SpecialOutcome::none;
     std::string nextScene;  // where the battle goes once it is decided
     eng::Random random;
-    // Each tutorial prompt, for the scene's dialogue box: the step (0..3) it answers.
-    std::function<void(int step)> showTutorialDialogue;
-    int tutorialStep = 0;
+    // The guide's four lessons of the tutorial battle, shown in the big box, which counts them.
+    GuideLessons lessons;
+    int TutorialStep() const { return lessons.Step(); }
 
     // ---- operations ----
     void Fight();

@@ -8,19 +8,6 @@ namespace {
 constexpr double kMinimumShowSeconds = 0.3;
 }
 
-const std::vector<std::vector<std::string>>& BattleDialogueBox::TutorialLines() {
-    static const std::vector<std::vector<std::string>> lines = {
-        {"This is a battle! Your duck attacks all by itself whenever its timer runs out.",
-         "The faster your duck, the more often it attacks."},
-        {"Tap just as your attack lands to make it a critical hit!"},
-        {"Your special meter is full! Your next attack is a special.",
-         "Tap when the shrinking ring meets the target ring to let it loose!"},
-        {"Ouch, you're running low! Eat something from your bag to get your strength back.",
-         "Here, take this bread crust. Now finish the fight!"},
-    };
-    return lines;
-}
-
 void BattleDialogueBox::Awake() {
     instance = this;
     if (panel) panel->SetActive(false);
@@ -45,14 +32,6 @@ void BattleDialogueBox::Show(const std::string& speaker, const std::vector<std::
     if (nameText) nameText->text = speaker;
     if (stopsTime_) eng::Time::SetTimeScale(0);
     Refresh();
-}
-
-void BattleDialogueBox::ShowTutorial(int step) {
-    const auto& lines = TutorialLines();
-    if (step < 0 || step >= static_cast<int>(lines.size())) return;
-    std::vector<std::string> pages;
-    for (const std::string& line : lines[static_cast<size_t>(step)]) pages.push_back(line);
-    Show("VOZEZ", pages, true);
 }
 
 void BattleDialogueBox::Refresh() {

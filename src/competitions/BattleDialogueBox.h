@@ -1,6 +1,6 @@
 #pragma once
-// The battle's own dialogue box: the guide's tutorial lines and the grand final's speeches, a page at
-// a time, the next page on the action press. Tutorial lines stop time while they show.
+// The battle's own dialogue box for the grand final's speeches, a page at a time, the next page on
+// the action press. Pages may stop time while they show. (The guide's lessons use the big box.)
 #include <string>
 #include <vector>
 
@@ -16,8 +16,6 @@ class BattleDialogueBox : public eng::Behaviour {
     ENG_BEHAVIOUR(BattleDialogueBox)
   public:
     static inline eng::Ref<BattleDialogueBox> instance;
-    // The guide's lines for the four tutorial moments, in order.
-    static const std::vector<std::vector<std::string>>& TutorialLines();
 
     eng::Object* panel = nullptr;
     eng::Text* nameText = nullptr;
@@ -25,7 +23,6 @@ class BattleDialogueBox : public eng::Behaviour {
     VavoAppearance avatar;
 
     void Show(const std::string& speaker, const std::vector<std::string>& pages, bool stopsTime = false);
-    void ShowTutorial(int step);
     bool Open() const { return !pages_.empty(); }
     const std::string& CurrentPage() const;
 

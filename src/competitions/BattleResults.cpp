@@ -111,24 +111,16 @@ void Battle::Loss() {
 }
 
 void Battle::TutorialSteps() {
-    BattleDialogueBox* box = BattleDialogueBox::instance.Get();
-    if (box && !box->Open()) {
-        int step = -1;
-        if (tutorialStep == 0 && SceneTime() > 6) step = 0;
-        if (tutorialStep == 1 && SceneTime() > 8) step = 1;
-        if (tutorialStep == 2 && player.special > 0.99999f) step = 2;
-        if (tutorialStep == 3 && player.hp <= 9) {
-            step = 3;
+    if (!lessons.BoxOpen()) {
+        const int step = lessons.Step();
+        bool show = (step == 0 && SceneTime() > 6) || (step == 1 && SceneTime() > 8) ||
+                    (step == 2 && player.special > 0.99999f);
+        if (step == 3 && player.hp <= 9) {
+            show = true;
             giveAppleWhenTimeRestarts = true;
             HideAllDamageIndicators();
         }
-        if (step >= 0) {
-            ++tutorialStep;
-            if (showTutorialDialogue)
-                showTutorialDialogue(step);
-            else
-                box->ShowTutorial(step);
-        }
+        if (show) lessons.ShowNext();
     }
     if (giveAppleWhenTimeRestarts && eng::Time::timeScale() > 0.5f) {
         giveAppleWhenTimeRestarts = false;

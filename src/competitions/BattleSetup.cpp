@@ -115,6 +115,7 @@ void Battle::Start() {
     if (tutorial) {
         player.hp = 20;
         enemy.hp = 50;
+        lessons.Load("Tutorials/Battle Tutorial");
     }
     player.totalHp = player.hp;
     enemy.totalHp = enemy.hp;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "competitions/GuideLessons.h"
 #include "competitions/RaceState.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -84,11 +85,6 @@ class Race : public eng::Behaviour, public RaceState {
     static inline bool coffeeBoost = false;
     static inline bool sleeping = false;
 
-    // The guide's tutorial steps live in the dialogue box; it plugs these in. Without them the
-    // tutorial race counts every tap (step 1) and shows no prompts.
-    static inline std::function<int()> tutorialStep;
-    static inline std::function<void()> showTutorialDialogue;
-
     // Scene fields.
     eng::Ref<eng::Text> tapToRush, raceEnding, position;
     eng::ObjectRef raceEndingObject;
@@ -115,8 +111,8 @@ class Race : public eng::Behaviour, public RaceState {
     eng::ObjectRef race;
     std::vector<eng::ObjectRef> npcObjects;
     int npcID = 1;
-    // The tutorial's step when no dialogue box tells it: taps count until the low-rush lesson.
-    int localTutorialStep = 1;
+    // The guide's lessons of the tutorial race, shown in the big box, which counts them.
+    GuideLessons lessons;
     bool tutorialDone = false;
     int TutorialStep() const;
     void ShowTutorialStep();

@@ -55,14 +55,11 @@ float Race::Lerp100(float min, float max, float value) {
 }
 
 int Race::TutorialStep() const {
-    return tutorialStep ? tutorialStep() : localTutorialStep;
+    return lessons.Step();
 }
 
 void Race::ShowTutorialStep() {
-    if (showTutorialDialogue)
-        showTutorialDialogue();
-    else
-        ++localTutorialStep;
+    lessons.ShowNext();
 }
 
 void Race::Start() {
@@ -96,11 +93,14 @@ void Race::RecordFinisher(RaceVavo& racer) {
 }
 
 bool Race::BoostClicked() {
-    if (tutorial && Input2::actionDown() && TutorialStep() == 1 && !BigDialogue::showing) {
+    // In the guide's race taps count only between her first lesson and the low-rush one; the first
+    // tap after the first lesson starts time again. Past the energy drink the duck runs on it.
+    if (tutorial && (TutorialStep() != 1 || lessons.BoxOpen())) return false;
+    if (tutorial && Input2::actionDown()) {
         eng::Time::SetTimeScale(1);
         return true;
     }
-    if (eng::Time::Paused() || (tutorial && TutorialStep() != 1)) return false;
+    if (eng::Time::Paused()) return false;
     const eng::Input& input = eng::Input::Get();
     if (input.GetMouseButtonDown(0)) {
         eng::Vec2 p = input.MousePosition();
@@ -217,7 +217,7 @@ void Race::Update() {
             const int step = TutorialStep();
             if ((x > 10 && step == 0) || (x > 55 && step == 2 && !tutorialDone)) {
                 tutorialDone = step == 2;
-                if (showTutorialDialogue) showTutorialDialogue();
+                ShowTutorialStep();
             }
         }
         return;

@@ -39,11 +39,7 @@ ENG_STATE_RESET(session, "Race hand-over", [] {
     Race::resultsMidgroundSprite.clear();
     Race::resultsTerrainMaterial.clear();
 });
-ENG_STATE_RESET(program, "Race hooks", [] {
-    Race::instance = {};
-    Race::tutorialStep = nullptr;
-    Race::showTutorialDialogue = nullptr;
-});
+ENG_STATE_RESET(program, "Race instance", [] { Race::instance = {}; });
 
 void Race::Awake() {
     coffeeBoost = false;
@@ -141,6 +137,7 @@ void Race::LoadRace() {
         if (eng::Object* quit = quitButton.Get()) quit->SetActive(false);
         // The guide hands over the bar with its first energy bar.
         if (eng::Object* bar = consumables.Get()) bar->SetActive(false);
+        lessons.Load("Tutorials/Race Tutorial");
     }
     energy = tutorial ? 1 : Lerp100(1, 3, static_cast<float>(Player::GetLevel(Skills::Skill::health)));
     if (tutorial && SaveData::currentSaveProfile.currentObjectiveID <= 1) {

@@ -91,6 +91,7 @@ void Overworld::Start() {
     if (!profile.completedTutorial)
         if (eng::Object* button = menuButton.Get()) {
             eng::Vec3 p = button->LocalPosition();
+            menuButtonRestY = p.y;
             button->SetLocalPosition({p.x, 1000, p.z});
         }
     if (profile.currentObjectiveID > 21 || justSawCredits) {
@@ -182,6 +183,13 @@ eng::Routine Overworld::CheckSkillObjectives() {
         SaveData::SetObjective(8);
     if (profile.currentObjectiveID == 18 && t.city.size() > 2 && t.city[2]) SaveData::SetObjective(19);
     if (profile.currentObjectiveID == 21 && t.final.size() > 2 && t.final[2]) SaveData::SetObjective(22);
+}
+
+void Overworld::ShowMenuButton() {
+    eng::Object* button = menuButton.Get();
+    if (!button || button->LocalPosition().y < 999) return;
+    const eng::Vec3 p = button->LocalPosition();
+    button->SetLocalPosition({p.x, menuButtonRestY, p.z});
 }
 
 eng::Routine Overworld::MenuTutorialAfter(float realSeconds) {

@@ -49,6 +49,9 @@ class Overworld : public eng::Behaviour, public OverworldState {
     static void SetGroundItemsActive(const Quest& quest);
 
     void ShowMenuTutorial();
+    // Brings back the menu button the Nest keeps out of sight (the tutorial's end).
+    void ShowMenuButton();
+    float menuButtonRestY = 0;
     void CheckQuests();
     void SetCollectathonItems(int id, const std::vector<eng::AssetPtr<Quest>>& quests);
     void GenerateVozezHelp();

@@ -8,6 +8,7 @@
 #include "overworld/OverworldVavo.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
+#include "story/CinematicSlidersState.h"
 
 void DepthByRow::Start() {
     for (eng::SpriteRenderer* r : GetObject().GetAllInChildren<eng::SpriteRenderer>(true))
@@ -26,6 +27,9 @@ void NestGardenGate::Update() {
     if (!duck || Transition::isTransitioning || !duck->animationInstructions.empty()) return;
     const eng::Vec2 p = duck->GetObject().Position().xy();
     if (std::abs(p.x - gate.x) > 0.1f || std::abs(p.y - gate.y) > 0.1f) return;
+    // The story's iris takes the duck out of the Nest; without it a plain wipe does.
+    if (TutorialTransitionState::isTransitioning) return;
+    if (!SaveData::currentSaveProfile.completedTutorial && TutorialTransitionState::Start()) return;
     const eng::Vec2 to = landing;
     Transition::ToOverworldPosition(to, [to] {
         OverworldVavo* d = OverworldVavo::instance.Get();

@@ -241,7 +241,7 @@ void OverworldVavo::FixedUpdate() {
 void OverworldVavo::ReleaseUnexplainedStop() {
     const bool explained = eng::Time::timeScale() <= 0.5f || overworld::DialoguePagesWaiting() ||
                            Transition::isTransitioning || CinematicSliders::on ||
-                           TutorialTransition::isTransitioning;
+                           TutorialTransitionState::isTransitioning;
     if (stopped && !explained) {
         stuckTimer -= eng::Time::unscaledDeltaTime();
         if (stuckTimer < 0) {

@@ -27,6 +27,7 @@
 namespace {
 constexpr eng::Color kCover{0.145f, 0.145f, 0.145f, 1};
 constexpr float kSlideFrom = 170, kSlideTo = -150;
+constexpr const char* kGuideName = "Vozez";
 
 // Screens below the story open the box through its state contract.
 [[maybe_unused]] const bool kHooked = [] {
@@ -133,6 +134,8 @@ void BigDialogue::ShowDialogue(const eng::AssetPtr<Dialogue>& d, const std::stri
 
 void BigDialogue::ShowTutorialDialogue(const eng::AssetPtr<Dialogue>& d) {
     BigDialogue& box = Ensure();
+    // Every tutorial line is the guide's, in whichever scene it is shown.
+    if (box.vavoName) box.vavoName->text = kGuideName;
     box.ShowDialogue(d, box.vozezImage ? box.vozezImage : box.avatarImage);
 }
 

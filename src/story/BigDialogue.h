@@ -93,6 +93,7 @@ class BigDialogue : public eng::Behaviour, public BigDialogueState {
     void Decorate();
     void MoveMasterDove();
     eng::Routine MoveMasterDoveAndSetObjective();
+    void PlayParentsScene();
     eng::Routine WipeToCredits();
     eng::Routine UncoverMapAfterDelay(float delay, std::string areaName);
 

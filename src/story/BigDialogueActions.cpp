@@ -24,6 +24,7 @@
 #include "profile/SaveTransfer.h"
 #include "profile/Transition.h"
 #include "story/BigDialogue.h"
+#include "story/OverworldAnimation.h"
 #include "story/QuestNPC.h"
 #include "story/ShopKeeperNPC.h"
 #include "story/TotemPole.h"
@@ -126,6 +127,7 @@ void BigDialogue::Carry(const std::vector<dialogue::Request>& requests) {
                 MoveMasterDove();
                 break;
             case R::wipeToCredits:
+                PlayParentsScene();
                 StartRoutine(WipeToCredits());
                 break;
             case R::setObjective10:
@@ -365,6 +367,14 @@ eng::Routine BigDialogue::MoveMasterDoveAndSetObjective() {
     }
     co_await eng::WaitSeconds(1);
     SaveData::SetObjective(20);
+}
+
+void BigDialogue::PlayParentsScene() {
+    // The parents act out their scene while the credits wait their ten seconds.
+    eng::Object* npc = currentNPC ? &currentNPC->GetObject() : nullptr;
+    eng::Object* family = npc && npc->Parent() ? npc->Parent() : npc;
+    if (!family) return;
+    for (OverworldAnimation* scene : family->GetAllInChildren<OverworldAnimation>(true)) scene->Play();
 }
 
 eng::Routine BigDialogue::WipeToCredits() {

@@ -15,7 +15,7 @@ struct BigDialogueState {
     static void ShowDialogue(const eng::AssetPtr<Dialogue>& dialogue) {
         if (showDialogue) showDialogue(dialogue);
     }
-    // Opens the box with a tutorial dialogue, spoken by the tutorial guide.
+    // Opens the box with the guide's lines (her portrait and name): the tutorials' steps.
     static inline void (*showTutorialDialogue)(const eng::AssetPtr<Dialogue>& dialogue) = nullptr;
     static void ShowTutorialDialogue(const eng::AssetPtr<Dialogue>& dialogue) {
         if (showTutorialDialogue) showTutorialDialogue(dialogue);

@@ -115,7 +115,7 @@ class TutorialDialogue : public Dialogue {
   public:
     struct Step {
         Pages messages;
-        bool restartTimeAfterMessages = false;
+        bool restartTimeAfterMessages = true;
         bool closable = true;
         ENG_RECORD(messages, restartTimeAfterMessages, closable)
     };

@@ -1,8 +1,8 @@
 // Whole battles, played from the opening panel's button with scripted presses, to their next scene.
-#include "competitions/BattleDialogueBox.h"
 #include "competitions/BattleFixture.h"
 #include "engine/core/Time.h"
 #include "profile/Skills.h"
+#include "story/BigDialogue.h"
 #include "story/NPC.h"
 
 using battle_test::BattleTest;
@@ -82,11 +82,15 @@ TEST_F(BattleEndToEndTest, TheGuidesTutorialBattleIsWonWithHerLessons) {
     ArmWithTwigSword();
     Battle* b = Load();
     ASSERT_TRUE(b->tutorial);
-    BattleDialogueBox* box = BattleDialogueBox::instance.Get();
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(world.StepUntil([&] { return box->Open(); }, 10 * 60)) << "the first lesson after 6 s";
+    ASSERT_TRUE(b->lessons.loaded());
+    ASSERT_TRUE(world.StepUntil([] { return BigDialogue::showing; }, 10 * 60))
+        << "the first lesson after 6 s";
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0) << "a lesson stops the fight";
-    EXPECT_EQ(b->tutorialStep, 1);
+    EXPECT_EQ(b->TutorialStep(), 1);
+    BigDialogue* box = BigDialogue::instance.Get();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->vavoName->text, "Vozez") << "the guide speaks";
+    EXPECT_TRUE(box->vozezImage->ActiveSelf()) << "with her portrait";
     KeepTapping(11, 3 * kMinute);
     ASSERT_TRUE(Arrives("Overworld", 3 * kMinute));
     EXPECT_EQ(SaveData::currentSaveProfile.npcProgress[Battle::kTutorialNPC], 2);

@@ -14,6 +14,7 @@
 #include "shop/Shop.h"
 #include "shop/ShopItem.h"
 #include "shop/ShopState.h"
+#include "story/BigDialogue.h"
 
 namespace {
 
@@ -109,10 +110,13 @@ TEST_F(BattleBarTest, TheTutorialsBreadCrustWaitsInItsSlotWithTimeStopped) {
     Battle::enemyNPCID = Battle::kTutorialNPC;
     Battle* b = Fighting();
     ASSERT_TRUE(b->tutorial);
-    b->tutorialStep = 3;
+    ASSERT_NE(BigDialogue::instance.Get(), nullptr);
+    BigDialogue::instance->model.tutorialStep = 3;
     b->player.hp = 9;
-    b->showTutorialDialogue = [](int) {};
     world.Step(2);
+    ASSERT_TRUE(b->giveAppleWhenTimeRestarts) << "the last lesson";
+    BigDialogue::instance->Close();
+    eng::Time::SetTimeScale(1);
     ASSERT_TRUE(world.StepUntil([&] { return b->consumablesUI->ActiveSelf(); }, 60));
     world.Step(1);
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0) << "time waits for the lesson";

@@ -2,6 +2,7 @@
 // the countdown runs, scripted taps rush the duck along and the race ends at the finish.
 #include "RaceFixture.h"
 #include "engine/core/Scene.h"
+#include "story/BigDialogue.h"
 
 namespace {
 using namespace race_test;
@@ -38,10 +39,27 @@ TEST_F(RaceEndToEndTest, TheGuidesRaceRunsToTheFinishWithScriptedTaps) {
     EXPECT_TRUE(world.StepUntil([] { return !Countdown::waitToStartRace; }, 400)) << "GO! within 4.5 s";
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
 
-    ASSERT_TRUE(input->PlayScriptText(
-        "0 key tap Space\n+40 key tap Space\n+40 key tap Space\n+40 key tap Space\n", "taps"));
-    const bool over = world.StepUntil([&] { return race->finished; }, 60 * 90);
-    ASSERT_TRUE(over) << "the player at x " << race->player->GetObject().Position().x;
+    // Space reads the guide's lessons on and rushes; 1 drinks her energy drink from the bar.
+    std::string script;
+    for (int f = 20; f < 60 * 90; f += 20)
+        script += "+20 key tap " + std::string(f % 200 == 0 ? "Alpha1" : "Space") + "\n";
+    ASSERT_TRUE(input->PlayScriptText(script, "taps"));
+    int lessonsSeen = 0;
+    bool wasShowing = false;
+    const bool over = world.StepUntil(
+        [&] {
+            if (BigDialogue::showing && !wasShowing) ++lessonsSeen;
+            wasShowing = BigDialogue::showing;
+            return race->finished;
+        },
+        60 * 90);
+    ASSERT_TRUE(over) << "the player at x " << race->player->GetObject().Position().x << ", lesson "
+                      << race->TutorialStep() << ", time " << eng::Time::timeScale() << ", energy "
+                      << Race::energy << ", asleep " << race->asleep << ", box " << BigDialogue::showing;
+    EXPECT_EQ(lessonsSeen, 3) << "her three lessons";
+    EXPECT_EQ(race->TutorialStep(), 3);
+    ASSERT_FALSE(Race::finishers.empty());
+    EXPECT_TRUE(Race::finishers.front().isPlayer) << "the guide's race can be won";
     ASSERT_FALSE(Race::finishers.empty());
     bool playerFinished = false;
     for (const Race::Finisher& f : Race::finishers) playerFinished |= f.isPlayer;

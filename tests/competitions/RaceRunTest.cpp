@@ -2,6 +2,7 @@
 
 #include "RaceFixture.h"
 #include "engine/core/Scene.h"
+#include "story/BigDialogue.h"
 
 namespace {
 using namespace race_test;
@@ -246,26 +247,58 @@ TEST_F(RaceRunTest, EnergyBarsFillToOneAndAHalfAndTurnRedWhenLow) {
     EXPECT_GT(e1->color.r, e1->color.g) << "nearly empty is red";
 }
 
-TEST_F(RaceRunTest, TutorialLowRushLessonGivesTheEnergyItemAndEndsTheTaps) {
+// The guide's race teaches in three lessons of the big box: taps wait for the first, the low-rush
+// lesson hands over an energy drink (then the duck runs on it), and the last comes past x 55.
+TEST_F(RaceRunTest, TheGuidesRaceTeachesItsLessonsInTheBigBox) {
     Running(1, 0, 143);
     ASSERT_TRUE(race->tutorial);
+    ASSERT_TRUE(race->lessons.loaded());
+    BigDialogue* box = BigDialogue::instance.Get();
+    ASSERT_NE(box, nullptr) << "the race builds the guide's box";
+    // Reads each page to its end, then presses on.
+    auto closeBox = [&] {
+        for (int frame = 0; frame < 1200 && (BigDialogue::showing || !box->model.dialogueQueue.empty());
+             ++frame) {
+            if (!box->animatingMessage && !box->model.dialogueQueue.empty()) box->TopButton();
+            world.Step();
+        }
+        ASSERT_FALSE(BigDialogue::showing)
+            << box->model.dialogueQueue.size() << " pages, revealing " << box->animatingMessage;
+    };
+
+    const float energyBefore = Race::energy;
+    Tap();
+    EXPECT_NEAR(Race::energy, energyBefore, 0.01f) << "no rush before her first lesson";
+    EXPECT_FALSE(Race::boosting);
+    race->player->GetObject().SetPosition({11, 0.05f, 0});
+    world.Step(2);
+    EXPECT_EQ(race->TutorialStep(), 1);
+    EXPECT_TRUE(BigDialogue::showing);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0) << "a lesson stops the race";
+    closeBox();
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0) << "the first lesson waits for a tap";
+    Tap();
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1) << "the first tap restarts the race";
+
     Race::energy = Race::boost = 0.05f;
-    world.Step();
-    EXPECT_EQ(race->TutorialStep(), 2) << "the lesson moves the guide's step on";
-    world.Step();
-    EXPECT_NEAR(Race::energy, 0.6f, 0.02f) << "with no item bar the energy item is drunk at once";
+    world.Step(2);
+    EXPECT_EQ(race->TutorialStep(), 2) << "the low-rush lesson";
+    EXPECT_TRUE(race->giveEnergyBarWhenTimeRestarts);
+    closeBox();
+    world.Step(2);
+    EXPECT_NEAR(Race::energy, 0.6f, 0.03f) << "with no item bar the energy drink is drunk at once";
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
     const float before = Race::energy;
     Tap();
-    world.Step();
-    EXPECT_NEAR(Race::energy, before, 0.02f) << "past the lesson a tap is no rush";
+    EXPECT_NEAR(Race::energy, before, 0.02f) << "past the drink the duck runs on it: no tap tires it";
 
-    int prompts = 0;
-    Race::showTutorialDialogue = [&] { ++prompts; };
-    Race::tutorialStep = [] { return 2; };
     race->player->GetObject().SetPosition({56, 0.05f, 0});
+    world.Step(2);
+    EXPECT_EQ(race->TutorialStep(), 3) << "the guide speaks once past x 55";
+    closeBox();
     world.StepSeconds(0.5f);
-    EXPECT_EQ(prompts, 1) << "the guide speaks once past x 55";
+    EXPECT_EQ(race->TutorialStep(), 3) << "and only once";
+    EXPECT_FALSE(BigDialogue::showing);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ void PlayAFirstGame() {
 
     BigDialogue::keepHidden = BigDialogue::showing = true;
     CutSceneTransition::start = true;
-    CinematicSliders::on = TutorialTransition::isTransitioning = true;
+    CinematicSliders::on = TutorialTransitionState::isTransitioning = true;
     Treadmill::previousDirection = {0, 1, 0};
     BreakBridge::breakingStarted = true;
 
@@ -215,7 +215,7 @@ void ExpectEveryStateNew() {
     EXPECT_EQ(Door::castleChestId, 0);
 
     EXPECT_FALSE(BigDialogue::keepHidden || BigDialogue::showing || CutSceneTransition::start);
-    EXPECT_FALSE(CinematicSliders::on || TutorialTransition::isTransitioning);
+    EXPECT_FALSE(CinematicSliders::on || TutorialTransitionState::isTransitioning);
     EXPECT_FALSE(TrainingNPC::trainingInfo || TrainingNPC::trainingImageInfo);
 
     EXPECT_FALSE(TrainingGame::arcadeMode || TrainingGame::JustQuitTraining);

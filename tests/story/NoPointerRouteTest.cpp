@@ -67,6 +67,13 @@ class NoPointerRoute : public ::testing::TestWithParam<Device> {
     void Confirm() { Pad() ? PadButton(eng::PadButton::A) : Key(eng::Key::Return); }
     // The action that starts a run or leaves the intro: Space, or A.
     void Action() { Pad() ? PadButton(eng::PadButton::A) : Key(eng::Key::Space); }
+    void HoldAction(bool down) {
+        if (Pad())
+            input->Push(eng::InputEvent::PadButtonChange(1, eng::PadButton::A, down));
+        else
+            input->Push(down ? eng::InputEvent::KeyDown(eng::Key::Space)
+                             : eng::InputEvent::KeyUp(eng::Key::Space));
+    }
     void Back() { Pad() ? PadButton(eng::PadButton::B) : Key(eng::Key::Escape); }
     void Menu() { Pad() ? PadButton(eng::PadButton::Start) : Key(eng::Key::P); }
     // One push of the stick, or one arrow key.
@@ -160,8 +167,11 @@ TEST_P(NoPointerRoute, FromTheTitleThroughTheDesignerAndTheIntroToTheOverworld) 
     Key(eng::Key::Escape);
     EXPECT_EQ(world->FindFirst<QuitConfirmation>(), nullptr);
     world.Step(30);
-    Action();
-    ASSERT_TRUE(Arrives("Overworld")) << world->ActiveSceneName();
+    // The intro plays three times as fast while the action is held.
+    HoldAction(true);
+    const bool arrived = Arrives("Overworld", 60 * 25);
+    HoldAction(false);
+    ASSERT_TRUE(arrived) << world->ActiveSceneName();
     Key(eng::Key::Escape);
     EXPECT_EQ(world->FindFirst<QuitConfirmation>(), nullptr);
 }

@@ -225,6 +225,9 @@ void PhysicsWorld::OnObjectDestroyed(Object& object) {
 
 void PhysicsWorld::OnSceneUnloading() {
     impl_->suppressEvents = true;
+    // Gravity is a scene's own choice (the overworld's is flat): the next scene starts with the
+    // usual pull unless it sets its own.
+    impl_->world.SetGravity(b2Vec2(0.0f, -9.81f));
 }
 void PhysicsWorld::OnSceneLoaded() {
     impl_->suppressEvents = false;

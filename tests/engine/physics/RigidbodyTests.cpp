@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "PhysicsFixture.h"
+#include "engine/core/Scene.h"
 
 namespace eng::testing {
 namespace {
@@ -273,5 +274,23 @@ TEST(PhysicsWithoutWorld, IsReportedAndHarmless) {
     world.Step();
 }
 
+}  // namespace
+}  // namespace eng::testing
+
+namespace eng::testing {
+namespace {
+// A scene that flattens gravity (the overworld does) leaves the next scene the usual pull.
+TEST(PhysicsScenes, GravityReturnsToItsDefaultWhenTheSceneChanges) {
+    SceneRegistry::Get().Add("Flat Test Scene", -1, [](Engine& e) { InstallPhysics(e).SetGravity({0, 0}); });
+    SceneRegistry::Get().Add("Plain Test Scene", -1, [](Engine&) {});
+    TestWorld world;
+    PhysicsWorld& physics = InstallPhysics(world.GetEngine());
+    world.LoadScene("Flat Test Scene");
+    EXPECT_EQ(physics.Gravity(), Vec2(0, 0));
+    world.LoadScene("Plain Test Scene");
+    EXPECT_NEAR(physics.Gravity().y, -9.81f, 1e-4f);
+    SceneRegistry::Get().Add("Flat Test Scene", -1, nullptr);
+    SceneRegistry::Get().Add("Plain Test Scene", -1, nullptr);
+}
 }  // namespace
 }  // namespace eng::testing

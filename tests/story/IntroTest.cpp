@@ -1,0 +1,133 @@
+// The intro of a new game: its fast-forward speeds and mark, its subtitles and speaker colours, and
+// the new duck's road from the intro through the Nest tutorial's iris onto Egg Island and into the
+// guide's race with her lessons, all by scripted keys.
+#include <gtest/gtest.h>
+
+#include "StorySceneFixture.h"
+#include "competitions/Race.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Timeline.h"
+#include "engine/core/StateResets.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/testing/TestWorld.h"
+#include "overworld/OverworldVavo.h"
+#include "profile/SaveData.h"
+#include "profile/Transition.h"
+#include "story/BigDialogue.h"
+#include "story/IntroCutscene.h"
+#include "story/TutorialTransition.h"
+
+namespace {
+
+class IntroTest : public story_test::StorySceneTest {
+  protected:
+    IntroCutscene* Intro() { return First<IntroCutscene>(); }
+};
+
+TEST_F(IntroTest, FSpeedsTenfoldTheActionThreefoldWithTheMark) {
+    scenes.Add("Overworld");
+    world.LoadScene("IntroCutscene");
+    world.Step(2);
+    IntroCutscene* intro = Intro();
+    ASSERT_NE(intro, nullptr);
+    ASSERT_NE(intro->playableDirector->GetTimeline(), nullptr) << "the intro's timeline loads";
+    EXPECT_FLOAT_EQ(intro->playableDirector->Speed(), 1);
+    EXPECT_FALSE(intro->fastForward->ActiveSelf());
+    const struct {
+        bool f, action;
+        float speed;
+    } cases[] = {{true, false, 10}, {true, true, 10}, {false, true, 3}, {false, false, 1}};
+    bool f = false, action = false;
+    for (const auto& c : cases) {
+        if (c.f != f) Key(eng::Key::F, c.f);
+        if (c.action != action) Key(eng::Key::Space, c.action);
+        f = c.f;
+        action = c.action;
+        world.Step(1);
+        EXPECT_FLOAT_EQ(intro->playableDirector->Speed(), c.speed) << "F " << f << ", action " << action;
+        EXPECT_EQ(intro->fastForward->ActiveSelf(), c.speed > 1) << "the mark shows only while sped up";
+    }
+}
+
+TEST_F(IntroTest, ThirteenLinesInTheirSpeakersColours) {
+    const auto& lines = IntroCutscene::Lines();
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(IntroCutscene::SpeakerColour("Reporter:"), eng::Color(1, 1, 0, 1));
+    EXPECT_EQ(IntroCutscene::SpeakerColour("Devevu:"), eng::Color(0, 1, 0, 1));
+    EXPECT_EQ(IntroCutscene::SpeakerColour("Mum:"), eng::Color(1, 0, 0.8f, 1));
+    EXPECT_EQ(IntroCutscene::SpeakerColour("Reporter: and Devevu:"), eng::Color(1, 1, 0, 1));
+    // Every line is cued once by the timeline.
+    auto timeline = eng::Timeline::Load("Timelines/Intro.timeline.json");
+    ASSERT_NE(timeline, nullptr);
+    std::vector<int> cued(lines.size(), 0);
+    for (const auto& track : timeline->tracks)
+        for (const auto& cue : track.cues)
+            if (cue.name == "Subtitle" && std::holds_alternative<int>(cue.argument)) {
+                const int n = std::get<int>(cue.argument);
+                if (n >= 0 && n < static_cast<int>(cued.size())) ++cued[static_cast<size_t>(n)];
+            }
+    for (size_t i = 0; i < cued.size(); ++i) EXPECT_EQ(cued[i], 1) << "line " << i;
+}
+
+// The new duck's first minutes: the intro held at ten times, the Nest, the gate's iris, Egg Island,
+// then the guide's race with her three lessons, won by keys alone.
+TEST_F(IntroTest, ANewDuckGoesFromTheIntroThroughTheNestToTheGuidesRace) {
+    SaveData::currentSaveProfile.name = "Puddle";
+    SaveData::currentSaveProfile.overworldPosition = {-18, -17, 0};
+    world.LoadScene("IntroCutscene");
+    world.Step(2);
+    ASSERT_NE(Intro(), nullptr);
+    Key(eng::Key::F, true);
+    ASSERT_TRUE(world.StepUntil([] { return Transition::isTransitioning; }, 60 * 8)) << "48 s at ten times";
+    EXPECT_EQ(Transition::targetScene, "Overworld");
+    Key(eng::Key::F, false);
+    ASSERT_TRUE(Arrives("Overworld", 600));
+    world.Step(2);
+    OverworldVavo* duck = OverworldVavo::instance.Get();
+    ASSERT_NE(duck, nullptr);
+    EXPECT_EQ(duck->GetObject().Position().xy(), eng::Vec2(-18, -17)) << "the new duck wakes at home";
+    EXPECT_FALSE(SaveData::currentSaveProfile.completedTutorial);
+
+    // Out along the road with the arrow keys to the garden gate.
+    Key(eng::Key::RightArrow, true);
+    const bool atGate = world.StepUntil([] { return TutorialTransition::isTransitioning; }, 60 * 40);
+    Key(eng::Key::RightArrow, false);
+    ASSERT_TRUE(atGate) << "the duck at " << duck->GetObject().Position().x << ", "
+                        << duck->GetObject().Position().y;
+    ASSERT_TRUE(world.StepUntil([] { return !TutorialTransition::isTransitioning; }, 60 * 7));
+    EXPECT_TRUE(SaveData::currentSaveProfile.completedTutorial);
+    EXPECT_EQ(duck->GetObject().Position().xy(), TutorialTransition::kLanding) << "on Egg Island";
+
+    // The guide's challenge at the bridges, as her dialogue's OKAY starts it.
+    scenes.Add("Race Results");
+    Race::mainNPCID = 143;
+    Transition::ToScene("Race");
+    ASSERT_TRUE(Arrives("Race", 900));
+    Race* race = Race::instance.Get();
+    ASSERT_TRUE(race && race->tutorial);
+    ASSERT_NE(eng::PhysicsWorld::Current(), nullptr);
+    EXPECT_LT(eng::PhysicsWorld::Current()->Gravity().y, -1)
+        << "the race falls again after the overworld's flat world";
+    std::string script;
+    for (int f = 20; f < 60 * 90; f += 20)
+        script += "+20 key tap " + std::string(f % 200 == 0 ? "Alpha1" : "Space") + "\n";
+    ASSERT_TRUE(input->PlayScriptText(script, "race taps"));
+    int lessons = 0;
+    bool wasShowing = false;
+    ASSERT_TRUE(world.StepUntil(
+        [&] {
+            if (BigDialogue::showing && !wasShowing) ++lessons;
+            wasShowing = BigDialogue::showing;
+            return race->finished;
+        },
+        60 * 90));
+    EXPECT_EQ(lessons, 3);
+    ASSERT_FALSE(Race::finishers.empty());
+    EXPECT_TRUE(Race::finishers.front().isPlayer);
+    EXPECT_EQ(race->nextScene, "Overworld");
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// A headless world for the story's own scenes (intro, overworld tutorial, credits): input, a
+// renderer, the platform fakes, memory preferences and animation, with key helpers.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../profile/TransitionFixture.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/StateResets.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/testing/TestWorld.h"
+#include "profile/Transition.h"
+
+namespace story_test {
+
+class StorySceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        eng::StateResets::ResetAll();
+        input = eng::Input::AddTo(world.GetEngine());
+        eng::AddRenderSystem(world.GetEngine());
+        eng::InstallPlatformFakes(world.GetEngine());
+        eng::AddMemoryPreferences(world.GetEngine());
+        eng::AnimationSystem::Install(world.GetEngine());
+    }
+    void TearDown() override { eng::StateResets::ResetAll(); }
+    void Key(eng::Key key, bool down) {
+        input->Push(down ? eng::InputEvent::KeyDown(key) : eng::InputEvent::KeyUp(key));
+    }
+    void Tap(eng::Key key) {
+        Key(key, true);
+        world.Step(1);
+        Key(key, false);
+        world.Step(1);
+    }
+    bool Arrives(const std::string& scene, int frames) {
+        return world.StepUntil(
+            [&] { return world->ActiveSceneName() == scene && !Transition::isTransitioning; }, frames);
+    }
+    template <typename T>
+    T* First() {
+        auto all = world.GetEngine().FindAll<T>();
+        return all.empty() ? nullptr : all.front();
+    }
+
+    transition_test::SceneStandIns scenes;
+    eng::TestWorld world;
+    eng::Input* input = nullptr;
+};
+
+}  // namespace story_test
