@@ -242,8 +242,8 @@ def template_node(o):
         node["children"] = [
             {"name": "Graphic", "position": {"x": 0, "y": 0.12, "z": 0}, "scale": {"x": 0.55, "y": 0.55, "z": 1},
              "behaviours": [{"type": "ZoneProp", "fields": {"sprite": COIN_SPRITES.get(p["kind"], "CoinGold")}}]},
-            {"name": "Shadow", "position": {"x": 0, "y": -0.1, "z": 0}, "scale": {"x": 0.3, "y": 0.3, "z": 1},
-             "behaviours": [{"type": "ZoneProp", "fields": {"sprite": "Overworld/Shadow",
+            {"name": "Shadow", "position": {"x": 0, "y": -0.1, "z": 0}, "scale": {"x": 0.45, "y": 0.45, "z": 1},
+             "behaviours": [{"type": "ZoneProp", "fields": {"sprite": "Overworld/CoinShadow",
                                                             "sortingOrder": row_order(y) + 20}}]}]
     elif o["type"] == "Treadmill":
         node.update(treadmill_node(p, y))
