@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/audio/SFX.h"
 #include "core/tween/Animate.h"
@@ -38,7 +39,9 @@ void OverworldCoin::Start() {
     const auto& taken = SaveData::currentSaveProfile.collectedCoins;
     // Switched off rather than destroyed: the rest of the start still runs.
     if (std::find(taken.begin(), taken.end(), CoinID()) != taken.end()) self.SetActive(false);
-    i = eng::GlobalRandom().Value() * 6.28f;
+    // Drawn from the coin's own place, so hundreds of coins leave the shared random sequence alone.
+    eng::Random dice(std::hash<std::string>{}(CoinID()) ^ 0xC011u);
+    i = dice.Value() * 6.28f;
 
     // Each coin sorts on its own, and its mask acts on it alone.
     eng::SpriteRenderer* drawn = nullptr;
@@ -46,7 +49,7 @@ void OverworldCoin::Start() {
         drawn = animated->GetObject().Get<eng::SpriteRenderer>();
     if (!drawn) drawn = self.GetInChildren<eng::SpriteRenderer>(true);
     if (drawn) {
-        drawn->sortingOrder = eng::GlobalRandom().Range(0, 999);
+        drawn->sortingOrder = dice.Range(0, 999);
         if (auto* mask = self.GetInChildren<eng::SpriteMask>(true)) {
             mask->isCustomRangeActive = true;
             mask->frontSortingOrder = drawn->sortingOrder + 1;
