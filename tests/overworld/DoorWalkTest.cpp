@@ -2,7 +2,7 @@
 // training building, is put in the dressed training room, talks to the trainer, starts Speed
 // Beginner from the training list, quits and wakes below the door on the overworld; another walks
 // into the arcade and plays Speed Beginner in arcade mode; a third talks to an endurance coach
-// through the big dialogue box, whose TRAIN opens his list.
+// through the big dialogue box, whose TRAIN opens his list, and a strength coach starts his training.
 #include <gtest/gtest.h>
 
 #include "OverworldFixture.h"
@@ -49,6 +49,7 @@ class DoorWalk : public OverworldTest {
         p.buildingType = type;
         doors::PlaceDoor(world.GetEngine(), p);
     }
+    void TrainerStarts(Door::Type type, const char* training, const char* title, const char* scene);
     bool WalkNorthTo(float y) {
         Press(eng::Key::W);
         bool ok = world.StepUntil([&] { return At().y >= y || Transition::isTransitioning; }, 900);
@@ -113,20 +114,15 @@ TEST_F(DoorWalk, IntoTheSpeedTrackToTheTrainerIntoSpeedBeginnerAndBackBelowTheDo
         << "the duck stands below the door again";
 }
 
-TEST_F(DoorWalk, TheTrainersTalkThroughTheBigBoxOpensHisTrainingList) {
+// Walks into a gym of one kind, talks to its coach through the big box and starts his training
+// from the list that TRAIN opens.
+void DoorWalk::TrainerStarts(Door::Type type, const char* training, const char* title, const char* scene) {
     rooms::Build(world.GetEngine());
     rooms::PlaceFigures(world.GetEngine());
-    static const doors::DoorPlacement gym{"test-gym",
-                                          1,
-                                          {0, 5},
-                                          Door::Location::beginnerTraining,
-                                          Door::Type::endurance,
-                                          "Training/EnduranceBeginner",
-                                          "Training/EnduranceBeginner",
-                                          false,
-                                          false,
-                                          false,
-                                          0};
+    // Kept past the call: a placed door may read its placement later.
+    static doors::DoorPlacement gym;
+    gym = {"test-gym", 1,     {0, 5}, Door::Location::beginnerTraining, type, training, training, false,
+           false,      false, 0};
     doors::PlaceDoor(world.GetEngine(), gym);
     Duck({0, 0});
     world.StepSeconds(1.1f);
@@ -136,7 +132,7 @@ TEST_F(DoorWalk, TheTrainersTalkThroughTheBigBoxOpensHisTrainingList) {
     TrainingNPC* trainer = TrainingNPC::instance.Get();
     ASSERT_TRUE(trainer);
 
-    // The coach's own endurance pages, then TRAIN on the last one opens his list.
+    // The coach's own pages, then TRAIN on the last one opens his list.
     trainer->SetupAndSpeak();
     ASSERT_TRUE(world.StepUntil([] { return BigDialogue::showing; }, 30));
     BigDialogue* box = BigDialogue::instance.Get();
@@ -153,9 +149,17 @@ TEST_F(DoorWalk, TheTrainersTalkThroughTheBigBoxOpensHisTrainingList) {
     }
     ASSERT_TRUE(list) << "TRAIN opens the training list";
     EXPECT_TRUE(BigDialogue::keepHidden);
-    EXPECT_EQ(list->titleType->text, "endurance");
+    EXPECT_EQ(list->titleType->text, title);
     list->StartButton();
-    ASSERT_TRUE(Arrives("Endurance Beginner"));
+    ASSERT_TRUE(Arrives(scene));
+}
+
+TEST_F(DoorWalk, TheTrainersTalkThroughTheBigBoxOpensHisTrainingList) {
+    TrainerStarts(Door::Type::endurance, "Training/EnduranceBeginner", "endurance", "Endurance Beginner");
+}
+
+TEST_F(DoorWalk, TheStrengthCoachStartsStrengthBeginner) {
+    TrainerStarts(Door::Type::strength, "Training/StrengthBeginner", "strength", "Strength Beginner");
 }
 
 TEST_F(DoorWalk, IntoTheArcadeAndSpeedBeginnerInArcadeMode) {

@@ -252,11 +252,12 @@ TEST_F(JumpingProTest, ACoinDropsInWithAWarningThatGoesOnceItHasLanded) {
     world.Step(2);
     auto* falling = coin->Get<JumpingProCoin>();
     ASSERT_NE(falling->newWarning.Get(), nullptr);
-    eng::Object* warning = falling->newWarning.Get();
-    EXPECT_NEAR(warning->Position().x, coin->Position().x, 1e-4f);
+    eng::ObjectRef warning(falling->newWarning.Get());  // a handle: the warning is destroyed later
+    EXPECT_NEAR(warning.Get()->Position().x, coin->Position().x, 1e-4f);
     ASSERT_TRUE(world.StepUntil([&] { return !falling->doOnce2; }, 60 * 6)) << "landed and held";
     world.Step(1);
-    EXPECT_TRUE(warning->IsDestroyed() || falling->newWarning.Get() == nullptr);
+    EXPECT_TRUE(warning.Get() == nullptr || warning.Get()->IsDestroyed());
+    EXPECT_EQ(falling->newWarning.Get(), nullptr);
     EXPECT_GT(coin->Position().y, -2) << "it stays on the floor it fell to";
 }
 

@@ -24,6 +24,7 @@
 #include "training/TrainingGame.h"
 #include "training/TrainingList.h"
 #include "training/arcade/Arcade.h"
+#include "trainings/StateHash.h"
 
 namespace {
 
@@ -149,17 +150,13 @@ TEST_F(SpeedProRun, ASeededRunRepeatsExactly) {
             bot.Frame();
             world.Step(1);
         }
-        uint64_t h = 1469598103934665603ull;
-        auto mix = [&](float v) {
-            uint32_t bits;
-            std::memcpy(&bits, &v, 4);
-            h = (h ^ bits) * 1099511628211ull;
-        };
+        training_test::StateHash hash;
+        auto mix = [&](float v) { hash.Mix(v); };
         eng::Vec3 p = duck->GetObject().Position();
         mix(p.x), mix(p.y), mix(duck->GetObject().Rotation()), mix(duck->speed);
         for (const eng::ObjectRef& r : terrain->currentPieces)
             if (eng::Object* o = r.Get()) mix(o->Position().x), mix(static_cast<float>(o->name.size()));
-        return h;
+        return hash.value;
     };
     const uint64_t first = play();
     world.GetEngine().LoadSceneNow("Empty");

@@ -22,6 +22,7 @@
 #include "profile/Transition.h"
 #include "training/TrainingGame.h"
 #include "training/arcade/Arcade.h"
+#include "trainings/ArcadeOpens.h"
 #include "trainings/swimming/SwimmingBeginner.h"
 #include "trainings/swimming/SwimmingBuild.h"
 
@@ -156,22 +157,7 @@ TEST_F(SwimmingBeginnerRun, AtTheLastStageOnlyACrashAboveTwiceTheSwimSpeedEndsTh
 }
 
 TEST_F(SwimmingBeginnerRun, TheArcadeNoLongerCallsItComingSoon) {
-    SaveData::currentSaveProfile.arcadeTickets = 50;
-    Arcade::skill = Skills::Skill::swimming;
-    Arcade::difficulty = TrainingInfo::Type::beginner;
-    world.LoadScene("Arcade");
-    world.Step(5);
-    Arcade* arcade = world->FindFirst<Arcade>();
-    ASSERT_NE(arcade, nullptr);
-    arcade->UpdateInfo();
-    ASSERT_TRUE(arcade->game.trainingInfo);
-    EXPECT_EQ(arcade->game.trainingInfo->skill, Skills::Skill::swimming);
-    EXPECT_FALSE(arcade->notBuiltLabel->GetObject().ActiveSelf());
-    EXPECT_TRUE(arcade->Play());
-    ASSERT_TRUE(world.StepUntil(
-        [&] { return world->ActiveSceneName() == "Swimming Beginner" && !Transition::isTransitioning; },
-        600));
-    EXPECT_TRUE(TrainingGame::arcadeMode);
+    ExpectTheArcadeOpens(world, Skills::Skill::swimming, "Swimming Beginner");
 }
 
 }  // namespace
