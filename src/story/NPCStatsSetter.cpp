@@ -142,7 +142,7 @@ void NPCStatsSetter::SetStats(NPC* npc) {
 void NPCStatsSetter::SetCoinValue(OverworldCoin* coin) {
     NPCStatsSetter* setter = instance.Get();
     if (!coin || !setter || coin->ovveride || coin->jelly) return;
-    const float h = setter->HueAt(coin->GetObject().Position().xy(), "coin " + coin->coinId);
+    const float h = setter->HueAt(coin->GetObject().Position().xy(), "coin " + coin->CoinID());
     coin->value = CoinValueFor(h);
     coin->ShowValue();
 }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "OverworldFixture.h"
+#include "core/audio/SoundPlayers.h"
 #include "core/ui/Message.h"
+#include "engine/audio/Audio.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
 #include "overworld/props/GroundItem.h"
@@ -18,21 +20,33 @@ class Pickups : public OverworldTest {
   protected:
     Pickups() {
         eng::AddMemoryPreferences(world.GetEngine());
+        audio = &AddSoundPlayers(world.GetEngine());
         Items::inventory.clear();
         SaveData::currentSaveProfile.openedMenu = true;  // saves are allowed
         Duck({0, 0});
     }
     ~Pickups() override { Items::inventory.clear(); }
 
-    OverworldCoin* Coin(eng::Vec2 at, const char* id, int value) {
+    // A coin laid out as the map lays it: child 0 the coin that bobs, then its shadow.
+    OverworldCoin* Coin(eng::Vec2 at, int value, bool jelly = false) {
         eng::Object* o = world.Create("Coin");
+        o->SetActive(false);
         o->SetPosition(eng::Vec3(at, 0));
+        eng::Object* graphic = world.Create("Graphic", o);
+        graphic->SetLocalPosition({0, 0.12f, 0});
+        graphic->AddBehaviour<eng::SpriteRenderer>();
+        world.Create("Shadow", o)->AddBehaviour<eng::SpriteRenderer>();
         auto* coin = o->AddBehaviour<OverworldCoin>();
-        coin->coinId = id;
         coin->value = value;
+        coin->jelly = jelly;
         coin->ovveride = true;  // the placed value, whatever the difficulty map says
+        o->SetActive(true);
         return coin;
     }
+    std::vector<eng::AudioEvent> Plays(std::string_view clip) const {
+        return audio->Recording()->Of(eng::AudioEvent::Kind::Play, clip);
+    }
+    eng::AudioSystem* audio = nullptr;
     // Held by reference before the first step: an item already taken is destroyed in that step.
     eng::Ref<eng::Object> Item(eng::Vec2 at, GroundItem::Type type, int id) {
         eng::Object* o = world.Create("Ground Item");
@@ -68,25 +82,95 @@ class Pickups : public OverworldTest {
     static bool Alive(const eng::Ref<eng::Object>& o) { return o.Get() != nullptr; }
 };
 
+TEST(CoinId, IsTheWorldXAndTwiceTheWorldYRoundedHalfToEven) {
+    const std::pair<eng::Vec2, const char*> cases[] = {
+        {{4, 8.5f}, "4 17"},     {{-2.5f, 0.25f}, "-2 0"}, {{2.5f, 8.25f}, "2 16"},
+        {{3.5f, 8.75f}, "4 18"}, {{-64, -7}, "-64 -14"},   {{0.4f, -0.3f}, "0 -1"},
+    };
+    for (const auto& [at, id] : cases) EXPECT_EQ(OverworldCoin::CoinID(at), id) << at.x << "," << at.y;
+}
+
 TEST_F(Pickups, ACoinPaysOnceAndStaysTakenAcrossAReload) {
     auto& p = SaveData::currentSaveProfile;
     p.coins = 10;
-    Coin({3, 0}, "3 0", 5);
+    OverworldCoin* coin = Coin({3, 0}, 5);
+    EXPECT_EQ(coin->CoinID(), "3 0");
     world.Step(1);
     EXPECT_EQ(p.coins, 10) << "not yet reached";
     StandOn({3, 0});
+    world.StepSeconds(0.3f);
     EXPECT_EQ(p.coins, 15);
     EXPECT_EQ(p.collectedCoins, std::vector<std::string>{"3 0"});
+    EXPECT_FALSE(coin->GetObject().ActiveSelf()) << "switched off, not destroyed";
+    EXPECT_FALSE(coin->GetObject().IsDestroyed());
+    EXPECT_EQ(Plays("Collect Coin").size(), 1u);
 
     Restart();
-    eng::Ref<eng::Object> again = &Coin({3, 0}, "3 0", 5)->GetObject();
+    OverworldCoin* again = Coin({3, 0}, 5);
     world.Step(1);
-    EXPECT_FALSE(Alive(again)) << "a taken coin is gone when the scene starts";
-    StandOn({3, 0});
+    EXPECT_FALSE(again->GetObject().ActiveSelf()) << "a taken coin is off when the scene starts";
+    world.StepSeconds(0.5f);
     EXPECT_EQ(SaveData::currentSaveProfile.coins, 15);
-    // A second coin that shares the id adds it no second time.
-    Coin({3, 0.1f}, "3 0", 5);
+    // A second coin on the same grid point adds its id no second time.
+    OverworldCoin* twin = Coin({3, 0.1f}, 5);
+    twin->Collect();
     EXPECT_EQ(SaveData::currentSaveProfile.collectedCoins.size(), 1u);
+    EXPECT_EQ(SaveData::currentSaveProfile.coins, 15);
+}
+
+TEST_F(Pickups, ACoinLooksForTheViewAfterAFifthOfASecondThenAboutOnceASecond) {
+    duck->GetObject().SetPosition({2, 0, 0});
+    OverworldCoin* coin = Coin({2, 0}, 1);
+    world.Step(1);
+    eng::Object* graphic = coin->GetObject().Child(0);
+    EXPECT_FALSE(graphic->ActiveSelf()) << "drawn only once near the view";
+    world.StepSeconds(0.18f);
+    EXPECT_EQ(SaveData::currentSaveProfile.coins, 0) << "nothing is taken before the first test";
+    world.StepSeconds(0.1f);
+    EXPECT_EQ(SaveData::currentSaveProfile.coins, 1);
+    EXPECT_TRUE(graphic->ActiveSelf());
+
+    // Away from the view at its test, a coin is not taken before the next one.
+    OverworldCoin* far = Coin({40, 0}, 1);
+    world.StepSeconds(0.3f);
+    EXPECT_FALSE(far->onScreen);
+    duck->GetObject().SetPosition({40, 0, 0});
+    world.StepSeconds(0.5f);
+    EXPECT_EQ(SaveData::currentSaveProfile.coins, 1);
+    EXPECT_FALSE(far->GetObject().Child(0)->ActiveSelf());
+    world.Find("Main Camera")->SetPosition({40, 0, -10});
+    world.StepSeconds(0.6f);
+    EXPECT_EQ(SaveData::currentSaveProfile.coins, 2) << "taken at the next test";
+}
+
+TEST_F(Pickups, ACoinBobsAroundWhereItsGraphicStarted) {
+    duck->GetObject().SetPosition({-3, 0, 0});
+    OverworldCoin* coin = Coin({1, 0}, 1);
+    world.StepSeconds(0.3f);
+    ASSERT_TRUE(coin->onScreen);
+    EXPECT_FLOAT_EQ(coin->startPos.y, 0.12f);
+    for (int n = 0; n < 20; ++n) {
+        world.Step(1);
+        const eng::Vec3 at = coin->GetObject().Child(0)->LocalPosition();
+        EXPECT_NEAR(at.x, 0.03f * std::sin(0.97f * coin->i), 1e-5);
+        EXPECT_NEAR(at.y, 0.12f + 0.06f * std::sin(5 + 1.03f * coin->i), 1e-5);
+    }
+    // Each coin sorts on its own somewhere in 0..998.
+    const int order = coin->GetObject().Child(0)->Get<eng::SpriteRenderer>()->sortingOrder;
+    EXPECT_GE(order, 0);
+    EXPECT_LE(order, 998);
+}
+
+TEST_F(Pickups, AJellyCoinPaysOneJellyCoinWithItsOwnSound) {
+    auto& p = SaveData::currentSaveProfile;
+    OverworldCoin* coin = Coin({1, 0}, 10, true);
+    world.Step(1);
+    coin->onScreen = true;
+    StandOn({1, 0.2f});
+    EXPECT_EQ(p.jellyCoins, 1);
+    EXPECT_EQ(p.coins, 0);
+    EXPECT_EQ(Plays("Jelly Coin").size(), 1u);
+    EXPECT_TRUE(Plays("Collect Coin").empty());
 }
 
 TEST_F(Pickups, AClamIsTakenOnceEvenAfterARestart) {

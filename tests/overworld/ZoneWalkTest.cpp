@@ -142,8 +142,9 @@ TEST_F(ZoneWalk, WalkingIntoBrawlburyChangesZoneMusicObjectiveAndContents) {
     ASSERT_TRUE(Walk(eng::Key::S, [](eng::Vec2 p) { return p.y <= 16; })) << At().x << ", " << At().y;
     EXPECT_NE(std::find(banners.begin(), banners.end(), "Brawlbury"), banners.end());
     EXPECT_NE(std::find(banners.begin(), banners.end(), "Twin Bridges"), banners.end());
-    // The bound holds the scene's standing objects (map, duck, HUD, the pause menu) and the zones' contents.
-    EXPECT_LT(most, 1700u) << "contents come and go, the scene does not grow";
+    // The bound holds the scene's standing objects (map, duck, HUD, the pause menu) and the zones' contents
+    // (each coin is three objects: itself, the coin that bobs and its shadow).
+    EXPECT_LT(most, 2000u) << "contents come and go, the scene does not grow";
 }
 
 TEST(OverworldGroundItems, AStartedCollectionQuestShowsItsItemsAtSceneStart) {

@@ -105,7 +105,6 @@ class DifficultyMapTest : public overworld_test::OverworldTest {
         o->SetPosition(eng::Vec3(at, 0));
         o->AddBehaviour<eng::SpriteRenderer>();
         auto* coin = o->AddBehaviour<OverworldCoin>();
-        coin->coinId = eng::LogText(at.x, " ", at.y);
         coin->ovveride = ovveride;
         coin->value = value;
         o->SetActive(true);
@@ -182,7 +181,7 @@ TEST_F(DifficultyMapTest, ACoinPaysItsValueOnce) {
     Paint(Hue(0.9f), Hue(0.9f));
     Fill("Path", {-3, -2}, {3, 2});
     SaveData::currentSaveProfile.coins = 0;
-    const std::string id = Coin({1, 0})->coinId;
+    const std::string id = Coin({1, 0})->CoinID();
     Duck({0, 0});
     duck->animationInstructions = duck->GetInstructionsToPoint({2, 0, 0});
     world.StepUntil([&] { return duck->animationInstructions.empty(); }, 300);

@@ -202,7 +202,7 @@ def row_order(y):
 
 def coin_fields(p):
     """A plain coin takes its value from the difficulty map; an override coin keeps its own."""
-    fields = {"coinId": p["coinId"], "value": p.get("value", 1)}
+    fields = {"value": p.get("value", 1)}
     if p["kind"] == "jelly":
         fields["jelly"] = True
     elif p["kind"] == "override":
@@ -237,11 +237,14 @@ def template_node(o):
     # Names are unique within a template so paths reach every child.
     node = {"name": "%s %d" % (o["name"], o["id"]), "position": {"x": x, "y": y, "z": 0}}
     if o["type"] == "Coin":
-        node["scale"] = {"x": 0.55, "y": 0.55, "z": 1}
-        node["behaviours"] = [
-            {"type": "ZoneProp", "fields": {"sprite": COIN_SPRITES.get(p["kind"], "CoinGold"),
-                                            "sortingOrder": row_order(y) + 40}},
-            {"type": "OverworldCoin", "fields": coin_fields(p)}]
+        # Child 0 is the coin that bobs (switched on near the view); the coin sorts itself at start.
+        node["behaviours"] = [{"type": "OverworldCoin", "fields": coin_fields(p)}]
+        node["children"] = [
+            {"name": "Graphic", "position": {"x": 0, "y": 0.12, "z": 0}, "scale": {"x": 0.55, "y": 0.55, "z": 1},
+             "behaviours": [{"type": "ZoneProp", "fields": {"sprite": COIN_SPRITES.get(p["kind"], "CoinGold")}}]},
+            {"name": "Shadow", "position": {"x": 0, "y": -0.1, "z": 0}, "scale": {"x": 0.45, "y": 0.45, "z": 1},
+             "behaviours": [{"type": "ZoneProp", "fields": {"sprite": "Overworld/CoinShadow",
+                                                            "sortingOrder": row_order(y) + 20}}]}]
     elif o["type"] == "Treadmill":
         node.update(treadmill_node(p, y))
     else:
