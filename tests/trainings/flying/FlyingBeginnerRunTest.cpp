@@ -19,43 +19,17 @@
 #include "profile/Transition.h"
 #include "training/TrainingGame.h"
 #include "training/arcade/Arcade.h"
+#include "trainings/TrainingRunFixture.h"
 #include "trainings/flying/FlyingBeginner.h"
 
 namespace {
 using Vavo = FlyingBeginnerVavoV3;
 using State = Vavo::State;
 
-class FlyingBeginnerRun : public ::testing::Test {
+class FlyingBeginnerRun : public training_test::TrainingRun {
   protected:
-    void SetUp() override {
-        eng::StateResets::ResetAll();
-        auto& engine = world.GetEngine();
-        input = eng::InstallPlaySystems(engine).input;
-        eng::AddMemoryPreferences(engine);
-        AddSoundPlayers(engine);
-        eng::GlobalRandom().Seed(17);
-    }
-    void TearDown() override { eng::StateResets::ResetAll(); }
-
-    void Key(eng::Key key, int frames = 1) {
-        input->Push(eng::InputEvent::KeyDown(key));
-        world.Step(frames);
-        input->Push(eng::InputEvent::KeyUp(key));
-        world.Step(1);
-    }
-    Vavo* Start(int level) {
-        SaveData::currentSaveProfile.stats.SetLevels(level);
-        world.LoadScene("Flying Beginner");
-        world.StepSeconds(0.6f);
-        EXPECT_LT(world->GetTime().timeScale, 0.5f) << "frozen behind the instructions";
-        Key(eng::Key::Space);
-        EXPECT_GE(world->GetTime().timeScale, 0.5f);
-        return world->FindFirst<Vavo>();
-    }
-    bool ResultsShown() {
-        return TrainingGame::instance && TrainingGame::instance->trainingOver &&
-               TrainingGame::instance->trainingOver->ActiveInHierarchy();
-    }
+    FlyingBeginnerRun() : TrainingRun("Flying Beginner", 17) {}
+    Vavo* Start(int level) { return StartRunOf<Vavo>(level); }
     static bool Crashed(Vavo* duck) { return duck->GetObject().layer == flying::kFallenLayer; }
     // The scripted player dives at pads until the duck crashes or the frames run out.
     void Fly(Vavo* duck, int frames) {
@@ -65,9 +39,6 @@ class FlyingBeginnerRun : public ::testing::Test {
         }
         input->Push(eng::InputEvent::KeyUp(eng::Key::Space));
     }
-
-    eng::TestWorld world;
-    eng::Input* input = nullptr;
 };
 
 TEST_F(FlyingBeginnerRun, DivesOntoPadsPaysXPAsItGoesAndEndsOnTheResultsAfterACrash) {

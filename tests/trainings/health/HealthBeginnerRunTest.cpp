@@ -10,16 +10,16 @@
 #include "profile/Transition.h"
 #include "training/TrainingGame.h"
 #include "training/arcade/Arcade.h"
+#include "trainings/TrainingRunFixture.h"
 #include "trainings/health/HealthBeginner.h"
-#include "trainings/jumping/JumpingRunFixture.h"
 
 namespace {
 
 using Collision = ProjectilePrefabTriggerCollision;
 
-class HealthBeginnerRun : public jumping_test::JumpingRun {
+class HealthBeginnerRun : public training_test::TrainingRun {
   protected:
-    HealthBeginnerRun() : JumpingRun("Health Beginner", 64) {}
+    HealthBeginnerRun() : TrainingRun("Health Beginner", 64) {}
     FruitSpawn* Start(int level) {
         StartRun(level);
         return FruitSpawn::instance.Get();

@@ -9,14 +9,14 @@
 #include "profile/Transition.h"
 #include "training/TrainingGame.h"
 #include "training/arcade/Arcade.h"
+#include "trainings/TrainingRunFixture.h"
 #include "trainings/jumping/JumpingBeginner.h"
-#include "trainings/jumping/JumpingRunFixture.h"
 
 namespace {
 
-class JumpingBeginnerRun : public jumping_test::JumpingRun {
+class JumpingBeginnerRun : public training_test::TrainingRun {
   protected:
-    JumpingBeginnerRun() : JumpingRun("Jumping Beginner", 59) {}
+    JumpingBeginnerRun() : TrainingRun("Jumping Beginner", 59) {}
     JumpingBeginnerVavo* Start(int level) {
         StartRun(level);
         return JumpingBeginnerVavo::instance.Get();

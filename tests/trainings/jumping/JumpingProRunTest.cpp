@@ -8,14 +8,14 @@
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
 #include "training/TrainingGame.h"
+#include "trainings/TrainingRunFixture.h"
 #include "trainings/jumping/JumpingPro.h"
-#include "trainings/jumping/JumpingRunFixture.h"
 
 namespace {
 
-class JumpingProRun : public jumping_test::JumpingRun {
+class JumpingProRun : public training_test::TrainingRun {
   protected:
-    JumpingProRun() : JumpingRun("Jumping Pro", 114) {}
+    JumpingProRun() : TrainingRun("Jumping Pro", 114) {}
     JumpingProVavo* Start(int level) {
         StartRun(level);
         return world->FindFirst<JumpingProVavo>();

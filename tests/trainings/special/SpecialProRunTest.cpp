@@ -19,41 +19,15 @@
 #include "profile/Transition.h"
 #include "training/TrainingGame.h"
 #include "training/arcade/Arcade.h"
+#include "trainings/TrainingRunFixture.h"
 #include "trainings/special/SpecialPro.h"
 
 namespace {
 
-class SpecialProRun : public ::testing::Test {
+class SpecialProRun : public training_test::TrainingRun {
   protected:
-    void SetUp() override {
-        eng::StateResets::ResetAll();
-        auto& engine = world.GetEngine();
-        input = eng::InstallPlaySystems(engine).input;
-        eng::AddMemoryPreferences(engine);
-        AddSoundPlayers(engine);
-        eng::GlobalRandom().Seed(33);
-    }
-    void TearDown() override { eng::StateResets::ResetAll(); }
-
-    void Key(eng::Key key, int frames = 1) {
-        input->Push(eng::InputEvent::KeyDown(key));
-        world.Step(frames);
-        input->Push(eng::InputEvent::KeyUp(key));
-        world.Step(1);
-    }
-    SpecialVavoSpawn* Start(int level) {
-        SaveData::currentSaveProfile.stats.SetLevels(level);
-        world.LoadScene("Special Pro");
-        world.StepSeconds(0.6f);
-        EXPECT_LT(world->GetTime().timeScale, 0.5f) << "frozen behind the instructions";
-        Key(eng::Key::Space);
-        EXPECT_GE(world->GetTime().timeScale, 0.5f);
-        return world->FindFirst<SpecialVavoSpawn>();
-    }
-    bool ResultsShown() {
-        return TrainingGame::instance && TrainingGame::instance->trainingOver &&
-               TrainingGame::instance->trainingOver->ActiveInHierarchy();
-    }
+    SpecialProRun() : TrainingRun("Special Pro", 33) {}
+    SpecialVavoSpawn* Start(int level) { return StartRunOf<SpecialVavoSpawn>(level); }
     eng::Object* Wanted(SpecialVavoSpawn* s) {
         for (const eng::ObjectRef& r : s->ducks)
             if (r.Get() && SpecialVavoSpawn::IsWantedName(r.Get()->name, s->whichVavo)) return r.Get();
@@ -76,9 +50,6 @@ class SpecialProRun : public ::testing::Test {
             input->Push(eng::InputEvent::KeyUp(k));
         world.Step(1);
     }
-
-    eng::TestWorld world;
-    eng::Input* input = nullptr;
 };
 
 TEST_F(SpecialProRun, FindsByKeyboardPayAndTheCountdownEndsOnTheResults) {

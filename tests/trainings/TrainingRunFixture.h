@@ -1,5 +1,5 @@
 #pragma once
-// The real training frame around a jumping scene, driven by keyboard alone: start a run at a
+// The real training frame around a training's scene, driven by keyboard alone: start a run at a
 // level, press keys, and see whether the results are up.
 #include <gtest/gtest.h>
 
@@ -15,11 +15,11 @@
 #include "profile/SaveData.h"
 #include "training/TrainingGame.h"
 
-namespace jumping_test {
+namespace training_test {
 
-class JumpingRun : public ::testing::Test {
+class TrainingRun : public ::testing::Test {
   protected:
-    JumpingRun(std::string scene, uint64_t seed) : scene_(std::move(scene)), seed_(seed) {}
+    TrainingRun(std::string scene, uint64_t seed) : scene_(std::move(scene)), seed_(seed) {}
     void SetUp() override {
         eng::StateResets::ResetAll();
         auto& engine = world.GetEngine();
@@ -45,6 +45,12 @@ class JumpingRun : public ::testing::Test {
         Key(eng::Key::Space);
         EXPECT_GE(world->GetTime().timeScale, 0.5f);
     }
+    // The same, returning the scene's first behaviour of type T (the run's duck or controller).
+    template <typename T>
+    T* StartRunOf(int level) {
+        StartRun(level);
+        return world->FindFirst<T>();
+    }
     bool ResultsShown() {
         return TrainingGame::instance && TrainingGame::instance->trainingOver &&
                TrainingGame::instance->trainingOver->ActiveInHierarchy();
@@ -58,4 +64,4 @@ class JumpingRun : public ::testing::Test {
     uint64_t seed_;
 };
 
-}  // namespace jumping_test
+}  // namespace training_test
