@@ -11,10 +11,11 @@
 #include "training/TrainingGame.h"
 #include "training/arcade/Arcade.h"
 
-inline void ExpectTheArcadeOpens(eng::TestWorld& world, Skills::Skill skill, const std::string& scene) {
+inline void ExpectTheArcadeOpens(eng::TestWorld& world, Skills::Skill skill, const std::string& scene,
+                                 TrainingInfo::Type difficulty = TrainingInfo::Type::beginner) {
     SaveData::currentSaveProfile.arcadeTickets = 50;
     Arcade::skill = skill;
-    Arcade::difficulty = TrainingInfo::Type::beginner;
+    Arcade::difficulty = difficulty;
     world.LoadScene("Arcade");
     world.Step(5);
     Arcade* arcade = world->FindFirst<Arcade>();

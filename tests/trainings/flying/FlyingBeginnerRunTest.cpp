@@ -19,6 +19,7 @@
 #include "profile/Transition.h"
 #include "training/TrainingGame.h"
 #include "training/arcade/Arcade.h"
+#include "trainings/ArcadeOpens.h"
 #include "trainings/TrainingRunFixture.h"
 #include "trainings/flying/FlyingBeginner.h"
 
@@ -106,21 +107,7 @@ TEST_F(FlyingBeginnerRun, PausingFreezesTheRun) {
 }
 
 TEST_F(FlyingBeginnerRun, TheArcadeNoLongerCallsItComingSoon) {
-    SaveData::currentSaveProfile.arcadeTickets = 50;
-    Arcade::skill = Skills::Skill::flying;
-    Arcade::difficulty = TrainingInfo::Type::beginner;
-    world.LoadScene("Arcade");
-    world.Step(5);
-    Arcade* arcade = world->FindFirst<Arcade>();
-    ASSERT_NE(arcade, nullptr);
-    arcade->UpdateInfo();
-    ASSERT_TRUE(arcade->game.trainingInfo);
-    EXPECT_EQ(arcade->game.trainingInfo->skill, Skills::Skill::flying);
-    EXPECT_FALSE(arcade->notBuiltLabel->GetObject().ActiveSelf());
-    EXPECT_TRUE(arcade->Play());
-    ASSERT_TRUE(world.StepUntil(
-        [&] { return world->ActiveSceneName() == "Flying Beginner" && !Transition::isTransitioning; }, 600));
-    EXPECT_TRUE(TrainingGame::arcadeMode);
+    ExpectTheArcadeOpens(world, Skills::Skill::flying, "Flying Beginner");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "profile/Transition.h"
 #include "training/TrainingGame.h"
 #include "training/arcade/Arcade.h"
+#include "trainings/ArcadeOpens.h"
 #include "trainings/TrainingRunFixture.h"
 #include "trainings/health/HealthBeginner.h"
 
@@ -170,20 +171,7 @@ TEST_F(HealthBeginnerRun, ASeededRunReplaysExactly) {
 }
 
 TEST_F(HealthBeginnerRun, TheArcadeNoLongerCallsItComingSoon) {
-    SaveData::currentSaveProfile.arcadeTickets = 50;
-    Arcade::skill = Skills::Skill::health;
-    Arcade::difficulty = TrainingInfo::Type::beginner;
-    world.LoadScene("Arcade");
-    world.Step(5);
-    Arcade* arcade = world->FindFirst<Arcade>();
-    ASSERT_NE(arcade, nullptr);
-    arcade->UpdateInfo();
-    ASSERT_TRUE(arcade->game.trainingInfo);
-    EXPECT_EQ(arcade->game.trainingInfo->skill, Skills::Skill::health);
-    EXPECT_FALSE(arcade->notBuiltLabel->GetObject().ActiveSelf());
-    EXPECT_TRUE(arcade->Play());
-    ASSERT_TRUE(world.StepUntil(
-        [&] { return world->ActiveSceneName() == "Health Beginner" && !Transition::isTransitioning; }, 600));
+    ExpectTheArcadeOpens(world, Skills::Skill::health, "Health Beginner");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "profile/Transition.h"
 #include "training/TrainingGame.h"
 #include "training/arcade/Arcade.h"
+#include "trainings/ArcadeOpens.h"
 #include "trainings/TrainingRunFixture.h"
 #include "trainings/jumping/JumpingBeginner.h"
 
@@ -100,20 +101,7 @@ TEST_F(JumpingBeginnerRun, ThePauseFreezesTheTower) {
 }
 
 TEST_F(JumpingBeginnerRun, TheArcadeNoLongerCallsItComingSoon) {
-    SaveData::currentSaveProfile.arcadeTickets = 50;
-    Arcade::skill = Skills::Skill::jumping;
-    Arcade::difficulty = TrainingInfo::Type::beginner;
-    world.LoadScene("Arcade");
-    world.Step(5);
-    Arcade* arcade = world->FindFirst<Arcade>();
-    ASSERT_NE(arcade, nullptr);
-    arcade->UpdateInfo();
-    ASSERT_TRUE(arcade->game.trainingInfo);
-    EXPECT_EQ(arcade->game.trainingInfo->skill, Skills::Skill::jumping);
-    EXPECT_FALSE(arcade->notBuiltLabel->GetObject().ActiveSelf());
-    EXPECT_TRUE(arcade->Play());
-    ASSERT_TRUE(world.StepUntil(
-        [&] { return world->ActiveSceneName() == "Jumping Beginner" && !Transition::isTransitioning; }, 600));
+    ExpectTheArcadeOpens(world, Skills::Skill::jumping, "Jumping Beginner");
 }
 
 }  // namespace

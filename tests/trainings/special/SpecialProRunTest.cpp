@@ -19,6 +19,7 @@
 #include "profile/Transition.h"
 #include "training/TrainingGame.h"
 #include "training/arcade/Arcade.h"
+#include "trainings/ArcadeOpens.h"
 #include "trainings/TrainingRunFixture.h"
 #include "trainings/special/SpecialPro.h"
 
@@ -110,21 +111,7 @@ TEST_F(SpecialProRun, ARetryStartsAFreshRun) {
 }
 
 TEST_F(SpecialProRun, TheArcadeNoLongerCallsItComingSoon) {
-    SaveData::currentSaveProfile.arcadeTickets = 50;
-    Arcade::skill = Skills::Skill::special;
-    Arcade::difficulty = TrainingInfo::Type::pro;
-    world.LoadScene("Arcade");
-    world.Step(5);
-    Arcade* arcade = world->FindFirst<Arcade>();
-    ASSERT_NE(arcade, nullptr);
-    arcade->UpdateInfo();
-    ASSERT_TRUE(arcade->game.trainingInfo);
-    EXPECT_EQ(arcade->game.trainingInfo->skill, Skills::Skill::special);
-    EXPECT_FALSE(arcade->notBuiltLabel->GetObject().ActiveSelf());
-    EXPECT_TRUE(arcade->Play());
-    ASSERT_TRUE(world.StepUntil(
-        [&] { return world->ActiveSceneName() == "Special Pro" && !Transition::isTransitioning; }, 600));
-    EXPECT_TRUE(TrainingGame::arcadeMode);
+    ExpectTheArcadeOpens(world, Skills::Skill::special, "Special Pro", TrainingInfo::Type::pro);
 }
 
 }  // namespace
