@@ -118,6 +118,7 @@ void IngredientSpawnerV2::Update() {
         if (eng::Object* w = waiter.Get()) waiterPos = w->Position();
     }
     if (increaseSpeeds > 0.5f) increaseSpeeds -= dt / 300;
+    if (standing) neededArmed_ = true;
     if (ingredientCut) HandleCut();
     timerToSpawn -= dt;
     if (timerToSpawn <= 0) Spawn();
@@ -153,6 +154,9 @@ void IngredientSpawnerV2::HandleCut() {
         currentIngredientID = 0;
         NewRecipe();
     }
+    // The charged-jump duck clears `standing` while in the air: the needed one then changes once a jump.
+    if (!standing && !neededArmed_) return;
+    if (!standing) neededArmed_ = false;
     if (currentIngredientID < static_cast<int>(cookBook.size())) SetObjectToCut(cookBook[currentIngredientID]);
 }
 

@@ -108,6 +108,7 @@ class IngredientSpawnerV2 : public eng::Behaviour {
     float swapProgress_ = -1;  // the bubble's shrink and grow, 0..2; below 0 none
     std::string swapSprite_;
     float recipeChangeAt_ = -1;
+    bool neededArmed_ = true;  // with the charged-jump duck: one change of the needed one per jump
 };
 
 class StrengthProVavoV3 : public eng::Behaviour, public eng::ContactHandler {
@@ -135,6 +136,11 @@ class StrengthProVavoV3 : public eng::Behaviour, public eng::ContactHandler {
     void Slash(eng::Object& other);
     float flipProgress_ = 0, flipStart_ = 0;
 };
+
+// The cook's fall: ragdoll spin, hurt face, the knife flying loose, the body let go to gravity, the
+// stars, and a pending cut forgotten. The caller ends the run.
+void PlayCookDeath(eng::Object& duck, eng::Object* knife, eng::Object* wing, VavoGraphics* look,
+                   const std::string& starsTemplate);
 
 class StrengthProSpikeBall : public eng::Behaviour {
     ENG_BEHAVIOUR(StrengthProSpikeBall)

@@ -282,7 +282,7 @@ StrengthProKitchen BuildStrengthProKitchen(eng::Engine& e, const eng::ScreenSetu
     options.direction = VavoGraphics::Direction::west;
     options.sortingOrderOffset = -20;
     vavo::CreateRig(e, holder, options)->DrawEveryFacing();
-    Sprite(e, "Tray", waiter, "Tray", {-0.55f, 0.05f, 0}, 5, 0.6f);
+    Sprite(e, "Tray", waiter, "Tray", {-0.6f, -0.3f, 0}, 5, 0.6f);
     auto* catchFx = Burst(e, "Confetti", "Ui/Spark", 30, {1, 0.85f, 0.3f, 1}, 7, 1.0f, false);
     catchFx->Get<eng::ParticleSystem>()->playOnAwake = false;
     catchFx->Get<eng::ParticleSystem>()->startColor =

@@ -146,20 +146,17 @@ void StrengthProVavoV3::Slash(eng::Object& other) {
     }
 }
 
-void StrengthProVavoV3::Kill() {
-    if (dead) return;
-    dead = true;
+void PlayCookDeath(eng::Object& self, eng::Object* knife, eng::Object* wing, VavoGraphics* look,
+                   const std::string& starsTemplate) {
     auto& random = eng::GlobalRandom();
-    eng::Object& self = GetObject();
     if (auto* ragdoll = self.Get<Ragdoll>()) ragdoll->RagDoll(static_cast<float>(random.Range(-600, 600)));
-    VavoGraphics* look = vavoGraphics.Get();
     if (look) look->Hurt(99, 0, false);
-    if (eng::Object* w = wing.Get())
-        if (auto* r = w->Get<eng::SpriteRenderer>()) r->color.a = 0;
-    if (eng::Object* k = knife.Get()) {
-        auto* rb = k->Get<eng::Rigidbody2D>();
-        if (!rb) rb = k->AddBehaviour<eng::Rigidbody2D>();
-        if (!k->Get<eng::BoxCollider2D>()) k->AddBehaviour<eng::BoxCollider2D>()->SetSize({0.9f, 0.25f});
+    if (wing)
+        if (auto* r = wing->Get<eng::SpriteRenderer>()) r->color.a = 0;
+    if (knife) {
+        auto* rb = knife->Get<eng::Rigidbody2D>();
+        if (!rb) rb = knife->AddBehaviour<eng::Rigidbody2D>();
+        if (!knife->Get<eng::BoxCollider2D>()) knife->AddBehaviour<eng::BoxCollider2D>()->SetSize({0.9f, 0.25f});
         rb->SetAngularVelocity(static_cast<float>(random.Range(-1000, 1000)));
         rb->SetVelocity({random.Range(-10.0f, 0.0f), random.Range(0.0f, 10.0f)});
     }
@@ -177,6 +174,12 @@ void StrengthProVavoV3::Kill() {
         if (auto* edge = child->Get<eng::EdgeCollider2D>()) edge->SetTrigger(true);
     eng::Templates::Instantiate(starsTemplate, self.Position());
     IngredientSpawnerV2::ingredientCut = false;
+}
+
+void StrengthProVavoV3::Kill() {
+    if (dead) return;
+    dead = true;
+    PlayCookDeath(GetObject(), knife.Get(), wing.Get(), vavoGraphics.Get(), starsTemplate);
     TrainingGame::EndGameInSeconds(2);
 }
 

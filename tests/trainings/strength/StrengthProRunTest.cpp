@@ -9,6 +9,7 @@
 #include "profile/Player.h"
 #include "profile/Transition.h"
 #include "training/TrainingGame.h"
+#include "trainings/ArcadeOpens.h"
 #include "trainings/TrainingRunFixture.h"
 #include "trainings/strength/StrengthPro.h"
 #include "trainings/strength/StrengthProBot.h"
@@ -101,6 +102,10 @@ TEST_F(StrengthProRun, ThePauseFreezesTheKitchen) {
     EXPECT_FLOAT_EQ(moving[0]->GetObject().Position().x, at.x);
     EXPECT_FLOAT_EQ(spawner->timerToSpawn, timer);
     EXPECT_FLOAT_EQ(StrengthProVavoV3::gameSpeed, speed);
+}
+
+TEST_F(StrengthProRun, TheArcadeNoLongerCallsItComingSoon) {
+    ExpectTheArcadeOpens(world, Skills::Skill::strength, "Strength Pro", TrainingInfo::Type::pro);
 }
 
 // The seeded bot run ends in the same kitchen every time: a change to the rules or the tuning
