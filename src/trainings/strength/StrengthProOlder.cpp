@@ -312,8 +312,10 @@ void StrengthProV2Vavo::OnTriggerBegin(const eng::Collision2D& trigger) {
                 fruit->name = fruit->name.substr(0, fruit->name.find(" KILLS"));
         IngredientSpawnerV2::currentFruit.clear();
         GetEngine().Destroy(other);
-    } else {
-        // This duck's armed sword is unforgiving: anything else it meets is the end.
+    } else if (auto* body = other->Get<eng::Rigidbody2D>();
+               body && body->GetBodyType() != eng::BodyType::Static && other->tag != "Coin") {
+        // This duck's armed sword is unforgiving: anything else that moves and meets it is the end
+        // (the counter and the walls are the kitchen, not things to cut).
         dead = true;
         eng::Templates::Instantiate(cutEffect, at);
         GetEngine().Destroy(other);

@@ -26,7 +26,7 @@ Cook BuildCook(eng::Engine& e) {
     duck->SetPosition({-5, -3, 0});
     duck->AddBehaviour<eng::Rigidbody2D>()->SetKinematic(true);
     auto* body = duck->AddBehaviour<eng::CapsuleCollider2D>();
-    body->SetSize({1.5f, 1.9f});
+    body->SetSize({1.5f, 1.6f});
     body->SetTrigger(true);
     duck->AddBehaviour<Ragdoll>();
     eng::Object* holder = e.CreateObject("Vavo Graphics Holder", duck);

@@ -318,7 +318,7 @@ StrengthProParts BuildStrengthProWorld(eng::Engine& e, const eng::ScreenSetup& s
     rb->SetKinematic(true);
     rb->SetConstraints(eng::FreezePositionX);
     auto* body = duck->AddBehaviour<eng::CapsuleCollider2D>();
-    body->SetSize({1.5f, 1.9f});
+    body->SetSize({1.5f, 1.6f});
     body->SetTrigger(true);
     eng::Object* feet = e.CreateObject("Feet", duck);
     auto* edge = feet->AddBehaviour<eng::EdgeCollider2D>();
