@@ -1,4 +1,4 @@
-// Ten headless minutes of "Strength Pro" at the spike-storm stage, played by the keyboard bot the
+// Ten headless minutes of "Strength Pro" at each stage, played by the keyboard bot the
 // tests use; a lost run is retried. Reports the mean and the worst simulated frame (target: under
 // 2 ms a frame), the dishes finished, and the most objects alive in the first minute and in the
 // nine after it (ingredients, coins, balls, dishes and effects must not pile up with time).
@@ -28,14 +28,14 @@ struct Kitchen {
     StrengthProParts parts;
     StrengthProBot bot;
 
-    Kitchen() {
+    explicit Kitchen(int stage) {
         auto& engine = world.GetEngine();
         eng::AddRenderSystem(engine)->SetScreenSize(1920, 1080);
         input = eng::Input::AddTo(engine);
         eng::InstallPhysics(engine);
         eng::AnimationSystem::Install(engine);
         eng::CameraShake::Install(engine);
-        run = TrainingDouble::Create(Skills::Skill::strength, TrainingInfo::Type::pro, 3);
+        run = TrainingDouble::Create(Skills::Skill::strength, TrainingInfo::Type::pro, stage);
         eng::Sprites::Load("Ui/Spark");
         eng::ScreenSetup screen = eng::CreateScreen(engine, {0, 0, 0, 1});
         parts = BuildStrengthProWorld(engine, screen, screen.canvas);
@@ -48,16 +48,19 @@ void BM_StrengthProTenMinutes(benchmark::State& state) {
     long frames = 0;
     size_t mostEarly = 0, mostLate = 0;
     int runs = 0;
+    double xp = 0;
+    const int stage = static_cast<int>(state.range(0));
     for (auto _ : state) {
         eng::GlobalRandom().Seed(17);
-        auto kitchen = std::make_unique<Kitchen>();
+        auto kitchen = std::make_unique<Kitchen>(stage);
         runs = 1;
         int runFrame = 0;
         for (int f = 0; f < 60 * 600; ++f, ++runFrame) {
             // A lost run is retried two seconds after the death, as the results' RETRY reloads it.
-            if (kitchen->run->lastEndDelay >= 0 && runFrame > 0 && StrengthProVavoV3::dead) {
+            if ((kitchen->run->lastEndDelay >= 0 || kitchen->run->endCalls > 0) && runFrame > 0) {
+                xp += kitchen->run->xpAdded;
                 kitchen.reset();
-                kitchen = std::make_unique<Kitchen>();
+                kitchen = std::make_unique<Kitchen>(stage);
                 ++runs;
                 runFrame = 0;
             }
@@ -65,7 +68,8 @@ void BM_StrengthProTenMinutes(benchmark::State& state) {
             const int coinsBefore = kitchen->run->coinsCollected;
             auto t0 = std::chrono::steady_clock::now();
             kitchen->world.Step(1);
-            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
             worst = std::max(worst, ms);
             if (runFrame > 0) worstInRun = std::max(worstInRun, ms);
             total += ms;
@@ -73,15 +77,18 @@ void BM_StrengthProTenMinutes(benchmark::State& state) {
             const size_t alive = kitchen->world.GetEngine().ObjectCount();
             (f < 60 * 60 ? mostEarly : mostLate) = std::max(f < 60 * 60 ? mostEarly : mostLate, alive);
         }
+        xp += kitchen->run->xpAdded;
     }
     state.counters["mean_ms"] = total / frames;
     state.counters["worst_ms"] = worst;
     state.counters["worst_after_load_ms"] = worstInRun;
     state.counters["runs"] = runs;
+    state.counters["seconds_a_run"] = 600.0 / runs;
+    state.counters["xp_a_minute"] = xp / 10;
     state.counters["objects_most_minute_1"] = static_cast<double>(mostEarly);
     state.counters["objects_most_minutes_2_10"] = static_cast<double>(mostLate);
 }
-BENCHMARK(BM_StrengthProTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StrengthProTenMinutes)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 BENCHMARK_MAIN();

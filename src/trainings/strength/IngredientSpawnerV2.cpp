@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/tween/MultiAnimate.h"
 #include "core/util/CameraFinder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -14,7 +15,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Render.h"
 #include "engine/ui/UI.h"
-#include "core/tween/MultiAnimate.h"
 #include "looks/VavoGraphics.h"
 #include "training/Coin.h"
 #include "training/TrainingGame.h"
@@ -22,8 +22,8 @@
 
 namespace ingredient_spawner {
 const StrengthProStage kStages[5] = {
-    {3, false, 3, 4, StrengthProStage::Balls::none},  {4, false, 3, 4, StrengthProStage::Balls::floor},
-    {5, false, 4, 5, StrengthProStage::Balls::none},  {6, false, 4, 5, StrengthProStage::Balls::mixed},
+    {3, false, 3, 4, StrengthProStage::Balls::none}, {4, false, 3, 4, StrengthProStage::Balls::floor},
+    {5, false, 4, 5, StrengthProStage::Balls::none}, {6, false, 4, 5, StrengthProStage::Balls::mixed},
     {7, true, 5, 6, StrengthProStage::Balls::none},
 };
 void ShowSprite(eng::ObjectLink& link, const std::string& sprite) {
@@ -75,7 +75,8 @@ void IngredientSpawnerV2::Start() {
     levelcode = TrainingGame::GetLevel();
     NewRecipe();
     if (!cookBook.empty()) SetObjectToCut(cookBook[0]);
-    if (!recipes.empty()) ingredient_spawner::ShowSprite(recipeUISprite, recipes[currentRecipe].finishedRecipe);
+    if (!recipes.empty())
+        ingredient_spawner::ShowSprite(recipeUISprite, recipes[currentRecipe].finishedRecipe);
     if (eng::Object* w = waiter.Get()) {
         waiterPos = w->Position();
         waiterRB = w->Get<eng::Rigidbody2D>();
@@ -92,7 +93,8 @@ void IngredientSpawnerV2::NewRecipe() {
     const int most = StrengthProStageFor(levelcode).mostIngredients;
     std::vector<int> fit;
     for (size_t i = 0; i < recipes.size(); ++i)
-        if (static_cast<int>(recipes[i].ingredientSprite.size()) <= most && !recipes[i].ingredientSprite.empty())
+        if (static_cast<int>(recipes[i].ingredientSprite.size()) <= most &&
+            !recipes[i].ingredientSprite.empty())
             fit.push_back(static_cast<int>(i));
     if (fit.empty()) {
         eng::Log::Warning("Strength Pro: no recipe of at most " + std::to_string(most) + " ingredients");
@@ -146,7 +148,8 @@ void IngredientSpawnerV2::HandleCut() {
                 r->sprite = eng::Sprites::Load(recipes[currentRecipe].finishedRecipe);
             if (auto* rb = dish->Get<eng::Rigidbody2D>()) {
                 rb->SetAngularVelocity(static_cast<float>(random.Range(50, 300)));
-                rb->SetVelocity({static_cast<float>(random.Range(2, 4)), static_cast<float>(random.Range(8, 12))});
+                rb->SetVelocity(
+                    {static_cast<float>(random.Range(2, 4)), static_cast<float>(random.Range(8, 12))});
             }
         }
         TrainingGame::CollectCoin(1, GetObject().Position());
@@ -157,7 +160,8 @@ void IngredientSpawnerV2::HandleCut() {
     // The charged-jump duck clears `standing` while in the air: the needed one then changes once a jump.
     if (!standing && !neededArmed_) return;
     if (!standing) neededArmed_ = false;
-    if (currentIngredientID < static_cast<int>(cookBook.size())) SetObjectToCut(cookBook[currentIngredientID]);
+    if (currentIngredientID < static_cast<int>(cookBook.size()))
+        SetObjectToCut(cookBook[currentIngredientID]);
 }
 
 void IngredientSpawnerV2::Spawn() {
@@ -193,7 +197,8 @@ void IngredientSpawnerV2::NormalSpawn() {
     const eng::Vec3 at = GetObject().Position();
     if (random.Value() < 0.075f) spikeSpawn = true;
     if (random.Value() < 0.1f) {
-        eng::Object* coin = eng::Templates::Instantiate(coinTemplate, at + eng::Vec3{0, random.Range(-2.0f, 1.0f), 0});
+        eng::Object* coin =
+            eng::Templates::Instantiate(coinTemplate, at + eng::Vec3{0, random.Range(-2.0f, 1.0f), 0});
         if (coin) {
             if (auto* c = coin->Get<Coin>()) {
                 c->autoValue = true;
@@ -207,7 +212,8 @@ void IngredientSpawnerV2::NormalSpawn() {
         }
     } else if (random.Value() < 0.75f) {
         const int pick = NextCount(levelcode / 2 + 3);
-        MakeIngredient(cookBook[pick], at + eng::Vec3{random.Range(0.0f, 2.0f), random.Range(-2.0f, 1.8f), 0});
+        MakeIngredient(cookBook[pick],
+                       at + eng::Vec3{random.Range(0.0f, 2.0f), random.Range(-2.0f, 1.8f), 0});
     } else {
         for (float y : {-1.5f, 1.5f}) {
             const int pick = NextCount(levelcode / 2 + 4);
@@ -220,7 +226,8 @@ void IngredientSpawnerV2::NormalSpawn() {
 void IngredientSpawnerV2::Stage4Spawn() {
     auto& random = eng::GlobalRandom();
     const std::string& sprite = cookBook[random.Range(0, static_cast<int>(cookBook.size()))];
-    if (eng::Object* o = MakeIngredient(sprite, GetObject().Position() + eng::Vec3{random.Range(0.0f, 2.0f), 0.5f, 0}))
+    if (eng::Object* o =
+            MakeIngredient(sprite, GetObject().Position() + eng::Vec3{random.Range(0.0f, 2.0f), 0.5f, 0}))
         currentFruit.emplace_back(o);
     timerToSpawn = random.Range(0.75f, 2.0f) * increaseSpeeds;
 }
@@ -278,7 +285,8 @@ void IngredientSpawnerV2::Spinner() {
         cutCount = 0;
         cutTotal = std::max(1, static_cast<int>(cookBook.size()));
         if (ring) ring->fillAmount = 0;
-        if (!recipes.empty()) ingredient_spawner::ShowSprite(recipeUISprite, recipes[currentRecipe].finishedRecipe);
+        if (!recipes.empty())
+            ingredient_spawner::ShowSprite(recipeUISprite, recipes[currentRecipe].finishedRecipe);
         if (eng::Object* pic = recipeUISprite.Get())
             if (auto* anim = pic->Get<MultiAnimate>()) anim->Play(true);
     }
@@ -290,7 +298,8 @@ void IngredientSpawnerV2::IconRow() {
         const bool shown = i < cookBook.size();
         ingredient_spawner::Show(slot.icon, shown);
         // The card frames each icon in a slot of its own, which goes with it.
-        if (eng::Object* icon = slot.icon.Get(); icon && icon->Parent() && icon->Parent()->name == "Ingredient Slot")
+        if (eng::Object* icon = slot.icon.Get();
+            icon && icon->Parent() && icon->Parent()->name == "Ingredient Slot")
             icon->Parent()->SetActive(shown);
         if (!shown) continue;
         ingredient_spawner::ShowSprite(slot.icon, cookBook[i]);
@@ -315,7 +324,8 @@ void IngredientSpawnerV2::Bubble() {
                             : drawing;
     if (head) {
         const eng::Vec3 p = head->Position();
-        bubble->SetPosition({p.x - 0.3f + 0.05f * std::sin(a), p.y + 0.7f + 0.05f * std::sin(b), bubble->Position().z});
+        bubble->SetPosition(
+            {p.x - 0.3f + 0.05f * std::sin(a), p.y + 0.7f + 0.05f * std::sin(b), bubble->Position().z});
     }
     bubble->SetRotation(2 * std::sin(c));
     if (swapProgress_ >= 0) {

@@ -26,10 +26,10 @@ struct ScreenSetup;
 // What the stage changes in the kitchen.
 struct StrengthProStage {
     enum class Balls { none, floor, mixed };
-    int mostIngredients = 3;      // recipes drawn hold at most this many
-    bool mustNotEscape = false;   // the stage-4 spawn rule and the escape death
-    int singleForce = 3;          // a single spawn is the needed one once the count exceeds this
-    int pairForce = 4;            // the same for each of a pair
+    int mostIngredients = 3;     // recipes drawn hold at most this many
+    bool mustNotEscape = false;  // the stage-4 spawn rule and the escape death
+    int singleForce = 3;         // a single spawn is the needed one once the count exceeds this
+    int pairForce = 4;           // the same for each of a pair
     Balls balls = Balls::none;
 };
 // Stages 0..4; anything outside is clamped.
@@ -218,6 +218,7 @@ struct StrengthProKitchen {
     eng::Object* waiter = nullptr;
     eng::Object* waiterDrawing = nullptr;
 };
-StrengthProKitchen BuildStrengthProKitchen(eng::Engine& engine, const eng::ScreenSetup& screen, eng::Object* hud);
+StrengthProKitchen BuildStrengthProKitchen(eng::Engine& engine, const eng::ScreenSetup& screen,
+                                           eng::Object* hud);
 // The recipes of the kitchen, two to five ingredients each.
 std::vector<IngredientSpawnerV2::Recipe> StrengthProRecipes();

@@ -99,7 +99,8 @@ void SpawnIngredient::Flight() {
     if (orbTimer >= 0 && orb && w) {
         orbTimer += dt / 2;
         const float t = std::min(1.0f, orbTimer);
-        orb->SetPosition({orbx.Evaluate(t) * (w->Position().x - 3 - cutPos.x), cutPos.y - orby.Evaluate(t) * (cutPos.y + 3), -5});
+        orb->SetPosition({orbx.Evaluate(t) * (w->Position().x - 3 - cutPos.x),
+                          cutPos.y - orby.Evaluate(t) * (cutPos.y + 3), -5});
         if (orbTimer >= 1) {
             if (eng::Object* c = confetti.Get()) {
                 c->SetPosition(orb->Position());
@@ -130,7 +131,8 @@ void SpawnIngredient::Spawn() {
     const eng::Vec3 at = GetObject().Position();
     const float r = random.Value();
     if (r < 0.1f && (levelCode <= 1 || random.Chance(0.5f))) {
-        if (eng::Object* c = eng::Templates::Instantiate(coin, at + eng::Vec3{0, random.Range(-2.0f, 2.0f), 0})) {
+        if (eng::Object* c =
+                eng::Templates::Instantiate(coin, at + eng::Vec3{0, random.Range(-2.0f, 2.0f), 0})) {
             if (auto* cc = c->Get<Coin>()) cc->autoValue = true;
             auto* rb = c->Get<eng::Rigidbody2D>();
             if (!rb) rb = c->AddBehaviour<eng::Rigidbody2D>();
@@ -141,7 +143,8 @@ void SpawnIngredient::Spawn() {
         SpikeSpawn = true;
     } else if (!cookBook.empty()) {
         const std::string& sprite = cookBook[random.Range(0, static_cast<int>(cookBook.size()))];
-        if (eng::Object* o = eng::Templates::Instantiate(ingredient, at + eng::Vec3{0, random.Range(-2.0f, 2.0f), 0})) {
+        if (eng::Object* o =
+                eng::Templates::Instantiate(ingredient, at + eng::Vec3{0, random.Range(-2.0f, 2.0f), 0})) {
             if (auto* rr = o->Get<eng::SpriteRenderer>()) rr->sprite = eng::Sprites::Load(sprite);
             o->name = IngredientName(sprite);
             objectToDetect.Bind(o);
@@ -336,9 +339,8 @@ ENG_REGISTER(SpawnIngredient, void, [](eng::TypeBuilder<SpawnIngredient>& t) {
     t.Field("coin", &SpawnIngredient::coin);
     t.Field("timerToSpawn", &SpawnIngredient::timerToSpawn);
 })
-ENG_REGISTER(StrengthProVavo, void, [](eng::TypeBuilder<StrengthProVavo>& t) {
-    t.Method("Death", &StrengthProVavo::Death);
-})
+ENG_REGISTER(StrengthProVavo, void,
+             [](eng::TypeBuilder<StrengthProVavo>& t) { t.Method("Death", &StrengthProVavo::Death); })
 ENG_REGISTER(StrengthProV2Vavo, void, [](eng::TypeBuilder<StrengthProV2Vavo>& t) {
     t.Field("cutEffect", &StrengthProV2Vavo::cutEffect);
     t.Field("stars", &StrengthProV2Vavo::stars);

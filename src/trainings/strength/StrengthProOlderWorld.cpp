@@ -60,7 +60,8 @@ void BuildStrengthProV1World(eng::Engine& e, const eng::ScreenSetup& screen, eng
     eng::Object* spawnerObject = &kitchen.spawner->GetObject();
     e.Destroy(kitchen.spawner);
     auto* spawner = spawnerObject->AddBehaviour<SpawnIngredient>();
-    for (const IngredientSpawnerV2::Recipe& r : StrengthProRecipes()) spawner->recipes.push_back({r.name, r.ingredientSprite});
+    for (const IngredientSpawnerV2::Recipe& r : StrengthProRecipes())
+        spawner->recipes.push_back({r.name, r.ingredientSprite});
     spawner->ingredient = "Strength Pro Ingredient";
     spawner->coin = "Strength Pro Coin";
     spawner->vavo.Bind(cook.duck);

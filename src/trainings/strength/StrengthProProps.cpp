@@ -48,7 +48,8 @@ void StrengthProSpikeBall::Update() {
         if (lateSpawnIn_ >= 0) return;
         lateSpawnIn_ = -1;
         const float spin = StrengthProVavoV3::gameSpeed * 150;
-        if (eng::Object* ball = eng::Templates::Instantiate(spikeBallTemplate, lateAir_ ? lateAt_ : GetObject().Position()))
+        if (eng::Object* ball =
+                eng::Templates::Instantiate(spikeBallTemplate, lateAir_ ? lateAt_ : GetObject().Position()))
             if (auto* rb = ball->Get<eng::Rigidbody2D>()) {
                 rb->SetVelocity(vel);
                 rb->SetAngularVelocity(spin);
@@ -132,7 +133,8 @@ void RecipeCollision::OnTriggerBegin(const eng::Collision2D& trigger) {
 }
 
 void DeathCollider::OnTriggerBegin(const eng::Collision2D& trigger) {
-    if (trigger.otherObject && trigger.otherObject->name.find("KILLS") != std::string::npos) TrainingGame::EndGame();
+    if (trigger.otherObject && trigger.otherObject->name.find("KILLS") != std::string::npos)
+        TrainingGame::EndGame();
 }
 
 void LookAtIngredient::LateUpdate() {

@@ -31,8 +31,8 @@ eng::SpriteRenderer* Draw(eng::Object* o, const std::string& sprite, int order) 
     r->sortingOrder = order;
     return r;
 }
-eng::Object* Sprite(eng::Engine& e, const char* name, eng::Object* parent, const std::string& sprite, eng::Vec3 at,
-                    int order, float scale = 1) {
+eng::Object* Sprite(eng::Engine& e, const char* name, eng::Object* parent, const std::string& sprite,
+                    eng::Vec3 at, int order, float scale = 1) {
     eng::Object* o = e.CreateObject(name, parent);
     o->SetLocalPosition(at);
     o->SetLocalScale({scale, scale, 1});
@@ -60,11 +60,16 @@ struct Colours {
 };
 // The juice each ingredient sprays when it is cut.
 const Colours kJuice[] = {
-    {"Tomato", {0.91f, 0.26f, 0.23f, 1}, {1, 0.56f, 0.48f, 1}},   {"Carrot", {0.95f, 0.54f, 0.14f, 1}, {1, 0.75f, 0.4f, 1}},
-    {"Cheese", {1, 0.81f, 0.25f, 1}, {1, 0.9f, 0.5f, 1}},         {"Bread", {0.85f, 0.6f, 0.3f, 1}, {0.97f, 0.88f, 0.69f, 1}},
-    {"Onion", {0.78f, 0.48f, 0.82f, 1}, {0.91f, 0.71f, 0.93f, 1}}, {"Mushroom", {0.85f, 0.28f, 0.23f, 1}, {0.96f, 0.94f, 0.9f, 1}},
-    {"Lettuce", {0.49f, 0.79f, 0.34f, 1}, {0.84f, 0.95f, 0.72f, 1}}, {"Egg", {1, 0.83f, 0.31f, 1}, {0.98f, 0.96f, 0.92f, 1}},
-    {"Fish", {0.42f, 0.66f, 0.85f, 1}, {0.8f, 0.9f, 0.97f, 1}},   {"Pepper", {0.23f, 0.63f, 0.29f, 1}, {0.56f, 0.88f, 0.56f, 1}},
+    {"Tomato", {0.91f, 0.26f, 0.23f, 1}, {1, 0.56f, 0.48f, 1}},
+    {"Carrot", {0.95f, 0.54f, 0.14f, 1}, {1, 0.75f, 0.4f, 1}},
+    {"Cheese", {1, 0.81f, 0.25f, 1}, {1, 0.9f, 0.5f, 1}},
+    {"Bread", {0.85f, 0.6f, 0.3f, 1}, {0.97f, 0.88f, 0.69f, 1}},
+    {"Onion", {0.78f, 0.48f, 0.82f, 1}, {0.91f, 0.71f, 0.93f, 1}},
+    {"Mushroom", {0.85f, 0.28f, 0.23f, 1}, {0.96f, 0.94f, 0.9f, 1}},
+    {"Lettuce", {0.49f, 0.79f, 0.34f, 1}, {0.84f, 0.95f, 0.72f, 1}},
+    {"Egg", {1, 0.83f, 0.31f, 1}, {0.98f, 0.96f, 0.92f, 1}},
+    {"Fish", {0.42f, 0.66f, 0.85f, 1}, {0.8f, 0.9f, 0.97f, 1}},
+    {"Pepper", {0.23f, 0.63f, 0.29f, 1}, {0.56f, 0.88f, 0.56f, 1}},
 };
 
 eng::Object* BuildIngredient(eng::Engine& e) {
@@ -222,7 +227,8 @@ IngredientSpawnerV2* BuildRecipeCard(eng::Engine& e, eng::Object* hud, Ingredien
     spawner->recipeUISprite.Bind(dish);
     spawner->spinner.Bind(ring);
     for (int i = 0; i < 5; ++i) {
-        eng::Object* slot = UiImage(e, "Ingredient Slot", card, "Slot", {0, 0.5f}, {250.0f + i * 118, 2}, {108, 108});
+        eng::Object* slot =
+            UiImage(e, "Ingredient Slot", card, "Slot", {0, 0.5f}, {250.0f + i * 118, 2}, {108, 108});
         eng::Object* icon = UiImage(e, "Ingredient Icon", slot, "Tomato", {0.5f, 0.5f}, {0, 2}, {84, 84});
         eng::Object* question = UiImage(e, "Question Mark", icon, "Question", {0.5f, 0.5f}, {0, 0}, {60, 60});
         eng::Object* tick = UiImage(e, "Tick", slot, "Tick", {1, 0}, {-14, 14}, {46, 46});
@@ -303,7 +309,7 @@ StrengthProKitchen BuildStrengthProKitchen(eng::Engine& e, const eng::ScreenSetu
     spawner->waiterDG.Bind(drawing);
     spawner->trainerSpeech.Bind(bubble);
     spawner->trainerIngredientIcon.Bind(bubbleIcon);
-    spawner->xpMultipliers = {2, 2.5f, 3, 3.5f, 4};
+    spawner->xpMultipliers = {2, 2.5f, 3.5f, 4, 5};
     BuildRecipeCard(e, hud, spawner);
     return {spawner, waiter, drawing};
 }

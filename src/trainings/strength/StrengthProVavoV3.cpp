@@ -156,7 +156,8 @@ void PlayCookDeath(eng::Object& self, eng::Object* knife, eng::Object* wing, Vav
     if (knife) {
         auto* rb = knife->Get<eng::Rigidbody2D>();
         if (!rb) rb = knife->AddBehaviour<eng::Rigidbody2D>();
-        if (!knife->Get<eng::BoxCollider2D>()) knife->AddBehaviour<eng::BoxCollider2D>()->SetSize({0.9f, 0.25f});
+        if (!knife->Get<eng::BoxCollider2D>())
+            knife->AddBehaviour<eng::BoxCollider2D>()->SetSize({0.9f, 0.25f});
         rb->SetAngularVelocity(static_cast<float>(random.Range(-1000, 1000)));
         rb->SetVelocity({random.Range(-10.0f, 0.0f), random.Range(0.0f, 10.0f)});
     }

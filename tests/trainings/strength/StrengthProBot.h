@@ -1,6 +1,6 @@
 #pragma once
 // A keyboard cook for "Strength Pro": it rises under the next needed ingredient coming its way,
-// lets go at its height and flips when it is close, and hops over floor spike balls.
+// lets go at its height and flips when it is close, and rises over floor spike balls.
 #include <limits>
 
 #include "engine/core/Engine.h"
@@ -13,7 +13,8 @@ struct StrengthProBot {
     int flips = 0;
 
     void Press(bool down) {
-        input->Push(down ? eng::InputEvent::KeyDown(eng::Key::Space) : eng::InputEvent::KeyUp(eng::Key::Space));
+        input->Push(down ? eng::InputEvent::KeyDown(eng::Key::Space)
+                         : eng::InputEvent::KeyUp(eng::Key::Space));
     }
     // One frame of play: works out the key and pushes the change.
     void Play(eng::Engine& engine, const StrengthProVavoV3& duck) {
@@ -25,9 +26,19 @@ struct StrengthProBot {
         for (moveIngredient* m : engine.FindAll<moveIngredient>()) {
             const eng::Object& o = m->GetObject();
             const float dx = o.Position().x - at.x;
-            if (needed.empty() || o.name.find(needed) == std::string::npos || dx < -0.3f || dx > nearest) continue;
+            if (needed.empty() || o.name.find(needed) == std::string::npos || dx < -0.3f || dx > nearest)
+                continue;
             nearest = dx;
             target = &o;
+        }
+        // A floor ball rolling in: rise over it.
+        for (SpikeShake* ball : engine.FindAll<SpikeShake>()) {
+            const eng::Vec3 b = ball->GetObject().Position();
+            const float dx = b.x - at.x;
+            if (b.y < -2.2f && dx > -0.5f && dx < 3.2f) {
+                if (duck.canJump && !holding) Press(holding = true);
+                return;
+            }
         }
         if (!target) {
             if (holding) Press(holding = false);
@@ -38,7 +49,8 @@ struct StrengthProBot {
             if (!holding) Press(holding = true);
         } else if (holding) {
             Press(holding = false);
-        } else if (!duck.canJump && !duck.flipping && !duck.justSlashedSomething && at.y > -1 && nearest < 1.6f) {
+        } else if (!duck.canJump && !duck.flipping && !duck.justSlashedSomething && at.y > -1 &&
+                   nearest < 1.6f) {
             // A tap: the press starts the flip, the release a frame later is harmless in the air.
             Press(true);
             Press(false);

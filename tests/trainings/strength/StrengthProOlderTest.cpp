@@ -129,7 +129,8 @@ TEST_F(StrengthProOlderTest, TheChargedDuckChangesTheNeededOneOnceAJumpAndDiesOn
     Build(0, BuildStrengthProV2World);
     auto* duck = world->FindFirst<StrengthProV2Vavo>();
     auto* spawner = world->FindFirst<IngredientSpawnerV2>();
-    spawner->cookBook = {"Trainings/StrengthPro/Lettuce", "Trainings/StrengthPro/Tomato", "Trainings/StrengthPro/Onion"};
+    spawner->cookBook = {"Trainings/StrengthPro/Lettuce", "Trainings/StrengthPro/Tomato",
+                         "Trainings/StrengthPro/Onion"};
     spawner->currentIngredientID = 0;
     IngredientSpawnerV2::objectToCut = spawner->cookBook[0];
     Press(3);

@@ -44,7 +44,8 @@ TEST_F(StrengthProRun, SlicesForXPAndASpikeBallEndsItOntoTheResults) {
     EXPECT_GT(Player::GetXP(Skills::Skill::strength), xpBefore) << "right cuts pay as they happen";
     ASSERT_FALSE(StrengthProVavoV3::dead);
 
-    eng::Templates::Instantiate("Strength Pro Spike Ball", duck->GetObject().Position() + eng::Vec3{1.5f, 0, 0})
+    eng::Templates::Instantiate("Strength Pro Spike Ball",
+                                duck->GetObject().Position() + eng::Vec3{1.5f, 0, 0})
         ->Get<eng::Rigidbody2D>()
         ->SetVelocity({-6, 0});
     ASSERT_TRUE(world.StepUntil([&] { return StrengthProVavoV3::dead; }, 60));
