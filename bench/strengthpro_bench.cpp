@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "../tests/trainings/strength/StrengthProBot.h"
+#include "../tests/trainings/strength/StrengthProFixture.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/CameraShake.h"
 #include "engine/input/Input.h"
@@ -21,24 +22,15 @@
 #include "training/TrainingDouble.h"
 
 namespace {
-struct Kitchen {
-    eng::TestWorld world;
-    eng::Input* input = nullptr;
-    TrainingDouble* run = nullptr;
+struct Kitchen : StrengthProWorld {
     StrengthProParts parts;
     StrengthProBot bot;
 
     explicit Kitchen(int stage) {
-        auto& engine = world.GetEngine();
-        eng::AddRenderSystem(engine)->SetScreenSize(1920, 1080);
-        input = eng::Input::AddTo(engine);
-        eng::InstallPhysics(engine);
-        eng::AnimationSystem::Install(engine);
-        eng::CameraShake::Install(engine);
-        run = TrainingDouble::Create(Skills::Skill::strength, TrainingInfo::Type::pro, stage);
-        eng::Sprites::Load("Ui/Spark");
-        eng::ScreenSetup screen = eng::CreateScreen(engine, {0, 0, 0, 1});
-        parts = BuildStrengthProWorld(engine, screen, screen.canvas);
+        eng::Sprites::Load("Ui/Spark");  // as the training frame does for the coin pick-up
+        Build(stage, [&](eng::Engine& e, const eng::ScreenSetup& screen, eng::Object* hud) {
+            parts = BuildStrengthProWorld(e, screen, hud);
+        });
         bot.input = input;
     }
 };

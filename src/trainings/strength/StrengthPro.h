@@ -137,6 +137,10 @@ class StrengthProVavoV3 : public eng::Behaviour, public eng::ContactHandler {
     float flipProgress_ = 0, flipStart_ = 0;
 };
 
+// A right cut: the spawner told, a small shake, the puff, juice in the ingredient's colours, the
+// deadly ones disarmed, the ingredient gone. The caller adds its own sound and vibration.
+void CutRightIngredient(eng::Object& ingredient, const std::string& puffTemplate,
+                        const std::string& cutTemplate);
 // The cook's fall: ragdoll spin, hurt face, the knife flying loose, the body let go to gravity, the
 // stars, and a pending cut forgotten. The caller ends the run.
 void PlayCookDeath(eng::Object& duck, eng::Object* knife, eng::Object* wing, VavoGraphics* look,
@@ -212,6 +216,8 @@ struct StrengthProParts {
 };
 // `hud` is the canvas the recipe display goes on (the training frame's in the game).
 StrengthProParts BuildStrengthProWorld(eng::Engine& engine, const eng::ScreenSetup& screen, eng::Object* hud);
+// The floor balls' start on the right and the air balls' use of the spawner.
+StrengthProSpikeBall* BuildStrengthProSpikeBalls(eng::Engine& engine, IngredientSpawnerV2& spawner);
 // The kitchen, the waiter, the spawner and its display, with no player duck (the older players add theirs).
 struct StrengthProKitchen {
     IngredientSpawnerV2* spawner = nullptr;

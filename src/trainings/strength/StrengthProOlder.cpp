@@ -302,19 +302,7 @@ void StrengthProV2Vavo::OnTriggerBegin(const eng::Collision2D& trigger) {
     if (!cutting || dead) return;
     const eng::Vec3 at = other->Position();
     if (NameHas(*other, IngredientName(IngredientSpawnerV2::objectToCut))) {
-        IngredientSpawnerV2::ingredientCut = true;
-        eng::ShakeCamera(eng::Vec3{0.15f, 0.15f, 0.15f}, 0.075f);
-        eng::Templates::Instantiate(smokePuff, at - eng::Vec3{0, 0, 1});
-        if (eng::Object* fx = eng::Templates::Instantiate(cutEffect, at - eng::Vec3{0, 0, 1})) {
-            auto* colours = other->Get<InheritSpriteColourParticles>();
-            if (auto* ps = fx->Get<eng::ParticleSystem>(); ps && colours)
-                ps->startColor = eng::MinMaxColor(colours->colour1, colours->colour2);
-        }
-        for (eng::ObjectRef& ref : IngredientSpawnerV2::currentFruit)
-            if (eng::Object* fruit = ref.Get(); fruit && NameHas(*fruit, "KILLS"))
-                fruit->name = fruit->name.substr(0, fruit->name.find(" KILLS"));
-        IngredientSpawnerV2::currentFruit.clear();
-        GetEngine().Destroy(other);
+        CutRightIngredient(*other, smokePuff, cutEffect);
     } else if (auto* body = other->Get<eng::Rigidbody2D>();
                body && body->GetBodyType() != eng::BodyType::Static && other->tag != "Coin") {
         // This duck's armed sword is unforgiving: anything else that moves and meets it is the end

@@ -120,11 +120,5 @@ void BuildStrengthProV2World(eng::Engine& e, const eng::ScreenSetup& screen, eng
     player->explosion = "Strength Pro Explosion";
     StrengthProKitchen kitchen = BuildStrengthProKitchen(e, screen, hud);
     kitchen.spawner->vavo.Bind(cook.duck);
-    eng::Object* balls = e.CreateObject("Spike Ball Start");
-    balls->SetPosition({14, -3.2f, 0});
-    auto* spikes = balls->AddBehaviour<StrengthProSpikeBall>();
-    spikes->spikeBallTemplate = "Strength Pro Spike Ball";
-    spikes->warningTemplate = "Strength Pro Warning";
-    spikes->ingredientSpawner.Bind(&kitchen.spawner->GetObject());
-    spikes->vel = {-6, 0.5f};
+    BuildStrengthProSpikeBalls(e, *kitchen.spawner);
 }

@@ -314,6 +314,18 @@ StrengthProKitchen BuildStrengthProKitchen(eng::Engine& e, const eng::ScreenSetu
     return {spawner, waiter, drawing};
 }
 
+StrengthProSpikeBall* BuildStrengthProSpikeBalls(eng::Engine& e, IngredientSpawnerV2& spawner) {
+    eng::Object* balls = e.CreateObject("Spike Ball Start");
+    balls->SetPosition({14, -3.2f, 0});
+    auto* spikes = balls->AddBehaviour<StrengthProSpikeBall>();
+    spikes->spikeBallTemplate = "Strength Pro Spike Ball";
+    spikes->warningTemplate = "Strength Pro Warning";
+    spikes->ingredientSpawner.Bind(&spawner.GetObject());
+    // Floor balls start a little up, so they bounce once as they land and roll in.
+    spikes->vel = {-6, 0.5f};
+    return spikes;
+}
+
 StrengthProParts BuildStrengthProWorld(eng::Engine& e, const eng::ScreenSetup& screen, eng::Object* hud) {
     using namespace strength_pro_scene;
     // The cook comes first, so its first frame resets the statics the kitchen reads on its own.
@@ -362,14 +374,7 @@ StrengthProParts BuildStrengthProWorld(eng::Engine& e, const eng::ScreenSetup& s
 
     StrengthProKitchen kitchen = BuildStrengthProKitchen(e, screen, hud);
     kitchen.spawner->vavo.Bind(duck);
-
-    eng::Object* balls = e.CreateObject("Spike Ball Start");
-    balls->SetPosition({14, -3.2f, 0});
-    auto* spikes = balls->AddBehaviour<StrengthProSpikeBall>();
-    spikes->spikeBallTemplate = "Strength Pro Spike Ball";
-    spikes->warningTemplate = "Strength Pro Warning";
-    spikes->ingredientSpawner.Bind(&kitchen.spawner->GetObject());
-    spikes->vel = {-6, 0.5f};
+    StrengthProSpikeBall* spikes = BuildStrengthProSpikeBalls(e, *kitchen.spawner);
     return {player, kitchen.spawner, spikes, duck};
 }
 

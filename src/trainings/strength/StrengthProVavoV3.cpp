@@ -119,24 +119,9 @@ void StrengthProVavoV3::Slash(eng::Object& other) {
     using namespace strength_pro_duck;
     const eng::Vec3 at = other.Position();
     if (NameHas(other, IngredientName(IngredientSpawnerV2::objectToCut))) {
-        IngredientSpawnerV2::ingredientCut = true;
-        eng::ShakeCamera(eng::Vec3{0.15f, 0.15f, 0.15f}, 0.075f);
-        eng::Templates::Instantiate(smokePuffTemplate, at - eng::Vec3{0, 0, 1});
         Input2::Vibrate(Input2::VibrationType::small);
         SFX::Play("Hit 5", -0.5f, 1, 1);
-        if (eng::Object* fx = eng::Templates::Instantiate(cutEffectTemplate, at - eng::Vec3{0, 0, 1})) {
-            auto* colours = other.Get<InheritSpriteColourParticles>();
-            if (auto* ps = fx->Get<eng::ParticleSystem>(); ps && colours)
-                ps->startColor = eng::MinMaxColor(colours->colour1, colours->colour2);
-        }
-        // Whatever was deadly is harmless now: the needed kind has changed.
-        for (eng::ObjectRef& ref : IngredientSpawnerV2::currentFruit) {
-            eng::Object* fruit = ref.Get();
-            if (!fruit || !NameHas(*fruit, "KILLS")) continue;
-            fruit->name = fruit->name.substr(0, fruit->name.find(" KILLS"));
-        }
-        IngredientSpawnerV2::currentFruit.clear();
-        GetEngine().Destroy(&other);
+        CutRightIngredient(other, smokePuffTemplate, cutEffectTemplate);
     } else if (other.tag == "Killer") {
         Kill();
         eng::ShakeCamera(eng::Vec3{0.15f, 0.15f, 0.15f}, 0.075f);
@@ -144,6 +129,26 @@ void StrengthProVavoV3::Slash(eng::Object& other) {
         Input2::Vibrate(Input2::VibrationType::strong);
         GetEngine().Destroy(&other);
     }
+}
+
+void CutRightIngredient(eng::Object& other, const std::string& puffTemplate, const std::string& cutTemplate) {
+    const eng::Vec3 at = other.Position();
+    IngredientSpawnerV2::ingredientCut = true;
+    eng::ShakeCamera(eng::Vec3{0.15f, 0.15f, 0.15f}, 0.075f);
+    eng::Templates::Instantiate(puffTemplate, at - eng::Vec3{0, 0, 1});
+    if (eng::Object* fx = eng::Templates::Instantiate(cutTemplate, at - eng::Vec3{0, 0, 1})) {
+        auto* colours = other.Get<InheritSpriteColourParticles>();
+        if (auto* ps = fx->Get<eng::ParticleSystem>(); ps && colours)
+            ps->startColor = eng::MinMaxColor(colours->colour1, colours->colour2);
+    }
+    // Whatever was deadly is harmless now: the needed kind has changed.
+    for (eng::ObjectRef& ref : IngredientSpawnerV2::currentFruit) {
+        eng::Object* fruit = ref.Get();
+        if (!fruit || !strength_pro_duck::NameHas(*fruit, "KILLS")) continue;
+        fruit->name = fruit->name.substr(0, fruit->name.find(" KILLS"));
+    }
+    IngredientSpawnerV2::currentFruit.clear();
+    other.GetEngine().Destroy(&other);
 }
 
 void PlayCookDeath(eng::Object& self, eng::Object* knife, eng::Object* wing, VavoGraphics* look,

@@ -16,40 +16,24 @@
 #include "engine/ui/Text.h"
 #include "training/TrainingDouble.h"
 #include "trainings/strength/StrengthPro.h"
+#include "trainings/strength/StrengthProFixture.h"
 #include "trainings/strength/StrengthProOlder.h"
 
 namespace {
 
-class StrengthProOlderTest : public ::testing::Test {
+class StrengthProOlderTest : public ::testing::Test, protected StrengthProWorld {
   protected:
     void SetUp() override {
         eng::StateResets::ResetAll();
-        auto& engine = world.GetEngine();
-        eng::AddRenderSystem(engine)->SetScreenSize(1920, 1080);
-        input = eng::Input::AddTo(engine);
-        eng::InstallPhysics(engine);
-        eng::AnimationSystem::Install(engine);
-        eng::CameraShake::Install(engine);
         eng::GlobalRandom().Seed(613);
     }
     void TearDown() override { eng::StateResets::ResetAll(); }
-    template <typename World>
-    void Build(int stage, World build) {
-        run = TrainingDouble::Create(Skills::Skill::strength, TrainingInfo::Type::pro, stage);
-        eng::ScreenSetup screen = eng::CreateScreen(world.GetEngine(), {0, 0, 0, 1});
-        build(world.GetEngine(), screen, screen.canvas);
-        world.Step(1);
-    }
     void Press(int frames) {
         input->Push(eng::InputEvent::KeyDown(eng::Key::Space));
         world.Step(frames);
         input->Push(eng::InputEvent::KeyUp(eng::Key::Space));
         world.Step(1);
     }
-
-    eng::TestWorld world;
-    eng::Input* input = nullptr;
-    TrainingDouble* run = nullptr;
 };
 
 TEST_F(StrengthProOlderTest, TheFirstSpawnerOpensOnTheFirstRecipeAndNamesTheNextIngredient) {

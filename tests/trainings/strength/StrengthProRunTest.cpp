@@ -30,6 +30,22 @@ class StrengthProRun : public training_test::TrainingRun {
             world.Step(1);
         }
     }
+    // The run's state in one number: the cook's height, the recipe, the counters and what is on screen.
+    uint64_t StateHash(StrengthProVavoV3* duck, IngredientSpawnerV2* spawner) {
+        uint64_t hash = 1469598103934665603ull;
+        const double parts[] = {duck->GetObject().Position().y,
+                                static_cast<double>(spawner->currentRecipe),
+                                static_cast<double>(spawner->currentIngredientID),
+                                static_cast<double>(spawner->wrongFruitCount),
+                                static_cast<double>(world->FindAll<moveIngredient>().size()),
+                                static_cast<double>(bot.flips),
+                                StrengthProVavoV3::dead ? 1.0 : 0.0};
+        for (double v : parts) {
+            hash ^= static_cast<uint64_t>(static_cast<int64_t>(v * 1000));
+            hash *= 1099511628211ull;
+        }
+        return hash;
+    }
     StrengthProBot bot;
 };
 
@@ -116,19 +132,7 @@ TEST_F(StrengthProRun, ASeededRunEndsInAFixedState) {
     ASSERT_NE(duck, nullptr);
     Play(duck, 60 * 15);
     IngredientSpawnerV2* spawner = world->FindFirst<IngredientSpawnerV2>();
-    uint64_t hash = 1469598103934665603ull;
-    auto mix = [&](double v) {
-        hash ^= static_cast<uint64_t>(static_cast<int64_t>(v * 1000));
-        hash *= 1099511628211ull;
-    };
-    mix(duck->GetObject().Position().y);
-    mix(spawner->currentRecipe);
-    mix(spawner->currentIngredientID);
-    mix(spawner->wrongFruitCount);
-    mix(static_cast<double>(world->FindAll<moveIngredient>().size()));
-    mix(bot.flips);
-    mix(StrengthProVavoV3::dead);
-    const uint64_t first = hash;
+    const uint64_t first = StateHash(duck, spawner);
     RecordProperty("state_hash", std::to_string(first));
     // The same seed again, from a fresh load, lands on the same hash.
     TearDown();
@@ -138,15 +142,7 @@ TEST_F(StrengthProRun, ASeededRunEndsInAFixedState) {
     bot.holding = false;
     Play(duck, 60 * 15);
     spawner = world->FindFirst<IngredientSpawnerV2>();
-    hash = 1469598103934665603ull;
-    mix(duck->GetObject().Position().y);
-    mix(spawner->currentRecipe);
-    mix(spawner->currentIngredientID);
-    mix(spawner->wrongFruitCount);
-    mix(static_cast<double>(world->FindAll<moveIngredient>().size()));
-    mix(bot.flips);
-    mix(StrengthProVavoV3::dead);
-    EXPECT_EQ(hash, first);
+    EXPECT_EQ(StateHash(duck, spawner), first);
 }
 
 }  // namespace

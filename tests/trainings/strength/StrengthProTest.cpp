@@ -19,29 +19,23 @@
 #include "training/Coin.h"
 #include "training/TrainingDouble.h"
 #include "trainings/strength/StrengthPro.h"
+#include "trainings/strength/StrengthProFixture.h"
 
 namespace {
 
-class StrengthProTest : public ::testing::Test {
+class StrengthProTest : public ::testing::Test, protected StrengthProWorld {
   protected:
     void SetUp() override {
         eng::StateResets::ResetAll();
-        auto& engine = world.GetEngine();
-        eng::AddRenderSystem(engine)->SetScreenSize(1920, 1080);
-        input = eng::Input::AddTo(engine);
-        eng::InstallPhysics(engine);
-        eng::AnimationSystem::Install(engine);
-        eng::CameraShake::Install(engine);
         eng::GlobalRandom().Seed(61);
     }
     void TearDown() override { eng::StateResets::ResetAll(); }
     void Build(int stage) {
-        run = TrainingDouble::Create(Skills::Skill::strength, TrainingInfo::Type::pro, stage);
-        eng::ScreenSetup screen = eng::CreateScreen(world.GetEngine(), {0, 0, 0, 1});
-        parts = BuildStrengthProWorld(world.GetEngine(), screen, screen.canvas);
+        StrengthProWorld::Build(stage, [&](eng::Engine& e, const eng::ScreenSetup& screen, eng::Object* hud) {
+            parts = BuildStrengthProWorld(e, screen, hud);
+        });
         spawner = parts.spawner;
         duck = parts.player;
-        world.Step(1);
     }
     int Ingredients() { return static_cast<int>(world->FindAll<moveIngredient>().size()); }
     eng::Object* Thing(const char* name, eng::Vec3 at = {}) {
@@ -65,9 +59,6 @@ class StrengthProTest : public ::testing::Test {
         world.Step(1);
     }
 
-    eng::TestWorld world;
-    eng::Input* input = nullptr;
-    TrainingDouble* run = nullptr;
     StrengthProParts parts;
     IngredientSpawnerV2* spawner = nullptr;
     StrengthProVavoV3* duck = nullptr;
