@@ -226,6 +226,8 @@ void IngredientSpawnerV2::NormalSpawn() {
 void IngredientSpawnerV2::Stage4Spawn() {
     auto& random = eng::GlobalRandom();
     const std::string& sprite = cookBook[random.Range(0, static_cast<int>(cookBook.size()))];
+    // Ingredients already gone off the left edge need no disarming.
+    std::erase_if(currentFruit, [](const eng::ObjectRef& ref) { return ref.Get() == nullptr; });
     if (eng::Object* o =
             MakeIngredient(sprite, GetObject().Position() + eng::Vec3{random.Range(0.0f, 2.0f), 0.5f, 0}))
         currentFruit.emplace_back(o);
