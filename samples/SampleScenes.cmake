@@ -11,4 +11,4 @@ set(DUCK_SAMPLE_SCENES
   "Flying Beginner V1" "Flying Beginner V2" "Health Beginner Stage 4" "Quest Log Visit"
   "Bubble Visit" "Thought Visit" "Dialogue Box Visit" "Rock Field Visit" "Zen Garden Visit" "Badge Visit"
   "Strength Beginner Autoplay" "Strength Beginner Stage 4"
-  "JellyCoin Visit" "JellyCoin Visit Heights" "Older Arcade")
+  "JellyCoin Visit" "JellyCoin Visit Heights" "Older Arcade" "Coin Match")

@@ -207,10 +207,11 @@ void BuildBoard(eng::Engine& e, const BoardPlan& plan, JellyCoin* machine, Jelly
     // A shelf under the slingshot keeps a coin dropped in the hand from falling out of sight.
     Bar(e, board, "Stand", {-5.05f, -2.3f}, {1.6f, 0.4f}, plan.wood);
 
+    // Every gap (peg to peg, peg to pole, peg to wall) is wider than a coin, so none can wedge.
     int row = 0;
     for (float y = -3.7f; y < 9.5f; y += plan.rowGap, ++row) {
-        const float start = (row % 2 == 0) ? 1.1f : 1.1f + plan.pegSpacing / 2;
-        for (float x = start; x < kRightWall - 0.3f; x += plan.pegSpacing) Peg(e, board, {x, y}, plan.peg);
+        const float start = (row % 2 == 0) ? 1.5f : 1.5f + plan.pegSpacing / 2;
+        for (float x = start; x < kRightWall - 1.2f; x += plan.pegSpacing) Peg(e, board, {x, y}, plan.peg);
     }
 
     for (int i = 0; i < kSlots; ++i) {
@@ -339,7 +340,7 @@ void BuildJellyCoin(eng::Engine& e) {
     controller->SetActive(false);
 
     SoftCoin* soft =
-        SoftCoin::Build(e, nullptr, "Jelly Coin", eng::Sprites::Load("JellyCoin/Coin"), 0.45f, 10, 20);
+        SoftCoin::Build(e, nullptr, "Jelly Coin", eng::Sprites::Load("JellyCoin/Coin"), 0.45f, 12, 20);
     eng::Object* coinObject = &soft->GetObject();
     coinObject->SetActive(false);
     coinObject->layer = kCoinLayer;
