@@ -280,9 +280,9 @@ eng::ParticleSystem* BuildConfetti(eng::Engine& e) {
 }
 
 MultiAnimate* BuildInstructions(eng::Object* canvas) {
-    eng::Object* card = kit::Card(canvas, "Instructions", {0, -330}, {1100, 190});
+    eng::Object* card = kit::Card(canvas, "Instructions", {-520, 230}, {720, 230});
     kit::Label(card, "Text", "Land the coin right of the pole: the slot it drops into is your prize!", 38,
-               {0, 0}, {1020, 170});
+               {0, 0}, {660, 210});
     card->SetLocalScale({0, 0, 1});
     auto* m = card->AddBehaviour<MultiAnimate>();
     m->playOrder = MultiAnimate::PlayOrder::sequential;
