@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Render.h"
 #include "engine/ui/ScreenSetup.h"
+#include "looks/VavoCreateWidgets.h"
 #include "training/sidegames/JellyCoin.h"
 #include "training/sidegames/SoftCoin.h"
 
@@ -250,33 +251,10 @@ eng::Object* BuildSplat(eng::Engine& e) {
     return o;
 }
 
+// The designer's confetti cannon, pointed up out of the winning slot.
 eng::ParticleSystem* BuildConfetti(eng::Engine& e) {
-    eng::Object* o = e.CreateObject("Confetti");
-    o->SetActive(false);
-    o->SetPosition({3, -4.8f, 0});
-    auto* p = o->AddBehaviour<eng::ParticleSystem>();
-    p->sprite = eng::Sprites::Load("Designer/Confetti");
-    p->looping = false;
-    p->playOnAwake = false;
-    p->duration = 1;
-    p->rateOverTime = 0;
-    p->bursts = {{0, 70, 1, 0}};
-    p->shape = eng::ParticleShape::Circle;
-    p->radius = 0.2f;
-    p->arc = 60;
-    p->shapeRotation = 60;
-    p->startSpeed = {6, 11};
-    p->startLifetime = {1.6f, 2.4f};
-    p->startSize = {0.14f, 0.26f};
-    p->startRotation = {0, 360};
-    p->angularVelocity = {-400, 400};
-    p->startColor = {eng::Color{1, 0.45f, 0.7f, 1}, eng::Color{0.98f, 0.84f, 0.29f, 1}};
-    p->gravityModifier = 0.3f;
-    p->drag = 0.5f;
-    p->simulationSpace = eng::SimulationSpace::World;
-    p->sortingOrder = 200;
-    o->SetActive(true);
-    return p;
+    return designer::ConfettiCannon(e, "Confetti", {3, -4.8f, 0}, 90, {1, 0.45f, 0.7f, 1},
+                                    {0.98f, 0.84f, 0.29f, 1});
 }
 
 MultiAnimate* BuildInstructions(eng::Object* canvas) {
