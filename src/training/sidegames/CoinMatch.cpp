@@ -57,6 +57,10 @@ std::vector<JCoin*> JCoin::GetAllTouchingCoins() {
 }
 
 void JCoin::Start() {
+    Invoke("DropTrail", 5);
+}
+
+void JCoin::DropTrail() {
     if (auto* trail = GetObject().Get<eng::TrailRenderer>()) GetEngine().Destroy(trail);
 }
 
@@ -237,7 +241,8 @@ JCoin::Colour CoinThrower::RandomColour() {
 ENG_REGISTER(JCoin, void, [](eng::TypeBuilder<JCoin>& t) {
     t.Field("dead", &JCoin::dead)
         .Field("settleTime", &JCoin::settleTime)
-        .Method("ActuallyDie", &JCoin::ActuallyDie);
+        .Method("ActuallyDie", &JCoin::ActuallyDie)
+        .Method("DropTrail", &JCoin::DropTrail);
 })
 ENG_REGISTER(CoinThrower, void, [](eng::TypeBuilder<CoinThrower>& t) {
     t.Field("startAmount", &CoinThrower::startAmount)

@@ -50,6 +50,8 @@ class JCoin : public eng::Behaviour, public eng::ContactHandler {
     std::vector<JCoin*> GetAllTouchingCoins();
     void Die();
     void ActuallyDie();
+    // The throw's trail goes once the coin has settled into the pile.
+    void DropTrail();
     // Another coin's part began or stopped touching this coin's trigger.
     void Touch(JCoin* other, bool begin);
 
