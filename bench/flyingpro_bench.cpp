@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "../tests/trainings/flying/FlyingProBot.h"
 #include "core/behaviours/CameraFollow.h"
@@ -82,7 +84,11 @@ void BM_FlyingProTenMinutes(benchmark::State& state) {
                 if (f == 3599) firstMinute = n;
                 lastMinute = n;
                 most = std::max(most, n);
+                if (std::getenv("FLYINGPRO_BENCH_MINUTES"))
+                    std::printf("minute %d: %zu objects\n", f / 3600 + 1, n);
             }
+            if (std::getenv("FLYINGPRO_BENCH_SLOW") && ms > 2)
+                std::printf("frame %d: %.2f ms (%s)\n", f, ms, duck.state.c_str());
         }
     }
     state.counters["mean_ms"] = total / static_cast<double>(frames);

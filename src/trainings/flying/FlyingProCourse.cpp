@@ -169,7 +169,7 @@ eng::Object* BuildCannon(eng::Engine& e, eng::Object& piece, const FlyingProPiec
                          : plan.kind == "moving"   ? "SlideCannon"
                                                    : "Cannon";
     eng::Object* look = Child(e, *o, "Barrel", {});
-    Draw(look, sprite, 20);
+    Draw(look, sprite, 300);  // over the duck: it sits inside the barrel
     AddPop(*look, 1);
     Cannon* cannon = nullptr;
     if (start) {
@@ -180,7 +180,7 @@ eng::Object* BuildCannon(eng::Engine& e, eng::Object& piece, const FlyingProPiec
         cannon = c;
         // The stand stays upright while the barrel swings.
         eng::Object* stand = Child(e, piece, "Cannon Stand", plan.position);
-        Draw(stand, "CannonStand", 19);
+        Draw(stand, "CannonStand", 299);
     } else if (plan.kind == "spinning") {
         auto* c = o->AddBehaviour<SpinningCannon>();
         c->turnSpeed = plan.turnSpeed;

@@ -64,6 +64,10 @@ void BuildBackdrop(eng::Engine& e, eng::Camera& camera) {
     r->size = {96, 4};
     r->color = eng::Color{0.85f, 0.93f, 1, 1};
     backdrop->hills.Bind(hills);
+    // The valley floor far below the gaps, under the hills.
+    eng::Object* valley = Sprite(e, "Valley", hills, "Valley", -91);
+    valley->SetLocalPosition({0, -4.45f, 0});
+    valley->SetLocalScale({200, 9, 1});
 }
 
 eng::AnimationCurve LeapX() {
@@ -108,7 +112,7 @@ FlyingProVavo* BuildDuck(eng::Engine& e, eng::Vec3 at) {
     duck->runSpeed = 9;
     duck->jumpAnimX = flying_pro_scene::LeapX();
     duck->jumpAnimY = flying_pro_scene::LeapY();
-    duck->xpMultipliers = {0.08f, 0.088f, 0.096f, 0.104f, 0.112f};
+    duck->xpMultipliers = {0.15f, 0.165f, 0.18f, 0.195f, 0.21f};
     return duck;
 }
 
@@ -134,7 +138,7 @@ FlyingProParts BuildFlyingProWorld(eng::Engine& e, const eng::ScreenSetup& scree
     eng::Object& camObject = camera.GetObject();
     auto* follow = camObject.AddBehaviour<SmoothFollow>();
     follow->target.Bind(&duck->GetObject());
-    follow->offset = {2.5f, 1.6f, -10};
+    follow->offset = {2.5f, 0.8f, -10};
     follow->smoothTime = 0.25f;
     follow->stayStillOnDeath = true;
     follow->bottom = -4;  // the first cliff's top is at 0: see the duck's landings

@@ -8,6 +8,8 @@
 #include "profile/Player.h"
 #include "profile/Transition.h"
 #include "training/TrainingGame.h"
+#include "training/TrainingList.h"
+#include "training/arcade/Arcade.h"
 #include "trainings/ArcadeOpens.h"
 #include "trainings/TrainingRunFixture.h"
 #include "trainings/flying/FlyingPro.h"
@@ -99,7 +101,12 @@ TEST_F(FlyingProRun, ThePauseFreezesTheCannons) {
     EXPECT_FLOAT_EQ(cannon->GetObject().Rotation(), angle);
 }
 
-TEST_F(FlyingProRun, TheArcadeOpensIt) {
+// The flying trainers' pro card and the arcade load it by its scene name.
+TEST_F(FlyingProRun, TheProCardAndTheArcadeReachIt) {
+    auto info = TrainingList::Find(Skills::Skill::flying, TrainingInfo::Type::pro);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(TrainingList::SceneName(*info), "Flying Pro");
+    EXPECT_TRUE(Arcade::TrainingBuilt(*info)) << "no longer \"COMING SOON\"";
     ExpectTheArcadeOpens(world, Skills::Skill::flying, "Flying Pro", TrainingInfo::Type::pro);
 }
 
