@@ -279,6 +279,11 @@ TEST_F(FlyingProTest, KillersEndTheRunOnlyInFlight) {
     ASSERT_TRUE(Until("falling", 30));
     EXPECT_TRUE(world.Logged("Death by killer object"));
     EXPECT_FLOAT_EQ(run->lastEndDelay, 3);
+    // A falling duck is not caught again: its run is ending.
+    Cannon* late = Loose({Where().x, Where().y});
+    world.Step(3);
+    EXPECT_EQ(duck->state, "falling");
+    EXPECT_FALSE(late->playerInside);
 }
 
 TEST_F(FlyingProTest, XPIsPaidOnlyForNewGroundAndAThrowBackTakesNothing) {
