@@ -1,0 +1,185 @@
+// The scene "CloudBounce": a sunset sky over a bed of bouncy clouds, with a few floating clouds to
+// ricochet off. Coins appear three at a time inside the view.
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/tween/MultiAnimate.h"
+#include "core/ui/Kit.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Render.h"
+#include "engine/ui/ScreenSetup.h"
+#include "engine/ui/UI.h"
+#include "looks/VavoRig.h"
+#include "training/CloudBounce.h"
+#include "training/Coin.h"
+
+namespace {
+constexpr const char* kCloudArt = "SideGames/CloudBounce/";
+
+eng::Object* CloudSprite(eng::Engine& e, const char* name, eng::Object* parent, const std::string& sprite,
+                         eng::Vec3 at, int order) {
+    eng::Object* o = e.CreateObject(name, parent);
+    o->SetLocalPosition(at);
+    auto* r = o->AddBehaviour<eng::SpriteRenderer>();
+    r->sprite = eng::Sprites::Load(sprite.find('/') == std::string::npos ? kCloudArt + sprite : sprite);
+    r->sortingOrder = order;
+    return o;
+}
+
+// A squash as the duck lands: the drawing flattens and springs back.
+void CloudWobble(eng::Object* drawing) {
+    auto* wobble = drawing->AddBehaviour<MultiAnimate>();
+    wobble->animateOnEvent = MultiAnimate::AniEvent::none;
+    wobble->playOrder = MultiAnimate::PlayOrder::allAtOnce;
+    MultiAnimate::AnimationSequence squash;
+    squash.name = "Squash";
+    squash.duration = 0.35f;
+    squash.propertyToAnimate = MultiAnimate::Property::scaleY;
+    squash.valueType = MultiAnimate::ValueType::absolute;
+    squash.startValue = 0.72f;
+    squash.endValue = 1;
+    squash.animationCurve = eng::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    wobble->animations.push_back(squash);
+}
+
+void BuildCloud(eng::Engine& e, eng::Vec2 at, float width, bool bottom) {
+    eng::Object* cloud = e.CreateObject(bottom ? "Bottom Cloud" : "Cloud");
+    cloud->SetPosition({at.x, at.y, 0});
+    auto* c = cloud->AddBehaviour<eng::CapsuleCollider2D>();
+    c->SetDirection(eng::CapsuleDirection::Horizontal);
+    c->SetSize({width, 0.9f});
+    c->SetMaterial({0.0f, 1.0f, "Cloud"});
+    cloud->AddBehaviour<CloudBounceCloud>()->bottom = bottom;
+    eng::Object* drawing =
+        CloudSprite(e, "Drawing", cloud, bottom ? "CloudBed" : "Cloud", {}, bottom ? 6 : 5);
+    drawing->SetLocalScale({width / 3.2f, width / 3.2f, 1});
+    CloudWobble(drawing);
+}
+
+eng::Object* BuildCloudCoin(eng::Engine& e) {
+    eng::Object* root = e.CreateObject("Cloud Bounce Coin");
+    eng::Object* coin = eng::Templates::Instantiate("Coin", root);
+    coin->SetLocalScale({1.6f, 1.6f, 1});
+    Coin* c = coin->Get<Coin>();
+    c->trainingGame = false;
+    c->cloudBounce = true;
+    return root;
+}
+
+void BuildCloudCanvas(eng::Object* canvas, CloudBounce& game) {
+    eng::Object* timer = kit::Anchored(canvas, "Timer", {1, 1}, {-46, -46}, {170, 170});
+    kit::Picture(kit::Fill(timer, "Face"), "Trainings/Swimming/TimerFace");
+    eng::Image* ring = kit::Picture(kit::Fill(timer, "Ring"), "Trainings/Swimming/TimerRing");
+    ring->type = eng::ImageType::Filled;
+    ring->fillMethod = eng::FillMethod::Radial360;
+    game.countdown.spinner = eng::Ref<eng::Image>(ring);
+    game.countdown.timerText =
+        eng::Ref<eng::Text>(kit::Label(timer, "Seconds", "30", 64, {0, 0}, {150, 90}, palette::white));
+
+    eng::Object* purse = kit::Anchored(canvas, "Coins", {0, 1}, {46, -46}, {420, 120});
+    kit::Rounded(purse, eng::Color{0.1f, 0.06f, 0.05f, 0.35f});
+    game.coinText =
+        eng::Ref<eng::Text>(kit::Label(purse, "Coin Text", "", 56, {0, 0}, {400, 110}, palette::white));
+
+    eng::Object* target = kit::Anchored(canvas, "Target Box", {0, 1}, {46, -180}, {420, 90});
+    kit::Rounded(target, palette::plum);
+    kit::Label(target, "Target", "CATCH 100 COINS", 40, {0, 0}, {400, 80}, palette::gold);
+    game.targetBox.Bind(target);
+
+    eng::Ref<CloudBounce> self(&game);
+    eng::Object* menu = kit::Fill(canvas, "Menu");
+    eng::Object* card = kit::Card(menu, "Card", {0, 0}, {900, 560});
+    eng::Object* band = kit::Node(card, "Title Band", {0, 200}, {900, 150});
+    kit::Rounded(band, palette::plum);
+    kit::ShadowLabel(band, "Title", "CLOUD BOUNCE", 84, {0, 0}, {860, 140}, palette::gold);
+    kit::Label(card, "Line", "Bounce on the clouds and catch all the coins you can in 30 seconds!", 42,
+               {0, 30}, {800, 150}, palette::ink);
+    kit::Label(card, "How", "Steer with left and right, or touch either side of the screen.", 32, {0, -70},
+               {820, 80}, palette::inkSoft);
+    ButtonDL* start = kit::Button(card, "START", {-170, -190}, {400, 116},
+                                  [self] {
+                                      if (CloudBounce* g = self.Get()) g->BeginButton();
+                                  },
+                                  {.background = palette::go, .pulse = true, .firstSelection = true});
+    if (eng::Object* label = start->GetObject().FindChild("Label"))
+        game.startButtonText = eng::Ref<eng::Text>(label->Get<eng::Text>());
+    kit::Button(card, "BACK", {250, -190}, {260, 116},
+                [self] {
+                    if (CloudBounce* g = self.Get()) g->QuitButton();
+                },
+                {.background = palette::stop});
+    game.menu.Bind(menu);
+    game.menuAnimation.animations.emplace_back(card, UIAnimationGroup::Position::top,
+                                               UIAnimationGroup::Position::bottom);
+
+    eng::Object* note = kit::Card(canvas, "Not Enough Coins", {0, 0}, {900, 260});
+    kit::Label(note, "Line", "You need 100 coins to play again.", 48, {0, 0}, {820, 200}, palette::ink);
+    note->SetActive(false);
+    game.notEnoughCoins.Bind(note);
+}
+
+void BuildCloudBounce(eng::Engine& e) {
+    eng::ScreenSetup screen = eng::CreateScreen(e, {0.98f, 0.78f, 0.62f, 1});
+    screen.mainCamera->orthographicSize = 5.4f;
+    screen.mainCamera->GetObject().SetPosition({0, 0, -10});
+    CloudSprite(e, "Sky", nullptr, "Sky", {0, 0, 0}, -30)->SetLocalScale({47, 5.5f, 1});
+    for (auto [x, y, s] :
+         std::vector<std::tuple<float, float, float>>{{-6, 3.2f, 1.3f}, {2, 4.1f, 1}, {7.5f, 2.4f, 1.5f}})
+        CloudSprite(e, "Far Cloud", nullptr, "Samples/Cloud", {x, y, 0}, -20)
+            ->SetLocalScale({s, s * 0.7f, 1});
+
+    for (float x = -8.4f; x <= 8.5f; x += 3.36f) BuildCloud(e, {x, -4.6f}, 3.6f, true);
+    for (auto [x, y, w] : std::vector<std::tuple<float, float, float>>{
+             {-5.5f, -0.6f, 2.6f}, {5.5f, -0.6f, 2.6f}, {0, 1.9f, 2.4f}})
+        BuildCloud(e, {x, y}, w, false);
+    for (float x : {-10.1f, 10.1f}) {
+        eng::Object* wall = e.CreateObject("Sky Edge");
+        wall->SetPosition({x, 5, 0});
+        auto* c = wall->AddBehaviour<eng::BoxCollider2D>();
+        c->SetSize({0.6f, 40});
+        c->SetMaterial({0.0f, 1.0f, "Sky Edge"});
+    }
+
+    eng::Object* duck = e.CreateObject("Vavo");
+    duck->tag = "Vavo";
+    duck->SetPosition({0, 3.2f, 0});
+    auto* body = duck->AddBehaviour<eng::Rigidbody2D>();
+    body->SetGravityScale(1);
+    body->SetAngularDrag(1.5f);
+    auto* collider = duck->AddBehaviour<eng::CircleCollider2D>();
+    collider->SetRadius(0.6f);
+    collider->SetMaterial({0.2f, 1.0f, "Bouncy Duck"});
+    vavo::RigOptions options;
+    options.direction = VavoGraphics::Direction::east;
+    // The rig's animations drive its own scale, so the duck's size sits on a holder above it.
+    eng::Object* holder = e.CreateObject("Vavo Graphics Holder", duck);
+    holder->SetLocalScale({0.3f, 0.3f, 1});
+    holder->SetLocalPosition({0, 0.05f, 0});
+    VavoGraphics* rig = vavo::CreateRig(e, holder, options);
+    rig->DrawEveryFacing();
+    rig->currentAnimation = VavoGraphics::AnimationName::standingSide;
+
+    auto* game = screen.mainCamera->GetObject().AddBehaviour<CloudBounce>();
+    game->vavo = eng::Ref<eng::Rigidbody2D>(body);
+    game->vavoBody.Bind(holder);
+
+    // Pinned to the top of the view while the duck is above it.
+    eng::Object* marker = CloudSprite(e, "Offscreen Indicator", nullptr, "Marker", {0, 4.7f, 0}, 60);
+    eng::Object* markerDuck = e.CreateObject("Offscreen Vavo", marker);
+    vavo::RigOptions small = options;
+    small.sortingOrderOffset = 70;
+    eng::Object* markerHolder = e.CreateObject("Vavo Graphics Holder", markerDuck);
+    markerHolder->SetLocalScale({0.14f, 0.14f, 1});
+    markerHolder->SetLocalPosition({0, -0.05f, 0});
+    vavo::CreateRig(e, markerHolder, small);
+    marker->SetActive(false);
+    game->offscreenIndicator.Bind(marker);
+    game->offscreenIndicatorVavo.Bind(markerDuck);
+    BuildCloudCanvas(screen.canvas, *game);
+}
+}  // namespace
+
+ENG_TEMPLATE("Cloud Bounce Coin", BuildCloudCoin)
+ENG_SCENE("CloudBounce", -1, BuildCloudBounce)

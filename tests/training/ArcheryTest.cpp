@@ -1,0 +1,210 @@
+// Archery: the bow, the reload, the stage changes under one countdown, the win and the time-out,
+// played with the keyboard alone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "SideGameFixture.h"
+#include "core/input/Input2.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "training/Archery.h"
+
+namespace side_game_test {
+namespace {
+
+class ArcheryTest : public SideGameTest {
+  protected:
+    Archery* Start() {
+        StartWithKeys("Archery");
+        Archery* game = world->FindFirst<Archery>();
+        EXPECT_TRUE(game && game->started);
+        return game;
+    }
+    std::vector<ArcheryTarget*> Targets() { return world->FindAll<ArcheryTarget>(); }
+
+    // An angle (degrees) that carries an arrow from `from` to `to` at the shooting speed without
+    // meeting cover on the way: the flat shot where it is clear, else the lob.
+    float AimAngle(eng::Vec2 from, eng::Vec2 to, bool lob = false) {
+        auto* physics = eng::PhysicsWorld::Find(world.GetEngine());
+        const float g = -physics->Gravity().y;
+        const float v = Archery::kShootSpeed, dx = to.x - from.x, dy = to.y - from.y;
+        const float root = std::sqrt(std::max(0.0f, v * v * v * v - g * (g * dx * dx + 2 * dy * v * v)));
+        const float low = std::atan2(v * v - root, g * dx), high = std::atan2(v * v + root, g * dx);
+        eng::QueryFilter solids;
+        solids.triggers = false;
+        auto clear = [&](float a) {
+            eng::Vec2 p = from;
+            for (float t = 0.02f; t < 4; t += 0.02f) {
+                eng::Vec2 q{from.x + v * std::cos(a) * t, from.y + v * std::sin(a) * t - g * t * t / 2};
+                if (eng::Vec2::Distance(q, to) < 0.5f) return true;
+                // The arrow has a body: its path is a band, not a line.
+                for (float dy2 : {-0.15f, 0.0f, 0.15f})
+                    if (physics->Linecast(p + eng::Vec2{0, dy2}, q + eng::Vec2{0, dy2}, solids)) return false;
+                p = q;
+            }
+            return false;
+        };
+        return (!lob && clear(low) ? low : high) * 57.29578f;
+    }
+    // Turns the keyboard aim onto the shot (the bow settles on it) and shoots with Space; then
+    // waits until the arrow has landed or broken its target.
+    void ShootAt(Archery* game, ArcheryTarget* target, bool lob) {
+        const eng::Vec2 at = target->GetObject().Position().xy();
+        for (int pass = 0; pass < 2; ++pass) {
+            const float want = AimAngle(game->arrowShootPoint.Get()->Position().xy(), at, lob);
+            for (int guard = 0; guard < 200 && std::fabs(game->keyAim - want) > 0.8f; ++guard) {
+                const eng::Key key = game->keyAim < want ? eng::Key::UpArrow : eng::Key::DownArrow;
+                Down(key);
+                world.Step(1);
+                Up(key);
+            }
+            world.Step(8);
+        }
+        Tap(eng::Key::Space);
+        world.StepUntil(
+            [&] {
+                for (Arrow* arrow : world->FindAll<Arrow>())
+                    if (!arrow->hit) return false;
+                return game->readyToShoot;
+            },
+            240);
+    }
+    // Shoots every target of each stage until the game leaves for the overworld.
+    void PlayToTheEnd(Archery* game) {
+        Tap(eng::Key::UpArrow);  // the keyboard takes the aim
+        ArcheryTarget* last = nullptr;
+        for (int shots = 0, frames = 0;
+             shots < 40 && frames < 60 * 45 && !Archery::won && game->countdown.timer > 0;
+             ++shots, ++frames) {
+            auto targets = Targets();
+            if (targets.empty() || game->loading) {
+                world.Step(1);
+                --shots;
+                continue;
+            }
+            // A flat shot that missed is tried again as a lob, as a player would.
+            const bool lob = targets.front() == last;
+            last = targets.front();
+            ShootAt(game, last, lob);
+        }
+    }
+};
+
+TEST_F(ArcheryTest, TheBowBendsWithTheDragAndTurnsWithinItsLimits) {
+    Archery* game = Start();
+    game->PullBack({-1, 0});
+    EXPECT_NEAR(game->frontWing.Get()->LocalPosition().x, (0.382f + 0.088f) / 2, 1e-4f) << "half drawn";
+    game->PullBack({-4, 0});
+    EXPECT_NEAR(game->frontWing.Get()->LocalPosition().x, 0.088f, 1e-4f) << "fully drawn at 2 units";
+    game->rotation = 350;
+    game->PullBack({-1, 0});  // aims straight ahead: a quarter of the way there
+    EXPECT_FLOAT_EQ(game->rotation, 352.5f);
+    game->PullBack({-0.05f, 0});  // too short to turn the bow
+    EXPECT_FLOAT_EQ(game->rotation, 352.5f);
+    for (int k = 0; k < 60; ++k) game->PullBack({1, 1});  // the drag up-right aims down-left
+    EXPECT_FLOAT_EQ(game->rotation, 340) << "never more than 20 degrees below the horizontal";
+    for (int k = 0; k < 60; ++k) game->PullBack({-0.05f, -1});  // aims straight up
+    EXPECT_FLOAT_EQ(game->rotation, 445) << "never more than 85 degrees above it";
+    EXPECT_FLOAT_EQ(game->pivot.Get()->LocalRotation(), 445);
+}
+
+TEST_F(ArcheryTest, AShortDragTurnsTheBowButShootsNothing) {
+    Archery* game = Start();
+    const eng::Vec2 centre{960, 540};
+    input->Push(eng::InputEvent::MouseMove(centre));
+    world.Step(1);
+    input->Push(eng::InputEvent::MouseDown(0));
+    world.Step(1);
+    ASSERT_TRUE(game->dragging);
+    input->Push(eng::InputEvent::MouseMove(centre + eng::Vec2{-90, -40}));  // under one world unit
+    world.Step(3);
+    input->Push(eng::InputEvent::MouseUp(0));
+    world.Step(2);
+    EXPECT_FALSE(game->dragging);
+    EXPECT_TRUE(world->FindAll<Arrow>().empty()) << "a drag of 1 unit or less does not shoot";
+    EXPECT_TRUE(game->readyToShoot);
+    EXPECT_GE(game->rotation, 340.0f) << "the bow still turned while it was held";
+
+    input->Push(eng::InputEvent::MouseDown(0));
+    world.Step(1);
+    input->Push(eng::InputEvent::MouseMove(centre + eng::Vec2{-300, -100}));
+    world.Step(3);
+    input->Push(eng::InputEvent::MouseUp(0));
+    world.Step(2);
+    ASSERT_EQ(world->FindAll<Arrow>().size(), 1u);
+    EXPECT_FALSE(game->readyToShoot);
+    EXPECT_FALSE(game->arrowShootPoint.Get()->ActiveSelf()) << "the resting arrow left the bow";
+    EXPECT_TRUE(game->taughtString.Get()->ActiveSelf());
+    world.StepSeconds(0.55f);
+    EXPECT_TRUE(game->readyToShoot) << "reloaded half a second later";
+    EXPECT_TRUE(game->pulledString.Get()->ActiveSelf());
+}
+
+TEST_F(ArcheryTest, AStageClearedDuringTheReloadChangesAfterIt) {
+    Archery* game = Start();
+    Tap(eng::Key::UpArrow);
+    Tap(eng::Key::Space);  // an arrow in flight: the stage-clear check is off
+    ASSERT_FALSE(game->readyToShoot);
+    for (ArcheryTarget* t : Targets()) t->Hit();
+    world.Step(3);
+    EXPECT_EQ(game->currentLevel, 0);
+    EXPECT_FALSE(game->loading) << "no stage change while reloading";
+    world.StepSeconds(0.5f);
+    EXPECT_TRUE(game->loading || game->currentLevel == 1);
+    world.StepSeconds(0.4f);
+    EXPECT_EQ(game->currentLevel, 1);
+    EXPECT_FALSE(game->loading);
+    EXPECT_TRUE(world->FindAll<Arrow>().empty()) << "a new stage clears the arrows";
+    EXPECT_TRUE(game->levels[1].Get()->ActiveSelf());
+    EXPECT_FALSE(game->levels[0].Get()->ActiveSelf());
+    const eng::Vec3 marker = game->levels[1].Get()->Children().front()->Position();
+    EXPECT_NEAR(game->vavo.Get()->Position().x, marker.x, 1e-4f) << "the duck stands at the stage's marker";
+}
+
+TEST_F(ArcheryTest, AnArrowThatHitSomethingElseBreaksNoTarget) {
+    Archery* game = Start();
+    ArcheryTarget* target = Targets().front();
+    eng::Object* arrow = eng::Templates::Instantiate(game->arrowTemplate, target->GetObject().Position());
+    arrow->Get<Arrow>()->hit = true;
+    world.Step(3);
+    EXPECT_FALSE(target->IsDestroyed()) << "a spent arrow falling onto a target leaves it whole";
+}
+
+TEST_F(ArcheryTest, SixStagesClearedInTimeWinAndTheFlagOutlivesTheScene) {
+    Archery* game = Start();
+    PlayToTheEnd(game);
+    EXPECT_TRUE(Archery::won);
+    EXPECT_EQ(Transition::targetScene, "Overworld");
+    ASSERT_TRUE(Arrives("Overworld"));
+    EXPECT_TRUE(ArcheryState::won) << "the quest giver reads it on the overworld";
+}
+
+TEST_F(ArcheryTest, TimeRunningOutShowsThePanelAndRetryStartsAgain) {
+    Archery* game = Start();
+    EXPECT_NEAR(game->countdown.flooredTime, 39, 0.01f) << "the first frame only set the floor";
+    world.StepSeconds(40.2f);
+    EXPECT_FALSE(Archery::won);
+    EXPECT_TRUE(game->loading);
+    EXPECT_LT(world->GetTime().timeScale, 0.5f);
+    EXPECT_TRUE(game->outOfTime.Get()->ActiveSelf());
+    world.Step(30);
+    Tap(eng::Key::Return);  // RETRY is the panel's first choice
+    ASSERT_TRUE(Arrives("Archery"));
+    Archery* again = world->FindFirst<Archery>();
+    ASSERT_TRUE(again);
+    EXPECT_FLOAT_EQ(again->countdown.timer, 40);
+    EXPECT_EQ(again->currentLevel, 0);
+}
+
+TEST_F(ArcheryTest, QuitClearsTheFlag) {
+    Archery* game = Start();
+    Archery::won = true;
+    game->QuitButton();
+    EXPECT_FALSE(Archery::won);
+    EXPECT_EQ(Transition::targetScene, "Overworld");
+}
+
+}  // namespace
+}  // namespace side_game_test
