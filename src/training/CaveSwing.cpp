@@ -37,6 +37,8 @@ eng::Vec2 CaveSwingVavo::ReleaseVelocity(eng::Vec2 current, eng::Vec2 previous, 
 
 void CaveSwingVavo::Start() {
     Music::CrossFade("Mini Game", 1);
+    // The cave has no start panel: the run begins at once, whatever the last scene left.
+    eng::Time::SetTimeScale(1);
     eng::Camera* cam = eng::Camera::Main();
     if (cam && cam->Aspect() < 1.6666666f) {
         cam->orthographicSize = 6;

@@ -25,7 +25,9 @@ class SideGameTest : public ::testing::Test {
     SideGameTest() {
         eng::StateResets::ResetAll();
         auto& engine = world.GetEngine();
-        input = eng::InstallPlaySystems(engine).input;
+        eng::PlaySystems systems = eng::InstallPlaySystems(engine);
+        input = systems.input;
+        renderer = systems.renderer;
         eng::AddMemoryPreferences(engine);
         AddSoundPlayers(engine);
         eng::GlobalRandom().Seed(67);
@@ -59,6 +61,7 @@ class SideGameTest : public ::testing::Test {
     transition_test::SceneStandIns scenes;
     eng::TestWorld world;
     eng::Input* input = nullptr;
+    eng::RenderSystem* renderer = nullptr;
 };
 
 }  // namespace side_game_test
