@@ -5,6 +5,7 @@
 
 #include "core/audio/Music.h"
 #include "core/audio/SFX.h"
+#include "core/input/GamepadSelectionController.h"
 #include "core/input/Input2.h"
 #include "core/input/MobileControls.h"
 #include "core/tween/MultiAnimate.h"
@@ -34,6 +35,7 @@ void CloudBounce::Start() {
     if (eng::Object* box = targetBox.Get()) box->SetActive(!paid);
     if (eng::Text* t = startButtonText.Get()) t->text = paid ? "START <sprite=1> 1" : "START";
     if (eng::Text* t = coinText.Get()) t->text = Coins::GetBronzeString(0, "");
+    StartRoutine(GamepadSelectionController::SelectDefault(0.2f));
     eng::Ref<CloudBounce> self(this);
     Coin::cloudBounceCollect = [self](int value) {
         if (CloudBounce* game = self.Get()) game->CollectCoin(value);

@@ -2,6 +2,7 @@
 // list, the bounces and the speed limit, and a play steered with the keyboard alone.
 #include <gtest/gtest.h>
 
+#include "../trainings/StateHash.h"
 #include "SideGameFixture.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
@@ -137,6 +138,40 @@ TEST_F(CloudBounceTest, APlaySteeredByKeysNeverPassesFifteenAndEndsAfterThirtySe
     world.StepSeconds(25);
     EXPECT_EQ(Transition::targetScene, "Overworld") << "a free play's end";
     EXPECT_TRUE(Arrives("Overworld"));
+}
+
+}  // namespace
+}  // namespace side_game_test
+
+namespace side_game_test {
+namespace {
+
+TEST_F(CloudBounceTest, TheSameSeedAndKeysBounceTheSameWay) {
+    auto play = [&] {
+        eng::GlobalRandom().Seed(20);
+        StartWithKeys("CloudBounce");
+        CloudBounce* game = world->FindFirst<CloudBounce>();
+        for (int f = 0; f < 60 * 8; ++f) {
+            if (f % 90 == 0) Down(f % 180 == 0 ? eng::Key::LeftArrow : eng::Key::RightArrow);
+            if (f % 90 == 45) {
+                Up(eng::Key::LeftArrow);
+                Up(eng::Key::RightArrow);
+            }
+            world.Step(1);
+        }
+        Up(eng::Key::LeftArrow);
+        Up(eng::Key::RightArrow);
+        training_test::StateHash hash;
+        const eng::Vec3 p = game->vavo.Get()->GetObject().Position();
+        hash.Mix(p.x), hash.Mix(p.y), hash.Mix(game->vavo.Get()->Velocity().x);
+        hash.Mix(static_cast<float>(CloudBounce::coins)), hash.Mix(static_cast<float>(game->i));
+        for (Coin* c : world->FindAll<Coin>()) hash.Mix(c->GetObject().Position().x);
+        return hash.value;
+    };
+    const uint64_t first = play();
+    world.GetEngine().LoadSceneNow("Overworld");
+    world.Step(1);
+    EXPECT_EQ(play(), first);
 }
 
 }  // namespace
