@@ -178,7 +178,7 @@ void Archery::RunTimer() {
         SetObjectShown(outOfTime, true);
         StartRoutine(outOfTimeAnimation.Animate(true, nullptr, true));
         StartRoutine(GamepadSelectionController::SelectDefault(0.3f));
-        if (eng::Image* ring = countdown.spinner.Get()) ring->fillAmount = 0;
+        countdown.ShowZero();
     }
 }
 

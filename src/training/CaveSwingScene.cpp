@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/behaviours/SpriteShapes.h"
+#include "core/input/Input2.h"
+#include "core/ui/Kit.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Render.h"
@@ -42,6 +44,8 @@ void Ledge(eng::Engine& e, float x0, float x1) {
 }
 
 void SpikePit(eng::Engine& e, float x0, float x1) {
+    eng::Object* floor = Tiled(e, "Pit Floor", "Ledge", {(x0 + x1) / 2, -6.5f}, {x1 - x0, 6}, 2);
+    floor->Get<eng::SpriteRenderer>()->color = eng::Color{0.55f, 0.5f, 0.6f, 1};
     eng::Object* o = Tiled(e, "Spikes", "Spikes", {(x0 + x1) / 2, -3.1f}, {x1 - x0, 0.8f}, 3);
     o->tag = "Killer";
     auto* c = o->AddBehaviour<eng::BoxCollider2D>();
@@ -142,6 +146,14 @@ void BuildCaveSwing(eng::Engine& e) {
     ropeObject->SetActive(false);
     game->rope.Bind(ropeObject);
     BuildCave(e, *game);
+
+    // The one thing to know: how to let go.
+    eng::Object* hint = kit::Anchored(screen.canvas, "Hint", {0.5f, 1}, {0, -60}, {1400, 90});
+    kit::Rounded(hint, eng::Color{0.1f, 0.06f, 0.05f, 0.45f});
+    kit::Label(hint, "Text",
+               Input2::GetString("", "TAP TO LET GO OF THE ROPE", "PRESS A TO LET GO OF THE ROPE",
+                                 "PRESS SPACE TO LET GO OF THE ROPE", "CLICK TO LET GO OF THE ROPE"),
+               44, {0, 0}, {1360, 80}, palette::white);
 }
 }  // namespace
 

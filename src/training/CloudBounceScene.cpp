@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/tween/MultiAnimate.h"
+#include "core/ui/AlignToSide.h"
 #include "core/ui/Kit.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
@@ -134,12 +135,20 @@ void BuildCloudBounce(eng::Engine& e) {
     for (auto [x, y, w] : std::vector<std::tuple<float, float, float>>{
              {-5.5f, -0.6f, 2.6f}, {5.5f, -0.6f, 2.6f}, {0, 1.9f, 2.4f}})
         BuildCloud(e, {x, y}, w, false);
-    for (float x : {-10.1f, 10.1f}) {
+    // Invisible walls just outside the view's sides, whatever the screen's shape, and never wider
+    // than the cloud bed.
+    for (bool right : {false, true}) {
         eng::Object* wall = e.CreateObject("Sky Edge");
-        wall->SetPosition({x, 5, 0});
+        wall->SetPosition({right ? 10.1f : -10.1f, 5, 0});
         auto* c = wall->AddBehaviour<eng::BoxCollider2D>();
         c->SetSize({0.6f, 40});
         c->SetMaterial({0.0f, 1.0f, "Sky Edge"});
+        if (screen.mainCamera->Aspect() < 16.0f / 9 - 0.01f) {
+            auto* align = wall->AddBehaviour<AlignToSide>();
+            align->side = right ? AlignToSide::Side::right : AlignToSide::Side::left;
+            align->offset = right ? 0.3f : -0.3f;
+            align->update = true;
+        }
     }
 
     eng::Object* duck = e.CreateObject("Vavo");
