@@ -29,7 +29,7 @@ eng::Vec3 ArcheryBlend(eng::Vec3 a, eng::Vec3 b, float t) {
     return a + (b - a) * t;
 }
 
-void SetObjectShown(const eng::ObjectLink& link, bool shown) {
+void ArcheryShown(const eng::ObjectLink& link, bool shown) {
     if (eng::Object* o = link.Get()) o->SetActive(shown);
 }
 }  // namespace
@@ -65,7 +65,7 @@ void Archery::BeginButton() {
 
 void Archery::Begin() {
     eng::Time::SetTimeScale(1);
-    SetObjectShown(menu, false);
+    ArcheryShown(menu, false);
     started = true;
 }
 
@@ -133,8 +133,8 @@ void Archery::PullBack(eng::Vec2 drag) {
 eng::Routine Archery::Shoot(eng::Vec2 drag) {
     eng::Ref<Archery> self(this);
     SFX::Play("Menu Whoosh 6", GetObject().Position(), true, 1, 1);
-    SetObjectShown(pulledString, false);
-    SetObjectShown(taughtString, true);
+    ArcheryShown(pulledString, false);
+    ArcheryShown(taughtString, true);
     readyToShoot = false;
     if (eng::Object* point = arrowShootPoint.Get()) {
         if (eng::Object* arrow =
@@ -148,8 +148,8 @@ eng::Routine Archery::Shoot(eng::Vec2 drag) {
     if (eng::Object* point = arrowShootPoint.Get()) point->SetActive(true);
     readyToShoot = true;
     if (eng::Object* wing = frontWing.Get()) wing->SetLocalPosition(kWingRest);
-    SetObjectShown(pulledString, true);
-    SetObjectShown(taughtString, false);
+    ArcheryShown(pulledString, true);
+    ArcheryShown(taughtString, false);
 }
 
 eng::Routine Archery::LoadNextLevel() {
@@ -175,7 +175,7 @@ void Archery::RunTimer() {
         loading = true;
         won = false;
         eng::Time::SetTimeScale(0);
-        SetObjectShown(outOfTime, true);
+        ArcheryShown(outOfTime, true);
         StartRoutine(outOfTimeAnimation.Animate(true, nullptr, true));
         StartRoutine(GamepadSelectionController::SelectDefault(0.3f));
         countdown.ShowZero();

@@ -27,8 +27,8 @@ eng::Object* CaveSprite(eng::Engine& e, const char* name, eng::Object* parent, c
     return o;
 }
 
-eng::Object* Tiled(eng::Engine& e, const char* name, const char* sprite, eng::Vec2 centre, eng::Vec2 size,
-                   int order) {
+eng::Object* CaveTiled(eng::Engine& e, const char* name, const char* sprite, eng::Vec2 centre, eng::Vec2 size,
+                       int order) {
     eng::Object* o = CaveSprite(e, name, nullptr, sprite, {centre.x, centre.y, 0}, order);
     auto* r = o->Get<eng::SpriteRenderer>();
     r->drawMode = eng::SpriteDrawMode::Tiled;
@@ -37,29 +37,30 @@ eng::Object* Tiled(eng::Engine& e, const char* name, const char* sprite, eng::Ve
 }
 
 // A rock ledge from x0 to x1 whose top is at kLedgeTop.
-void Ledge(eng::Engine& e, float x0, float x1) {
+void CaveLedge(eng::Engine& e, float x0, float x1) {
     const float depth = 8;
-    eng::Object* o = Tiled(e, "Ledge", "Ledge", {(x0 + x1) / 2, kLedgeTop - depth / 2}, {x1 - x0, depth}, 4);
+    eng::Object* o =
+        CaveTiled(e, "Ledge", "Ledge", {(x0 + x1) / 2, kLedgeTop - depth / 2}, {x1 - x0, depth}, 4);
     o->AddBehaviour<eng::BoxCollider2D>()->SetSize({x1 - x0, depth});
 }
 
-void SpikePit(eng::Engine& e, float x0, float x1) {
-    eng::Object* floor = Tiled(e, "Pit Floor", "Ledge", {(x0 + x1) / 2, -6.5f}, {x1 - x0, 6}, 2);
+void CavePit(eng::Engine& e, float x0, float x1) {
+    eng::Object* floor = CaveTiled(e, "Pit Floor", "Ledge", {(x0 + x1) / 2, -6.5f}, {x1 - x0, 6}, 2);
     floor->Get<eng::SpriteRenderer>()->color = eng::Color{0.55f, 0.5f, 0.6f, 1};
-    eng::Object* o = Tiled(e, "Spikes", "Spikes", {(x0 + x1) / 2, -3.1f}, {x1 - x0, 0.8f}, 3);
+    eng::Object* o = CaveTiled(e, "Spikes", "Spikes", {(x0 + x1) / 2, -3.1f}, {x1 - x0, 0.8f}, 3);
     o->tag = "Killer";
     auto* c = o->AddBehaviour<eng::BoxCollider2D>();
     c->SetSize({x1 - x0, 0.6f});
     c->SetTrigger(true);
 }
 
-void Stalactite(eng::Engine& e, eng::Vec2 at) {
+void CaveStalactite(eng::Engine& e, eng::Vec2 at) {
     eng::Object* o =
         CaveSprite(e, "Stalactite", nullptr, "Trainings/Endurance/Stalactite", {at.x, at.y, 0}, 3);
     o->SetLocalScale({0.5f, 0.5f, 1});
 }
 
-eng::Object* Point(eng::Engine& e, const char* name, eng::Vec2 at) {
+eng::Object* CavePoint(eng::Engine& e, const char* name, eng::Vec2 at) {
     eng::Object* o = e.CreateObject(name);
     o->SetPosition({at.x, at.y, 0});
     return o;
@@ -77,8 +78,8 @@ const std::vector<CaveSwingPlan>& CaveSwings() {
 }
 
 void BuildCave(eng::Engine& e, CaveSwingVavo& duck) {
-    Tiled(e, "Cave Wall", "CaveWall", {32, 1}, {100, 16}, -30);
-    Tiled(e, "Cave Roof", "CaveRoof", {32, 6.6f}, {100, 2}, 8)
+    CaveTiled(e, "Cave Wall", "CaveWall", {32, 1}, {100, 16}, -30);
+    CaveTiled(e, "Cave Roof", "CaveRoof", {32, 6.6f}, {100, 2}, 8)
         ->AddBehaviour<eng::BoxCollider2D>()
         ->SetSize({100, 1.4f});
     CaveSprite(e, "Daylight", nullptr, "Daylight", {72, 1.5f, 0}, -20)->SetLocalScale({2, 2, 1});
@@ -89,24 +90,24 @@ void BuildCave(eng::Engine& e, CaveSwingVavo& duck) {
     for (const CaveSwingPlan& plan : CaveSwings()) {
         const eng::Vec2 anchor{plan.anchorX, plan.anchorY};
         const eng::Vec2 catchAt = anchor + eng::Vec2{-2.83f, -2.83f};
-        Ledge(e, ledgeStart, anchor.x - 3.2f);
-        SpikePit(e, anchor.x - 3.2f, anchor.x + 2.2f);
-        eng::Object* jump = Point(e, "Jump Point", {anchor.x - 4.6f, kLedgeTop + 1});
+        CaveLedge(e, ledgeStart, anchor.x - 3.2f);
+        CavePit(e, anchor.x - 3.2f, anchor.x + 2.2f);
+        eng::Object* jump = CavePoint(e, "Jump Point", {anchor.x - 4.6f, kLedgeTop + 1});
         jump->tag = "JumpPoint";
         auto* trigger = jump->AddBehaviour<eng::BoxCollider2D>();
         trigger->SetSize({0.3f, 2});
         trigger->SetTrigger(true);
         CaveSprite(e, "Hook", nullptr, "Hook", {anchor.x, anchor.y + 0.15f, 0}, 7);
-        Stalactite(e, {anchor.x - 5.5f, 5.9f});
-        Stalactite(e, {anchor.x + 3.6f, 5.9f});
+        CaveStalactite(e, {anchor.x - 5.5f, 5.9f});
+        CaveStalactite(e, {anchor.x + 3.6f, 5.9f});
         CaveSwingVavo::Level level;
-        level.swingPoint.Bind(Point(e, "Swing Point", catchAt));
-        level.anchorPoint.Bind(Point(e, "Anchor Point", anchor));
-        level.cameraPoint.Bind(Point(e, "Camera Point", {anchor.x + 0.5f, 1.2f}));
+        level.swingPoint.Bind(CavePoint(e, "Swing Point", catchAt));
+        level.anchorPoint.Bind(CavePoint(e, "Anchor Point", anchor));
+        level.cameraPoint.Bind(CavePoint(e, "Camera Point", {anchor.x + 0.5f, 1.2f}));
         duck.levels.push_back(level);
         ledgeStart = anchor.x + 2.2f;
     }
-    Ledge(e, ledgeStart, 90);
+    CaveLedge(e, ledgeStart, 90);
 }
 
 void BuildCaveSwing(eng::Engine& e) {

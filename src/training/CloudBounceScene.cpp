@@ -45,7 +45,7 @@ void CloudWobble(eng::Object* drawing) {
     wobble->animations.push_back(squash);
 }
 
-void BuildCloud(eng::Engine& e, eng::Vec2 at, float width, bool bottom) {
+void BuildBounceCloud(eng::Engine& e, eng::Vec2 at, float width, bool bottom) {
     eng::Object* cloud = e.CreateObject(bottom ? "Bottom Cloud" : "Cloud");
     cloud->SetPosition({at.x, at.y, 0});
     auto* c = cloud->AddBehaviour<eng::CapsuleCollider2D>();
@@ -131,10 +131,10 @@ void BuildCloudBounce(eng::Engine& e) {
         CloudSprite(e, "Far Cloud", nullptr, "Samples/Cloud", {x, y, 0}, -20)
             ->SetLocalScale({s, s * 0.7f, 1});
 
-    for (float x = -8.4f; x <= 8.5f; x += 3.36f) BuildCloud(e, {x, -4.6f}, 3.6f, true);
+    for (float x = -8.4f; x <= 8.5f; x += 3.36f) BuildBounceCloud(e, {x, -4.6f}, 3.6f, true);
     for (auto [x, y, w] : std::vector<std::tuple<float, float, float>>{
              {-5.5f, -0.6f, 2.6f}, {5.5f, -0.6f, 2.6f}, {0, 1.9f, 2.4f}})
-        BuildCloud(e, {x, y}, w, false);
+        BuildBounceCloud(e, {x, y}, w, false);
     // Invisible walls just outside the view's sides, whatever the screen's shape, and never wider
     // than the cloud bed.
     for (bool right : {false, true}) {
