@@ -13,18 +13,14 @@
 #include "engine/ui/UI.h"
 #include "looks/VavoRig.h"
 #include "training/Archery.h"
+#include "training/SideGameKit.h"
 
 namespace {
 constexpr const char* kArcheryArt = "SideGames/Archery/";
 
 eng::Object* ArcherySprite(eng::Engine& e, const char* name, eng::Object* parent, const std::string& sprite,
                            eng::Vec3 at, int order) {
-    eng::Object* o = e.CreateObject(name, parent);
-    o->SetLocalPosition(at);
-    auto* r = o->AddBehaviour<eng::SpriteRenderer>();
-    r->sprite = eng::Sprites::Load(sprite.find('/') == std::string::npos ? kArcheryArt + sprite : sprite);
-    r->sortingOrder = order;
-    return o;
+    return side_games::Sprite(e, name, parent, kArcheryArt, sprite, at, order);
 }
 
 // A box the arrows stick in.
@@ -171,29 +167,12 @@ void BuildArcheryBow(eng::Engine& e, eng::Object* duck, Archery& game) {
     game.taughtString.Bind(taught);
 }
 
-eng::Object* ArcheryPanel(eng::Object* canvas, const char* name, const char* title, const char* line) {
-    eng::Object* panel = kit::Fill(canvas, name);
-    eng::Object* card = kit::Card(panel, "Card", {0, 0}, {900, 560});
-    eng::Object* band = kit::Node(card, "Title Band", {0, 200}, {900, 150});
-    kit::Rounded(band, palette::plum);
-    kit::ShadowLabel(band, "Title", title, 84, {0, 0}, {860, 140}, palette::gold);
-    kit::Label(card, "Line", line, 44, {0, 30}, {800, 160}, palette::ink);
-    return panel;
-}
-
 void BuildArcheryCanvas(eng::Object* canvas, Archery& game) {
-    eng::Object* timer = kit::Anchored(canvas, "Timer", {1, 1}, {-46, -46}, {170, 170});
-    kit::Picture(kit::Fill(timer, "Face"), "Trainings/Swimming/TimerFace");
-    eng::Image* ring = kit::Picture(kit::Fill(timer, "Ring"), "Trainings/Swimming/TimerRing");
-    ring->type = eng::ImageType::Filled;
-    ring->fillMethod = eng::FillMethod::Radial360;
-    game.countdown.spinner = eng::Ref<eng::Image>(ring);
-    game.countdown.timerText =
-        eng::Ref<eng::Text>(kit::Label(timer, "Seconds", "40", 64, {0, 0}, {150, 90}, palette::white));
+    side_games::CountdownRing(canvas, game.countdown, "40");
 
     eng::Ref<Archery> self(&game);
-    eng::Object* menu = ArcheryPanel(canvas, "Menu", "ARCHERY",
-                                     "Break every target on all six stages before the 40 seconds run out!");
+    eng::Object* menu = side_games::Panel(
+        canvas, "Menu", "ARCHERY", "Break every target on all six stages before the 40 seconds run out!");
     eng::Object* card = menu->Children().front();
     kit::Label(card, "How", "Drag back and let go to shoot. Keys: up and down aim, Space shoots.", 32,
                {0, -80}, {820, 90}, palette::inkSoft);
@@ -207,7 +186,7 @@ void BuildArcheryCanvas(eng::Object* canvas, Archery& game) {
                                                UIAnimationGroup::Position::bottom);
 
     eng::Object* out =
-        ArcheryPanel(canvas, "Out Of Time", "OUT OF TIME!", "The targets won this time. Try again?");
+        side_games::Panel(canvas, "Out Of Time", "OUT OF TIME!", "The targets won this time. Try again?");
     eng::Object* outCard = out->Children().front();
     kit::Button(outCard, "RETRY", {-200, -170}, {340, 116},
                 [self] {
@@ -262,15 +241,7 @@ void BuildArchery(eng::Engine& e) {
         game->levels.back().Bind(BuildArcheryStage(e, static_cast<int>(i), ArcheryStages()[i]));
     }
 
-    eng::Object* duck = e.CreateObject("Vavo");
-    vavo::RigOptions options;
-    options.direction = VavoGraphics::Direction::east;
-    // The rig's animations drive its own scale, so the duck's size sits on a holder above it.
-    eng::Object* holder = e.CreateObject("Vavo Graphics Holder", duck);
-    holder->SetLocalScale({0.32f, 0.32f, 1});
-    VavoGraphics* rig = vavo::CreateRig(e, holder, options);
-    rig->DrawEveryFacing();
-    rig->currentAnimation = VavoGraphics::AnimationName::standingSide;
+    eng::Object* duck = side_games::MakeDuck(e, {}, 0.32f).object;
     game->vavo.Bind(duck);
     BuildArcheryBow(e, duck, *game);
     BuildArcheryCanvas(screen.canvas, *game);

@@ -12,6 +12,7 @@
 #include "engine/ui/ScreenSetup.h"
 #include "looks/VavoRig.h"
 #include "training/CaveSwingVavo.h"
+#include "training/SideGameKit.h"
 
 namespace {
 constexpr const char* kCaveArt = "SideGames/CaveSwing/";
@@ -19,12 +20,7 @@ constexpr float kLedgeTop = -0.6f;
 
 eng::Object* CaveSprite(eng::Engine& e, const char* name, eng::Object* parent, const std::string& sprite,
                         eng::Vec3 at, int order) {
-    eng::Object* o = e.CreateObject(name, parent);
-    o->SetLocalPosition(at);
-    auto* r = o->AddBehaviour<eng::SpriteRenderer>();
-    r->sprite = eng::Sprites::Load(sprite.find('/') == std::string::npos ? kCaveArt + sprite : sprite);
-    r->sortingOrder = order;
-    return o;
+    return side_games::Sprite(e, name, parent, kCaveArt, sprite, at, order);
 }
 
 eng::Object* CaveTiled(eng::Engine& e, const char* name, const char* sprite, eng::Vec2 centre, eng::Vec2 size,
@@ -115,25 +111,12 @@ void BuildCaveSwing(eng::Engine& e) {
     screen.mainCamera->orthographicSize = 5;
     screen.mainCamera->GetObject().SetPosition({6.5f, 1.2f, -10});
 
-    eng::Object* duck = e.CreateObject("Vavo");
-    duck->tag = "Vavo";
-    duck->SetPosition({-2, kLedgeTop + 0.6f, 0});
-    auto* body = duck->AddBehaviour<eng::Rigidbody2D>();
-    body->SetFreezeRotation(true);
-    body->SetGravityScale(1.2f);
-    auto* collider = duck->AddBehaviour<eng::CircleCollider2D>();
-    collider->SetRadius(0.55f);
-    collider->SetMaterial({0.0f, 0.0f, "Duck"});
-    vavo::RigOptions options;
-    options.direction = VavoGraphics::Direction::east;
-    // The rig's animations drive its own scale, so the duck's size sits on a holder above it.
-    eng::Object* holder = e.CreateObject("Vavo Graphics Holder", duck);
-    holder->SetLocalScale({0.3f, 0.3f, 1});
-    holder->SetLocalPosition({0, 0.05f, 0});
-    VavoGraphics* rig = vavo::CreateRig(e, holder, options);
-    rig->DrawEveryFacing();
+    side_games::DuckBody runner{0.55f, 1.2f, {0.0f, 0.0f, "Duck"}};
+    side_games::Duck made = side_games::MakeDuck(e, {-2, kLedgeTop + 0.6f, 0}, 0.3f, &runner);
+    made.body->SetFreezeRotation(true);
+    eng::Object* duck = made.object;
     auto* game = duck->AddBehaviour<CaveSwingVavo>();
-    game->graphics = eng::Ref<VavoGraphics>(&*rig);
+    game->graphics = eng::Ref<VavoGraphics>(made.graphics);
     // A leap that rises over its first half and settles onto the rope.
     game->jumpCurve = eng::AnimationCurve({{0, 0, 0, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, 0}});
 

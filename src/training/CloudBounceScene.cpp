@@ -15,18 +15,14 @@
 #include "looks/VavoRig.h"
 #include "training/CloudBounce.h"
 #include "training/Coin.h"
+#include "training/SideGameKit.h"
 
 namespace {
 constexpr const char* kCloudArt = "SideGames/CloudBounce/";
 
 eng::Object* CloudSprite(eng::Engine& e, const char* name, eng::Object* parent, const std::string& sprite,
                          eng::Vec3 at, int order) {
-    eng::Object* o = e.CreateObject(name, parent);
-    o->SetLocalPosition(at);
-    auto* r = o->AddBehaviour<eng::SpriteRenderer>();
-    r->sprite = eng::Sprites::Load(sprite.find('/') == std::string::npos ? kCloudArt + sprite : sprite);
-    r->sortingOrder = order;
-    return o;
+    return side_games::Sprite(e, name, parent, kCloudArt, sprite, at, order);
 }
 
 // A squash as the duck lands: the drawing flattens and springs back.
@@ -70,14 +66,7 @@ eng::Object* BuildCloudCoin(eng::Engine& e) {
 }
 
 void BuildCloudCanvas(eng::Object* canvas, CloudBounce& game) {
-    eng::Object* timer = kit::Anchored(canvas, "Timer", {1, 1}, {-46, -46}, {170, 170});
-    kit::Picture(kit::Fill(timer, "Face"), "Trainings/Swimming/TimerFace");
-    eng::Image* ring = kit::Picture(kit::Fill(timer, "Ring"), "Trainings/Swimming/TimerRing");
-    ring->type = eng::ImageType::Filled;
-    ring->fillMethod = eng::FillMethod::Radial360;
-    game.countdown.spinner = eng::Ref<eng::Image>(ring);
-    game.countdown.timerText =
-        eng::Ref<eng::Text>(kit::Label(timer, "Seconds", "30", 64, {0, 0}, {150, 90}, palette::white));
+    side_games::CountdownRing(canvas, game.countdown, "30");
 
     eng::Object* purse = kit::Anchored(canvas, "Coins", {0, 1}, {46, -46}, {420, 120});
     kit::Rounded(purse, eng::Color{0.1f, 0.06f, 0.05f, 0.35f});
@@ -90,13 +79,10 @@ void BuildCloudCanvas(eng::Object* canvas, CloudBounce& game) {
     game.targetBox.Bind(target);
 
     eng::Ref<CloudBounce> self(&game);
-    eng::Object* menu = kit::Fill(canvas, "Menu");
-    eng::Object* card = kit::Card(menu, "Card", {0, 0}, {900, 560});
-    eng::Object* band = kit::Node(card, "Title Band", {0, 200}, {900, 150});
-    kit::Rounded(band, palette::plum);
-    kit::ShadowLabel(band, "Title", "CLOUD BOUNCE", 84, {0, 0}, {860, 140}, palette::gold);
-    kit::Label(card, "Line", "Bounce on the clouds and catch all the coins you can in 30 seconds!", 42,
-               {0, 30}, {800, 150}, palette::ink);
+    eng::Object* menu =
+        side_games::Panel(canvas, "Menu", "CLOUD BOUNCE",
+                          "Bounce on the clouds and catch all the coins you can in 30 seconds!");
+    eng::Object* card = menu->Children().front();
     kit::Label(card, "How", "Steer with left and right, or touch either side of the screen.", 32, {0, -70},
                {820, 80}, palette::inkSoft);
     ButtonDL* start = kit::Button(card, "START", {-170, -190}, {400, 116},
@@ -151,28 +137,15 @@ void BuildCloudBounce(eng::Engine& e) {
         }
     }
 
-    eng::Object* duck = e.CreateObject("Vavo");
-    duck->tag = "Vavo";
-    duck->SetPosition({0, 3.2f, 0});
-    auto* body = duck->AddBehaviour<eng::Rigidbody2D>();
-    body->SetGravityScale(1);
-    body->SetAngularDrag(1.5f);
-    auto* collider = duck->AddBehaviour<eng::CircleCollider2D>();
-    collider->SetRadius(0.6f);
-    collider->SetMaterial({0.2f, 1.0f, "Bouncy Duck"});
+    side_games::DuckBody bouncy{0.6f, 1, {0.2f, 1.0f, "Bouncy Duck"}};
+    side_games::Duck duck = side_games::MakeDuck(e, {0, 3.2f, 0}, 0.3f, &bouncy);
+    duck.body->SetAngularDrag(1.5f);
     vavo::RigOptions options;
     options.direction = VavoGraphics::Direction::east;
-    // The rig's animations drive its own scale, so the duck's size sits on a holder above it.
-    eng::Object* holder = e.CreateObject("Vavo Graphics Holder", duck);
-    holder->SetLocalScale({0.3f, 0.3f, 1});
-    holder->SetLocalPosition({0, 0.05f, 0});
-    VavoGraphics* rig = vavo::CreateRig(e, holder, options);
-    rig->DrawEveryFacing();
-    rig->currentAnimation = VavoGraphics::AnimationName::standingSide;
 
     auto* game = screen.mainCamera->GetObject().AddBehaviour<CloudBounce>();
-    game->vavo = eng::Ref<eng::Rigidbody2D>(body);
-    game->vavoBody.Bind(holder);
+    game->vavo = eng::Ref<eng::Rigidbody2D>(duck.body);
+    game->vavoBody.Bind(duck.holder);
 
     // Pinned to the top of the view while the duck is above it.
     eng::Object* marker = CloudSprite(e, "Offscreen Indicator", nullptr, "Marker", {0, 4.7f, 0}, 60);
