@@ -7,6 +7,7 @@
 
 #include "ArcheryBot.h"
 #include "SideGameFixture.h"
+#include "core/behaviours/Lifetime.h"
 #include "core/input/Input2.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
@@ -99,13 +100,60 @@ TEST_F(ArcheryTest, AStageClearedDuringTheReloadChangesAfterIt) {
     EXPECT_NEAR(game->vavo.Get()->Position().x, marker.x, 1e-4f) << "the duck stands at the stage's marker";
 }
 
-TEST_F(ArcheryTest, AnArrowThatHitSomethingElseBreaksNoTarget) {
+TEST_F(ArcheryTest, OnlyALiveArrowBreaksATargetAndItsFeathersGoASecondLater) {
     Archery* game = Start();
     ArcheryTarget* target = Targets().front();
-    eng::Object* arrow = eng::Templates::Instantiate(game->arrowTemplate, target->GetObject().Position());
-    arrow->Get<Arrow>()->hit = true;
+    const eng::Vec3 at = target->GetObject().Position();
+    eng::Object* spent = eng::Templates::Instantiate(game->arrowTemplate, at + eng::Vec3{0, 0.2f, 0});
+    spent->Get<Arrow>()->hit = true;
     world.Step(3);
-    EXPECT_FALSE(target->IsDestroyed()) << "a spent arrow falling onto a target leaves it whole";
+    EXPECT_EQ(Targets().size(), 1u) << "a spent arrow falling onto a target leaves it whole";
+    world->DestroyImmediate(spent);
+
+    eng::Object* live = eng::Templates::Instantiate(game->arrowTemplate, at + eng::Vec3{-1.5f, 0, 0});
+    live->Get<eng::Rigidbody2D>()->SetVelocity({15, 0});
+    world.Step(8);
+    EXPECT_TRUE(Targets().empty()) << "broken at the first touch";
+    EXPECT_TRUE(world->FindAll<Arrow>().empty()) << "the arrow vanishes there";
+    auto leftBehind = [&] {
+        int n = 0;
+        for (DestroyAfterDelay* d : world->FindAll<DestroyAfterDelay>())
+            if (d->GetObject().name == "Fletching" && !d->GetObject().Parent()) ++n;
+        return n;
+    };
+    EXPECT_EQ(leftBehind(), 1) << "its feathers are left behind";
+    world.StepSeconds(1.1f);
+    EXPECT_EQ(leftBehind(), 0) << "and removed a second later";
+}
+
+TEST_F(ArcheryTest, APressDuringTheReloadKeepsItsDragForTheNextRelease) {
+    Archery* game = Start();
+    const eng::Vec2 centre{960, 540};
+    auto drag = [&](eng::Vec2 by) {
+        input->Push(eng::InputEvent::MouseMove(centre));
+        world.Step(1);
+        input->Push(eng::InputEvent::MouseDown(0));
+        world.Step(1);
+        input->Push(eng::InputEvent::MouseMove(centre + by));
+        world.Step(2);
+        input->Push(eng::InputEvent::MouseUp(0));
+        world.Step(1);
+    };
+    drag({-300, -100});
+    ASSERT_FALSE(game->readyToShoot);
+    const eng::Vec2 start = game->dragStartPoint;
+    drag({-200, 0});  // pressed and let go while reloading
+    EXPECT_TRUE(game->dragging) << "the release during the reload is not seen";
+    EXPECT_EQ(game->dragStartPoint.x, start.x);
+    world.StepSeconds(0.6f);
+    // Pressed and let go on the spot: the open drag still measures from its old start.
+    input->Push(eng::InputEvent::MouseDown(0));
+    world.Step(1);
+    EXPECT_EQ(game->dragStartPoint.x, start.x);
+    input->Push(eng::InputEvent::MouseUp(0));
+    world.Step(2);
+    EXPECT_FALSE(game->dragging);
+    EXPECT_EQ(world->FindAll<Arrow>().size(), 2u) << "the next release shoots from the old start";
 }
 
 TEST_F(ArcheryTest, SixStagesClearedInTimeWinAndTheFlagOutlivesTheScene) {
