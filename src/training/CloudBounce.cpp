@@ -170,7 +170,12 @@ void CloudBounceCloud::OnCollisionBegin(const eng::Collision2D& collision) {
     if (!collision.otherBody) return;
     for (eng::Object* child : GetObject().Children())
         if (auto* wobble = child->Get<MultiAnimate>()) wobble->Play(true);
-    const eng::Vec2 v = Bounce(collision.otherBody->Velocity(), bottom);
+    // Contacts are told after the step has already bounced the duck off the cloud, so the bed's
+    // rule reads how the duck came down (the velocity it met the cloud with) as well.
+    eng::Vec2 v = collision.otherBody->Velocity();
+    const eng::Vec2 incoming = collision.relativeVelocity;
+    if (bottom && incoming.y < 0 && incoming.y > -10) v = {v.x, 10};
+    v = Bounce(v, bottom);
     collision.otherBody->SetVelocity(v);
     const float speed = v.Length();
     eng::Log::Info("cloud bounce speed " + std::to_string(speed));

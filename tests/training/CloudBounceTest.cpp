@@ -176,3 +176,27 @@ TEST_F(CloudBounceTest, TheSameSeedAndKeysBounceTheSameWay) {
 
 }  // namespace
 }  // namespace side_game_test
+
+namespace side_game_test {
+namespace {
+
+TEST_F(CloudBounceTest, ASlowFallOntoTheCloudBedLeavesItAtTen) {
+    CloudBounce* game = Load();
+    game->Begin();
+    eng::Rigidbody2D* duck = game->vavo.Get();
+    duck->GetObject().SetPosition({1.68f, -3.2f, 0});  // over the middle of a bed cloud
+    duck->SetVelocity({1, -3});
+    float best = -100, sideways = 0;
+    for (int f = 0; f < 20; ++f) {
+        world.Step(1);
+        if (duck->Velocity().y > best) {
+            best = duck->Velocity().y;
+            sideways = duck->Velocity().x;
+        }
+    }
+    EXPECT_NEAR(best, 10, 0.3f) << "a slow fall onto a bottom cloud leaves it upward at 10";
+    EXPECT_NEAR(sideways, 1, 0.05f) << "its sideways speed unchanged";
+}
+
+}  // namespace
+}  // namespace side_game_test
