@@ -79,6 +79,22 @@ TEST_F(ArcheryTest, AShortDragTurnsTheBowButShootsNothing) {
     EXPECT_TRUE(game->pulledString.Get()->ActiveSelf());
 }
 
+TEST_F(ArcheryTest, AFingerDragShootsAsThePointerDoes) {
+    Archery* game = Start();
+    const eng::Vec2 at{900, 500};
+    input->Push(eng::InputEvent::FingerDown(1, at));
+    world.Step(1);
+    input->Push(eng::InputEvent::FingerMove(1, at + eng::Vec2{-320, -120}));
+    world.Step(3);
+    input->Push(eng::InputEvent::FingerUp(1, at + eng::Vec2{-320, -120}));
+    world.Step(2);
+    ASSERT_EQ(world->FindAll<Arrow>().size(), 1u);
+    const eng::Vec2 v = world->FindFirst<Arrow>()->GetObject().Get<eng::Rigidbody2D>()->Velocity();
+    EXPECT_GT(v.x, 0);
+    EXPECT_GT(v.y, 0) << "away from the drag: up and to the right";
+    EXPECT_FALSE(game->readyToShoot);
+}
+
 TEST_F(ArcheryTest, AStageClearedDuringTheReloadChangesAfterIt) {
     Archery* game = Start();
     Tap(eng::Key::UpArrow);
