@@ -20,6 +20,7 @@ namespace {
 struct Shot {
     const char* scene;
     int width, height;
+    const char* page = "";  // "stats" or "clear" opens that page of the developer menu
 };
 
 class DebugMenuGl : public ::testing::TestWithParam<Shot> {};
@@ -38,10 +39,15 @@ TEST_P(DebugMenuGl, DrawsThePage) {
         eng::InstallPlatformFakes(world.GetEngine());
         eng::AddMemoryPreferences(world.GetEngine());
         world.LoadScene(shot.scene);
+        world.Step(2);
+        if (DebugMenu* menu = world->FindFirst<DebugMenu>()) {
+            if (std::string(shot.page) == "stats") menu->ShowStats();
+            if (std::string(shot.page) == "clear") menu->ClearSave();
+        }
         world.Step(20);
         const std::string path = (std::filesystem::temp_directory_path() /
-                                  (std::string(shot.scene) + "-" + std::to_string(shot.width) + "x" +
-                                   std::to_string(shot.height) + ".png"))
+                                  (std::string(shot.scene) + shot.page + "-" + std::to_string(shot.width) +
+                                   "x" + std::to_string(shot.height) + ".png"))
                                      .string();
         ASSERT_TRUE(renderer->SaveScreenshot(path));
         EXPECT_GT(std::filesystem::file_size(path), 10'000u);  // a drawn page, not a flat colour
@@ -53,6 +59,8 @@ TEST_P(DebugMenuGl, DrawsThePage) {
 INSTANTIATE_TEST_SUITE_P(Sizes, DebugMenuGl,
                          ::testing::Values(Shot{"DebugMenu", 1920, 1080}, Shot{"DebugMenu", 1024, 768},
                                            Shot{"DebugDiagnostics", 1920, 1080},
-                                           Shot{"DebugDiagnostics", 1024, 768}));
+                                           Shot{"DebugDiagnostics", 1024, 768},
+                                           Shot{"DebugMenu", 1920, 1080, "stats"},
+                                           Shot{"DebugMenu", 1024, 768, "clear"}));
 
 }  // namespace

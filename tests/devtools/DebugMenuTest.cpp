@@ -230,17 +230,26 @@ TEST_F(DebugMenuTest, ArenaSkipTutorialAndMute) {
 // Without the pointer: the typed code opens the page, Return on the first scene button leaves for
 // that scene through the transition.
 TEST_F(DebugMenuTest, KeyboardAloneOpensThePageAndJumpsToTheFirstScene) {
-    const std::string first = DebugMenu::SceneNames().front();
+    // A stand-in scene has no build index, so standing in for the first may move another first.
+    std::string first = DebugMenu::SceneNames().front();
     scenes.Add(first);
+    while (DebugMenu::SceneNames().front() != first) {
+        first = DebugMenu::SceneNames().front();
+        scenes.Add(first);
+    }
     DebugDaemon::StartListening(world.GetEngine());
     Type("plumo");
     world.Step(3);
     ASSERT_EQ(world->ActiveSceneName(), DebugMenu::kScene);
     world.Step(10);
-    input->Push(eng::InputEvent::KeyDown(eng::Key::Return));
-    world.Step();
-    input->Push(eng::InputEvent::KeyUp(eng::Key::Return));
-    world.Step();
+    // The first Return shows the focus on the first scene button if none shows yet, the next
+    // presses it (a press during the wipe is ignored).
+    for (int press = 0; press < 2; ++press) {
+        input->Push(eng::InputEvent::KeyDown(eng::Key::Return));
+        world.Step();
+        input->Push(eng::InputEvent::KeyUp(eng::Key::Return));
+        world.Step();
+    }
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(world->ActiveSceneName(), first);
 }

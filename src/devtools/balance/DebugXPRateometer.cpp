@@ -6,12 +6,15 @@
 #include <sstream>
 
 #include "core/ui/Kit.h"
+#include "core/util/CameraFinder.h"
 #include "core/util/ExtensionMethods.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "profile/VavoStats.h"
 #include "training/TrainingGame.h"
 #include "training/TrainingState.h"
 
@@ -108,7 +111,13 @@ void DebugXPRateometer::Reset() {
 }
 
 void DebugXPRateometer::Update() {
-    if (!keeper_ || !HasTraining()) return;  // nothing to measure before a training has run
+    if (!keeper_) return;
+    // The overlay outlives scenes, so it follows each scene's interface camera.
+    if (auto* canvas = GetObject().Get<eng::Canvas>(); canvas && !canvas->worldCamera.Get())
+        canvas->worldCamera = CameraFinder::ui();
+    if (!HasTraining())
+        return;  // nothing to measure before a training has run  // nothing to measure before a training has
+                 // run
     eng::Text* text = textMesh.Get();
     if (!version2) {
         const float elapsed = static_cast<float>(GetEngine().GetTime().realtimeSinceStartup) - startTime;

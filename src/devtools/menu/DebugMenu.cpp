@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/input/GamepadSelectionController.h"
+#include "core/input/Input2.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -107,7 +108,7 @@ void DebugMenu::Start() {
 
 void DebugMenu::Update() {
     // Back leaves a sub-page (or the question) without applying anything.
-    if (!eng::Input::Get().GetKeyDown(eng::Key::Escape)) return;
+    if (!Input2::backDown()) return;
     if (eng::Object* ask = confirmClear.Get(); ask && ask->ActiveSelf()) {
         CancelClearSave();
     } else if (eng::Object* page = statsMenu.Get(); page && page->ActiveSelf()) {

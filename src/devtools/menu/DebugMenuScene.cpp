@@ -43,7 +43,7 @@ void BuildDebugMenu(eng::Engine& e) {
     for (size_t n = 0; n < names.size(); ++n) {
         const eng::Vec2 at = DebugMenu::ButtonPosition(static_cast<int>(n)) * kGridScale;
         const std::string name = names[n];
-        kit::Button(menu, name, {at.x - 150, at.y}, {380, 52}, [page, name] { page->LoadScene(name); },
+        kit::Button(menu, name, {at.x - 90, at.y}, {380, 52}, [page, name] { page->LoadScene(name); },
                     {.background = DebugMenu::GetButtonColour(name),
                      .text = palette::ink,
                      .fontSize = 28,
@@ -72,7 +72,9 @@ void BuildDebugMenu(eng::Engine& e) {
                     {.background = action.colour, .fontSize = 32});
         y -= 86;
     }
-    page->status = kit::Label(canvas, "Status", "", 34, {0, -470}, {1600, 60}, palette::inkSoft);
+    kit::Label(menu, "Hint", "Type the access code or lift four fingers in any scene to come back here.", 30,
+               {-300, -420}, {1100, 50}, palette::inkSoft);
+    page->status = kit::Label(canvas, "Status", "", 34, {0, -480}, {1600, 60}, palette::plum);
 
     // The coins and levels page.
     eng::Object* statsMenu = kit::Card(canvas, "Stats Menu", {0, 20}, {1500, 820});
@@ -83,12 +85,12 @@ void BuildDebugMenu(eng::Engine& e) {
                             "Special", "Jumping",  "Flying", "Swimming"};
     for (int k = 0; k < 8; ++k)
         page->stats.push_back(
-            NumberField(statsMenu, skills[k], {k < 4 ? -330.0f : 370.0f, 100.0f - 110.0f * (k % 4)}));
-    kit::Button(statsMenu, "APPLY", {0, -340}, {360, 96}, [page] { page->Menu(); },
+            NumberField(statsMenu, skills[k], {k < 4 ? -330.0f : 370.0f, 110.0f - 105.0f * (k % 4)}));
+    kit::Button(statsMenu, "APPLY", {0, -305}, {360, 96}, [page] { page->Menu(); },
                 {.background = palette::go, .fontSize = 40, .pulse = true});
 
     // Asked before every stored duck and setting is deleted; keeping them is the default.
-    eng::Object* confirm = kit::CanvasRoot("Confirm Clear", 200);
+    eng::Object* confirm = kit::Fill(canvas, "Confirm Clear");
     page->confirmClear = confirm;
     kit::AddImage(confirm, "", palette::dim);
     eng::Object* card = kit::Card(confirm, "Card", {0, 0}, {1100, 520});
