@@ -105,13 +105,15 @@ class TractorTilt : public eng::Behaviour, public eng::ContactHandler {
     // The cab met something: the crash, unless it was a coin or the run already crashed.
     void Crash(const eng::Object& other);
 
+    // One physics step of the stunt clocks, given what the wheel probes found.
+    void WheelieStep(bool inWheelie);
+    void EndoStep(bool inEndo);
+    void Flip();
+
   private:
     void Steer();
     void TractorExperience();
     void CrateSpawn();
-    void Flip();
-    void Wheelie();
-    void Endo();
     void ShowFlip(const char* text);
     eng::Routine WaitForNewMessage();
     void Stunt(bool active, float& startTime, eng::ObjectRef& label, const std::string& templ, bool endo);

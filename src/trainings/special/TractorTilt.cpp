@@ -223,8 +223,9 @@ void TractorTilt::Flip() {
 void TractorTilt::FixedUpdate() {
     if (!started || tractorDead) return;
     if (TractorStageFor(levelCode).stunts) {
-        Wheelie();
-        Endo();
+        const bool front = frontWheelOnGround(), back = backWheelOnGround();
+        WheelieStep(back && !front);
+        EndoStep(front && !back);
     }
 }
 
@@ -264,13 +265,12 @@ void TractorTilt::Stunt(bool active, float& startTime, eng::ObjectRef& label, co
     }
 }
 
-void TractorTilt::Wheelie() {
-    Stunt(backWheelOnGround() && !frontWheelOnGround(), startWheelieTime, scoreWheelie, wheelieTemplate,
-          false);
+void TractorTilt::WheelieStep(bool inWheelie) {
+    Stunt(inWheelie, startWheelieTime, scoreWheelie, wheelieTemplate, false);
 }
 
-void TractorTilt::Endo() {
-    Stunt(frontWheelOnGround() && !backWheelOnGround(), startEndoTime, scoreEndo, endoTemplate, true);
+void TractorTilt::EndoStep(bool inEndo) {
+    Stunt(inEndo, startEndoTime, scoreEndo, endoTemplate, true);
 }
 
 void TractorTilt::OnTriggerBegin(const eng::Collision2D& trigger) {
