@@ -189,9 +189,9 @@ void Backdrop(eng::Engine& e, eng::Camera& camera) {
     hills->SetLocalScale({1.4f, 1.4f, 1});
     auto* r = Draw(hills, "Hills", -50);
     r->drawMode = eng::SpriteDrawMode::Tiled;
-    r->size = {64, 4.2f};
+    r->size = {64, 10};
     auto* mid = hills->AddBehaviour<Midground>();
-    mid->width = 16;
+    mid->width = 16 * 1.4f;  // one repeat of the tiled hills at their scale
     mid->moveAmount = 8;
     mid->yOffset = 0.6f;
 }
@@ -359,7 +359,7 @@ SpecialBeginnerParts BuildSpecialBeginnerWorld(eng::Engine& e, const eng::Screen
         terrain::LoadPieces(special_beginner::kPiecesFolder, special_beginner::kPiecePrefix, FarmKit());
     builder->startPosition = {-20, 0, 0};
     builder->numberOfStartingPieces = 2;
-    builder->distanceUntilCreated = 10;
+    builder->distanceUntilCreated = -30;  // laid well before the view reaches the end
     builder->distanceUntilDestroyed = 2;
     parts.course = builder;
 

@@ -383,7 +383,7 @@ TEST_F(TractorTest, ASeededRunEndsInTheSameState) {
     std::snprintf(state, sizeof state, "x %.1f y %.1f xp %.0f coins %d dead %d", at.x, at.y, run->xpAdded,
                   run->coinsCollected, TractorTilt::tractorDead ? 1 : 0);
     EXPECT_GT(at.x, 100) << state;
-    EXPECT_STREQ(state, "x 135.6 y 2.3 xp 74 coins 21 dead 0")
+    EXPECT_STREQ(state, "x 137.5 y 1.3 xp 64 coins 23 dead 0")
         << "golden state of the seeded run, hash " << hash.value;
 }
 
