@@ -184,14 +184,13 @@ eng::Object* BuildTractor(eng::Engine& e, eng::Vec3 at, SpecialBeginnerParts& pa
 }
 
 void Backdrop(eng::Engine& e, eng::Camera& camera) {
+    // Five copies of the hills side by side, sliding against the camera by one copy's width.
+    constexpr float kScale = 1.4f, kWidth = 16 * kScale;
     eng::Object* hills = e.CreateObject("Hills", &camera.GetObject());
     hills->SetLocalPosition({0, 0.6f, 30});
-    hills->SetLocalScale({1.4f, 1.4f, 1});
-    auto* r = Draw(hills, "Hills", -50);
-    r->drawMode = eng::SpriteDrawMode::Tiled;
-    r->size = {64, 10};
+    for (int i = -2; i <= 2; ++i) Sprite(e, "Hill", hills, "Hills", {i * (kWidth - 0.02f), 0, 0}, -50, kScale);
     auto* mid = hills->AddBehaviour<Midground>();
-    mid->width = 16 * 1.4f;  // one repeat of the tiled hills at their scale
+    mid->width = kWidth;
     mid->moveAmount = 8;
     mid->yOffset = 0.6f;
 }
