@@ -188,7 +188,8 @@ void Backdrop(eng::Engine& e, eng::Camera& camera) {
     constexpr float kScale = 1.4f, kWidth = 16 * kScale;
     eng::Object* hills = e.CreateObject("Hills", &camera.GetObject());
     hills->SetLocalPosition({0, 0.6f, 30});
-    for (int i = -2; i <= 2; ++i) Sprite(e, "Hill", hills, "Hills", {i * (kWidth - 0.02f), 0, 0}, -50, kScale);
+    for (int i = -2; i <= 2; ++i)
+        Sprite(e, "Hill", hills, "Hills", {i * (kWidth - 0.02f), 0, 0}, -50, kScale);
     auto* mid = hills->AddBehaviour<Midground>();
     mid->width = kWidth;
     mid->moveAmount = 8;
@@ -201,6 +202,7 @@ eng::Object* BuildLabel(eng::Engine& e, const char* name, bool world, float font
     auto* canvas = root->AddBehaviour<eng::Canvas>();
     canvas->renderMode = world ? eng::CanvasRenderMode::WorldSpace : eng::CanvasRenderMode::ScreenSpaceCamera;
     canvas->sortingOrder = 40;
+    if (world) canvas->SetSortingLayer("Foreground");
     auto* rootRect = root->Get<eng::RectTransform>();
     if (!rootRect) rootRect = root->AddBehaviour<eng::RectTransform>();
     if (world) {
@@ -214,8 +216,10 @@ eng::Object* BuildLabel(eng::Engine& e, const char* name, bool world, float font
         hr->SetAnchors({0.5f, 1}, {0.5f, 1});
         hr->anchoredPosition = {0, -300};
     }
+    if (!world) root->layer = holder->layer = eng::kUiLayer;
     for (int i = 0; i < 2; ++i) {
         eng::Object* line = e.CreateObject(i == 0 ? "Shade" : "Label", holder);
+        line->layer = root->layer;
         auto* lr = line->AddBehaviour<eng::RectTransform>();
         lr->sizeDelta = {600, 300};
         lr->anchoredPosition = world ? eng::Vec2{i == 0 ? 5.0f : 0.0f, 250.0f - (i == 0 ? 5 : 0)}
@@ -381,10 +385,10 @@ void BuildSpecialBeginner(eng::Engine& e) {
 ENG_TEMPLATE(special_beginner::kCrateTemplate, tractor_scene::BuildCrate)
 ENG_TEMPLATE(special_beginner::kPlankTemplate, tractor_scene::BuildPlank)
 ENG_TEMPLATE(special_beginner::kWheelieTemplate, [](eng::Engine& e) {
-    return tractor_scene::BuildLabel(e, "Wheelie Label", true, 64, palette::gold);
+    return tractor_scene::BuildLabel(e, "Wheelie Label", true, 72, palette::gold);
 })
 ENG_TEMPLATE(special_beginner::kEndoTemplate, [](eng::Engine& e) {
-    return tractor_scene::BuildLabel(e, "Endo Label", true, 64, palette::teal);
+    return tractor_scene::BuildLabel(e, "Endo Label", true, 72, palette::teal);
 })
 ENG_TEMPLATE(special_beginner::kFlipTemplate, [](eng::Engine& e) {
     return tractor_scene::BuildLabel(e, "Flip Message", false, 110, palette::accent);

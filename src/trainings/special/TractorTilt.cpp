@@ -36,9 +36,10 @@ void WhitenSecondText(eng::Object& label) {
     if (texts.size() >= 2) texts[1]->color = eng::Color::White();
 }
 void GiveUiCamera(eng::Object& label) {
-    if (auto* canvas = label.Get<eng::Canvas>()) {
-        if (eng::Camera* ui = CameraFinder::ui()) canvas->worldCamera = eng::Handle<eng::Camera>(ui);
-    }
+    // A label on the course is drawn by the main camera; a message on the screen by the UI camera.
+    auto* canvas = label.Get<eng::Canvas>();
+    if (!canvas || canvas->renderMode == eng::CanvasRenderMode::WorldSpace) return;
+    if (eng::Camera* ui = CameraFinder::ui()) canvas->worldCamera = eng::Handle<eng::Camera>(ui);
 }
 }  // namespace
 
@@ -257,11 +258,12 @@ void TractorTilt::Stunt(bool active, float& startTime, eng::ObjectRef& label, co
     char text[48];
     std::snprintf(text, sizeof text, endo ? "ENDO\n+%.0fxp" : "WHEELIE\n+%.0fxp", TractorStuntXP(t, endo));
     SetLabelTexts(*shown, text);
+    // The label rides above the tractor: its canvas follows the body, its first child sits on it.
+    const eng::Vec3 at = GetObject().Position();
+    shown->SetPosition({at.x, at.y, shown->Position().z});
     if (shown->ChildCount() > 0) {
         eng::Object* first = shown->Child(0);
-        const eng::Vec3 at = GetObject().Position();
-        first->SetPosition({at.x, at.y, first->Position().z});
-        first->SetLocalPosition({first->LocalPosition().x, first->LocalPosition().y, 0});
+        first->SetLocalPosition({0, 0, 0});
     }
 }
 
