@@ -89,22 +89,24 @@ void TractorTilt::Start() {
     started = true;
 }
 
-bool TractorTilt::frontWheelOnGround() const {
+namespace {
+// A line straight down (world down) from a wheel's centre, against the ground's layers.
+bool GroundBelow(const eng::ObjectLink& wheelLink, float length, eng::LayerMask ground) {
     auto* world = eng::PhysicsWorld::Current();
-    eng::Object* wheel = frontWheel.Get();
+    eng::Object* wheel = wheelLink.Get();
     if (!world || !wheel) return false;
-    eng::Vec2 from = wheel->Position().xy();
+    const eng::Vec2 from = wheel->Position().xy();
     return static_cast<bool>(
-        world->Linecast(from, from + eng::Vec2{0, -1}, eng::QueryFilter(groundLayer).SolidOnly()));
+        world->Linecast(from, from + eng::Vec2{0, -length}, eng::QueryFilter(ground).SolidOnly()));
+}
+}  // namespace
+
+bool TractorTilt::frontWheelOnGround() const {
+    return GroundBelow(frontWheel, 1, groundLayer);
 }
 
 bool TractorTilt::backWheelOnGround() const {
-    auto* world = eng::PhysicsWorld::Current();
-    eng::Object* wheel = backWheel.Get();
-    if (!world || !wheel) return false;
-    eng::Vec2 from = wheel->Position().xy();
-    return static_cast<bool>(
-        world->Linecast(from, from + eng::Vec2{0, -1.8f}, eng::QueryFilter(groundLayer).SolidOnly()));
+    return GroundBelow(backWheel, 1.8f, groundLayer);
 }
 
 void TractorTilt::Steer() {

@@ -13,14 +13,14 @@
 
 namespace {
 // The blurred disc drawn over a wheel shows more as the wheel spins faster.
-void ShowBlur(eng::Object& wheel, float angle, float most) {
+void TractorShowBlur(eng::Object& wheel, float angle, float most) {
     if (eng::Object* blur = wheel.FindChild("Blur")) {
         if (auto* r = blur->Get<eng::SpriteRenderer>())
             r->color.a = std::clamp(angle / most, 0.0f, 1.0f) * 0.85f;
     }
 }
 
-void Landed() {
+void TractorLanded() {
     TractorTilt::firstFlip = true;
     TractorTilt::readyToSetFlipAngle = true;
 }
@@ -59,13 +59,13 @@ void BackWheelPower::Update() {
 
 void BackWheelPower::TractorWheelSpinBlur() {
     spinBlur = rb_ ? rb_->AngularVelocity() / 25 : 0;
-    ShowBlur(GetObject(), std::min(12.0f, std::abs(spinBlur)), 12);
+    TractorShowBlur(GetObject(), std::min(12.0f, std::abs(spinBlur)), 12);
 }
 
 void BackWheelPower::OnCollisionBegin(const eng::Collision2D&) {
     ++collisions;
     TractorTilt::okayToFlipBackWheel = false;
-    Landed();
+    TractorLanded();
 }
 
 void BackWheelPower::OnCollisionEnd(const eng::Collision2D&) {
@@ -95,13 +95,13 @@ void FrontWheelPower::Update() {
 
 void FrontWheelPower::FrontWheelSpinBlur() {
     frontSpinBlur = rb_ ? rb_->AngularVelocity() / 25 : 0;
-    ShowBlur(GetObject(), std::min(25.0f, std::abs(frontSpinBlur)), 25);
+    TractorShowBlur(GetObject(), std::min(25.0f, std::abs(frontSpinBlur)), 25);
 }
 
 void FrontWheelPower::OnCollisionBegin(const eng::Collision2D&) {
     ++contacts_;
     TractorTilt::okayToFlipFrontWheel = false;
-    Landed();
+    TractorLanded();
 }
 
 void FrontWheelPower::OnCollisionEnd(const eng::Collision2D&) {
