@@ -160,12 +160,12 @@ eng::Object* BuildTractor(eng::Engine& e, eng::Vec3 at, SpecialBeginnerParts& pa
     Axle(front, kFrontAt, 5);
 
     auto* back = rear->AddBehaviour<BackWheelPower>();
-    back->wheelSpeed = 220;
+    back->wheelSpeed = 300;
     back->dirtParticles = eng::Ref<eng::ParticleSystem>(dirt);
     back->exhaustFlames = eng::Ref<eng::ParticleSystem>(flames);
     back->dirtColour = {0.55f, 0.38f, 0.22f, 1};
     auto* frontPower = front->AddBehaviour<FrontWheelPower>();
-    frontPower->frontWheelSpeed = 220 * kRearRadius / kFrontRadius;
+    frontPower->frontWheelSpeed = 300 * kRearRadius / kFrontRadius;
 
     auto* tilt = body->AddBehaviour<TractorTilt>();
     tilt->wince = eng::Ref<VavoGraphics>(rig);

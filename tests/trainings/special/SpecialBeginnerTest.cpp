@@ -164,9 +164,10 @@ TEST_F(TractorTest, ACoinNeverCrashesItAnythingElseDoes) {
     EXPECT_FALSE(TractorTilt::tractorDead) << "a coin passing through the cab";
     EXPECT_EQ(run->coinsCollected, 1);
 
-    // A crate landing on the roof is a crash.
-    eng::Templates::Instantiate(special_beginner::kCrateTemplate,
-                                Body().Position() + eng::Vec3{-0.5f, 2.2f, 0});
+    // A crate landing on the roof is a crash (it falls moving with the tractor, so it meets the cab).
+    eng::Object* crate = eng::Templates::Instantiate(special_beginner::kCrateTemplate,
+                                                     Body().Position() + eng::Vec3{-0.55f, 2.2f, 0});
+    crate->Get<eng::Rigidbody2D>()->SetVelocity({BodyRb()->Velocity().x, 0});
     ASSERT_TRUE(w->StepUntil([] { return TractorTilt::tractorDead; }, 120));
     EXPECT_TRUE(TractorTilt::gameOver);
     w->Step(2);
@@ -383,7 +384,7 @@ TEST_F(TractorTest, ASeededRunEndsInTheSameState) {
     std::snprintf(state, sizeof state, "x %.1f y %.1f xp %.0f coins %d dead %d", at.x, at.y, run->xpAdded,
                   run->coinsCollected, TractorTilt::tractorDead ? 1 : 0);
     EXPECT_GT(at.x, 100) << state;
-    EXPECT_STREQ(state, "x 137.5 y 1.3 xp 64 coins 23 dead 0")
+    EXPECT_STREQ(state, "x 184.7 y 1.8 xp 122 coins 34 dead 0")
         << "golden state of the seeded run, hash " << hash.value;
 }
 
