@@ -122,6 +122,8 @@ class EnduranceProVavo : public eng::Behaviour, public eng::ContactHandler {
     eng::LayerMask groundLayers = eng::kAllLayers;
     eng::PhysicsMaterial2D highFriction{1, 0, "Wall Grip"};
     float startingAnimationSpeed = 0.75f;
+    // The probes measure from the feet, this far below the body's centre.
+    float feetBelow = 1;
 
     // ---- state ----
     eng::Animator* animator = nullptr;
@@ -144,6 +146,7 @@ class EnduranceProVavo : public eng::Behaviour, public eng::ContactHandler {
     void OnCollisionBegin(const eng::Collision2D& collision) override;
 
   private:
+    eng::Vec2 Feet() const;
     float Running(float dt);
     float Climbing();
     void DeathEffects();
@@ -191,10 +194,15 @@ class ShieldMouseMotion : public eng::Behaviour, public eng::ContactHandler {
 
     eng::ObjectLink vavo;
     eng::Vec2 mouseOffset, mousePos, shieldVel;
+    bool steeredByStick = false;  // keys or a pad moved it last, not the pointer
 
     void Start() override;
     void Update() override;
     void OnCollisionBegin(const eng::Collision2D& collision) override;
+
+  private:
+    eng::Vec3 cameraAt_;
+    bool hasCameraAt_ = false;
 };
 
 // The camera over a weighted group of targets, smoothed and clamped; the endurance course turns

@@ -93,9 +93,9 @@ eng::Object* BuildDuckBody(eng::Engine& e, VavoGraphics*& rig, int stage) {
     eng::Object* body = e.CreateObject(endurancepro::kDuckName);
     body->tag = "Vavo";
     body->layer = endurancepro::kDuckLayer;
-    eng::Vec3 start{0, 1.2f, 0};
-    if (stage == 1) start = {-5, 1.2f, 0};
-    if (stage == 3) start = {0, -0.15f, 0};
+    eng::Vec3 start{0, 1.05f, 0};
+    if (stage == 1) start = {-5, 1.05f, 0};
+    if (stage == 3) start = {0, -0.2f, 0};
     if (stage == 4) start = {0, 0, 0};
     body->SetPosition(start);
     auto* rb = body->AddBehaviour<eng::Rigidbody2D>();

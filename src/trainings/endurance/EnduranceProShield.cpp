@@ -28,17 +28,28 @@ void ShieldMouseMotion::Update() {
     eng::Camera* cam = CameraFinder::GetCamera();
     const eng::Input& in = eng::Input::Get();
     eng::Vec3 p = o.Position();
+    const float dt = eng::Time::deltaTime();
+    eng::Vec2 camMove;
     if (cam) {
+        eng::Vec3 c = cam->GetObject().Position();
+        if (hasCameraAt_ && dt > 0) camMove = eng::Vec2{c.x - cameraAt_.x, c.y - cameraAt_.y} * (1 / dt);
+        cameraAt_ = c;
+        hasCameraAt_ = true;
         eng::Vec3 m = ExtensionMethods::GetWorldMousePosition(*cam);
-        if (in.GetMouseButtonDown(0)) mouseOffset = eng::Vec2{m.x, m.y} - eng::Vec2{p.x, p.y};
+        if (in.GetMouseButtonDown(0)) {
+            mouseOffset = eng::Vec2{m.x, m.y} - eng::Vec2{p.x, p.y};
+            steeredByStick = false;
+        }
         if (in.GetMouseButton(0)) {
             mousePos = eng::Vec2{m.x, m.y} - mouseOffset;
             shieldVel = (mousePos - eng::Vec2{p.x, p.y}) * kPull;
         } else {
-            // Without a pointer the stick, the d-pad or the arrow keys push it; let go, it stops dead.
+            // Without a pointer the stick, the d-pad or the arrow keys push it. Once steered so, it
+            // keeps its place in the view as the camera moves; a pointer's shield stops dead.
             eng::Vec2 stick = Input2::vector();
             if (stick.Length() > 1) stick = stick.Normalized();
-            shieldVel = stick * kStickSpeed;
+            if (stick.Length() > 0.1f) steeredByStick = true;
+            shieldVel = stick * kStickSpeed + (steeredByStick ? camMove : eng::Vec2{});
         }
     }
     if (auto* rb = o.Get<eng::Rigidbody2D>()) rb->SetVelocity(shieldVel);

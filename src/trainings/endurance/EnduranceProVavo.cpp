@@ -143,10 +143,14 @@ void EnduranceProVavo::OnDestroy() {
     if (instance.Get() == this) instance = {};
 }
 
+eng::Vec2 EnduranceProVavo::Feet() const {
+    return Planar(GetObject().Position()) - eng::Vec2{0, feetBelow};
+}
+
 float EnduranceProVavo::Running(float dt) {
     (void)dt;
     eng::PhysicsWorld* world = eng::PhysicsWorld::Current();
-    eng::Vec2 at = Planar(GetObject().Position());
+    eng::Vec2 at = Feet();
     eng::QueryFilter solid = eng::QueryFilter(groundLayers).SolidOnly();
     float target = 0;
     if (world) {
@@ -181,7 +185,7 @@ float EnduranceProVavo::Running(float dt) {
 
 float EnduranceProVavo::Climbing() {
     eng::PhysicsWorld* world = eng::PhysicsWorld::Current();
-    eng::Vec2 at = Planar(GetObject().Position());
+    eng::Vec2 at = Feet();
     const float side = static_cast<float>(whichJump);
     if (vavoGraphics) {
         vavoGraphics->currentAnimation = Anim::climbingSide;
@@ -233,7 +237,7 @@ void EnduranceProVavo::Update() {
         rb->SetVelocity({v.x + (7 - v.x) / 2, v.y});
     }
     if (eng::PhysicsWorld* world = eng::PhysicsWorld::Current()) {
-        eng::Vec2 eye = Planar(p) + eng::Vec2{0, 1};
+        eng::Vec2 eye = Feet() + eng::Vec2{0, 1};
         eng::RaycastHit2D hit = world->Linecast(eye, eye + eng::Vec2{2.0f * static_cast<float>(whichJump), 0},
                                                 eng::QueryFilter(groundLayers));
         if (hit && !hit.trigger && state != State::falling && state != State::climbing) {

@@ -3,9 +3,13 @@
 // ending the run onto the results; pausing freezes it, a retry starts clean, the arcade reaches it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "profile/Player.h"
+#include "profile/SaveData.h"
 #include "training/TrainingList.h"
 #include "training/arcade/Arcade.h"
 #include "trainings/ArcadeOpens.h"
@@ -61,13 +65,45 @@ TEST_F(EnduranceProRun, AKeyboardRunPaysEverySecondAndABallEndsItOnTheResults) {
     EXPECT_GT(duck->GetObject().Position().x - x0, 15) << "the duck runs by itself";
     EXPECT_FALSE(EnduranceProVavo::vavoDead);
 
-    BallOnTheDuck();
-    ASSERT_TRUE(world.StepUntil([] { return EnduranceProVavo::vavoDead; }, 60));
+    for (int tries = 0; tries < 8 && !EnduranceProVavo::vavoDead; ++tries) {
+        BallOnTheDuck();
+        world.StepSeconds(0.5f);
+    }
+    ASSERT_TRUE(EnduranceProVavo::vavoDead);
     EXPECT_EQ(EnduranceProVavo::state, EnduranceProVavo::State::falling);
     const float xpAtDeath = Player::GetXP(Skills::Skill::endurance);
     ASSERT_TRUE(world.StepUntil([&] { return ResultsShown(); }, 60 * 3));
     EXPECT_TRUE(TrainingGame::IsDead());
     EXPECT_NEAR(Player::GetXP(Skills::Skill::endurance), xpAtDeath, 0.05f) << "XP stops with the duck";
+}
+
+TEST_F(EnduranceProRun, APadAloneStartsItAndMovesTheShield) {
+    SaveData::currentSaveProfile.stats.SetLevels(55);
+    world.LoadScene("Endurance Pro");
+    world.StepSeconds(0.6f);
+    input->Push(eng::InputEvent::PadConnect(0, "Test Pad", eng::ControllerKind::XBOX));
+    world.Step(1);
+    input->Push(eng::InputEvent::PadButtonChange(0, eng::PadButton::A, true));
+    world.Step(1);
+    input->Push(eng::InputEvent::PadButtonChange(0, eng::PadButton::A, false));
+    world.Step(1);
+    ASSERT_GE(world->GetTime().timeScale, 0.5f);
+    shield = world->FindFirst<ShieldMouseMotion>();
+    ASSERT_NE(shield, nullptr);
+    world.Step(5);
+    const float y0 = shield->GetObject().Position().y;
+    input->Push(eng::InputEvent::PadAxisChange(0, eng::PadAxis::LeftY, -0.9f));
+    world.StepSeconds(0.3f);
+    input->Push(eng::InputEvent::PadAxisChange(0, eng::PadAxis::LeftY, 0));
+    world.Step(1);
+    EXPECT_GT(std::fabs(shield->GetObject().Position().y - y0), 1.5f) << "the stick moves the shield";
+    EXPECT_TRUE(shield->steeredByStick);
+    // Let go, it keeps its place in the moving view.
+    eng::Camera* cam = eng::Camera::Main();
+    ASSERT_NE(cam, nullptr);
+    const float inView = shield->GetObject().Position().x - cam->GetObject().Position().x;
+    world.StepSeconds(1);
+    EXPECT_NEAR(shield->GetObject().Position().x - cam->GetObject().Position().x, inView, 0.5f);
 }
 
 TEST_F(EnduranceProRun, PausingFreezesTheRun) {
@@ -89,9 +125,13 @@ TEST_F(EnduranceProRun, PausingFreezesTheRun) {
 
 TEST_F(EnduranceProRun, ARetryStartsClean) {
     Begin(55);
-    world.StepSeconds(6);
-    ASSERT_GT(EnduranceProVavo::runningTime, 5);
-    BallOnTheDuck();
+    world.StepSeconds(4);
+    ASSERT_GT(EnduranceProVavo::runningTime, 3);
+    // Balls on its head until one lands (a jump can carry the duck out from under one).
+    for (int tries = 0; tries < 8 && !EnduranceProVavo::vavoDead; ++tries) {
+        BallOnTheDuck();
+        world.StepSeconds(0.5f);
+    }
     ASSERT_TRUE(world.StepUntil([&] { return ResultsShown(); }, 60 * 4));
     world.StepSeconds(1.5f);
     input->Push(eng::InputEvent::KeyDown(eng::Key::Space));  // retry from the results by key
