@@ -79,7 +79,7 @@ eng::Object* BuildBackdrop(eng::Engine& e, eng::Camera& camera, int stage) {
         r->size = {r->sprite ? r->sprite->Size().x * 5 : 100, r->sprite ? r->sprite->Size().y : 6};
         backdrop->far = eng::ObjectRef(&r->GetObject());
         backdrop->width = r->sprite ? r->sprite->Size().x : 20.48f;
-        backdrop->y = stage == 3 ? -0.6f : -2.5f;
+        backdrop->y = stage == 3 ? -0.6f : -4.9f;
         if (stage == 1) backdrop->y = -3;
     }
     // The flying course's own sky, switched on by the duck at stage 4.
@@ -275,7 +275,7 @@ EnduranceProParts BuildEnduranceProWorld(eng::Engine& e, const eng::ScreenSetup&
 
     if (stage == 4) {
         eng::Object* clouds = e.CreateObject("Clouds Emitter", &camera.GetObject());
-        clouds->SetLocalPosition({30, 0, 0});
+        clouds->SetLocalPosition({22, 0, 0});
         auto* emitter = clouds->AddBehaviour<CloudsEmitter>();
         for (const char* art : {"Cloud1", "Cloud2", "Cloud3"})
             emitter->clouds.push_back(eng::Sprites::Load(std::string(kArt) + art));

@@ -100,7 +100,9 @@ TEST_F(EndurancePro, EachStageLaysOutItsOwnCourse) {
             float left = Cam().ViewportToWorldPoint({0, 0, 0}).x;
             EXPECT_NEAR(parts.camera->offset.x, Cam().GetObject().Position().x - left - 5, 0.01f);
         }
-        if (r.stage == 1) EXPECT_FLOAT_EQ(parts.duck->startingAnimationSpeed, 1);
+        if (r.stage == 1) {
+            EXPECT_FLOAT_EQ(parts.duck->startingAnimationSpeed, 1);
+        }
     }
 }
 
@@ -345,6 +347,23 @@ TEST_F(EndurancePro, AClimbOfOneWallsPiecesGoesOnAndFallenPiecesAreCleared) {
     for (const eng::LogLine& l : eng::Log::Recent())
         said += l.text.find("no pieces to lay") != std::string::npos;
     EXPECT_EQ(said, 1) << "an empty list says so once and the course stays up";
+}
+
+TEST_F(EndurancePro, OnTheCliffADuckBeyondTheSideLimitsEndsTheRun) {
+    Build(1);
+    world.Step(2);
+    Duck().SetPosition({45, Duck().Position().y, 0});
+    world.Step(1);
+    EXPECT_TRUE(EnduranceProVavo::vavoDead);
+    EXPECT_FLOAT_EQ(run->lastEndDelay, 0.5f);
+    EXPECT_EQ(run->endCalls, 0);
+    Clear();
+    eng::StateResets::ResetAll();
+    Build(1);
+    world.Step(2);
+    Duck().SetPosition({-55, Duck().Position().y, 0});
+    world.Step(1);
+    EXPECT_GT(run->endCalls, 0) << "beyond 50 the run ends the same frame";
 }
 
 TEST_F(EndurancePro, ABoulderFallsFromAboveTheDuckTowardTheNextPiecesSide) {
