@@ -93,6 +93,9 @@ void KnockOut(float delay);
 
 // The running course's look and what its level pieces place.
 std::shared_ptr<const TerrainKit> CourseKit();
+// A child of `parent` drawing `art` (a sprite of the training's own folder, or any sprite path).
+eng::SpriteRenderer* Drawing(eng::Engine& e, eng::Object* parent, const char* name, const std::string& art,
+                             int order);
 }  // namespace endurancepro
 
 class EnduranceProVavo : public eng::Behaviour, public eng::ContactHandler {
@@ -483,6 +486,12 @@ class CliffClimbSpawn : public eng::Behaviour {
     void RemoveFallenPieces(float viewBottom);
     bool emptyLogged_ = false;
 };
+
+namespace endurancepro {
+// A block of cliff rock (solid, on the course layer) and a bounce pad on a wall's climbing face.
+void CliffRock(eng::Engine& e, eng::Object& piece, const CliffPiece::Box& box);
+void CliffBouncePad(eng::Engine& e, eng::Object& piece, eng::Vec2 at, bool leftWall);
+}  // namespace endurancepro
 
 // Loads the cliff pieces of the folder as templates; pieces with no wall are refused with a line
 // in the developer log.

@@ -16,23 +16,18 @@
 namespace endurancepro_cliff {
 using endurancepro::kArt;
 
-eng::SpriteRenderer* Draw(eng::Engine& e, eng::Object* parent, const char* name, const std::string& sprite,
-                          int order) {
-    eng::Object* o = e.CreateObject(name, parent);
-    auto* r = o->AddBehaviour<eng::SpriteRenderer>();
-    r->sprite = eng::Sprites::Load(kArt + sprite);
-    r->sortingOrder = order;
-    return r;
-}
-
 eng::Object* Marker(eng::Engine& e, eng::Object* parent, const char* name, eng::Vec2 at) {
     eng::Object* o = e.CreateObject(name, parent);
     o->SetLocalPosition({at.x, at.y, 0});
     return o;
 }
 
-// A block of rock: solid, on the course layer, drawn as repeating stone with a mossy rim.
-void Rock(eng::Engine& e, eng::Object& piece, const CliffPiece::Box& box) {
+}  // namespace endurancepro_cliff
+
+namespace endurancepro {
+// Drawn as repeating stone.
+void CliffRock(eng::Engine& e, eng::Object& piece, const CliffPiece::Box& box) {
+    using endurancepro_cliff::Marker;
     eng::Object* o = Marker(e, &piece, "Cliff Rock", box.position);
     o->layer = endurancepro::kGroundLayer;
     o->tag = "Ground";
@@ -44,26 +39,29 @@ void Rock(eng::Engine& e, eng::Object& piece, const CliffPiece::Box& box) {
     r->sortingOrder = 10;
 }
 
-void BouncePad(eng::Engine& e, eng::Object& piece, eng::Vec2 at, bool leftWall) {
-    eng::Object* o = Marker(e, &piece, "Bounce Pad", at);
+void CliffBouncePad(eng::Engine& e, eng::Object& piece, eng::Vec2 at, bool leftWall) {
+    eng::Object* o = endurancepro_cliff::Marker(e, &piece, "Bounce Pad", at);
     o->tag = "BouncePad";
     o->layer = endurancepro::kTriggerLayer;
     auto* box = o->AddBehaviour<eng::BoxCollider2D>();
     box->SetSize({1.2f, 1.6f});
     box->SetTrigger(true);
-    eng::SpriteRenderer* r = Draw(e, o, "Look", "BouncePad", 14);
+    eng::SpriteRenderer* r = Drawing(e, o, "Look", "BouncePad", 14);
     // The art faces right, off a left wall; a right wall's pad is its mirror.
     r->GetObject().SetLocalScale({leftWall ? 1.0f : -1.0f, 1, 1});
 }
+}  // namespace endurancepro
+
+namespace endurancepro_cliff {
 
 eng::Object* BuildPiece(eng::Engine& e, const CliffPiece& piece) {
     eng::Object* root = e.CreateObject("Cliff Piece " + piece.Name());
     Marker(e, root, "StartPoint", {0, 0});
     Marker(e, root, "CliffSwap", piece.cliffSwap);
-    Rock(e, *root, piece.wall);
-    BouncePad(e, *root, piece.bouncePad, piece.leftPiece);
+    endurancepro::CliffRock(e, *root, piece.wall);
+    endurancepro::CliffBouncePad(e, *root, piece.bouncePad, piece.leftPiece);
     for (const CliffPiece::Decor& d : piece.decor) {
-        eng::SpriteRenderer* r = Draw(e, root, "Decor", d.sprite, 12);
+        eng::SpriteRenderer* r = endurancepro::Drawing(e, root, "Decor", d.sprite, 12);
         r->GetObject().SetLocalPosition({d.position.x, d.position.y, 0});
         r->GetObject().SetLocalScale({piece.leftPiece ? d.scale : -d.scale, d.scale, 1});
     }

@@ -17,7 +17,7 @@ eng::Object* Child(eng::Engine& e, eng::Object& piece, const char* name, eng::Ve
 
 eng::SpriteRenderer* Draw(eng::Object* o, const std::string& sprite, int order) {
     auto* r = o->AddBehaviour<eng::SpriteRenderer>();
-    r->sprite = eng::Sprites::Load(kArt + sprite);
+    r->sprite = eng::Sprites::Load(sprite.find('/') == std::string::npos ? kArt + sprite : sprite);
     r->sortingOrder = order;
     return r;
 }
@@ -61,6 +61,11 @@ TerrainKit::PropBuilder Decor(const char* sprite, int order) {
 }  // namespace endurancepro_pieces
 
 namespace endurancepro {
+eng::SpriteRenderer* Drawing(eng::Engine& e, eng::Object* parent, const char* name, const std::string& art,
+                             int order) {
+    return endurancepro_pieces::Draw(e.CreateObject(name, parent), art, order);
+}
+
 std::shared_ptr<const TerrainKit> CourseKit() {
     auto kit = std::make_shared<TerrainKit>();
     eng::TerrainMaterial grass;

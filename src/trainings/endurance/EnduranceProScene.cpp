@@ -46,10 +46,7 @@ class EnduranceProBackdrop : public eng::Behaviour {
 
 eng::SpriteRenderer* Sprite(eng::Engine& e, const char* name, eng::Object* parent, const std::string& art,
                             int order) {
-    eng::Object* o = e.CreateObject(name, parent);
-    auto* r = o->AddBehaviour<eng::SpriteRenderer>();
-    r->sprite = eng::Sprites::Load(kArt + art);
-    r->sortingOrder = order;
+    eng::SpriteRenderer* r = endurancepro::Drawing(e, parent, name, art, order);
     r->SetSortingLayer("Background");
     return r;
 }
@@ -149,32 +146,12 @@ eng::Object* BuildSea(eng::Engine& e) {
 // and a low stretch of the left one; the climb's pieces stack up from its "CliffSwap".
 eng::Object* BuildCliffStart(eng::Engine& e) {
     eng::Object* root = e.CreateObject("Cliff Piece Start");
-    auto rock = [&](const char* name, eng::Vec2 at, eng::Vec2 size, const char* art) {
-        eng::Object* o = e.CreateObject(name, root);
-        o->SetLocalPosition({at.x, at.y, 0});
-        o->layer = endurancepro::kGroundLayer;
-        o->tag = "Ground";
-        o->AddBehaviour<eng::BoxCollider2D>()->SetSize(size);
-        auto* r = o->AddBehaviour<eng::SpriteRenderer>();
-        r->sprite = eng::Sprites::Load(std::string(kArt) + art);
-        r->drawMode = eng::SpriteDrawMode::Tiled;
-        r->size = size;
-        r->sortingOrder = 10;
-    };
-    rock("Cliff Floor", {0, -3}, {34, 6}, "Rock");
-    rock("Cliff Right Foot", {12, 7}, {8, 20}, "Rock");
-    rock("Cliff Left Foot", {-12, 2}, {8, 10}, "Rock");
-    eng::Object* pad = e.CreateObject("Bounce Pad", root);
-    pad->SetLocalPosition({7.7f, 7.5f, 0});
-    pad->tag = "BouncePad";
-    pad->layer = endurancepro::kTriggerLayer;
-    auto* box = pad->AddBehaviour<eng::BoxCollider2D>();
-    box->SetSize({1.2f, 1.6f});
-    box->SetTrigger(true);
-    Sprite(e, "Look", pad, "BouncePad", 14)->GetObject().SetLocalScale({-1, 1, 1});
+    endurancepro::CliffRock(e, *root, {{0, -3}, {34, 6}});   // the floor
+    endurancepro::CliffRock(e, *root, {{12, 7}, {8, 20}});   // the right wall's foot
+    endurancepro::CliffRock(e, *root, {{-12, 2}, {8, 10}});  // the left one's
+    endurancepro::CliffBouncePad(e, *root, {7.5f, 7.5f}, false);
     eng::Object* swap = e.CreateObject("CliffSwap", root);
     swap->SetLocalPosition({13, 18, 0});
-    for (auto* r : root->GetAllInChildren<eng::SpriteRenderer>()) r->SetSortingLayer("Default");
     return root;
 }
 }  // namespace endurancepro_scene

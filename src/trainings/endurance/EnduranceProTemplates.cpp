@@ -36,14 +36,7 @@ class EnduranceProTopWarning : public eng::Behaviour {
 namespace endurancepro_templates {
 using endurancepro::kArt;
 
-eng::SpriteRenderer* Drawing(eng::Engine& e, eng::Object* parent, const char* name, const std::string& sprite,
-                             int order) {
-    eng::Object* o = e.CreateObject(name, parent);
-    auto* r = o->AddBehaviour<eng::SpriteRenderer>();
-    r->sprite = eng::Sprites::Load(sprite.find('/') == std::string::npos ? kArt + sprite : sprite);
-    r->sortingOrder = order;
-    return r;
-}
+using endurancepro::Drawing;
 
 eng::Gradient Fade(eng::Color c) {
     return eng::Gradient({{c, 0}, {c, 1}}, {{1, 0}, {1, 0.6f}, {0, 1}});

@@ -25,17 +25,23 @@
 
 namespace {
 
+// A headless world for the course: a 1920 x 1080 null renderer, input, physics, animation and camera
+// shake, and the shared random source seeded.
+eng::Input* InstallCourseSystems(eng::Engine& engine, uint64_t seed) {
+    eng::AddRenderSystem(engine)->SetScreenSize(1920, 1080);
+    eng::Input* input = eng::Input::AddTo(engine);
+    eng::InstallPhysics(engine);
+    eng::AnimationSystem::Install(engine);
+    eng::CameraShake::Install(engine);
+    eng::GlobalRandom().Seed(seed);
+    return input;
+}
+
 class EndurancePro : public ::testing::Test {
   protected:
     EndurancePro() {
         eng::StateResets::ResetAll();
-        auto& engine = world.GetEngine();
-        eng::AddRenderSystem(engine)->SetScreenSize(1920, 1080);
-        input = eng::Input::AddTo(engine);
-        eng::InstallPhysics(engine);
-        eng::AnimationSystem::Install(engine);
-        eng::CameraShake::Install(engine);
-        eng::GlobalRandom().Seed(11);
+        input = InstallCourseSystems(world.GetEngine(), 11);
     }
     ~EndurancePro() override { eng::StateResets::ResetAll(); }
 
@@ -415,12 +421,7 @@ SeededClimb PlayClimb(uint64_t seed) {
     eng::StateResets::ResetAll();
     eng::TestWorld world;
     auto& engine = world.GetEngine();
-    eng::AddRenderSystem(engine)->SetScreenSize(1920, 1080);
-    eng::Input::AddTo(engine);
-    eng::InstallPhysics(engine);
-    eng::AnimationSystem::Install(engine);
-    eng::CameraShake::Install(engine);
-    eng::GlobalRandom().Seed(seed);
+    InstallCourseSystems(engine, seed);
     TrainingDouble::Create(Skills::Skill::endurance, TrainingInfo::Type::pro, 1, 0);
     eng::ScreenSetup screen = eng::CreateScreen(engine, {0, 0, 0, 1});
     EnduranceProParts parts = BuildEnduranceProWorld(engine, screen);
