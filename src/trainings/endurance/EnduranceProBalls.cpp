@@ -306,8 +306,9 @@ void MeteorScript::Start() {
 void MeteorScript::Update() {
     if (!rb) return;
     eng::Vec2 v = rb->Velocity();
+    // The flames trail behind the rock, whichever way its body has turned.
     if (eng::Object* f = flames.Get())
-        f->SetLocalRotation(std::atan2(v.y - 0.001f, v.x - 0.001f) * eng::kRadToDeg + 90 -
+        f->SetLocalRotation(std::atan2(v.y - 0.001f, v.x - 0.001f) * eng::kRadToDeg - 90 -
                             GetObject().Rotation());
     endurancepro::View view;
     // Gone well past the view: its warning goes with it.
