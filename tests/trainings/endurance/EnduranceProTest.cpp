@@ -267,7 +267,8 @@ TEST_F(EndurancePro, BlockedBirdsBouldersAndSharksPayAndTheirHitsEndTheRunOnTime
         Build(c.stage);
         world.StepSeconds(0.3f);
         eng::Object* shield = &parts.shield->GetObject();
-        eng::Object* h = eng::Templates::Instantiate(c.hazard, shield->Position() + eng::Vec3{0, 0.2f, 0});
+        // Far from everything: the contacts below are the only ones it has.
+        eng::Object* h = eng::Templates::Instantiate(c.hazard, shield->Position() + eng::Vec3{0, 25, 0});
         eng::Collision2D hit;
         hit.otherObject = shield;
         const float xp = run->xpAdded;
@@ -277,7 +278,7 @@ TEST_F(EndurancePro, BlockedBirdsBouldersAndSharksPayAndTheirHitsEndTheRunOnTime
         EXPECT_NEAR(run->xpAdded - xp, c.xp, 0.2f);
         EXPECT_FALSE(EnduranceProVavo::vavoDead);
 
-        eng::Object* h2 = eng::Templates::Instantiate(c.hazard, Duck().Position() + eng::Vec3{0, 3, 0});
+        eng::Object* h2 = eng::Templates::Instantiate(c.hazard, Duck().Position() + eng::Vec3{6, 25, 0});
         world.Step(1);
         eng::Collision2D onDuck;
         onDuck.otherObject = &Duck();
