@@ -87,17 +87,11 @@ DebugXPRateometer* DebugXPRateometer::Create(eng::Engine& engine, bool secondMod
 }
 
 void DebugXPRateometer::Awake() {
-    if (keepers_ > 0) {
-        GetEngine().Destroy(ObjectPtr());
-        return;
-    }
-    keeper_ = true;
-    ++keepers_;
-    GetEngine().KeepOnLoad(ObjectPtr());
+    keep_.Claim(*this);
 }
 
 void DebugXPRateometer::OnDestroy() {
-    if (keeper_) --keepers_;
+    keep_.Release();
 }
 
 void DebugXPRateometer::Reset() {
@@ -111,7 +105,7 @@ void DebugXPRateometer::Reset() {
 }
 
 void DebugXPRateometer::Update() {
-    if (!keeper_) return;
+    if (!keep_.Kept()) return;
     // The overlay outlives scenes, so it follows each scene's interface camera.
     if (auto* canvas = GetObject().Get<eng::Canvas>(); canvas && !canvas->worldCamera.Get())
         canvas->worldCamera = CameraFinder::ui();

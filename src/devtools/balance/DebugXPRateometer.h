@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/KeepOne.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Refs.h"
@@ -51,6 +52,5 @@ class DebugXPRateometer : public eng::Behaviour {
   private:
     static float SkillXP();
     static bool HasTraining();
-    bool keeper_ = false;
-    static inline int keepers_ = 0;
+    KeepOne<DebugXPRateometer> keep_;
 };

@@ -18,21 +18,15 @@ DebugDaemon* DebugDaemon::StartListening(eng::Engine& engine) {
 }
 
 void DebugDaemon::Awake() {
-    if (keepers_ > 0) {
-        GetEngine().Destroy(ObjectPtr());
-        return;
-    }
-    keeper_ = true;
-    ++keepers_;
-    GetEngine().KeepOnLoad(ObjectPtr());
+    keep_.Claim(*this);
 }
 
 void DebugDaemon::OnDestroy() {
-    if (keeper_) --keepers_;
+    keep_.Release();
 }
 
 void DebugDaemon::Update() {
-    if (!keeper_) return;
+    if (!keep_.Kept()) return;
     const eng::Input& input = eng::Input::Get();
     log += input.InputString();
     // One character a frame, so a long paste needs several frames before it can match.

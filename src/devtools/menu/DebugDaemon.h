@@ -4,6 +4,7 @@
 // fingers on the screen, then all lifted. It lives for the whole run; a second one removes itself.
 #include <string>
 
+#include "devtools/KeepOne.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -26,6 +27,5 @@ class DebugDaemon : public eng::Behaviour {
     void Update() override;
 
   private:
-    bool keeper_ = false;
-    static inline int keepers_ = 0;
+    KeepOne<DebugDaemon> keep_;
 };
