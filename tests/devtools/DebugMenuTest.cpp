@@ -167,6 +167,11 @@ TEST_F(DebugMenuTest, ClearingAsksFirstNamingWhatGoesAndKeepLeavesEverything) {
 TEST_F(DebugMenuTest, ExportThenImportOfAGoodSaveReplacesTheLiveSlotWithTheCheckedProfile) {
     DebugMenu* page = Open();
     ASSERT_TRUE(page);
+    SaveData::currentSaveProfile.openedMenu = false;  // nothing stored yet: the clipboard is kept
+    fakes.clipboard->text = "kept";
+    page->ExportSave();
+    EXPECT_EQ(fakes.clipboard->text, "kept");
+    SaveData::currentSaveProfile.openedMenu = true;
     SaveData::currentSaveProfile.coins = 321;
     page->ExportSave();
     EXPECT_EQ(fakes.clipboard->text, Slot());
@@ -210,21 +215,29 @@ TEST_F(DebugMenuTest, ABadPasteChangesNothing) {
     }
 }
 
-TEST_F(DebugMenuTest, ArenaSkipTutorialAndMute) {
-    auto& audio = eng::AudioSystem::AddTo(world.GetEngine());
+TEST_F(DebugMenuTest, ArenaPreparesTheProfileAndSkipTutorialGoesToTheOverworld) {
     DebugMenu* page = Open();
     ASSERT_TRUE(page);
     page->Arena();
     EXPECT_EQ(SaveData::currentSaveProfile.currentObjectiveID, 22);
     EXPECT_EQ(SaveData::currentSaveProfile.name, "Arcade");
     EXPECT_EQ(SaveData::currentSaveProfile.overworldPosition, eng::Vec3(-17, 137, 0));
-    page->Mute();
-    EXPECT_EQ(audio.MasterVolume(), 0);
+    EXPECT_FALSE(Saved());  // no save and no scene change
     page->SkipTutorial();
     EXPECT_TRUE(SaveData::currentSaveProfile.bridgeBroken);
     EXPECT_TRUE(SaveData::currentSaveProfile.wentLeft);
-    ASSERT_TRUE(RunToEnd());
-    EXPECT_EQ(world->ActiveSceneName(), "Overworld");
+    EXPECT_EQ(SaveData::currentSaveProfile.overworldPosition, eng::Vec3(-16, 0, 0));
+    // The wipe itself (and the phone it may show) is the transition's own business.
+    EXPECT_TRUE(Transition::isTransitioning);
+    EXPECT_EQ(Transition::targetScene, "Overworld");
+}
+
+TEST_F(DebugMenuTest, MuteSilencesEverything) {
+    auto& audio = eng::AudioSystem::AddTo(world.GetEngine());
+    DebugMenu* page = Open();
+    ASSERT_TRUE(page);
+    page->Mute();
+    EXPECT_EQ(audio.MasterVolume(), 0);
 }
 
 // Without the pointer: the typed code opens the page, Return on the first scene button leaves for

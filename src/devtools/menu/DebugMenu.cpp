@@ -226,7 +226,13 @@ void DebugMenu::CancelClearSave() {
 
 void DebugMenu::ExportSave() {
     SaveData::Save(false);
-    eng::Service<eng::Clipboard>().SetText(SaveData::GetCurrentSerialisedSaveData());
+    const std::string stored = SaveData::GetCurrentSerialisedSaveData();
+    if (stored.empty()) {
+        // An unforced save waits for the menu tutorial, so a new duck may have nothing stored yet.
+        Say("Nothing stored to export yet");
+        return;
+    }
+    eng::Service<eng::Clipboard>().SetText(stored);
     Say("Exported save");
 }
 
