@@ -7,9 +7,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/AssetStore.h"
+#include "engine/physics/Physics.h"
 #include "looks/VavoRig.h"
 #include "overworld/OverworldHelpers.h"
 #include "overworld/OverworldParts.h"
+#include "overworld/props/StoryBlockers.h"
 #include "profile/SaveData.h"
 #include "story/BigDialogue.h"
 #include "story/MotherVavo.h"
@@ -23,6 +25,7 @@ ENG_ASSET_KIND(OverworldNPCs, eng::Asset, "OverworldNPCs")
 
 namespace {
 constexpr float kDuckScale = 0.3f;
+constexpr int kRopeBridgeBlocker = 78;
 constexpr const char* kControllerPath = "Animations/Overworld/OverworldVavo.controller.json";
 
 void BuildNPCs(eng::Engine& e) {
@@ -66,6 +69,12 @@ NPC* OverworldNPCs::Create(eng::Engine& e, const Placement& p, eng::Object* pare
     npc->prizes = p.prizes;
     if (p.id == MotherVavo::kNpcId) MotherVavo::Dress(*o, *graphics);
     if (p.id == Vozez::kNpcId) o->AddBehaviour<Vozez>();
+    if (p.id == kRopeBridgeBlocker) {
+        // Hopscotch Hal hops on the rope bridge's deck and lets nobody by while he is there.
+        o->AddBehaviour<JumpingBlockerVavo>()->pos = {p.position, p.position};
+        auto* box = o->AddBehaviour<eng::BoxCollider2D>();
+        box->SetSize({3.5f, 0.45f});
+    }
     o->AddBehaviour<DepthByRow>();
     o->SetActive(true);
     return npc;
