@@ -72,7 +72,8 @@ def main():
         os.makedirs(folder, exist_ok=True)
         path = os.path.join(folder, region + ".json")
         with open(path, "w") as f:
-            json.dump({"kind": "OverworldNPCs", "npcs": out}, f, indent=1)
+            # Characters stand near the duck only (the guide's story figures stand for good).
+            json.dump({"kind": "OverworldNPCs", "npcs": out, "streamed": True}, f, indent=1)
             f.write("\n")
         print(f"{len(out)} placements -> {os.path.relpath(path, ROOT)}", file=sys.stderr)
 

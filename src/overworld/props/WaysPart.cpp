@@ -106,7 +106,7 @@ void BuildHeavyGate(eng::Engine& e, eng::Object* root) {
 }
 
 // The one-way ledges from the middle band down into the first towns: a duck at the ledge's top that
-// runs over the edge jumps down into the cove below and cannot walk back up.
+// runs over the edge jumps down into a cove in the cliff and cannot walk back up.
 struct LedgePlacement {
     const char* name;
     int from, to;
@@ -124,11 +124,8 @@ void BuildLedges(eng::Engine& e, eng::Object* root) {
         const bool left = l.direction == JumpableCliffEdge::Direction::left;
         eng::Object* o = e.CreateObject(l.name, root);
         o->SetPosition({l.top.x, l.top.y, 0});
-        // The first child keeps the duck off the ledge's lip once it has jumped.
-        eng::Object* lip = e.CreateObject("Lip", o);
-        lip->SetPosition({l.top.x + (left ? -1.0f : 1.0f), l.top.y, 0});
-        Box(lip, {0, 0}, {0.9f, 0.45f});
-        lip->SetActive(false);
+        // The cove below is walled by the cliff, so the ledge needs no lip collider of its own: the
+        // duck's x alone would raise one while it walks the town below.
         auto* edge = o->AddBehaviour<JumpableCliffEdge>();
         edge->jumpLocations = {l.top};
         edge->direction = l.direction;
