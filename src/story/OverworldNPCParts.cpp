@@ -29,7 +29,7 @@ ENG_ASSET_KIND(OverworldNPCs, eng::Asset, "OverworldNPCs")
 
 namespace {
 constexpr float kDuckScale = 0.3f;
-constexpr int kStreamedPerFrame = 2;  // characters stood up in one frame while walking
+constexpr int kStreamedPerFrame = 1;  // characters stood up in one frame while walking
 constexpr int kLookFrames = 15;
 // Characters stand while within this of the duck (well past the widest view) and go beyond the far box.
 constexpr eng::Vec2 kNear{18, 11}, kFar{32, 22};
