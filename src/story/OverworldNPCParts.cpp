@@ -19,6 +19,7 @@
 #include "profile/SaveData.h"
 #include "story/BigDialogue.h"
 #include "story/MotherVavo.h"
+#include "story/OrchardGuard.h"
 #include "story/OverworldNPCs.h"
 #include "story/QuestNPC.h"
 #include "story/ShopKeeperNPC.h"
@@ -127,6 +128,7 @@ NPC* OverworldNPCs::Create(eng::Engine& e, const Placement& p, eng::Object* pare
     npc->prizes = p.prizes;
     if (p.id == MotherVavo::kNpcId) MotherVavo::Dress(*o, *graphics);
     if (p.id == Vozez::kNpcId) o->AddBehaviour<Vozez>();
+    if (p.id == OrchardGuard::kNpcId) o->AddBehaviour<OrchardGuard>();
     if (p.id == kRopeBridgeBlocker) {
         // Hopscotch Hal hops on the rope bridge's deck and lets nobody by while he is there.
         o->AddBehaviour<JumpingBlockerVavo>()->pos = {p.position, p.position};
