@@ -27,6 +27,26 @@ const std::vector<eng::Vec2> kRoute = {{0, 0},   {-3, 0},  {-3, 15}, {-14, 15}, 
                                        {14, 22}, {40, 22}, {40, 0},  {58, 0},   {40, 0},   {40, 22},
                                        {14, 22}, {14, 15}, {-3, 15}, {-3, 0}};
 
+// Holds the one direction key that heads from `at` for `goal` (none once there).
+void Steer(eng::Input& input, eng::Key& held, eng::Vec2 at, eng::Vec2 goal) {
+    const eng::Key want = at.x < goal.x   ? eng::Key::D
+                          : at.x > goal.x ? eng::Key::A
+                          : at.y < goal.y ? eng::Key::W
+                          : at.y > goal.y ? eng::Key::S
+                                          : eng::Key::None;
+    if (want == held) return;
+    if (held != eng::Key::None) input.Push(eng::InputEvent::KeyUp(held));
+    if (want != eng::Key::None) input.Push(eng::InputEvent::KeyDown(want));
+    held = want;
+}
+
+// One frame of the whole scene, in milliseconds.
+double TimedStep(eng::TestWorld& world) {
+    const auto start = std::chrono::steady_clock::now();
+    world.Step(1);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 size_t CountObjects(const eng::Object& o) {
     size_t n = 1;
     for (const eng::Object* c : o.Children()) n += CountObjects(*c);
@@ -58,20 +78,8 @@ void BM_WalkTheFirstRegions(benchmark::State& state) {
             leg = (leg + 1) % kRoute.size();
             ++legs;
         }
-        eng::Key want = at.x < goal.x   ? eng::Key::D
-                        : at.x > goal.x ? eng::Key::A
-                        : at.y < goal.y ? eng::Key::W
-                        : at.y > goal.y ? eng::Key::S
-                                        : eng::Key::None;
-        if (want != held) {
-            if (held != eng::Key::None) input->Push(eng::InputEvent::KeyUp(held));
-            if (want != eng::Key::None) input->Push(eng::InputEvent::KeyDown(want));
-            held = want;
-        }
-        const auto start = std::chrono::steady_clock::now();
-        world.Step(1);
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        Steer(*input, held, at, goal);
+        const double ms = TimedStep(world);
         // The first lap also pays for drawing every sprite the first time it is loaded.
         if (legs < kRoute.size()) {
             firstLapWorst = std::max(firstLapWorst, ms);
@@ -136,20 +144,8 @@ void BM_WalkTheMiddleBand(benchmark::State& state) {
             ++legs;
         }
         const eng::Vec2 goal = corners[leg];
-        eng::Key want = at.x < goal.x   ? eng::Key::D
-                        : at.x > goal.x ? eng::Key::A
-                        : at.y < goal.y ? eng::Key::W
-                        : at.y > goal.y ? eng::Key::S
-                                        : eng::Key::None;
-        if (want != held) {
-            if (held != eng::Key::None) input->Push(eng::InputEvent::KeyUp(held));
-            if (want != eng::Key::None) input->Push(eng::InputEvent::KeyDown(want));
-            held = want;
-        }
-        const auto start = std::chrono::steady_clock::now();
-        world.Step(1);
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        Steer(*input, held, at, goal);
+        const double ms = TimedStep(world);
         // The first pass also pays for drawing every sprite the first time it is loaded.
         if (legs >= corners.size()) {
             worst = std::max(worst, ms);

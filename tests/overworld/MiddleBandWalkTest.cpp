@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneWalkFixture.h"
 #include "core/audio/SoundPlayers.h"
 #include "core/input/Input2.h"
 #include "core/ui/Message.h"
@@ -54,10 +55,9 @@ eng::Key KeyOf(char c) {
     }
 }
 
-class MiddleBandWalk : public ::testing::Test {
+class MiddleBandWalk : public overworld_test::SceneWalkTest {
   protected:
     void Start(bool left) {
-        eng::StateResets::ResetAll();
         auto& p = SaveData::currentSaveProfile;
         p.completedTutorial = p.openedMenu = true;
         p.wentLeft = left;
@@ -69,25 +69,9 @@ class MiddleBandWalk : public ::testing::Test {
         auto& gateQuest = p.questData.quests[15];
         gateQuest.status = SaveData::QuestStatus::started;
         gateQuest.currentStep = 1;
-        p.overworldPosition = {left ? -60.0f : 60.0f, 8, 0};
-        input = eng::Input::AddTo(world.GetEngine());
         AddSoundPlayers(world.GetEngine());
-        eng::AddRenderSystem(world.GetEngine());
-        eng::AnimationSystem::Install(world.GetEngine());
-        world.LoadScene("Overworld");
-        world.Step(2);
-        duck = OverworldVavo::instance.Get();
-        ASSERT_NE(duck, nullptr);
+        LoadOverworld({left ? -60.0f : 60.0f, 8});
         eng::Log::ClearRecent();
-    }
-    void TearDown() override { eng::StateResets::ResetAll(); }
-
-    eng::Vec2 At() const { return duck->GetObject().Position().xy(); }
-    void Tap(eng::Key key) {
-        input->Push(eng::InputEvent::KeyDown(key));
-        world.Step(1);
-        input->Push(eng::InputEvent::KeyUp(key));
-        world.Step(1);
     }
     static size_t Count(const eng::Object& o) {
         size_t n = 1;
@@ -119,7 +103,7 @@ class MiddleBandWalk : public ::testing::Test {
     }
     // Holds the key until the duck stands at the leg's end; a notice on the way (the gate quest's
     // completion) is read and closed with the action key, and the walk goes on.
-    bool Walk(const Step& s) {
+    bool Leg(const Step& s) {
         const eng::Key key = KeyOf(s.key);
         const bool vertical = s.key == 'W' || s.key == 'S';
         auto arrived = [&] {
@@ -176,16 +160,14 @@ class MiddleBandWalk : public ::testing::Test {
                 ASSERT_TRUE(Talk(s)) << "NPC " << s.npc << " at " << s.at.x << ", " << s.at.y << " from "
                                      << At().x << ", " << At().y;
             } else {
-                ASSERT_TRUE(Walk(s)) << "to " << s.at.x << ", " << s.at.y << " stopped at " << At().x << ", "
-                                     << At().y;
+                ASSERT_TRUE(Leg(s)) << "to " << s.at.x << ", " << s.at.y << " stopped at " << At().x << ", "
+                                    << At().y;
             }
             CollectErrors();
         }
     }
 
-    eng::TestWorld world;
-    eng::Input* input = nullptr;
-    OverworldVavo* duck = nullptr;
+    void DropOffTheLedge(bool left);
     std::vector<int> talked;
     int notices = 0;
     size_t most = 0;  // the most objects the scene held at once
@@ -205,22 +187,26 @@ TEST_F(MiddleBandWalk, LeftRouteThroughTheHeavyGateWhisperwoodAndTheForestRoad) 
 
 // The one-way ledges: off the forest road down into Brawlbury, off the coast road down into Dashford;
 // neither can be walked back up.
-TEST_F(MiddleBandWalk, LedgesDropIntoTheFirstTownsOneWay) {
-    for (const bool left : {true, false}) {
-        SCOPED_TRACE(left ? "Brawlbury ledge" : "Dashford ledge");
-        const float x = left ? -44.0f : 44.0f, side = left ? -1.0f : 1.0f;
-        Start(left);
-        duck->TeleportToPosition({x, 31}, false);
-        world.Step(30);
-        ASSERT_TRUE(Walk({'S', {x, 30.5f}}));
-        ASSERT_TRUE(Walk({left ? 'A' : 'D', {x + side, 29.5f}}))
-            << "jumped down into the cove, stands at " << At().x << ", " << At().y;
-        world.Step(60);
-        EXPECT_EQ(MapZones::CurrentZoneId(), left ? 3 : 5);
-        ASSERT_TRUE(Walk({'S', {x + side, 27}})) << "the cove opens onto the town";
-        EXPECT_FALSE(Walk({'W', {x + side, 30.5f}})) << "no way back up";
-        TearDown();
-    }
+void MiddleBandWalk::DropOffTheLedge(bool left) {
+    const float x = left ? -44.0f : 44.0f, side = left ? -1.0f : 1.0f;
+    Start(left);
+    duck->TeleportToPosition({x, 31}, false);
+    world.Step(30);
+    ASSERT_TRUE(Leg({'S', {x, 30.5f}}));
+    ASSERT_TRUE(Leg({left ? 'A' : 'D', {x + side, 29.5f}}))
+        << "jumped down into the cove, stands at " << At().x << ", " << At().y;
+    world.Step(60);
+    EXPECT_EQ(MapZones::CurrentZoneId(), left ? 3 : 5);
+    ASSERT_TRUE(Leg({'S', {x + side, 27}})) << "the cove opens onto the town";
+    EXPECT_FALSE(Leg({'W', {x + side, 30.5f}})) << "no way back up";
+}
+
+TEST_F(MiddleBandWalk, TheForestRoadLedgeDropsIntoBrawlburyOneWay) {
+    DropOffTheLedge(true);
+}
+
+TEST_F(MiddleBandWalk, TheCoastRoadLedgeDropsIntoDashfordOneWay) {
+    DropOffTheLedge(false);
 }
 
 TEST_F(MiddleBandWalk, RightRoutePastTheTreadmillTheLagoonAndTheCoast) {

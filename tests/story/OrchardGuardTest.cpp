@@ -4,41 +4,24 @@
 
 #include <cmath>
 
-#include "engine/anim/AnimationSystem.h"
-#include "engine/core/StateResets.h"
-#include "engine/input/Input.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/testing/TestWorld.h"
-#include "overworld/OverworldVavo.h"
+#include "../overworld/SceneWalkFixture.h"
 #include "profile/SaveData.h"
-#include "profile/Transition.h"
 #include "story/OrchardGuard.h"
 
 namespace {
 
-class OrchardGuardTest : public ::testing::Test {
+class OrchardGuardTest : public overworld_test::SceneWalkTest {
   protected:
     void SetUp() override {
-        eng::StateResets::ResetAll();
         auto& p = SaveData::currentSaveProfile;
         p.completedTutorial = p.openedMenu = true;
         p.currentObjectiveID = 4;
-        p.overworldPosition = {18, 41, 0};  // just inside the orchard gate
-        eng::Input::AddTo(world.GetEngine());
-        eng::AddRenderSystem(world.GetEngine());
-        eng::AnimationSystem::Install(world.GetEngine());
-        world.LoadScene("Overworld");
-        world.Step(2);
-        duck = OverworldVavo::instance.Get();
-        ASSERT_NE(duck, nullptr);
+        LoadOverworld({18, 41});  // just inside the orchard gate
         auto guards = world->FindAll<OrchardGuard>();
         ASSERT_EQ(guards.size(), 1u) << "Guard Gruff stands near the duck";
         guard = guards.front();
     }
-    void TearDown() override { eng::StateResets::ResetAll(); }
 
-    eng::TestWorld world;
-    OverworldVavo* duck = nullptr;
     OrchardGuard* guard = nullptr;
 };
 
