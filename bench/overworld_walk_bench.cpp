@@ -27,6 +27,15 @@ const std::vector<eng::Vec2> kRoute = {{0, 0},   {-3, 0},  {-3, 15}, {-14, 15}, 
                                        {14, 22}, {40, 22}, {40, 0},  {58, 0},   {40, 0},   {40, 22},
                                        {14, 22}, {14, 15}, {-3, 15}, {-3, 0}};
 
+size_t CountObjects(const eng::Object& o);
+
+// Every object of the scene, children included.
+size_t SceneObjects(eng::TestWorld& world) {
+    size_t n = 0;
+    for (const eng::Object* root : world.GetEngine().SceneRoots()) n += CountObjects(*root);
+    return n;
+}
+
 // Holds the one direction key that heads from `at` for `goal` (none once there).
 void Steer(eng::Input& input, eng::Key& held, eng::Vec2 at, eng::Vec2 goal) {
     const eng::Key want = at.x < goal.x   ? eng::Key::D
@@ -88,11 +97,7 @@ void BM_WalkTheFirstRegions(benchmark::State& state) {
             total += ms;
             ++frames;
         }
-        if (frames % 60 == 0) {
-            size_t n = 0;
-            for (const eng::Object* root : world.GetEngine().SceneRoots()) n += CountObjects(*root);
-            peakObjects = std::max(peakObjects, n);
-        }
+        if (frames % 60 == 0) peakObjects = std::max(peakObjects, SceneObjects(world));
     }
     state.counters["mean_ms"] = frames ? total / static_cast<double>(frames) : 0;
     state.counters["worst_ms"] = worst;
@@ -152,11 +157,7 @@ void BM_WalkTheMiddleBand(benchmark::State& state) {
             total += ms;
             ++frames;
         }
-        if (frames % 60 == 0) {
-            size_t n = 0;
-            for (const eng::Object* root : world.GetEngine().SceneRoots()) n += CountObjects(*root);
-            peakObjects = std::max(peakObjects, n);
-        }
+        if (frames % 60 == 0) peakObjects = std::max(peakObjects, SceneObjects(world));
     }
     state.counters["mean_ms"] = frames ? total / static_cast<double>(frames) : 0;
     state.counters["worst_ms"] = worst;
