@@ -61,6 +61,11 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DebugMenuGl,
                                            Shot{"DebugDiagnostics", 1920, 1080},
                                            Shot{"DebugDiagnostics", 1024, 768},
                                            Shot{"DebugMenu", 1920, 1080, "stats"},
-                                           Shot{"DebugMenu", 1024, 768, "clear"}));
+                                           Shot{"DebugMenu", 1024, 768, "clear"}),
+                         [](const ::testing::TestParamInfo<Shot>& info) {
+                             return std::string(info.param.scene) + info.param.page + "_" +
+                                    std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 }  // namespace

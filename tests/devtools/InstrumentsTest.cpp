@@ -4,8 +4,10 @@
 
 #include "devtools/balance/DebugXPRateometer.h"
 #include "devtools/diagnostics/Diagnostics.h"
+#include "devtools/diagnostics/Scaffolding.h"
 #include "engine/core/Log.h"
 #include "engine/core/StateResets.h"
+#include "engine/input/Input.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Render.h"
@@ -141,6 +143,23 @@ TEST(MusicTestModel, MutesHoldTheSongAndReleaseItInOrder) {
     EXPECT_FALSE(eng::Log::Contains("Playing Beach"));
     music->AdMute(false);
     EXPECT_TRUE(eng::Log::Contains("Playing Beach"));
+}
+
+TEST(Scaffolding, TestAsyncSortsOnAWorkerAndLogsDone) {
+    EXPECT_EQ(TestAsync::Tough(5, 3), 8u);
+    eng::TestWorld world;
+    auto* input = eng::Input::AddTo(world.GetEngine());
+    auto* task = world.Create("Task")->AddBehaviour<TestAsync>();
+    task->value = 2000;
+    task->value2 = 3;
+    eng::Log::ClearRecent();
+    input->Push(eng::InputEvent::MouseDown(0));
+    world.Step();
+    input->Push(eng::InputEvent::MouseUp(0));
+    world.Step();
+    task->Wait();
+    EXPECT_FALSE(task->Running());
+    EXPECT_TRUE(eng::Log::Contains("done"));
 }
 
 }  // namespace
