@@ -90,11 +90,11 @@ TEST_F(ArcadeTest, ShortOfTicketsShowsTheMessageAndChargesNothing) {
 }
 
 TEST_F(ArcadeTest, ATrainingNotBuiltSaysSoInsteadOfLoading) {
-    Arcade::skill = Skills::Skill::health;
+    Arcade::skill = Skills::Skill::strength;
     Arcade::difficulty = TrainingInfo::Type::pro;
-    Arcade* a = Cabinet({GameOf("HealthPro", 40)});
+    Arcade* a = Cabinet({GameOf("StrengthPro", 40)});
     EXPECT_FALSE(a->Play());
-    EXPECT_TRUE(world.Logged("Health Pro is not built yet"));
+    EXPECT_TRUE(world.Logged("Strength Pro is not built yet"));
     EXPECT_EQ(SaveData::currentSaveProfile.arcadeTickets, 1000);
     EXPECT_FALSE(TrainingGame::arcadeMode);
 }

@@ -34,7 +34,8 @@ int BlurAngle(float spin);
 // 0 at or below a, 1 at or above b.
 float InverseLerp(float a, float b, float v);
 // Whether a line cast `length` units from `centre` along `down` hits a solid that is not `self`'s.
-bool GroundBelow(eng::Vec2 centre, eng::Vec2 down, float length, const std::vector<const eng::Rigidbody2D*>& self);
+bool GroundBelow(eng::Vec2 centre, eng::Vec2 down, float length,
+                 const std::vector<const eng::Rigidbody2D*>& self);
 inline constexpr float kBikeGroundCast = 0.8f, kCoasterGroundCast = 0.5f;
 }  // namespace health_pro
 
@@ -58,7 +59,8 @@ struct HealthProWheel {
 
     float Spin() const;
     void SetSpin(float spin) const;
-    bool TouchingGround(eng::Vec2 up, float castLength, const std::vector<const eng::Rigidbody2D*>& self) const;
+    bool TouchingGround(eng::Vec2 up, float castLength,
+                        const std::vector<const eng::Rigidbody2D*>& self) const;
     void Blur() const;
 };
 

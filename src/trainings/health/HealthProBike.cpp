@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "core/audio/SFX.h"
+#include "core/behaviours/SpriteShapes.h"
 #include "core/input/Input2.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/core/StateResets.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Render.h"
@@ -16,7 +17,6 @@
 #include "training/TrainingGame.h"
 #include "trainings/health/HealthPro.h"
 #include "trainings/health/HealthProTrack.h"
-#include "core/behaviours/SpriteShapes.h"
 
 namespace health_pro {
 int BlurAngle(float spin) {
@@ -28,7 +28,8 @@ float InverseLerp(float a, float b, float v) {
     return std::clamp((v - a) / (b - a), 0.0f, 1.0f);
 }
 
-bool GroundBelow(eng::Vec2 centre, eng::Vec2 down, float length, const std::vector<const eng::Rigidbody2D*>& self) {
+bool GroundBelow(eng::Vec2 centre, eng::Vec2 down, float length,
+                 const std::vector<const eng::Rigidbody2D*>& self) {
     eng::PhysicsWorld* world = eng::PhysicsWorld::Current();
     if (!world) return false;
     eng::QueryFilter filter;
@@ -112,16 +113,17 @@ bool HealthProWheel::TouchingGround(eng::Vec2 up, float castLength,
 }
 
 void HealthProWheel::Blur() const {
-    if (eng::SpriteRenderer* r = spriteRenderer.Get()) r->GetMaterial().SetInt("angle", health_pro::BlurAngle(Spin()));
+    if (eng::SpriteRenderer* r = spriteRenderer.Get())
+        r->GetMaterial().SetInt("angle", health_pro::BlurAngle(Spin()));
 }
 
 // ---- the bike ----
 
-void HealthProBike::Awake() {
-    instance = this;
-}
+void HealthProBike::Awake() {}
 
+// The instance is set as the bike starts, so the bike of a set switched off never claims it.
 void HealthProBike::Start() {
+    instance = this;
     health_pro_bike::Show(trailer, TrainingGame::GetLevel() > 0);
     own_.clear();
     distance = GetObject().Position().x;
@@ -147,7 +149,8 @@ void HealthProBike::FixedUpdate() {
     // The rolling sound follows the front wheel.
     if (sound) {
         sound->pitch = frontWheel.Spin() / -850.0f;
-        sound->volume = SaveData::currentSaveProfile.soundOn ? health_pro::InverseLerp(0.5f, 1.5f, sound->pitch) : 0;
+        sound->volume =
+            SaveData::currentSaveProfile.soundOn ? health_pro::InverseLerp(0.5f, 1.5f, sound->pitch) : 0;
     }
     const eng::Vec2 right = GetObject().Right(), up = GetObject().Up();
     const auto& self = OwnBodies();
@@ -273,5 +276,6 @@ ENG_REGISTER(HealthProBike, void, [](eng::TypeBuilder<HealthProBike>& t) {
     t.Field("trailer", &HealthProBike::trailer);
     t.Field("stars", &HealthProBike::stars);
 })
-ENG_REGISTER(HealthProCrashRelay, void,
-             [](eng::TypeBuilder<HealthProCrashRelay>& t) { t.Field("handler", &HealthProCrashRelay::handler); })
+ENG_REGISTER(HealthProCrashRelay, void, [](eng::TypeBuilder<HealthProCrashRelay>& t) {
+    t.Field("handler", &HealthProCrashRelay::handler);
+})

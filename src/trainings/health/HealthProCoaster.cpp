@@ -39,11 +39,11 @@ bool StillSprung(const HealthProWheel& wheel) {
 }
 }  // namespace health_pro_coaster
 
-void HealthProCoaster::Awake() {
-    instance = this;
-}
+void HealthProCoaster::Awake() {}
 
+// Set as the coaster starts: the coaster of a set switched off never claims it.
 void HealthProCoaster::Start() {
+    instance = this;
     const int stage = TrainingGame::GetLevel();
     if (eng::VirtualCamera* cam = followCam.Get()) {
         cam->Follow(&GetObject());

@@ -89,7 +89,8 @@ TerrainKit::PropBuilder Loop(bool forBike) {
         ring->useWorldSpace = false;
         ring->loop = true;
         ring->startWidth = ring->endWidth = 0.55f;
-        const eng::Color rail = forBike ? eng::Color{0.42f, 0.75f, 0.29f, 1} : eng::Color{0.91f, 0.33f, 0.25f, 1};
+        const eng::Color rail =
+            forBike ? eng::Color{0.42f, 0.75f, 0.29f, 1} : eng::Color{0.91f, 0.33f, 0.25f, 1};
         ring->SetColors(rail, rail);
         std::vector<eng::Vec3> points;
         for (eng::Vec2 p : Arc(r + 0.1f, 0, 354, 59)) points.push_back({p.x, p.y, 0});
@@ -137,7 +138,7 @@ void Kit(TerrainKit& kit, bool forBike) {
     kit.ground = {1, 0, "Track"};
     kit.sortingOrder = 10;
     kit.pointSpacing = 1.5f;
-    kit.props = {{"trapdoor", Trapdoor}, {"loop", Loop(forBike)}, {"stuck", Stuck},
+    kit.props = {{"trapdoor", Trapdoor}, {"loop", Loop(forBike)},    {"stuck", Stuck},
                  {"zone", Zone},         {"deathFloor", DeathFloor}, {"coins", Coins}};
 }
 }  // namespace health_pro_pieces

@@ -39,8 +39,8 @@ eng::Object* Part(eng::Engine& e, const char* name, eng::Object* parent, eng::Ve
 }
 
 // A wheel body on a stiff spring to its frame; the spring is what a crash tears off.
-HealthProWheel Wheel(eng::Engine& e, const char* name, eng::Object* set, eng::Rigidbody2D& frame, eng::Vec3 at,
-                     float radius, int order, eng::Ref<eng::SpringJoint2D>* spring) {
+HealthProWheel Wheel(eng::Engine& e, const char* name, eng::Object* set, eng::Rigidbody2D& frame,
+                     eng::Vec3 at, float radius, int order, eng::Ref<eng::SpringJoint2D>* spring) {
     eng::Object* o = Part(e, name, set, at);
     auto* rb = o->AddBehaviour<eng::Rigidbody2D>();
     auto* circle = o->AddBehaviour<eng::CircleCollider2D>();
@@ -67,7 +67,6 @@ VavoGraphics* Rider(eng::Engine& e, eng::Object* parent, eng::Vec3 local, float 
     options.isPlayer = player;
     options.direction = VavoGraphics::Direction::east;
     VavoGraphics* rig = vavo::CreateRig(e, parent, options);
-    rig->DrawEveryFacing();
     rig->GetObject().SetLocalScale({scale, scale, 1});
     rig->GetObject().SetLocalPosition(local);
     return rig;
@@ -95,12 +94,14 @@ eng::Object* BuildBike(eng::Engine& e, HealthProBike*& out) {
     head->SetOffset({0.1f, 0.3f});
     head->SetDensity(0.5f);
     rider->AddBehaviour<HealthProCrashRelay>()->handler = 0;
-    VavoGraphics* duck = Rider(e, rider, {}, 0.3f, true);
+    VavoGraphics* duck = Rider(e, rider, {0, 0.1f, 0}, 0.24f, true);
     duck->currentAnimation = VavoGraphics::AnimationName::standingSide;
 
     eng::Ref<eng::SpringJoint2D> frontSpring, backSpring, trailerSpring;
-    bike->frontWheel = Wheel(e, "Front Wheel", set, *rb, kStart + eng::Vec3{0.85f, -0.45f, 0}, 0.5f, 31, &frontSpring);
-    bike->backWheel = Wheel(e, "Back Wheel", set, *rb, kStart + eng::Vec3{-0.85f, -0.45f, 0}, 0.5f, 31, &backSpring);
+    bike->frontWheel =
+        Wheel(e, "Front Wheel", set, *rb, kStart + eng::Vec3{0.85f, -0.45f, 0}, 0.5f, 31, &frontSpring);
+    bike->backWheel =
+        Wheel(e, "Back Wheel", set, *rb, kStart + eng::Vec3{-0.85f, -0.45f, 0}, 0.5f, 31, &backSpring);
 
     // The trailer, hitched behind, with a box of fruit and its own wheel; shown from stage 1.
     eng::Object* trailerSet = Part(e, "Trailer Set", set, {});
@@ -113,8 +114,8 @@ eng::Object* BuildBike(eng::Engine& e, HealthProBike*& out) {
     auto* hitch = trailer->AddBehaviour<eng::HingeJoint2D>();
     hitch->SetConnectedBody(rb);
     hitch->SetAnchor({0.85f, 0.12f});
-    bike->trailerWheel = Wheel(e, "Trailer Wheel", trailerSet, *trailerBody, kStart + eng::Vec3{-2.6f, -0.75f, 0},
-                               0.35f, 30, &trailerSpring);
+    bike->trailerWheel = Wheel(e, "Trailer Wheel", trailerSet, *trailerBody,
+                               kStart + eng::Vec3{-2.6f, -0.75f, 0}, 0.35f, 30, &trailerSpring);
     bike->trailer.Bind(trailerSet);
 
     // The roll of the tyres.
@@ -156,7 +157,7 @@ CoasterCarParts CoasterCar(eng::Engine& e, eng::Object* set, int number, eng::Ve
     box->SetDensity(1.5f);
     box->SetMaterial({0.2f, 0, "Car"});
     Look(car, "CoasterCar", 32);
-    VavoGraphics* duck = Rider(e, car, {0.1f, 0.65f, 0}, 0.26f, number == 1);
+    VavoGraphics* duck = Rider(e, car, {0.1f, 0.6f, 0}, 0.22f, number == 1);
     duck->currentAnimation = VavoGraphics::AnimationName::standingSide;
     // The riders' heads: a car that knocks one crashes (cars 1 to 3 say which break-up follows).
     if (number <= 3) {
@@ -192,7 +193,8 @@ eng::Object* BuildCoaster(eng::Engine& e, HealthProCoaster*& out, int stage) {
     eng::Object* set = e.CreateObject("Coaster Set");
     constexpr float kSpacing = 2.9f;
     std::vector<CoasterCarParts> cars;
-    for (int n = 1; n <= 5; ++n) cars.push_back(CoasterCar(e, set, n, kStart + eng::Vec3{-kSpacing * (n - 1), 0, 0}));
+    for (int n = 1; n <= 5; ++n)
+        cars.push_back(CoasterCar(e, set, n, kStart + eng::Vec3{-kSpacing * (n - 1), 0, 0}));
     auto* coaster = cars[0].car->AddBehaviour<HealthProCoaster>();
     coaster->pedalSpeed = 480;
     coaster->maxPedalSpeed = 1300;
@@ -232,8 +234,8 @@ eng::Object* BuildCoaster(eng::Engine& e, HealthProCoaster*& out, int stage) {
     for (int i = 0; i < total; ++i) coaster->trails.push_back(cars[total - 1 - i].trail);
     // The back cars go with their wheels and the couplings ahead of them.
     for (int n = 4; n <= 5; ++n)
-        for (eng::Object* o : {cars[n - 1].car, cars[n - 1].front.gameObject.Get(), cars[n - 1].back.gameObject.Get(),
-                               couplings[n]}) {
+        for (eng::Object* o : {cars[n - 1].car, cars[n - 1].front.gameObject.Get(),
+                               cars[n - 1].back.gameObject.Get(), couplings[n]}) {
             coaster->backCarts.emplace_back();
             coaster->backCarts.back().Bind(o);
         }
@@ -243,7 +245,8 @@ eng::Object* BuildCoaster(eng::Engine& e, HealthProCoaster*& out, int stage) {
     return set;
 }
 
-eng::Object* Backdrop(eng::Engine& e, eng::Camera& camera, const char* name, const char* sprite, eng::Color tint) {
+eng::Object* Backdrop(eng::Engine& e, eng::Camera& camera, const char* name, const char* sprite,
+                      eng::Color tint) {
     eng::Object* back = e.CreateObject(name, &camera.GetObject());
     back->SetLocalPosition({0, -3, 20});
     eng::SpriteRenderer* r = Look(back, sprite, -40);
@@ -265,8 +268,8 @@ TerrainBuilder* Track(eng::Engine& e, const char* name, const char* folder, cons
 }
 
 // Inside its set, so the camera of the set not in use is off with it.
-eng::VirtualCamera* FollowCam(eng::Engine& e, const char* name, eng::Object* set, eng::Object* target, float size,
-                              eng::Vec2 offset) {
+eng::VirtualCamera* FollowCam(eng::Engine& e, const char* name, eng::Object* set, eng::Object* target,
+                              float size, eng::Vec2 offset) {
     auto* cam = e.CreateObject(name, set)->AddBehaviour<eng::VirtualCamera>();
     cam->priority = 5;
     cam->Follow(target);
@@ -285,7 +288,11 @@ HealthProParts BuildHealthProWorld(eng::Engine& e, const eng::ScreenSetup& scree
     camera.backgroundColor = stage > 2 ? s::kFairSky : s::kMeadowSky;
     camera.GetObject().SetPosition({6, 3, -10});
 
+    // The controller first: it switches off the set not in use before that set's track starts.
     HealthProParts parts;
+    eng::Object* o = e.CreateObject("Health Pro");
+    o->SetPosition(s::kStart);
+    parts.controller = o->AddBehaviour<HealthPro>();
     eng::Object* bikeSet = s::BuildBike(e, parts.bike);
     eng::Object* coasterSet = s::BuildCoaster(e, parts.coaster, stage);
     eng::Object* bgBike = s::Backdrop(e, camera, "Meadow", "Hills", {1, 1, 1, 1});
@@ -296,12 +303,10 @@ HealthProParts BuildHealthProWorld(eng::Engine& e, const eng::ScreenSetup& scree
                                             "Health Pro Coaster Piece ", health_pro::CoasterKit());
 
     s::FollowCam(e, "Bike Cam", bikeSet, &parts.bike->GetObject(), 8.5f, {5, 1.5f});
-    eng::VirtualCamera* coasterCam = s::FollowCam(e, "Coaster Cam", coasterSet, &parts.coaster->GetObject(), 10, {6, 1.5f});
+    eng::VirtualCamera* coasterCam =
+        s::FollowCam(e, "Coaster Cam", coasterSet, &parts.coaster->GetObject(), 10, {6, 1.5f});
     parts.coaster->followCam = coasterCam;
 
-    eng::Object* o = e.CreateObject("Health Pro");
-    o->SetPosition(s::kStart);
-    parts.controller = o->AddBehaviour<HealthPro>();
     parts.controller->bike.Bind(bikeSet);
     parts.controller->terrainBike.Bind(&bikeTrack->GetObject());
     parts.controller->bgBike.Bind(bgBike);

@@ -86,7 +86,8 @@ void Trapdoor::Update() {
 // ---- loops ----
 
 void Loop::OnCollisionBegin(const eng::Collision2D& collision) {
-    if (collision.otherObject && collision.otherObject->Position().x > GetObject().Position().x) halfwayThere = true;
+    if (collision.otherObject && collision.otherObject->Position().x > GetObject().Position().x)
+        halfwayThere = true;
 }
 
 void Loop::Update() {
@@ -205,7 +206,8 @@ void JointBreakVFX::Update() {
     if (eng::Object* smoke = deadSmoke.Get()) smoke->SetActive(true);
     eng::Random& random = eng::GlobalRandom();
     if (cart)
-        if (auto* ragdoll = cart->Get<Ragdoll>()) ragdoll->RagDoll(static_cast<float>(random.Range(-1000, 1000)));
+        if (auto* ragdoll = cart->Get<Ragdoll>())
+            ragdoll->RagDoll(static_cast<float>(random.Range(-1000, 1000)));
     for (eng::ObjectLink* wheel : {&wheel1, &wheel2})
         if (eng::Object* w = wheel->Get())
             for (auto* spring : w->GetAll<eng::SpringJoint2D>()) spring->SetBreakForce(0.1f);
