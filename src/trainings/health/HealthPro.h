@@ -36,6 +36,9 @@ float InverseLerp(float a, float b, float v);
 // Whether a line cast `length` units from `centre` along `down` hits a solid that is not `self`'s.
 bool GroundBelow(eng::Vec2 centre, eng::Vec2 down, float length,
                  const std::vector<const eng::Rigidbody2D*>& self);
+// The bodies of a vehicle's set (its object's parent holds the body, wheels and the rest), which its
+// own ground test looks past.
+std::vector<const eng::Rigidbody2D*> SetBodies(eng::Object& vehicle);
 inline constexpr float kBikeGroundCast = 0.8f, kCoasterGroundCast = 0.5f;
 }  // namespace health_pro
 
@@ -62,6 +65,9 @@ struct HealthProWheel {
     bool TouchingGround(eng::Vec2 up, float castLength,
                         const std::vector<const eng::Rigidbody2D*>& self) const;
     void Blur() const;
+    void Push(eng::Vec2 direction, float amount) const;  // adds to the wheel's velocity
+    float Speed() const;
+    float VelocityX() const;
 };
 
 class HealthProBike : public eng::Behaviour {

@@ -37,23 +37,17 @@ bool GroundBelow(eng::Vec2 centre, eng::Vec2 down, float length,
     filter.ignoreBodies = self;
     return static_cast<bool>(world->Linecast(centre, centre + down * length, filter));
 }
+std::vector<const eng::Rigidbody2D*> SetBodies(eng::Object& vehicle) {
+    std::vector<const eng::Rigidbody2D*> bodies;
+    eng::Object* set = vehicle.Parent() ? vehicle.Parent() : &vehicle;
+    for (eng::Rigidbody2D* rb : set->GetAllInChildren<eng::Rigidbody2D>(true)) bodies.push_back(rb);
+    return bodies;
+}
 }  // namespace health_pro
 
 namespace health_pro_bike {
 void Show(const eng::ObjectLink& link, bool on) {
     if (eng::Object* o = link.Get()) o->SetActive(on);
-}
-// Pushes a wheel along `right` by `amount` of velocity.
-void Push(const HealthProWheel& wheel, eng::Vec2 right, float amount) {
-    if (eng::Rigidbody2D* rb = wheel.rb.Get()) rb->SetVelocity(rb->Velocity() + right * amount);
-}
-float Speed(const HealthProWheel& wheel) {
-    eng::Rigidbody2D* rb = wheel.rb.Get();
-    return rb ? rb->Velocity().Length() : 0;
-}
-float VelocityX(const HealthProWheel& wheel) {
-    eng::Rigidbody2D* rb = wheel.rb.Get();
-    return rb ? rb->Velocity().x : 0;
 }
 }  // namespace health_pro_bike
 
@@ -112,6 +106,20 @@ bool HealthProWheel::TouchingGround(eng::Vec2 up, float castLength,
     return health_pro::GroundBelow({at.x, at.y}, -up, castLength, self);
 }
 
+void HealthProWheel::Push(eng::Vec2 direction, float amount) const {
+    if (eng::Rigidbody2D* body = rb.Get()) body->SetVelocity(body->Velocity() + direction * amount);
+}
+
+float HealthProWheel::Speed() const {
+    eng::Rigidbody2D* body = rb.Get();
+    return body ? body->Velocity().Length() : 0;
+}
+
+float HealthProWheel::VelocityX() const {
+    eng::Rigidbody2D* body = rb.Get();
+    return body ? body->Velocity().x : 0;
+}
+
 void HealthProWheel::Blur() const {
     if (eng::SpriteRenderer* r = spriteRenderer.Get())
         r->GetMaterial().SetInt("angle", health_pro::BlurAngle(Spin()));
@@ -132,10 +140,7 @@ void HealthProBike::Start() {
 
 const std::vector<const eng::Rigidbody2D*>& HealthProBike::OwnBodies() {
     // The frame, its wheels and the trailer are siblings under the bike's set.
-    if (own_.empty()) {
-        eng::Object* set = GetObject().Parent() ? GetObject().Parent() : &GetObject();
-        for (eng::Rigidbody2D* rb : set->GetAllInChildren<eng::Rigidbody2D>(true)) own_.push_back(rb);
-    }
+    if (own_.empty()) own_ = health_pro::SetBodies(GetObject());
     return own_;
 }
 
@@ -158,10 +163,10 @@ void HealthProBike::FixedUpdate() {
         frontWheel.SetSpin(0);
         backWheel.SetSpin(0);
         if (frontWheel.TouchingGround(up, health_pro::kBikeGroundCast, self) &&
-            backWheel.TouchingGround(up, health_pro::kBikeGroundCast, self) && VelocityX(frontWheel) > 0 &&
-            VelocityX(backWheel) > 0) {
-            Push(frontWheel, right, -std::min(5.0f, Speed(frontWheel) * 0.125f));
-            Push(backWheel, right, -std::min(5.0f, Speed(backWheel) * 0.125f));
+            backWheel.TouchingGround(up, health_pro::kBikeGroundCast, self) && frontWheel.VelocityX() > 0 &&
+            backWheel.VelocityX() > 0) {
+            frontWheel.Push(right, -std::min(5.0f, frontWheel.Speed() * 0.125f));
+            backWheel.Push(right, -std::min(5.0f, backWheel.Speed() * 0.125f));
         }
     } else {
         for (const Wheel* w : {&backWheel, &frontWheel}) {
@@ -171,8 +176,8 @@ void HealthProBike::FixedUpdate() {
         if (frontWheel.TouchingGround(up, health_pro::kBikeGroundCast, self) &&
             backWheel.TouchingGround(up, health_pro::kBikeGroundCast, self)) {
             const float drive = -(frontWheel.Spin() + backWheel.Spin()) / 2 / pedalSpeed;
-            Push(frontWheel, right, drive * std::max(0.0f, 5 - Speed(frontWheel)));
-            Push(backWheel, right, drive * std::max(0.0f, 5 - Speed(backWheel)));
+            frontWheel.Push(right, drive * std::max(0.0f, 5 - frontWheel.Speed()));
+            backWheel.Push(right, drive * std::max(0.0f, 5 - backWheel.Speed()));
         }
     }
     frontWheel.Blur();

@@ -18,17 +18,6 @@
 #include "trainings/health/HealthProTrack.h"
 
 namespace health_pro_coaster {
-void PushWheel(const HealthProWheel& wheel, eng::Vec2 right, float amount) {
-    if (eng::Rigidbody2D* rb = wheel.rb.Get()) rb->SetVelocity(rb->Velocity() + right * amount);
-}
-float WheelSpeed(const HealthProWheel& wheel) {
-    eng::Rigidbody2D* rb = wheel.rb.Get();
-    return rb ? rb->Velocity().Length() : 0;
-}
-float WheelVelocityX(const HealthProWheel& wheel) {
-    eng::Rigidbody2D* rb = wheel.rb.Get();
-    return rb ? rb->Velocity().x : 0;
-}
 // A wheel whose spring a break-up destroyed rolls loose and is no longer driven.
 bool StillSprung(const HealthProWheel& wheel) {
     eng::Object* o = wheel.gameObject.Get();
@@ -58,10 +47,7 @@ void HealthProCoaster::Start() {
 }
 
 const std::vector<const eng::Rigidbody2D*>& HealthProCoaster::OwnBodies() {
-    if (own_.empty()) {
-        eng::Object* set = GetObject().Parent() ? GetObject().Parent() : &GetObject();
-        for (eng::Rigidbody2D* rb : set->GetAllInChildren<eng::Rigidbody2D>(true)) own_.push_back(rb);
-    }
+    if (own_.empty()) own_ = health_pro::SetBodies(GetObject());
     return own_;
 }
 
@@ -76,9 +62,9 @@ void HealthProCoaster::FixedUpdate() {
     };
     if (Input2::action()) {
         for (const Wheel& w : wheels) w.SetSpin(0);
-        if (bothOnGround() && WheelVelocityX(wheels[0]) > 0 && WheelVelocityX(wheels[1]) > 0) {
-            PushWheel(wheels[0], right, -std::min(5.0f, WheelSpeed(wheels[0]) * 0.125f));
-            PushWheel(wheels[1], right, -std::min(5.0f, WheelSpeed(wheels[1]) * 0.125f));
+        if (bothOnGround() && wheels[0].VelocityX() > 0 && wheels[1].VelocityX() > 0) {
+            wheels[0].Push(right, -std::min(5.0f, wheels[0].Speed() * 0.125f));
+            wheels[1].Push(right, -std::min(5.0f, wheels[1].Speed() * 0.125f));
         }
     } else {
         for (const Wheel& w : wheels) {
@@ -88,8 +74,8 @@ void HealthProCoaster::FixedUpdate() {
         }
         if (bothOnGround()) {
             const float drive = -(wheels[0].Spin() + wheels[1].Spin()) / 2 / pedalSpeed;
-            PushWheel(wheels[0], right, std::max(0.0f, 5 - WheelSpeed(wheels[0])) * drive);
-            PushWheel(wheels[1], right, std::max(0.0f, 5 - WheelSpeed(wheels[1])) * drive);
+            wheels[0].Push(right, std::max(0.0f, 5 - wheels[0].Speed()) * drive);
+            wheels[1].Push(right, std::max(0.0f, 5 - wheels[1].Speed()) * drive);
         }
     }
     for (const Wheel& w : wheels) w.Blur();

@@ -144,33 +144,29 @@ void Kit(TerrainKit& kit, bool forBike) {
 }  // namespace health_pro_pieces
 
 namespace health_pro {
-std::shared_ptr<const TerrainKit> BikeKit() {
+namespace {
+std::shared_ptr<const TerrainKit> TrackKit(const char* fill, const char* edge, float fillTiling,
+                                           float edgeInset, bool forBike) {
     auto kit = std::make_shared<TerrainKit>();
-    eng::TerrainMaterial ground;
-    ground.fillTexture = std::string("Sprites/") + health_pro_pieces::kArt + "Soil";
-    ground.edgeTexture = std::string("Sprites/") + health_pro_pieces::kArt + "Grass";
-    ground.fillTiling = 0.25f;
-    ground.edgeWidth = 0.7f;
-    ground.edgeInset = 0.8f;
-    ground.edgeTileLength = 2.6f;
-    kit->floorLook = ground;
-    kit->ceilingLook = ground;
-    health_pro_pieces::Kit(*kit, true);
+    eng::TerrainMaterial look;
+    look.fillTexture = std::string("Sprites/") + health_pro_pieces::kArt + fill;
+    look.edgeTexture = std::string("Sprites/") + health_pro_pieces::kArt + edge;
+    look.fillTiling = fillTiling;
+    look.edgeWidth = 0.7f;
+    look.edgeInset = edgeInset;
+    look.edgeTileLength = 2.6f;
+    kit->floorLook = look;
+    kit->ceilingLook = look;
+    health_pro_pieces::Kit(*kit, forBike);
     return kit;
+}
+}  // namespace
+
+std::shared_ptr<const TerrainKit> BikeKit() {
+    return TrackKit("Soil", "Grass", 0.25f, 0.8f, true);
 }
 
 std::shared_ptr<const TerrainKit> CoasterKit() {
-    auto kit = std::make_shared<TerrainKit>();
-    eng::TerrainMaterial rail;
-    rail.fillTexture = std::string("Sprites/") + health_pro_pieces::kArt + "Lattice";
-    rail.edgeTexture = std::string("Sprites/") + health_pro_pieces::kArt + "Rail";
-    rail.fillTiling = 0.3f;
-    rail.edgeWidth = 0.7f;
-    rail.edgeInset = 0.75f;
-    rail.edgeTileLength = 2.6f;
-    kit->floorLook = rail;
-    kit->ceilingLook = rail;
-    health_pro_pieces::Kit(*kit, false);
-    return kit;
+    return TrackKit("Lattice", "Rail", 0.3f, 0.75f, false);
 }
 }  // namespace health_pro
