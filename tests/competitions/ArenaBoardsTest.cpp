@@ -217,7 +217,7 @@ TEST_F(ArenaBoardsTest, AFriendsCodeTypedOnTheKeyboardFindsTheirDuckAndAnUnknown
 
     // An id the server does not hold: red letters, and the same code is not asked for twice.
     Type(Encode::NumberToCode(9000LL));
-    ASSERT_TRUE(Pump([&] { return !Sent("GetVavo").empty() && arena->readyToSearch; }, 8));
+    ASSERT_TRUE(Pump([&] { return !Sent("GetVavo").empty() && arena->readyToSearch; }));
     EXPECT_FALSE(arena->found);
     EXPECT_GT(arena->codeLetters[0].Get()->color.r, 0.5f);
     EXPECT_EQ(arenaserver::FieldOf(Sent("GetVavo")[0].fields, "p0"), "9000");
@@ -227,7 +227,7 @@ TEST_F(ArenaBoardsTest, AFriendsCodeTypedOnTheKeyboardFindsTheirDuckAndAnUnknown
     EXPECT_EQ(arena->codeInput, "");
     EXPECT_EQ(arena->codeLetters[0].Get()->color.r, 0);
     Type(Encode::NumberToCode(std::string_view(pal)));
-    ASSERT_TRUE(Pump([&] { return arena->found; }, 8));
+    ASSERT_TRUE(Pump([&] { return arena->found; }));
     EXPECT_EQ(Sent("GetVavo").size(), 2u);
     EXPECT_EQ(arena->friendChoice.name.Get()->text, "Pal Pip");
     EXPECT_EQ(arena->friendChoice.level.Get()->text, "LEVEL 112");

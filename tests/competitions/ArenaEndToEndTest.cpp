@@ -81,7 +81,7 @@ class ArenaEndToEnd : public overworld_test::OverworldTest {
             false,        false, 0};
         doors::PlaceDoor(world.GetEngine(), p);
     }
-    bool Pump(const std::function<bool()>& done, double seconds = 10) {
+    bool Pump(const std::function<bool()>& done, double seconds = 30) {
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done() && std::chrono::steady_clock::now() < end) {
             world.Step(1);

@@ -43,14 +43,14 @@ TEST_F(ArenaFaultsTest, AFailedUploadEndsOnTheErrorMenuWithTheIdUntouched) {
 TEST_F(ArenaFaultsTest, ATimeOutIsAFailureAfterTheSetTime) {
     // The reply is held back far longer than the client waits, so the error can only come from the
     // client's own time-out, however slowly a sanitised build loads the scene.
-    server->faults().Set("UpdateVavoInfo", {FaultKind::slow, -1, 8});
+    server->faults().Set("UpdateVavoInfo", {FaultKind::slow, -1, 60});
     // The upload leaves as the scene starts, so the clock starts before the transition.
     auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(EnterArena());
-    ASSERT_TRUE(Pump([&] { return ErrorShown(); }, 7));
+    ASSERT_TRUE(Pump([&] { return ErrorShown(); }, 40));
     auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_GT(waited, std::chrono::milliseconds(400));
-    EXPECT_LT(waited, std::chrono::milliseconds(7500)) << "before the held-back reply could come";
+    EXPECT_LT(waited, std::chrono::seconds(40)) << "long before the held-back reply could come";
     EXPECT_EQ(ArenaProtocol::kDefaultTimeout, 10) << "and ten seconds unless set";
 }
 

@@ -131,8 +131,9 @@ class ArenaTest : public ::testing::Test {
     }
 
     // Steps frames until `done` holds or `seconds` of wall time pass; the server answers on its
-    // own threads meanwhile.
-    bool Pump(const std::function<bool()>& done, double seconds = 6) {
+    // own threads meanwhile. The bounds are generous: they are only reached when a test fails, and
+    // a sanitised build on a loaded machine may take many times longer than a quiet one.
+    bool Pump(const std::function<bool()>& done, double seconds = 30) {
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done() && std::chrono::steady_clock::now() < end) {
             world.Step(1);
@@ -141,7 +142,7 @@ class ArenaTest : public ::testing::Test {
         return done();
     }
     bool Arrives(const std::string& scene) {
-        return Pump([&] { return world->ActiveSceneName() == scene && !Transition::isTransitioning; }, 20);
+        return Pump([&] { return world->ActiveSceneName() == scene && !Transition::isTransitioning; }, 60);
     }
     // The arena scene, loaded and waiting for its first menu.
     Arena* EnterArena() {
@@ -155,7 +156,7 @@ class ArenaTest : public ::testing::Test {
                menu.Get()->ActiveInHierarchy();
     }
     // Waits until that menu is the arena's current one.
-    bool WaitFor(eng::ObjectRef Arena::*menu, double seconds = 6) {
+    bool WaitFor(eng::ObjectRef Arena::*menu, double seconds = 30) {
         return Pump(
             [&] {
                 Arena* arena = Arena::instance.Get();

@@ -2,10 +2,14 @@
 // training building, is put in the dressed training room, talks to the trainer, starts Speed
 // Beginner from the training list, quits and wakes below the door on the overworld; another walks
 // into the arcade and plays Speed Beginner in arcade mode; a third talks to an endurance coach
-// through the big dialogue box, whose TRAIN opens his list, and a strength coach starts his training.
+// through the big dialogue box, whose TRAIN opens his list, and a strength coach starts his training;
+// and the whole walk to a coach and into his training by the keyboard alone and by a pad alone.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "OverworldFixture.h"
+#include "core/ui/FocusRing.h"
 #include "overworld/DoorPlan.h"
 #include "overworld/Rooms.h"
 #include "overworld/SmoothFollowHardBoundaries.h"
@@ -226,6 +230,99 @@ TEST_F(DoorWalk, AShopRoomWithNoKeeperIsReportedNotDressed) {
     ASSERT_TRUE(world.StepUntil([] { return !Transition::isTransitioning; }, 600));
     EXPECT_TRUE(world.Logged("the shop room has no keeper to dress"));
 }
+
+// The same gym with no pointer at all, first on the keyboard alone and then on a pad alone: walk up
+// the road into the door and up the room to the coach, talk, read his pages, TRAIN, and start the
+// training from his list, each by the device under test.
+enum class Device { keyboard, pad };
+
+class DoorWalkNoPointer : public DoorWalk, public ::testing::WithParamInterface<Device> {
+  protected:
+    bool Pad() const { return GetParam() == Device::pad; }
+    void Tap(eng::Key key) {
+        input->Push(eng::InputEvent::KeyDown(key));
+        world.Step(1);
+        input->Push(eng::InputEvent::KeyUp(key));
+        world.Step(3);
+    }
+    void TapPad(eng::PadButton b) {
+        input->Push(eng::InputEvent::PadButtonChange(1, b, true));
+        world.Step(1);
+        input->Push(eng::InputEvent::PadButtonChange(1, b, false));
+        world.Step(3);
+    }
+    // Space or A: talks to whoever the duck faces, and reads the box on.
+    void Action() { Pad() ? TapPad(eng::PadButton::A) : Tap(eng::Key::Space); }
+    // Enter or A: presses the focused button.
+    void Confirm() { Pad() ? TapPad(eng::PadButton::A) : Tap(eng::Key::Return); }
+    void HoldNorth(bool down) {
+        if (Pad())
+            input->Push(eng::InputEvent::PadAxisChange(1, eng::PadAxis::LeftY, down ? -1.f : 0.f));
+        else
+            down ? Press(eng::Key::UpArrow) : Release(eng::Key::UpArrow);
+    }
+    bool WalkNorthUntil(const std::function<bool()>& there) {
+        HoldNorth(true);
+        const bool ok = world.StepUntil(there, 900);
+        HoldNorth(false);
+        return ok;
+    }
+};
+
+TEST_P(DoorWalkNoPointer, IntoTheGymUpToTheCoachAndIntoHisTraining) {
+    if (Pad()) input->Push(eng::InputEvent::PadConnect(1, "Pad", eng::ControllerKind::XBOX));
+    rooms::Build(world.GetEngine());
+    rooms::PlaceFigures(world.GetEngine());
+    static doors::DoorPlacement gym;
+    gym = {"test-gym",
+           1,
+           {0, 5},
+           Door::Location::beginnerTraining,
+           Door::Type::endurance,
+           "Training/EnduranceBeginner",
+           "Training/EnduranceBeginner",
+           false,
+           false,
+           false,
+           0};
+    doors::PlaceDoor(world.GetEngine(), gym);
+    Duck({0, 0});
+    world.StepSeconds(1.1f);
+
+    ASSERT_TRUE(WalkNorthUntil([&] { return Transition::isTransitioning; })) << At().x << ", " << At().y;
+    ASSERT_TRUE(world.StepUntil([] { return !Transition::isTransitioning; }, 600));
+    TrainingNPC* trainer = TrainingNPC::instance.Get();
+    ASSERT_TRUE(trainer);
+    ASSERT_TRUE(WalkNorthUntil([&] { return At().y >= -18; })) << At().x << ", " << At().y;
+    world.StepUntil([&] { return duck->animationInstructions.empty(); }, 120);
+    world.Step(30);
+    EXPECT_EQ(duck->nearbyNPC, trainer->GetObject().Get<NPC>()) << "the coach stands in front";
+
+    Action();
+    ASSERT_TRUE(world.StepUntil([] { return BigDialogue::showing; }, 30)) << "the talk opens the box";
+    BigDialogue* box = BigDialogue::instance.Get();
+    ASSERT_TRUE(box);
+    TrainingList* list = nullptr;
+    for (int page = 0; page < 12 && !list; ++page) {
+        world.StepUntil([&] { return !box->animatingMessage; }, 600);
+        world.Step(5);
+        page == 0 ? Action() : Confirm();
+        world.Step(30);
+        list = world->FindFirst<TrainingList>();
+    }
+    ASSERT_TRUE(list) << "TRAIN, reached by the device alone, opens the list";
+    EXPECT_EQ(list->titleType->text, "endurance");
+    world.Step(120);
+    Confirm();  // the first press shows where the focus is: on START
+    ASSERT_NE(FocusRing::Focused(), nullptr);
+    EXPECT_EQ(FocusRing::Focused()->name, "Button START");
+    Confirm();
+    ASSERT_TRUE(Arrives("Endurance Beginner")) << world->ActiveSceneName();
+    EXPECT_FALSE(TrainingGame::arcadeMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, DoorWalkNoPointer, ::testing::Values(Device::keyboard, Device::pad),
+                         [](const auto& info) { return info.param == Device::pad ? "Pad" : "Keyboard"; });
 
 }  // namespace
 }  // namespace overworld_test

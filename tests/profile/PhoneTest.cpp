@@ -307,13 +307,12 @@ TEST(PhoneTips, EveryLoadableSceneHasASuitableTip) {
                             "Arena",        "Arcade",    "Create Your Vavo", ""};
     for (const char* scene : scenes) {
         Transition::targetScene = scene;
-        int specific = 0, suitable = 0;
+        int suitable = 0;
         for (const auto& tip : tips) {
             EXPECT_FALSE(tip->question.empty()) << tip->Name();
             EXPECT_FALSE(tip->GetAnswer().empty()) << tip->Name();
             if (!Phone::IsSuitableTip(*tip)) continue;
             ++suitable;
-            specific += !tip->prerequisites.empty();
         }
         EXPECT_GT(suitable, 0) << scene;
     }

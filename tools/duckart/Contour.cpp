@@ -115,43 +115,50 @@ std::vector<Loop> TraceOutlines(const Shape& shape, double step, double toleranc
                         return edgePoint(i, j, i, j + 1, true);
                 }
             };
+            // Both edge points are made in one fixed order (the second first, as the drawings were
+            // first made): as call arguments their order would be the compiler's choice.
+            auto join = [&](int from, int to) {
+                const int q = e(to);
+                const int p = e(from);
+                link(p, q);
+            };
             const bool centreInside = (at(i, j) + at(i + 1, j) + at(i + 1, j + 1) + at(i, j + 1)) < 0;
             switch (c) {
                 case 1:
                 case 14:
-                    link(e(3), e(0));
+                    join(3, 0);
                     break;
                 case 2:
                 case 13:
-                    link(e(0), e(1));
+                    join(0, 1);
                     break;
                 case 3:
                 case 12:
-                    link(e(3), e(1));
+                    join(3, 1);
                     break;
                 case 4:
                 case 11:
-                    link(e(1), e(2));
+                    join(1, 2);
                     break;
                 case 6:
                 case 9:
-                    link(e(0), e(2));
+                    join(0, 2);
                     break;
                 case 7:
                 case 8:
-                    link(e(3), e(2));
+                    join(3, 2);
                     break;
                 case 5:
                     if (centreInside)
-                        link(e(0), e(1)), link(e(2), e(3));
+                        join(0, 1), join(2, 3);
                     else
-                        link(e(3), e(0)), link(e(1), e(2));
+                        join(3, 0), join(1, 2);
                     break;
                 case 10:
                     if (centreInside)
-                        link(e(3), e(0)), link(e(1), e(2));
+                        join(3, 0), join(1, 2);
                     else
-                        link(e(0), e(1)), link(e(2), e(3));
+                        join(0, 1), join(2, 3);
                     break;
             }
         }

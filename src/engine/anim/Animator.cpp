@@ -91,21 +91,21 @@ int Animator::ResolveState(std::string_view name, bool warn) {
     return -1;
 }
 
-void Animator::Start(Playback& p, int state, float normalized) {
+void Animator::BeginPlayback(Playback& p, int state, float normalized) {
     p.state = state;
     const AnimationClip* clip = ClipOf(state);
     p.time = clip ? static_cast<double>(normalized) * clip->length : 0.0;
 }
 
 void Animator::EnterDefault() {
-    if (controller_ && controller_->defaultState >= 0) Start(current_, controller_->defaultState, 0);
+    if (controller_ && controller_->defaultState >= 0) BeginPlayback(current_, controller_->defaultState, 0);
 }
 
 void Animator::Play(std::string_view stateOrClip, float normalizedTime) {
     int s = ResolveState(stateOrClip, true);
     if (s < 0) return;
     next_ = {};
-    Start(current_, s, normalizedTime);
+    BeginPlayback(current_, s, normalizedTime);
     stopped_ = false;
 }
 
@@ -117,7 +117,7 @@ void Animator::CrossFade(std::string_view stateOrClip, float durationSeconds, fl
         return;
     }
     if (next_.state >= 0) current_ = next_;
-    Start(next_, s, normalizedOffset);
+    BeginPlayback(next_, s, normalizedOffset);
     transitionElapsed_ = 0;
     transitionDuration_ = durationSeconds;
     stopped_ = false;
@@ -126,7 +126,7 @@ void Animator::CrossFade(std::string_view stateOrClip, float durationSeconds, fl
 void Animator::PlayClip(std::shared_ptr<const AnimationClip> clip, float normalizedTime) {
     if (!clip) return;
     next_ = {};
-    Start(current_, AdHocState(std::move(clip)), normalizedTime);
+    BeginPlayback(current_, AdHocState(std::move(clip)), normalizedTime);
     stopped_ = false;
 }
 
@@ -200,9 +200,9 @@ bool Animator::CheckTransitions(double prevNorm) {
         if (controller_->parameters[static_cast<size_t>(c.parameter)].type == ParamType::Trigger)
             params_[static_cast<size_t>(c.parameter)] = 0;
     if (chosen->duration <= 0) {
-        Start(current_, chosen->to, chosen->offset);
+        BeginPlayback(current_, chosen->to, chosen->offset);
     } else {
-        Start(next_, chosen->to, chosen->offset);
+        BeginPlayback(next_, chosen->to, chosen->offset);
         transitionElapsed_ = 0;
         transitionDuration_ = chosen->duration;
     }

@@ -108,7 +108,7 @@ class Animator : public Behaviour {
     int AdHocState(std::shared_ptr<const AnimationClip> clip);
     float* Param(std::string_view name, AnimatorParameter::Type type, const char* what) const;
     void EnterDefault();
-    void Start(Playback& p, int state, float normalized);
+    void BeginPlayback(Playback& p, int state, float normalized);
     bool CheckTransitions(double prevNorm);
     bool TransitionHolds(const AnimatorTransition& t, double prevNorm, double curNorm) const;
     double Normalized(const Playback& p) const;

@@ -177,7 +177,6 @@ class FruitSpawn : public eng::Behaviour {
     void ChangeSprite(eng::Object& target);
     void FruitSpin(eng::Object& target);
     void FruitMove(eng::Object& target);
-    float clearedAt_ = -1;
 };
 
 class EnduranceBomb : public eng::Behaviour {

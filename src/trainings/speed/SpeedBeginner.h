@@ -119,7 +119,6 @@ class VavoPlatformChange : public eng::Behaviour {
     LeftPlatformSpawn* Spawn() const;
 
     float stunTimer_ = 0;
-    bool pressedThisFrame_ = false;
 };
 
 class seaMotion : public eng::Behaviour {

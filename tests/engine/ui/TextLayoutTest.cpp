@@ -18,7 +18,9 @@ TEST(TextLayout, CharacterRectsSkipMarkupAndMatchPlainText) {
         EXPECT_EQ(rich->text[a[i].source], "Hiyo"[i]);
         EXPECT_NEAR(a[i].rect.x, b[i].rect.x, 1e-3f);
         EXPECT_GT(a[i].rect.width, 0);
-        if (i > 0) EXPECT_GT(a[i].rect.x, a[i - 1].rect.x);
+        if (i > 0) {
+            EXPECT_GT(a[i].rect.x, a[i - 1].rect.x);
+        }
     }
     EXPECT_EQ(a[0].color, (Color{1, 0, 0, 1}));
 }
