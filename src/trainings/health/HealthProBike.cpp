@@ -254,6 +254,9 @@ void HealthProCrashRelay::OnCollisionBegin(const eng::Collision2D& collision) {
     }
     HealthProCoaster* coaster = HealthProCoaster::instance.Get();
     if (!coaster) return;
+    // A rider's head brushing its own train (the car ahead in a dip) is no crash.
+    for (const eng::Rigidbody2D* own : coaster->OwnBodies())
+        if (own == collision.otherBody) return;
     if (handler == 1) coaster->Explode1(collision);
     if (handler == 2) coaster->Explode2(collision);
     if (handler == 3) coaster->Explode3(collision);
