@@ -3,41 +3,30 @@
 // leaves its stack, the track-shape tool's waves, and each look-at ride rolling and paying XP.
 #include <gtest/gtest.h>
 
-#include "core/audio/SoundPlayers.h"
 #include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PathTerrain.h"
 #include "engine/physics/Physics.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
-#include "engine/testing/PlaySystems.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/ScreenSetup.h"
 #include "training/TrainingDouble.h"
+#include "trainings/TrainingRunFixture.h"
 #include "trainings/health/HealthProOlder.h"
 
 namespace {
 
-class HealthProOlder : public ::testing::Test {
+// The run fixture's world, systems and seed, with no scene loaded: these build their own objects.
+class HealthProOlder : public training_test::TrainingRun {
   protected:
-    void SetUp() override {
-        eng::StateResets::ResetAll();
-        auto& engine = world.GetEngine();
-        input = eng::InstallPlaySystems(engine).input;
-        eng::AddMemoryPreferences(engine);
-        AddSoundPlayers(engine);
-        eng::GlobalRandom().Seed(110);
-    }
-    void TearDown() override { eng::StateResets::ResetAll(); }
+    HealthProOlder() : TrainingRun("Health Pro", 110) {}
     eng::Rigidbody2D* Body(const char* name, eng::Vec3 at = {}) {
         eng::Object* o = world->CreateObject(name);
         o->SetPosition(at);
         return o->AddBehaviour<eng::Rigidbody2D>();
     }
-    eng::TestWorld world;
-    eng::Input* input = nullptr;
 };
 
 TEST_F(HealthProOlder, ACoasterWheelRestartsFromTheSpeedItBrakedAt) {
