@@ -10,4 +10,4 @@ set(DUCK_SAMPLE_SCENES
   "Jumping Beginner Stage 4" "Jumping Beginner Older Tower" "Jumping Pro Stage 2" "Jumping Pro Stage 4" "Flying Beginner Stage 4"
   "Flying Beginner V1" "Flying Beginner V2" "Health Beginner Stage 4" "Health Pro Stage 4" "Health Pro Older Bike" "Health Pro Older Tractor" "Health Pro Older Coaster" "Quest Log Visit"
   "Bubble Visit" "Thought Visit" "Dialogue Box Visit" "Rock Field Visit" "Zen Garden Visit" "Badge Visit"
-  "Strength Beginner Autoplay" "Strength Beginner Stage 4")
+  "Strength Beginner Autoplay" "Strength Beginner Stage 4" "Strength Pro Stage 4" "Strength Pro V1" "Strength Pro V2")

@@ -136,6 +136,10 @@ class Race : public eng::Behaviour, public RaceState {
     // Running (RaceRun.cpp).
     bool BoostClicked();
     void UpdateEnergyBars();
+    // Below this much energy the rush prompt stays dim: a rush would bring sleep nearer.
+    static constexpr float kRushPromptEnergy = 0.3f;
+    // Brightens the rush prompt when a rush pays and dims it while one runs or the energy is low.
+    void UpdateRushPrompt(float dt);
     static float Lerp100(float min, float max, float value);
     void Finish();
     bool PlayerHasFinished() const;

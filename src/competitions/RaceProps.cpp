@@ -231,6 +231,17 @@ void RaceBridge::Update() {
     GetEngine().Destroy(this);
 }
 
+void RacePlayerMarker::LateUpdate() {
+    eng::Object* duck = player.Get();
+    const RaceVavo* racer = duck ? duck->Get<RaceVavo>() : nullptr;
+    auto* pin = GetObject().Get<eng::SpriteRenderer>();
+    const bool shown = racer && !racer->finished && !racer->asleep;
+    if (pin) pin->SetEnabled(shown);
+    if (!shown) return;
+    const float bob = 0.15f * std::sin(eng::Time::unscaledTime() * 4);
+    GetObject().SetPosition(duck->Position() + eng::Vec3{0, height + bob, 0});
+}
+
 void RaceBackground::LateUpdate() {
     eng::Camera* cam = eng::Camera::Main();
     if (!cam) return;
@@ -278,6 +289,8 @@ ENG_REGISTER(RaceBridge, void, [](eng::TypeBuilder<RaceBridge>& t) {
     t.Field("vavoCountToBreak", &RaceBridge::vavoCountToBreak)
         .Field("currentDucks", &RaceBridge::currentDucks);
 })
+ENG_REGISTER(RacePlayerMarker, void,
+             [](eng::TypeBuilder<RacePlayerMarker>& t) { t.Field("height", &RacePlayerMarker::height); })
 ENG_REGISTER(RaceBackground, void, [](eng::TypeBuilder<RaceBackground>& t) {
     t.Field("distance", &RaceBackground::distance)
         .Field("scale", &RaceBackground::scale)

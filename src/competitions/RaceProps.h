@@ -101,6 +101,18 @@ class RaceBridge : public eng::Behaviour, public eng::ContactHandler {
     void OnCollisionEnd(const eng::Collision2D& collision) override;
 };
 
+// The pin over the player's duck, so it is found at once among rivals of the same colour: it keeps
+// above the racer's feet (not its tumbling body), bobs gently, and goes once the duck is over the
+// line or asleep.
+class RacePlayerMarker : public eng::Behaviour {
+    ENG_BEHAVIOUR(RacePlayerMarker)
+  public:
+    eng::ObjectRef player;
+    float height = 3.7f;
+
+    void LateUpdate() override;
+};
+
 class RaceBackground : public eng::Behaviour {
     ENG_BEHAVIOUR(RaceBackground)
   public:

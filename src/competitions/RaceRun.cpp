@@ -134,6 +134,17 @@ void Race::UpdateEnergyBars() {
     }
 }
 
+// Each rush spends energy the duck would otherwise run on, and a duck out of rush falls asleep: a
+// prompt that stays lit reads as "tap as fast as you can". It is bright only while a tap pays (no
+// rush running and energy to spare) and dim otherwise.
+void Race::UpdateRushPrompt(float dt) {
+    eng::Text* prompt = tapToRush.Get();
+    if (!prompt) return;
+    const bool pays = !boosting && energy > kRushPromptEnergy && !asleep && !PlayerHasFinished();
+    const float target = pays ? 1.0f : 0.25f;
+    prompt->color.a += (target - prompt->color.a) * std::min(1.0f, dt * 8);
+}
+
 bool Race::FinishRuleHolds(int count, int courseRivals, bool inTournament, bool facingChampion) {
     if (inTournament) return count > (facingChampion ? 1 : 4);
     return count > courseRivals;
@@ -205,6 +216,7 @@ void Race::Update() {
         asleep = true;
         sleeping = true;
     }
+    UpdateRushPrompt(dt);
 
     const int rivals = raceToLoad ? static_cast<int>(raceToLoad->npcs.size()) : 0;
     if (FinishRuleHolds(static_cast<int>(finishers.size()), rivals, Tournament::inTournament,

@@ -185,6 +185,11 @@ void BuildRace(eng::Engine& e) {
 
     RaceVavo* player = BuildRacer(e, true);
     player->id = 0;
+    eng::Object* pin = e.CreateObject("Player Marker");
+    auto* pinLook = pin->AddBehaviour<eng::SpriteRenderer>();
+    pinLook->sprite = eng::Sprites::Load("Races/Player Marker");
+    pinLook->sortingOrder = 400;
+    pin->AddBehaviour<RacePlayerMarker>()->player = &player->GetObject();
 
     eng::Object* vcamObject = e.CreateObject("Race Camera");
     auto* vcam = vcamObject->AddBehaviour<eng::VirtualCamera>();

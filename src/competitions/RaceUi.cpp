@@ -49,14 +49,23 @@ RaceScreen BuildRaceScreen(eng::Engine& e, const eng::ScreenSetup& screen) {
     RaceScreen out;
     eng::Object* canvas = screen.canvas;
 
-    eng::Object* bars = Corner(canvas, "Energy", {0, 1}, {40, -40}, {620, 120});
-    eng::Object* rush = Node(bars, "Rush Bar", {0, 25}, {600, 44});
-    kit::AddImage(rush, "Ui/Rounded", palette::ink.WithAlpha(0.55f), true)->raycastTarget = false;
-    out.energyBarB = Bar(rush, "Rush", palette::white.WithAlpha(0.5f));
-    out.energyBarB2 = Bar(rush, "Rush Over", palette::white.WithAlpha(0.35f));
-    out.energyBar = Bar(rush, "Energy", palette::good);
-    out.energyBar2 = Bar(rush, "Energy Over", {0.95f, 0.95f, 0.5f, 0.9f});
-    Label(bars, "Caption", "RUSH", 30, {-150, -30}, {300, 40}, palette::ink, eng::TextAnchor::MiddleLeft);
+    // Two bars, each named: the energy the duck runs on (each rush spends some), and the rush it
+    // is on (it runs down to the energy; at zero the duck falls asleep).
+    eng::Object* bars = Corner(canvas, "Energy", {0, 1}, {40, -30}, {620, 150});
+    auto strip = [&](const char* name, float y) {
+        eng::Object* o = Node(bars, name, {85, y}, {450, 38});
+        kit::AddImage(o, "Ui/Rounded", palette::ink.WithAlpha(0.55f), true)->raycastTarget = false;
+        return o;
+    };
+    eng::Object* energyStrip = strip("Energy Bar", 30);
+    out.energyBar = Bar(energyStrip, "Energy", palette::good);
+    out.energyBar2 = Bar(energyStrip, "Energy Over", {0.95f, 0.95f, 0.5f, 0.9f});
+    eng::Object* rushStrip = strip("Rush Bar", -30);
+    out.energyBarB = Bar(rushStrip, "Rush", palette::white.WithAlpha(0.5f));
+    out.energyBarB2 = Bar(rushStrip, "Rush Over", palette::white.WithAlpha(0.35f));
+    Label(energyStrip, "Caption", "ENERGY", 30, {-310, 0}, {150, 40}, palette::ink,
+          eng::TextAnchor::MiddleLeft);
+    Label(rushStrip, "Caption", "RUSH", 30, {-310, 0}, {150, 40}, palette::ink, eng::TextAnchor::MiddleLeft);
 
     out.position = Label(Corner(canvas, "Place", {1, 1}, {-200, -30}, {300, 150}), "Text",
                          "1<size=50>st</size>", 110, {0, 0}, {300, 150}, palette::ink);

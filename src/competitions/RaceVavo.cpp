@@ -52,7 +52,13 @@ void RaceVavo::SetVelocity(eng::Vec2 v) {
 
 eng::Vec2 RaceVavo::HeadPoint() const {
     if (VavoGraphics* g = vavoGraphics.Get(); g && g->head) {
-        eng::Vec3 p = g->head->Position();
+        // The eye looks out from the head as the rig stands at full width across: the courses were
+        // laid out for that reach, so drawing the duck narrower does not change how it races.
+        const eng::Object& rig = g->GetObject();
+        const float across = std::abs(rig.LocalScale().x);
+        eng::Vec3 local = GetObject().InverseTransformPoint(g->head->Position());
+        if (across > 0) local.x = rig.LocalPosition().x + (local.x - rig.LocalPosition().x) / across;
+        const eng::Vec3 p = GetObject().TransformPoint(local);
         return {p.x, p.y};
     }
     return Pos() + eng::Vec2{0.2f, 2.0f};

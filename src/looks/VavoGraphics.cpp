@@ -1,5 +1,7 @@
 #include "looks/VavoGraphics.h"
 
+#include <cmath>
+
 #include "looks/VavoDressing.h"
 #include "profile/SaveData.h"
 
@@ -75,8 +77,11 @@ void VavoGraphics::UpdateGraphics(bool onlyAppearence) {
             view = pose;
             vavo::dress::ApplyPose(*this, art, pose);
         }
+        // Facing west mirrors the duck; a scene that drew the rig smaller keeps its size (setting
+        // x to 1 stretched a duck at 0.38 into a wide, squashed one).
         eng::Vec3 scale = GetObject().LocalScale();
-        scale.x = direction == Direction::west ? -1.0f : 1.0f;
+        const float size = scale.x != 0 ? std::abs(scale.x) : 1.0f;
+        scale.x = direction == Direction::west ? -size : size;
         GetObject().SetLocalScale(scale);
         if (eye) eye->SetActive(!FacingBack());
     }

@@ -247,6 +247,43 @@ TEST_F(RaceRunTest, EnergyBarsFillToOneAndAHalfAndTurnRedWhenLow) {
     EXPECT_GT(e1->color.r, e1->color.g) << "nearly empty is red";
 }
 
+// The prompt is lit while a tap pays and dim while a rush runs or the energy is nearly spent, so it
+// never reads as "tap as fast as you can".
+TEST_F(RaceRunTest, TheRushPromptDimsWhileARushRunsAndWhenTheEnergyIsLow) {
+    eng::Object* canvas = world.Create("Prompt Canvas");
+    auto* prompt = canvas->AddBehaviour<eng::Text>();
+    Running();
+    race->tapToRush = prompt;
+    world.StepSeconds(0.5f);
+    EXPECT_GT(prompt->color.a, 0.95f) << "no rush running, energy to spare";
+    Tap();
+    world.StepSeconds(0.5f);
+    ASSERT_TRUE(Race::boosting);
+    EXPECT_LT(prompt->color.a, 0.3f) << "dim while the rush runs";
+    world.StepSeconds(1.5f);
+    ASSERT_FALSE(Race::boosting);
+    EXPECT_GT(prompt->color.a, 0.95f) << "lit again once it has run down";
+    Race::energy = Race::boost = Race::kRushPromptEnergy - 0.05f;
+    world.StepSeconds(0.5f);
+    EXPECT_LT(prompt->color.a, 0.3f) << "a rush now would only bring sleep nearer";
+}
+
+TEST_F(RaceRunTest, ThePinStaysOverThePlayersDuckUntilItCrossesTheLine) {
+    Running();
+    auto* pin = world.Create("Player Marker")->AddBehaviour<eng::SpriteRenderer>();
+    auto* marker = pin->GetObject().AddBehaviour<RacePlayerMarker>();
+    marker->player = &race->player->GetObject();
+    world.StepSeconds(1);
+    const eng::Vec3 duck = race->player->GetObject().Position();
+    const eng::Vec3 at = pin->GetObject().Position();
+    EXPECT_NEAR(at.x, duck.x, 1e-4f);
+    EXPECT_NEAR(at.y - duck.y, marker->height, 0.2f);
+    EXPECT_TRUE(pin->Enabled());
+    race->player->finished = true;
+    world.Step(2);
+    EXPECT_FALSE(pin->Enabled()) << "over the line the pin goes";
+}
+
 // The guide's race teaches in three lessons of the big box: taps wait for the first, the low-rush
 // lesson hands over an energy drink (then the duck runs on it), and the last comes past x 55.
 TEST_F(RaceRunTest, TheGuidesRaceTeachesItsLessonsInTheBigBox) {

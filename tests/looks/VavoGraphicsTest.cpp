@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "LooksFixture.h"
 
 namespace looks_test {
@@ -72,6 +74,20 @@ TEST_F(LooksTest, TurningWestMirrorsWithoutPosingAgain) {
     EXPECT_EQ(rig->view, "front");
     EXPECT_EQ(rig->GetObject().LocalScale().x, 1);
     EXPECT_NEAR(rig->beak->LocalPosition().x, -0.202f, 1e-5);
+}
+
+// Scenes draw the duck smaller by scaling its rig (a race at 0.7, the speed climb at 0.38): turning
+// keeps that size, so a small duck is never stretched wide.
+TEST_F(LooksTest, TurningKeepsTheSizeTheSceneGaveTheRig) {
+    VavoGraphics* rig = Rig(Dir::south);
+    rig->GetObject().SetLocalScale({0.38f, 0.38f, 1});
+    for (Dir d : {Dir::south, Dir::west, Dir::east, Dir::north}) {
+        rig->ChangeDirection(d);
+        EXPECT_FLOAT_EQ(std::abs(rig->GetObject().LocalScale().x), 0.38f) << static_cast<int>(d);
+        EXPECT_FLOAT_EQ(rig->GetObject().LocalScale().y, 0.38f);
+    }
+    rig->ChangeDirection(Dir::west);
+    EXPECT_FLOAT_EQ(rig->GetObject().LocalScale().x, -0.38f);
 }
 
 TEST_F(LooksTest, LookOnlyRedrawNeitherMirrorsNorPoses) {
