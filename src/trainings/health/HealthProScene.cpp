@@ -83,9 +83,9 @@ eng::Object* BuildBike(eng::Engine& e, HealthProBike*& out) {
     box->SetDensity(2);
     Look(Part(e, "Frame Look", frame, kStart), "BikeFrame", 30);
     auto* bike = frame->AddBehaviour<HealthProBike>();
-    bike->pedalSpeed = 420;
-    bike->maxPedalSpeed = 1100;
-    bike->pedalSpeedIncreasePerSecond = 6;
+    bike->pedalSpeed = 650;
+    bike->maxPedalSpeed = 1500;
+    bike->pedalSpeedIncreasePerSecond = 8;
 
     // The rider: a crash is any knock to the duck that is not one of the bike's own wheels.
     eng::Object* rider = Part(e, "Rider", frame, kStart + eng::Vec3{-0.3f, 0.75f, 0});
@@ -154,7 +154,8 @@ CoasterCarParts CoasterCar(eng::Engine& e, eng::Object* set, int number, eng::Ve
     auto* box = car->AddBehaviour<eng::BoxCollider2D>();
     box->SetSize({2.2f, 0.6f});
     box->SetOffset({0, -0.05f});
-    box->SetDensity(1.5f);
+    // The back cars are lighter, so the front car's drive can haul the train up a climb.
+    box->SetDensity(number == 1 ? 1.5f : 0.7f);
     box->SetMaterial({0.2f, 0, "Car"});
     Look(car, "CoasterCar", 32);
     VavoGraphics* duck = Rider(e, car, {0.1f, 0.6f, 0}, 0.22f, number == 1);
@@ -196,9 +197,9 @@ eng::Object* BuildCoaster(eng::Engine& e, HealthProCoaster*& out, int stage) {
     for (int n = 1; n <= 5; ++n)
         cars.push_back(CoasterCar(e, set, n, kStart + eng::Vec3{-kSpacing * (n - 1), 0, 0}));
     auto* coaster = cars[0].car->AddBehaviour<HealthProCoaster>();
-    coaster->pedalSpeed = 480;
-    coaster->maxPedalSpeed = 1300;
-    coaster->pedalSpeedIncreasePerSecond = 7;
+    coaster->pedalSpeed = 1200;
+    coaster->maxPedalSpeed = 2600;
+    coaster->pedalSpeedIncreasePerSecond = 12;
     coaster->carCount = stage == 3 ? 3 : 5;
     coaster->smallTrail = TrailColours({1, 0.85f, 0.4f, 1}, 0.35f);
     coaster->bigTrail = TrailColours({1, 0.35f, 0.6f, 1}, 0.9f);

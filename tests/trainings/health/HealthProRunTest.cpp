@@ -32,7 +32,7 @@ TEST_F(HealthProRun, PedallingPaysForNewGroundAndACrashEndsTheRunOntoTheResults)
     world.StepSeconds(4);
     EXPECT_GT(bike->GetObject().Position().x, startX + 10) << "pedalled to the right";
     EXPECT_GT(Player::GetXP(Skills::Skill::health), xpBefore);
-    EXPECT_GT(bike->pedalSpeed, 420) << "the pedalling speeds up";
+    EXPECT_GT(bike->pedalSpeed, 650) << "the pedalling speeds up";
     ASSERT_FALSE(TrainingGame::IsDead());
 
     bike->Kill(bike->GetObject().Position());
@@ -202,6 +202,41 @@ TEST_F(HealthProRun, AStuckAreaHoldsOnlyWhatIsStrictlyInside) {
     EXPECT_EQ(health_pro::BlurAngle(20), 0);
     EXPECT_EQ(health_pro::BlurAngle(100), 2) << "2.5 rounds to even";
     EXPECT_EQ(health_pro::BlurAngle(-120), 3);
+}
+
+TEST_F(HealthProRun, ALoopSwapsItsHalvesOnceTheVehicleHasComeOverTheTop) {
+    for (int level : {65, 95}) {
+        SCOPED_TRACE(level);
+        ASSERT_NE(Start(level), nullptr);
+        const bool bike = level < 85;
+        eng::Object* vehicle = bike ? &HealthProBike::instance.Get()->GetObject()
+                                    : &HealthProCoaster::instance.Get()->GetObject();
+        eng::Object* o = world->CreateObject("Test Loop");
+        o->SetPosition({vehicle->Position().x - 200, 40, 0});
+        eng::Object* left = world->CreateObject("Left", o);
+        eng::Object* right = world->CreateObject("Right", o);
+        left->SetActive(false);
+        auto* loop = o->AddBehaviour<Loop>();
+        loop->bike = bike;
+        loop->leftSideCollider.Bind(left);
+        loop->rightSideCollider.Bind(right);
+        world.Step(2);
+        EXPECT_FALSE(loop->done) << "not armed yet";
+        loop->halfwayThere = true;
+        world.Step(1);
+        EXPECT_FALSE(loop->done) << "armed, but the vehicle has not come back over the top";
+        // The swap waits for the vehicle to be left of the centre (3 units for the coaster).
+        o->SetPosition({vehicle->Position().x + (bike ? 0.5f : 2.5f), 40, 0});
+        world.Step(1);
+        EXPECT_EQ(loop->done, bike) << "the coaster needs its centre 3 units past";
+        o->SetPosition({vehicle->Position().x + 3.5f, 40, 0});
+        world.Step(1);
+        EXPECT_TRUE(loop->done);
+        EXPECT_TRUE(left->ActiveSelf());
+        EXPECT_FALSE(right->ActiveSelf());
+        TrainingGame::EndGame();
+        world.Step(2);
+    }
 }
 
 }  // namespace
