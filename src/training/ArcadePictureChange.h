@@ -1,12 +1,16 @@
 #pragma once
 // The arcade menu's level tiles: hovering a tile, with the mouse or the gamepad cursor, shows that
 // level's picture in the menu's beginner or pro preview. ArcadeUI is the part of the menu the tiles
-// read: its singleton, the chosen skill, the pictures per skill and the two previews.
+// read: its singleton, the chosen skill, the pictures per skill and the two previews. The menu
+// itself is the older arcade launcher: skill buttons, sliding panels and a start that loads the
+// chosen training straight away, as an ordinary training.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/input/GamepadSelectable.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/AssetStore.h"
 #include "engine/data/Record.h"
@@ -14,6 +18,11 @@
 #include "engine/ui/UI.h"
 #include "profile/Skills.h"
 #include "profile/TrainingImageInfo.h"
+#include "training/TrainingInfo.h"
+
+namespace eng {
+class Camera;
+}
 
 class ArcadeUI : public eng::Behaviour {
     ENG_BEHAVIOUR(ArcadeUI)
@@ -26,15 +35,50 @@ class ArcadeUI : public eng::Behaviour {
     };
 
     std::vector<MiniGames> miniGames;
+    eng::Ref<eng::Text> beginnerText, proText;
     eng::Ref<eng::Image> beginnerImage, proImage;
+    eng::Camera* camera = nullptr;
+    float startPos = 0, endPos = 0;
+    float timer = 0;
     eng::AssetPtr<TrainingImageInfo> currentInfo;  // the chosen skill
-    bool StopSelecting = false;                    // blocks the tiles' hover
+    eng::AssetPtr<TrainingInfo> currentTrainingBeginner, currentTrainingPro;
+    static inline int levelCode = 0;
+    bool StopSelecting = false;  // blocks the tiles' hover
+    eng::ObjectRef popUp;
+    std::string sceneName;
     static inline eng::Ref<ArcadeUI> instance;
 
     void SetPictureSprites(std::shared_ptr<eng::Sprite> sprite, bool beginner);
+    // Takes the skill and its two trainings from the button's ArcadeSetTrainingButton.
+    void SelectTrainingType(eng::Object* button);
+    void SetIntitalSprites();
+    // Levels 0 to 4 choose the beginner training, 5 and up the pro one.
+    void SetTrainingGame(int level);
+    // Starts the chosen training 5 s later, as an ordinary training; false when it may not start.
+    bool LoadLevel();
+    void ExitButton();
+    void TrainingClickLeft(eng::Object* panel);
+    void TrainingClickMiddle(eng::Object* panel);
+    void TrainingClickRight(eng::Object* panel);
+    void TrainingClickLevelSelect(eng::Object* panel);
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+  private:
+    void Move(eng::Object* panel, float target, bool hide, bool logPositions);
+    eng::Routine Slide(eng::ObjectRef panel, float target, bool hide);
+    eng::Routine LoadAfter(std::string scene);
+    bool loading_ = false;
+};
+
+// The data on one skill button of the older arcade menu.
+class ArcadeSetTrainingButton : public eng::Behaviour {
+    ENG_BEHAVIOUR(ArcadeSetTrainingButton)
+  public:
+    eng::AssetPtr<TrainingImageInfo> imageInfo;
+    eng::AssetPtr<TrainingInfo> trainingInfoBeginner, trainingInfoPro;
 };
 
 class ArcadePictureChange : public eng::Behaviour, public eng::PointerHandler, public GamepadHoverTarget {

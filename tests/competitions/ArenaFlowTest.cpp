@@ -1,5 +1,7 @@
 // The arena against our own server: what the game sends, in which order, and what it makes of the
 // replies, from the first upload to a recorded result.
+#include <algorithm>
+
 #include "ArenaFixture.h"
 #include "competitions/ArenaReplies.h"
 #include "engine/ui/Text.h"
@@ -116,7 +118,14 @@ TEST_F(ArenaTest, ALostRaceIsRecordedWithItsPointsAndTheStreakEnds) {
         if (line.text.rfind("Sending message ", 0) == 0)
             sent.push_back(line.text.substr(16, line.text.find(':') - 16));
     EXPECT_EQ(sent, (std::vector<std::string>{"GetPlayerInfo", "Record", "UpdateVavoInfo"}));
-    EXPECT_EQ(server->journal().Entries().back().method, "UpdateVavoInfo");
+    // The server answers on threads of its own, so another request may be journalled later; what
+    // holds is that the upload reached it only after "Record" had been answered.
+    std::vector<std::string> journalled;
+    for (const auto& entry : server->journal().Entries()) journalled.push_back(entry.method);
+    const auto record = std::find(journalled.begin(), journalled.end(), "Record");
+    const auto upload = std::find(journalled.begin(), journalled.end(), "UpdateVavoInfo");
+    ASSERT_NE(upload, journalled.end());
+    EXPECT_LT(record, upload);
     EXPECT_EQ(Sent("Record")[0].fields, (Fields{{"m", "Record"},
                                                 {"key", MD5::Encrypt(std::string("Record") + kKey + "20")},
                                                 {"p0", "0"},
