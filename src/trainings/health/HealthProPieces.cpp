@@ -79,8 +79,16 @@ TerrainKit::PropBuilder Loop(bool forBike) {
             edge->SetMaterial({1, 0, "Loop"});
             return side;
         };
-        // The right half starts a little past the bottom so it meets the floor smoothly.
-        eng::Object* right = half("Loop Right", -95, 90);
+        // The right half starts a little past the bottom so it meets the floor smoothly. Its lowest
+        // stretch has a body of its own, so touching it does not arm the loop: the loop arms only once
+        // the vehicle is up its right side, and goes with the right half at the swap.
+        eng::Object* right = half("Loop Right", -60, 90);
+        eng::Object* entry = e.CreateObject("Loop Entry", right);
+        entry->AddBehaviour<eng::Rigidbody2D>()->SetBodyType(eng::BodyType::Static);
+        auto* entryEdge = entry->AddBehaviour<eng::EdgeCollider2D>();
+        entryEdge->SetPoints(Arc(r + 0.2f, -95, -60, 6));
+        entryEdge->SetEdgeRadius(0.2f);
+        entryEdge->SetMaterial({1, 0, "Loop"});
         eng::Object* left = half("Loop Left", 90, 262);
         left->SetActive(false);
         behaviour->leftSideCollider.Bind(left);
