@@ -1,7 +1,7 @@
 // The ride, ten headless minutes at stage 2 (the bike with its trailer, trapdoors and loops) and at
-// stage 4 (the five-car coaster). A rider that crashes or sticks is put back on its wheels, so the
-// track keeps being laid for the whole ten minutes. Reports mean and worst frame (target under
-// 2 ms) and the object count early on, at the end and at its most.
+// stage 4 (the five-car coaster). A rider that crashes rides on, and one stuck for five seconds is
+// lifted onto the track further on, so the track keeps being laid for the whole ten minutes. Reports mean and
+// worst frame (target under 2 ms) and the object count early on, at the end and at its most.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,6 +25,7 @@ void Ride(benchmark::State& state, int stage) {
     long frames = 0;
     size_t early = 0, end = 0, most = 0;
     float travelled = 0;
+    int lifts = 0;
     for (auto _ : state) {
         eng::TestWorld world;
         auto& engine = world.GetEngine();
@@ -37,6 +38,8 @@ void Ride(benchmark::State& state, int stage) {
         eng::GlobalRandom().Seed(66);
         TrainingDouble::Create(Skills::Skill::health, TrainingInfo::Type::pro, stage);
         HealthProParts parts = BuildHealthProWorld(engine, eng::CreateScreen(engine, {0, 0, 0, 1}));
+        float best = 0;
+        int bestFrame = 0;
         for (int f = 0; f < 60 * 600; ++f) {
             const auto t0 = std::chrono::steady_clock::now();
             world.Step(1);
@@ -51,6 +54,19 @@ void Ride(benchmark::State& state, int stage) {
             end = count;
             if (parts.bike) parts.bike->dead = false;
             if (parts.coaster) parts.coaster->dead = false;
+            // A rider stuck for five seconds is lifted onto the track a little further on.
+            if (parts.controller->distance > best + 1) best = parts.controller->distance, bestFrame = f;
+            if (f - bestFrame > 300) {
+                eng::Object* set = parts.controller->GetObject().Parent()->Parent();
+                for (eng::Object* o : set->Children())
+                    if (auto* rb = o->Get<eng::Rigidbody2D>()) {
+                        o->SetPosition(o->Position() + eng::Vec3{10, 8, 0});
+                        rb->SetVelocity({});
+                        rb->SetAngularVelocity(0);
+                    }
+                bestFrame = f;
+                ++lifts;
+            }
         }
         travelled = parts.controller->distance;
     }
@@ -60,6 +76,7 @@ void Ride(benchmark::State& state, int stage) {
     state.counters["objects_end"] = static_cast<double>(end);
     state.counters["objects_most"] = static_cast<double>(most);
     state.counters["distance"] = travelled;
+    state.counters["lifts"] = lifts;
 }
 void BM_RideBikeTenMinutes(benchmark::State& state) {
     Ride(state, 2);

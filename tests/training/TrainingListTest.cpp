@@ -4,6 +4,7 @@
 
 #include "TrainingFixture.h"
 #include "core/input/GamepadSelectable.h"
+#include "core/input/Input2.h"
 #include "core/ui/ButtonDL.h"
 #include "core/ui/HoverEffects.h"
 #include "engine/core/Scene.h"
