@@ -1,7 +1,8 @@
 // The ride, ten headless minutes at stage 2 (the bike with its trailer, trapdoors and loops) and at
-// stage 4 (the five-car coaster). A rider that crashes rides on, and one stuck for five seconds is
-// lifted onto the track further on, so the track keeps being laid for the whole ten minutes. Reports mean and
-// worst frame (target under 2 ms) and the object count early on, at the end and at its most.
+// stage 4 (the five-car coaster). Knocks crash no rider and the train never comes apart; a rider
+// stuck for five seconds is lifted onto the track further on, so the track keeps being laid for the whole ten
+// minutes. Reports mean and worst frame (target under 2 ms) and the object count early on, at the end and at
+// its most.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,6 +41,9 @@ void Ride(benchmark::State& state, int stage) {
         HealthProParts parts = BuildHealthProWorld(engine, eng::CreateScreen(engine, {0, 0, 0, 1}));
         float best = 0;
         int bestFrame = 0;
+        // The riders shrug off knocks and the train never comes apart, so one ride lasts the ten minutes.
+        for (HealthProCrashRelay* relay : world->FindAll<HealthProCrashRelay>(true)) engine.Destroy(relay);
+        if (parts.coaster) parts.coaster->deathExplosion.exploded = true;
         for (int f = 0; f < 60 * 600; ++f) {
             const auto t0 = std::chrono::steady_clock::now();
             world.Step(1);
