@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/Events.h"
 #include "engine/data/Refs.h"
 #include "engine/math/Vec.h"
 #include "engine/physics/Contacts.h"
