@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "TrainingBenchWorld.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/CameraShake.h"
@@ -30,13 +31,7 @@ void Ride(benchmark::State& state, int stage) {
     for (auto _ : state) {
         eng::TestWorld world;
         auto& engine = world.GetEngine();
-        eng::AddRenderSystem(engine);
-        eng::Input::AddTo(engine);
-        eng::AudioSystem::AddTo(engine);
-        eng::InstallPhysics(engine);
-        eng::AnimationSystem::Install(engine);
-        eng::CameraShake::Install(engine);
-        eng::GlobalRandom().Seed(66);
+        bench_world::InstallTraining(world, {.seed = 66, .sound = true});
         TrainingDouble::Create(Skills::Skill::health, TrainingInfo::Type::pro, stage);
         HealthProParts parts = BuildHealthProWorld(engine, eng::CreateScreen(engine, {0, 0, 0, 1}));
         float best = 0;
