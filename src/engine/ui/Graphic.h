@@ -67,6 +67,8 @@ class Graphic : public Renderer {
 
   protected:
     virtual void Paint(Painter& painter) const = 0;
+    // Fully transparent and drawn with the default shader: nothing of it would show.
+    bool Invisible() const;
 
   private:
     friend class Canvas;

@@ -34,6 +34,7 @@ void Image::SetNativeSize() {
 void Image::Paint(Painter& painter) const {
     Rect r = CanvasRect();
     if (fillAmount <= 0 && type == ImageType::Filled) return;
+    if (Invisible()) return;
     const Texture* tex = sprite ? sprite->texture.get() : nullptr;
     Rect uv = SpriteUV(sprite.get());
     if (coverRect && sprite && sprite->rect.height > 0 && r.height > 0 && r.width > 0) {
@@ -154,6 +155,7 @@ void Image::PaintRadial(Painter& p, Rect r, Rect uv, Color c) const {
 }
 
 void RawImage::Paint(Painter& painter) const {
+    if (Invisible()) return;
     painter.Begin(texture.get());
     Rect r = CanvasRect();
     Vec2 q[4] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};

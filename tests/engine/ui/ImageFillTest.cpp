@@ -93,3 +93,23 @@ TEST(ImageFill, AnEmptyFillDrawsNothing) {
 }
 
 }  // namespace eng::testing
+
+namespace eng::testing {
+TEST(ImageFill, AFullyTransparentImageIsSkippedUnlessItsShaderMayShowIt) {
+    UiTestWorld ui;
+    Image* fade = ui.AddImage("Fade", {0, 0, 1920, 1080});
+    fade->color = Color{0, 0, 0, 0};
+    Image* blur = ui.AddImage("Blur", {0, 0, 1920, 1080});
+    blur->color = Color{1, 1, 1, 0};
+    blur->SetSharedMaterial(Material::Create("Custom/BLUR", "Menu Blur"));
+    ui.world.Step();
+    const CameraRecord* frame = ui.renderer->LastFrame().Camera("Main Camera");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Find("Fade"), nullptr);
+    EXPECT_NE(frame->Find("Blur"), nullptr);
+
+    fade->color.a = 0.01f;
+    ui.world.Step();
+    EXPECT_NE(ui.renderer->LastFrame().Camera("Main Camera")->Find("Fade"), nullptr);
+}
+}  // namespace eng::testing
