@@ -367,8 +367,10 @@ TEST(DialogueTextRules, FindTheFaultsOfALine) {
 // back to an empty description, which the log reports.
 TEST_F(DialogueContent, EveryQuestWhoseGiverStandsInTheWorldCanBeDescribed) {
     std::set<int> placed;
-    for (const auto& entry : fs::directory_iterator(eng::AssetPath("OverworldNPCs")))
-        for (const Json& npc : ReadJsonFile(entry.path())["npcs"]) placed.insert(npc["id"].get<int>());
+    for (const auto& entry : fs::directory_iterator(eng::AssetPath("OverworldNPCs"))) {
+        const Json file = ReadJsonFile(entry.path());  // kept: the loop walks a part of it
+        for (const Json& npc : file["npcs"]) placed.insert(npc["id"].get<int>());
+    }
     int described = 0;
     for (const auto& quest : eng::GetAssets().LoadAll<Quest>("Quests")) {
         if (quest->isAnObjective) continue;
