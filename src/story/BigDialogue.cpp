@@ -120,7 +120,13 @@ void BigDialogue::ShowDialogue(const eng::AssetPtr<Dialogue>& d, NPC* npc) {
     box.model.cannotCompleteQuestWithDialogue = giver && giver->CannotCompleteQuestWithDialogue;
     if (npc) {
         if (box.vavoName) box.vavoName->text = dialogue::ShowPlain(dialogue::PlainText(npc->DisplayName()));
-        box.ShowDialogue(d, npc->id == 148 && box.masterImage ? box.masterImage : box.avatarImage);
+        eng::Object* image = npc->id == 148 && box.masterImage ? box.masterImage : box.avatarImage;
+        // A lesson asked of the guide in person carries her tutorial portrait, as every other lesson.
+        if (d && d->Is<TutorialDialogue>() && box.vozezImage) {
+            image = box.vozezImage;
+            if (box.vavoName) box.vavoName->text = kGuideName;
+        }
+        box.ShowDialogue(d, image);
     } else {
         box.ShowDialogue(d, box.avatarImage);
     }
