@@ -30,9 +30,11 @@ ENG_REGISTER(TutorialCar, void, [](eng::TypeBuilder<TutorialCar>& t) {
 })
 
 namespace tutorial_car {
-// The road along the foot of the Nest's yard, west to east.
-constexpr eng::Vec3 kRoadWest{-18, -20, 0};
-constexpr eng::Vec3 kRoadEast{18, -20, 0};
+// The near lane of the road along the foot of the Nest's yard, west to east, from past one edge
+// of the view to past the other, so the car never pops in or out in sight; its wheels sit high
+// enough on the lane to show whole on a wide screen too.
+constexpr eng::Vec3 kRoadWest{-22, -19.55f, 0};
+constexpr eng::Vec3 kRoadEast{22, -19.55f, 0};
 
 void BuildTutorialCar(eng::Engine& e) {
     // Nothing below Egg Island is seen again once the tutorial is done.
@@ -43,7 +45,7 @@ void BuildTutorialCar(eng::Engine& e) {
     auto* car = o->AddBehaviour<TutorialCar>();
     car->startPosition = kRoadWest;
     car->endPosition = kRoadEast;
-    car->speed = 0.125f;  // eight seconds a crossing: an unhurried Sunday drive
+    car->speed = 0.1f;  // ten seconds a crossing: an unhurried Sunday drive
     car->sprites = {"Overworld/CarRed", "Overworld/CarBlue", "Overworld/CarYellow"};
     r->sprite = eng::Sprites::Load(car->sprites.front());
     r->sortingOrder = overworld::RowOrder(kRoadWest.y) + 60;
