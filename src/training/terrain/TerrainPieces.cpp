@@ -50,6 +50,7 @@ eng::TerrainPath* AddPath(eng::Object& o, const std::vector<eng::Vec2>& points,
     if (solid) path->SetPhysicsMaterial(kit.ground);
     if (drawn) o.AddBehaviour<eng::PathTerrainView>()->sortingOrder = kit.sortingOrder;
     o.layer = kit.groundLayer;
+    if (!kit.tag.empty()) o.tag = kit.tag;
     return path;
 }
 

@@ -58,6 +58,7 @@ struct TerrainKit {
     float fillDepth = 12;
     eng::PhysicsMaterial2D ground{0.4f, 0, "Ground"};
     int groundLayer = 0;
+    std::string tag;  // given to every floor and ceiling object, for runners that test it
     int sortingOrder = 10;
     // Paths are cut into stretches no longer than this, so followers that sample points near a
     // place always find some.
