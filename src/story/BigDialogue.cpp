@@ -140,6 +140,7 @@ void BigDialogue::ShowDialogue(const eng::AssetPtr<Dialogue>& d, const std::stri
 
 void BigDialogue::ShowTutorialDialogue(const eng::AssetPtr<Dialogue>& d) {
     BigDialogue& box = Ensure();
+    currentNPC = nullptr;  // the guide speaks as the tutorial, not as whoever talked last
     // Every tutorial line is the guide's, in whichever scene it is shown.
     if (box.vavoName) box.vavoName->text = kGuideName;
     box.ShowDialogue(d, box.vozezImage ? box.vozezImage : box.avatarImage);

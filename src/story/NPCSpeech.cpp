@@ -100,6 +100,11 @@ void NPC::OnEnable() {
     if (icon.gameObject) iconRoutine_ = StartRoutine(icon.Animate());
 }
 
+void NPC::OnDestroy() {
+    // The box outlives the scene's characters: a later speaker must not be read from a gone one.
+    if (BigDialogue::currentNPC == this) BigDialogue::currentNPC = nullptr;
+}
+
 void NPC::Start() {
     animator = GetObject().GetInChildren<eng::Animator>(true);
     NPCStatsSetter::SetStats(this);

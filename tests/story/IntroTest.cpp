@@ -73,9 +73,9 @@ TEST_F(IntroTest, ThirteenLinesInTheirSpeakersColours) {
     for (size_t i = 0; i < cued.size(); ++i) EXPECT_EQ(cued[i], 1) << "line " << i;
 }
 
-// The new duck's first minutes: the intro held at ten times, the guide's four Nest lessons, the
-// gate's iris, Egg Island, then the guide's race with her three lessons, won by keys alone.
-TEST_F(IntroTest, ANewDuckGoesFromTheIntroThroughTheNestToTheGuidesRace) {
+// The new duck's first minutes: the intro held at ten times, the guide's four Nest lessons and the
+// gate's iris to Egg Island, by keys alone.
+TEST_F(IntroTest, ANewDuckGoesFromTheIntroThroughTheNestLessonsToEggIsland) {
     SaveData::currentSaveProfile.name = "Puddle";
     SaveData::currentSaveProfile.overworldPosition = {-18, -17, 0};
     world.LoadScene("IntroCutscene");
@@ -121,7 +121,13 @@ TEST_F(IntroTest, ANewDuckGoesFromTheIntroThroughTheNestToTheGuidesRace) {
     ASSERT_TRUE(world.StepUntil([] { return !TutorialTransition::isTransitioning; }, 60 * 7));
     EXPECT_TRUE(SaveData::currentSaveProfile.completedTutorial);
     EXPECT_EQ(duck->GetObject().Position().xy(), TutorialTransition::kLanding) << "on Egg Island";
+}
 
+// The guide's first race from a new duck's overworld, her three lessons shown, won by keys alone.
+TEST_F(IntroTest, TheGuidesFirstRaceTeachesInThreeLessonsAndIsWonByKeys) {
+    SaveData::currentSaveProfile.name = "Puddle";
+    world.LoadScene("Overworld");
+    world.Step(2);
     // The guide's challenge at the bridges, as her dialogue's OKAY starts it.
     scenes.Add("Race Results");
     Race::mainNPCID = 143;
@@ -144,9 +150,7 @@ TEST_F(IntroTest, ANewDuckGoesFromTheIntroThroughTheNestToTheGuidesRace) {
             wasShowing = BigDialogue::showing;
             return race->finished;
         },
-        60 * 90))
-        << "lessons " << lessons << ", step " << BigDialogue::instance.Get()->model.tutorialStep << ", at "
-        << race->player->GetObject().Position().x << ", showing " << BigDialogue::showing;
+        60 * 90));
     EXPECT_EQ(lessons, 3);
     ASSERT_FALSE(Race::finishers.empty());
     EXPECT_TRUE(Race::finishers.front().isPlayer);
