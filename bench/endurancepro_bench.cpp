@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "TrainingBenchWorld.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/CameraShake.h"
 #include "engine/input/Input.h"
@@ -49,12 +50,7 @@ void BM_EnduranceProTenMinutes(benchmark::State& state) {
     for (auto _ : state) {
         eng::TestWorld world;
         auto& engine = world.GetEngine();
-        eng::AddRenderSystem(engine)->SetScreenSize(1920, 1080);
-        eng::Input::AddTo(engine);
-        eng::InstallPhysics(engine);
-        eng::AnimationSystem::Install(engine);
-        eng::CameraShake::Install(engine);
-        eng::GlobalRandom().Seed(17);
+        bench_world::InstallTraining(world, {.seed = 17, .width = 1920, .height = 1080});
         TrainingDouble::Create(Skills::Skill::endurance, TrainingInfo::Type::pro, stage, 1);
         EnduranceProParts parts = BuildEnduranceProWorld(engine, eng::CreateScreen(engine, {0, 0, 0, 1}));
         int downFor = 0;

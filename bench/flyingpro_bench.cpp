@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "../tests/trainings/flying/FlyingProBot.h"
+#include "TrainingBenchWorld.h"
 #include "core/behaviours/CameraFollow.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/CameraShake.h"
@@ -49,12 +50,7 @@ void BM_FlyingProTenMinutes(benchmark::State& state) {
     for (auto _ : state) {
         eng::TestWorld world;
         auto& engine = world.GetEngine();
-        eng::AddRenderSystem(engine)->SetScreenSize(1920, 1080);
-        eng::Input* input = eng::Input::AddTo(engine);
-        eng::InstallPhysics(engine);
-        eng::AnimationSystem::Install(engine);
-        eng::CameraShake::Install(engine);
-        eng::GlobalRandom().Seed(13);
+        eng::Input* input = bench_world::InstallTraining(world, {.seed = 13, .width = 1920, .height = 1080});
         TrainingDouble::Create(Skills::Skill::flying, TrainingInfo::Type::pro, 4, 1);
         FlyingProParts parts = BuildFlyingProWorld(engine, eng::CreateScreen(engine, {0, 0, 0, 1}));
         float stuck = 0, lastBest = 0;

@@ -7,7 +7,7 @@ using namespace eng;
 
 namespace {
 class Spin : public Behaviour {
-public:
+  public:
     void Update() override { angle += 1.5f * Time::deltaTime(); }
     float angle = 0;
 };
@@ -27,8 +27,9 @@ void BM_FrameWithUpdates(benchmark::State& state) {
     for (int i = 0; i < objects; ++i) world.Create("Spinner")->AddBehaviour<Spin>();
     world.Step();
     for (auto _ : state) world.Step();
-    state.counters["ns_per_object"] = benchmark::Counter(
-        static_cast<double>(objects) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_object"] =
+        benchmark::Counter(static_cast<double>(objects) * state.iterations(),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWithUpdates)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -40,8 +41,9 @@ void BM_FrameWithRoutines(benchmark::State& state) {
     for (int i = 0; i < routines; ++i) host->StartRoutine(Ticker(&counter));
     world.Step();
     for (auto _ : state) world.Step();
-    state.counters["ns_per_routine"] = benchmark::Counter(
-        static_cast<double>(routines) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_routine"] =
+        benchmark::Counter(static_cast<double>(routines) * state.iterations(),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWithRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "TrainingBenchWorld.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/CameraShake.h"
@@ -33,13 +34,7 @@ void BM_HealthBeginnerTenMinutes(benchmark::State& state) {
     for (auto _ : state) {
         eng::TestWorld world;
         auto& engine = world.GetEngine();
-        eng::AddRenderSystem(engine);
-        eng::Input* input = eng::Input::AddTo(engine);
-        eng::AudioSystem::AddTo(engine);
-        eng::InstallPhysics(engine);
-        eng::AnimationSystem::Install(engine);
-        eng::CameraShake::Install(engine);
-        eng::GlobalRandom().Seed(64);
+        eng::Input* input = bench_world::InstallTraining(world, {.seed = 64, .sound = true});
         TrainingDouble::Create(Skills::Skill::health, TrainingInfo::Type::beginner, 4);
         HealthBeginnerParts parts =
             BuildHealthBeginnerWorld(engine, eng::CreateScreen(engine, {0, 0, 0, 1}), nullptr);

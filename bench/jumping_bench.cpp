@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "TrainingBenchWorld.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/CameraShake.h"
@@ -61,13 +62,7 @@ struct Figures {
 
 eng::Input* Install(eng::TestWorld& world, Skills::Skill skill, TrainingInfo::Type type, uint64_t seed) {
     auto& engine = world.GetEngine();
-    eng::AddRenderSystem(engine);
-    eng::Input* input = eng::Input::AddTo(engine);
-    eng::AudioSystem::AddTo(engine);
-    eng::InstallPhysics(engine);
-    eng::AnimationSystem::Install(engine);
-    eng::CameraShake::Install(engine);
-    eng::GlobalRandom().Seed(seed);
+    eng::Input* input = bench_world::InstallTraining(world, {.seed = seed, .sound = true});
     TrainingDouble::Create(skill, type, 4);
     eng::Sprites::Load("Ui/Spark");
     return input;

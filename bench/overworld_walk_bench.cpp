@@ -1,6 +1,6 @@
-// A scripted walk through the first regions with the whole overworld running: the duck goes from
-// Egg Island up to the bridges, west along the bank into Brawlbury, back east and on to Dashford,
-// while the zones stream their contents in and out. Each iteration is one frame; the route is
+// Scripted walks with the whole overworld running while the zones stream their contents (and the
+// characters near the duck) in and out. The first: the duck goes from Egg Island up to the bridges,
+// west along the bank into Brawlbury, back east and on to Dashford. Each iteration is one frame; the route is
 // walked twice and the counters give the mean and worst frame of the second lap (the first also
 // pays for rasterising each sprite once, reported apart) and how many objects stood at the peak.
 // Target: the worst frame under 2 ms on the build machine.
@@ -26,6 +26,35 @@ const std::vector<eng::Vec2> kRoute = {{0, 0},   {-3, 0},  {-3, 15}, {-14, 15}, 
                                        {-40, 0}, {-58, 0}, {-40, 0}, {-40, 22}, {14, 22},  {14, 15},
                                        {14, 22}, {40, 22}, {40, 0},  {58, 0},   {40, 0},   {40, 22},
                                        {14, 22}, {14, 15}, {-3, 15}, {-3, 0}};
+
+size_t CountObjects(const eng::Object& o);
+
+// Every object of the scene, children included.
+size_t SceneObjects(eng::TestWorld& world) {
+    size_t n = 0;
+    for (const eng::Object* root : world.GetEngine().SceneRoots()) n += CountObjects(*root);
+    return n;
+}
+
+// Holds the one direction key that heads from `at` for `goal` (none once there).
+void Steer(eng::Input& input, eng::Key& held, eng::Vec2 at, eng::Vec2 goal) {
+    const eng::Key want = at.x < goal.x   ? eng::Key::D
+                          : at.x > goal.x ? eng::Key::A
+                          : at.y < goal.y ? eng::Key::W
+                          : at.y > goal.y ? eng::Key::S
+                                          : eng::Key::None;
+    if (want == held) return;
+    if (held != eng::Key::None) input.Push(eng::InputEvent::KeyUp(held));
+    if (want != eng::Key::None) input.Push(eng::InputEvent::KeyDown(want));
+    held = want;
+}
+
+// One frame of the whole scene, in milliseconds.
+double TimedStep(eng::TestWorld& world) {
+    const auto start = std::chrono::steady_clock::now();
+    world.Step(1);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 size_t CountObjects(const eng::Object& o) {
     size_t n = 1;
@@ -58,20 +87,8 @@ void BM_WalkTheFirstRegions(benchmark::State& state) {
             leg = (leg + 1) % kRoute.size();
             ++legs;
         }
-        eng::Key want = at.x < goal.x   ? eng::Key::D
-                        : at.x > goal.x ? eng::Key::A
-                        : at.y < goal.y ? eng::Key::W
-                        : at.y > goal.y ? eng::Key::S
-                                        : eng::Key::None;
-        if (want != held) {
-            if (held != eng::Key::None) input->Push(eng::InputEvent::KeyUp(held));
-            if (want != eng::Key::None) input->Push(eng::InputEvent::KeyDown(want));
-            held = want;
-        }
-        const auto start = std::chrono::steady_clock::now();
-        world.Step(1);
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        Steer(*input, held, at, goal);
+        const double ms = TimedStep(world);
         // The first lap also pays for drawing every sprite the first time it is loaded.
         if (legs < kRoute.size()) {
             firstLapWorst = std::max(firstLapWorst, ms);
@@ -80,11 +97,7 @@ void BM_WalkTheFirstRegions(benchmark::State& state) {
             total += ms;
             ++frames;
         }
-        if (frames % 60 == 0) {
-            size_t n = 0;
-            for (const eng::Object* root : world.GetEngine().SceneRoots()) n += CountObjects(*root);
-            peakObjects = std::max(peakObjects, n);
-        }
+        if (frames % 60 == 0) peakObjects = std::max(peakObjects, SceneObjects(world));
     }
     state.counters["mean_ms"] = frames ? total / static_cast<double>(frames) : 0;
     state.counters["worst_ms"] = worst;
@@ -93,7 +106,67 @@ void BM_WalkTheFirstRegions(benchmark::State& state) {
     state.counters["legs_walked"] = static_cast<double>(legs);
     state.counters["frames_measured"] = static_cast<double>(frames);
 }
+
+// The middle band: from the heavy gate through Whisperwood and up the Old Forest Road to Waterfall
+// Town, the legs of the end-to-end walk (its talks left out), walked there and back. The duck is
+// strong enough for the gate; each iteration is one frame, counted as above.
+struct Step {
+    char key;
+    eng::Vec2 at;
+    int npc = 0;
+};
+#include "../tests/overworld/MiddleBandRoutes.inc"
+
+void BM_WalkTheMiddleBand(benchmark::State& state) {
+    SaveData::currentSaveProfile = SaveData::SaveProfile();
+    auto& p = SaveData::currentSaveProfile;
+    p.completedTutorial = p.openedMenu = p.wentLeft = true;
+    p.currentObjectiveID = 5;  // past the gate and the town: no notices hold the walk
+    p.overworldPosition = {-60, 8, 0};
+    eng::Log::SetConsoleLevel(eng::LogLevel::Error);
+    eng::TestWorld world;
+    eng::Input* input = eng::Input::AddTo(world.GetEngine());
+    eng::AddRenderSystem(world.GetEngine());
+    eng::AnimationSystem::Install(world.GetEngine());
+    Input2::Reset();
+    world.LoadScene("Overworld");
+    world.Step(2);
+    OverworldVavo* duck = OverworldVavo::instance.Get();
+    // The walk's corners, out and back again.
+    std::vector<eng::Vec2> corners;
+    for (const Step& s : kLeftRoute)
+        if (s.key != 'T') corners.push_back(s.at);
+    for (size_t i = corners.size(); i-- > 1;) corners.push_back(corners[i - 1]);
+    corners.push_back({-60, 8});
+    size_t leg = 0, legs = 0;
+    eng::Key held = eng::Key::None;
+    double worst = 0, total = 0;
+    size_t frames = 0, peakObjects = 0;
+    for (auto _ : state) {
+        const eng::Vec2 at = duck->GetObject().Position().xy();
+        if (at == corners[leg]) {
+            leg = (leg + 1) % corners.size();
+            ++legs;
+        }
+        const eng::Vec2 goal = corners[leg];
+        Steer(*input, held, at, goal);
+        const double ms = TimedStep(world);
+        // The first pass also pays for drawing every sprite the first time it is loaded.
+        if (legs >= corners.size()) {
+            worst = std::max(worst, ms);
+            total += ms;
+            ++frames;
+        }
+        if (frames % 60 == 0) peakObjects = std::max(peakObjects, SceneObjects(world));
+    }
+    state.counters["mean_ms"] = frames ? total / static_cast<double>(frames) : 0;
+    state.counters["worst_ms"] = worst;
+    state.counters["peak_objects"] = static_cast<double>(peakObjects);
+    state.counters["legs_walked"] = static_cast<double>(legs);
+    state.counters["frames_measured"] = static_cast<double>(frames);
+}
 }  // namespace
 
 BENCHMARK(BM_WalkTheFirstRegions)->Iterations(24000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkTheMiddleBand)->Iterations(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 
+#include "TrainingBenchWorld.h"
 #include "core/input/Input2.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/Audio.h"
@@ -42,13 +43,8 @@ struct Run {
         if (gl)
             eng::AddRenderSystem(engine, eng::RenderBackendKind::OpenGL, window)->SetScreenSize(1280, 720);
         else
-            eng::AddRenderSystem(engine)->SetScreenSize(1280, 720);
-        input = eng::Input::AddTo(engine);
-        eng::AudioSystem::AddTo(engine);
-        eng::InstallPhysics(engine);
-        eng::AnimationSystem::Install(engine);
-        eng::CameraShake::Install(engine);
-        eng::GlobalRandom().Seed(11);
+            input = bench_world::InstallTraining(world,
+                                                 {.seed = 11, .width = 1280, .height = 720, .sound = true});
         Input2::Reset();
         TrainingDouble::Create(Skills::Skill::special, TrainingInfo::Type::pro, stage);
         eng::ScreenSetup screen = eng::CreateScreen(engine, {0, 0, 0, 1});

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "TrainingBenchWorld.h"
 #include "core/audio/SoundPlayers.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/Audio.h"
@@ -27,12 +28,7 @@ void BM_SpeedBeginnerMinute(benchmark::State& state) {
     for (auto _ : state) {
         eng::TestWorld world;
         auto& engine = world.GetEngine();
-        eng::AddRenderSystem(engine);
-        eng::Input* input = eng::Input::AddTo(engine);
-        eng::InstallPhysics(engine);
-        eng::AnimationSystem::Install(engine);
-        eng::CameraShake::Install(engine);
-        eng::GlobalRandom().Seed(11);
+        eng::Input* input = bench_world::InstallTraining(world, {.seed = 11});
         TrainingDouble::Create(Skills::Skill::speed, TrainingInfo::Type::beginner, 4);
         eng::Sprites::Load("Ui/Spark");  // as the training frame does for the coin pick-up
         SpeedBeginnerParts parts = BuildSpeedBeginnerWorld(engine, eng::CreateScreen(engine, {0, 0, 0, 1}));

@@ -9,6 +9,7 @@
 #include <chrono>
 
 #include "../tests/trainings/speed/SpeedProBot.h"
+#include "TrainingBenchWorld.h"
 #include "core/behaviours/Keepers.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/CameraShake.h"
@@ -48,12 +49,7 @@ void BM_SpeedProTenMinutes(benchmark::State& state) {
     for (auto _ : state) {
         eng::TestWorld world;
         auto& engine = world.GetEngine();
-        eng::AddRenderSystem(engine)->SetScreenSize(1920, 1080);
-        eng::Input* input = eng::Input::AddTo(engine);
-        eng::InstallPhysics(engine);
-        eng::AnimationSystem::Install(engine);
-        eng::CameraShake::Install(engine);
-        eng::GlobalRandom().Seed(13);
+        eng::Input* input = bench_world::InstallTraining(world, {.seed = 13, .width = 1920, .height = 1080});
         TrainingDouble::Create(Skills::Skill::speed, TrainingInfo::Type::pro, 4, 1);
         SpeedProParts parts = BuildSpeedProWorld(engine, eng::CreateScreen(engine, {0, 0, 0, 1}));
         speedpro_test::SpeedProBot bot(*input, *parts.player, *parts.terrain);

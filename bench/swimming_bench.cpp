@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "TrainingBenchWorld.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/CameraShake.h"
@@ -70,13 +71,7 @@ void BM_SwimmingBeginnerTenMinutes(benchmark::State& state) {
     for (auto _ : state) {
         eng::TestWorld world;
         auto& engine = world.GetEngine();
-        eng::AddRenderSystem(engine);
-        eng::Input* input = eng::Input::AddTo(engine);
-        eng::AudioSystem::AddTo(engine);
-        eng::InstallPhysics(engine);
-        eng::AnimationSystem::Install(engine);
-        eng::CameraShake::Install(engine);
-        eng::GlobalRandom().Seed(11);
+        eng::Input* input = bench_world::InstallTraining(world, {.seed = 11, .sound = true});
         TrainingDouble::Create(Skills::Skill::swimming, TrainingInfo::Type::beginner, 4);
         eng::Sprites::Load("Ui/Spark");
         eng::ScreenSetup screen = eng::CreateScreen(engine, {0, 0, 0, 1});

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "TrainingBenchWorld.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/CameraShake.h"
 #include "engine/input/Input.h"
@@ -40,12 +41,7 @@ void BM_SwimmingProTenMinutes(benchmark::State& state) {
     for (auto _ : state) {
         eng::TestWorld world;
         auto& engine = world.GetEngine();
-        eng::AddRenderSystem(engine)->SetScreenSize(1920, 1080);
-        eng::Input* input = eng::Input::AddTo(engine);
-        eng::InstallPhysics(engine);
-        eng::AnimationSystem::Install(engine);
-        eng::CameraShake::Install(engine);
-        eng::GlobalRandom().Seed(13);
+        eng::Input* input = bench_world::InstallTraining(world, {.seed = 13, .width = 1920, .height = 1080});
         TrainingDouble::Create(Skills::Skill::swimming, TrainingInfo::Type::pro, 4, 1);
         SwimmingProParts parts = BuildSwimmingProWorld(engine, eng::CreateScreen(engine, {0, 0, 0, 1}));
         for (int f = 0; f < 60 * 600; ++f) {

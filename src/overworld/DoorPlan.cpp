@@ -54,12 +54,11 @@ void BuildDoors(eng::Engine& engine) {
     eng::Object* root = engine.CreateObject("Doors");
     int placed = 0;
     for (const DoorPlacement& p : Plan())
-        if (p.zone <= kLastBuiltZone) {
+        if (IsBuiltZone(p.zone)) {
             PlaceDoor(engine, p, root);
             ++placed;
         }
-    eng::Log::Info("Doors: placed " + std::to_string(placed) + " doors of zones 0 to " +
-                   std::to_string(kLastBuiltZone));
+    eng::Log::Info("Doors: placed " + std::to_string(placed) + " doors of the built zones");
 }
 }  // namespace
 

@@ -30,8 +30,11 @@ struct DoorPlacement {
 
 // Every door of the world plan.
 const std::vector<DoorPlacement>& Plan();
-// The highest zone whose doors the overworld places (the regions built so far).
-inline constexpr int kLastBuiltZone = 6;
+// Whether a zone is laid out on the map yet (the first region and the middle band up to the rope
+// bridge); the overworld places only the doors, poles, signs and manholes of built zones.
+constexpr bool IsBuiltZone(int zone) {
+    return (zone >= 0 && zone <= 14) || zone == 21 || zone == 25;
+}
 
 // One building's door with its sign (and, for a training building, the sign's trainings).
 eng::Object* PlaceDoor(eng::Engine& engine, const DoorPlacement& placement, eng::Object* parent = nullptr);

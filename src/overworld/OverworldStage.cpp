@@ -171,18 +171,34 @@ void BuildGroundItems(eng::Engine& e, const eng::TileMap& map, eng::Object* came
     eng::Object* root = e.CreateObject("Ground Items");
     for (const eng::MapObject& o : layer->objects) {
         const int id = o.properties.GetInt("id", -1);
-        eng::Object* item = e.CreateObject(eng::LogText("Ground Item ", id), root);
+        const auto type = static_cast<GroundItem::Type>(
+            o.properties.GetInt("type", static_cast<int>(GroundItem::Type::quest)));
+        // A collection quest's item waits for its quest to be accepted; everything else (a hat, a clam,
+        // a feather any passer-by may find) lies there from the start.
+        const bool questItem = type == GroundItem::Type::quest;
+        const bool waits = questItem && o.properties.GetBool("shownOnAccept", true);
+        eng::Object* item =
+            e.CreateObject(questItem ? eng::LogText("Ground Item ", id)
+                                     : eng::LogText("Ground Item ", static_cast<int>(type), ":", id),
+                           root);
         item->SetPosition({o.position.x, o.position.y, 0});
         item->SetActive(false);
         auto* ground = item->AddBehaviour<GroundItem>();
         ground->id = id;
+        ground->type = type;
         ground->questID = o.properties.GetInt("questID", -1);
         auto* r = item->AddBehaviour<eng::SpriteRenderer>();
-        if (auto catalogued = Items::GetItem(id, ItemType::QuestItem))
+        const ItemType catalogue = type == GroundItem::Type::weapon    ? ItemType::Weapon
+                                   : type == GroundItem::Type::hat     ? ItemType::Hat
+                                   : type == GroundItem::Type::costume ? ItemType::Costume
+                                                                       : ItemType::QuestItem;
+        if (auto catalogued = Items::GetItem(id, catalogue))
             r->sprite = eng::Sprites::Load(catalogued->icon.Name());
         else
-            eng::Log::Warning(eng::LogText("Overworld: the map lays quest item ", id,
-                                           " on the ground; the catalogue has no such item"));
+            eng::Log::Warning(eng::LogText("Overworld: the map lays item ", id, " (type ",
+                                           static_cast<int>(type),
+                                           ") on the ground; the catalogue has no such item"));
+        if (!waits) item->SetActive(true);
         item->SetLocalScale({0.5f, 0.5f, 1});
         r->sortingOrder = overworld::RowOrder(o.position.y) + 50;
         story->groundItems.push_back(item->Get<GroundItem>());

@@ -41,7 +41,7 @@ void TournamentTower::Update() {
 namespace {
 void PlaceTowers(eng::Engine& e) {
     for (const TournamentTower::Placement& p : TournamentTower::Plan()) {
-        if (p.zone > doors::kLastBuiltZone) continue;
+        if (!doors::IsBuiltZone(p.zone)) continue;
         eng::Object* o = e.CreateObject("Tournament Tower " + std::to_string(p.id));
         const eng::Vec2 centre{p.entranceRect.x + p.entranceRect.width / 2,
                                p.entranceRect.y + p.entranceRect.height / 2};

@@ -7,6 +7,9 @@
 
 #include "competitions/BattleState.h"
 #include "competitions/RaceState.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/data/Asset.h"
 #include "engine/data/Record.h"
 #include "engine/math/Vec.h"
@@ -49,8 +52,32 @@ class OverworldNPCs : public eng::Asset {
     };
 
     std::vector<Placement> npcs;
-    ENG_RECORD_EXTENDS(eng::Asset, npcs)
+    // A streamed list stands only the characters near the duck and takes them away again as the duck
+    // walks on (so the whole world's crowd never stands at once).
+    bool streamed = false;
+    ENG_RECORD_EXTENDS(eng::Asset, npcs, streamed)
 
     // Makes the character of one placement: its drawn duck, its NPC (or trainer) and keeper.
     static NPC* Create(eng::Engine& engine, const Placement& placement, eng::Object* parent);
+};
+
+// Stands the streamed lists' characters near the duck (all of them at the first look, then a few
+// a frame) and takes away those it has left far behind.
+class NPCStream : public eng::Behaviour {
+    ENG_BEHAVIOUR(NPCStream)
+  public:
+    struct Streamed {
+        OverworldNPCs::Placement placement;
+        eng::ObjectRef figure;
+    };
+    std::vector<Streamed> placements;
+
+    void Update() override;
+    // How many streamed characters stand now.
+    size_t Standing() const;
+
+  private:
+    eng::Vec2 lookedFrom_;
+    int wait_ = 0;
+    bool first_ = true;
 };

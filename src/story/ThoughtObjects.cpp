@@ -25,9 +25,28 @@ constexpr float kReachX = 1.1f, kReachY = 0.6f;  // the duck's tile and the tile
 // How the map's props are named, by kind (a part of the name is enough).
 std::vector<ThoughtObjects::NameSearch> MapNameSearches() {
     using T = thoughts::Type;
-    return {{T::bench, {"Bench"}},         {T::streetLight, {"Lamp"}},  {T::postbox, {"Mailbox"}},
-            {T::flowers, {"Flowers"}},     {T::fountain, {"Fountain"}}, {T::clockTower, {"Tower"}},
-            {T::waterfall, {"Waterfall"}}, {T::welcomeSign, {"Sign"}},  {T::totemPole, {"Totem"}}};
+    return {{T::bench, {"Bench"}},
+            {T::streetLight, {"Lamp"}},
+            {T::postbox, {"Mailbox"}},
+            {T::flowers, {"Flowers"}},
+            {T::fountain, {"Fountain"}},
+            {T::clockTower, {"Tower"}},
+            {T::waterfall, {"Waterfall"}},
+            {T::welcomeSign, {"Sign"}},
+            {T::totemPole, {"Totem"}},
+            {T::tent, {"Tent"}},
+            {T::campFire, {"CampFire"}},
+            {T::well, {"Well"}},
+            {T::mineCart, {"MineCart"}},
+            {T::crystals, {"Crystals"}},
+            {T::lava, {"Lava"}},
+            {T::rowingBoat, {"RowingBoat"}},
+            {T::houseBoat, {"HouseBoat"}},
+            {T::sunkenShip, {"SunkenShip"}},
+            {T::easterIslandHead, {"StoneHead"}},
+            {T::gooseStatue, {"GooseStatue"}},
+            {T::goldStatuette, {"GoldStatuette"}},
+            {T::hangingLight, {"HangingLight"}}};
 }
 
 float ThoughtFraction(float v) {
@@ -169,6 +188,8 @@ eng::Routine ThoughtObjects::Think() {
     if (!duck || BigDialogue::showing || (box && !box->model.dialogueQueue.empty()) ||
         SmallDialogue::showing || !duck->animationInstructions.empty())
         co_return;
+    // The zones' contents come and go as the duck walks: look at what stands now.
+    CreateObjectLinks();
     if (const ThoughtObject* o = Nearest(duck->GetObject().Position().xy())) ThinkAboutObject(*o);
 }
 

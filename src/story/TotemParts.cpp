@@ -60,7 +60,7 @@ void BuildTotemsAndSigns(eng::Engine& e) {
     eng::Object* root = e.CreateObject("Totem Poles");
     auto* list = root->AddBehaviour<TotemPoles>();
     for (const TotemPoles::TotemInfo& info : TotemPoles::Plan()) {
-        if (info.zone > doors::kLastBuiltZone) continue;
+        if (!doors::IsBuiltZone(info.zone)) continue;
         list->totemInfos.push_back(info);
         eng::Object* o =
             Standing(e, root, "Totem " + info.areaName, "Overworld/TotemPole", info.position.xy());
@@ -70,7 +70,7 @@ void BuildTotemsAndSigns(eng::Engine& e) {
     }
     eng::Object* signs = e.CreateObject("Signposts");
     for (const SignPlacement& s : kSigns) {
-        if (s.zone > doors::kLastBuiltZone) continue;
+        if (!doors::IsBuiltZone(s.zone)) continue;
         const std::string name = std::string("Signpost ") + s.name;
         eng::Object* o = s.drawnByMap ? e.CreateObject(name, signs)
                                       : Standing(e, signs, name, "Overworld/Sign", s.position);

@@ -88,7 +88,9 @@ TEST_F(ArenaFaultsTest, AFailedRecordChangesNothingAndIsSentAgainOnTheNextVisit)
 
 TEST_F(ArenaFaultsTest, AFailedOpponentListEndsOnTheErrorMenu) {
     for (FaultKind kind : {FaultKind::http500, FaultKind::close}) {
-        server->faults().Set("GetEnemiesNearLevels", {kind, 1});
+        // Every attempt fails: the HTTP client sends a request again once when a reused connection
+        // closes without an answer, and that second try must not be the one that succeeds.
+        server->faults().Set("GetEnemiesNearLevels", {kind, -1});
         Arena* arena = EnterArena();
         ASSERT_TRUE(arena && WaitFor(&Arena::menu));
         arena->RaceBtn();

@@ -7,6 +7,7 @@
 #include "engine/assets/AssetPaths.h"
 #include "engine/data/AssetStore.h"
 #include "engine/data/JsonCodec.h"
+#include "overworld/DoorPlan.h"
 
 namespace {
 using namespace race_test;
@@ -20,7 +21,7 @@ std::vector<int> RacingNpcsOfTheFirstRegions() {
     const eng::Json zoneFile = ReadWorld("zones.json"), npcFile = ReadWorld("npcs.json");
     std::set<int> zones;
     for (const auto& z : zoneFile["zones"])
-        if (z["id"].get<int>() <= 6) zones.insert(z["id"].get<int>());
+        if (doors::IsBuiltZone(z["id"].get<int>())) zones.insert(z["id"].get<int>());
     std::vector<int> ids;
     for (const auto& npc : npcFile["npcs"]) {
         if (npc["dialogue"].value("kind", "") != "race") continue;

@@ -8,6 +8,7 @@
 #include "competitions/TournamentResults.h"
 #include "core/audio/SoundPlayers.h"
 #include "engine/platform/PlatformSetup.h"
+#include "engine/platform/Settings.h"
 #include "overworld/Overworld.h"
 #include "overworld/OverworldVavo.h"
 #include "overworld/TournamentTower.h"
@@ -341,6 +342,10 @@ namespace {
 // menu by the keyboard alone; the races and battles are brought to their ends by the test.
 class TournamentEndToEndTest : public TournamentTest {
   protected:
+    // The transitions' phone sometimes asks the tip host for a tip (a roll of the shared random
+    // sequence); here no host answers, so every tip is one of the game's own.
+    TournamentEndToEndTest() { eng::Settings::Get().Override("hosts.tips", ""); }
+    ~TournamentEndToEndTest() override { eng::Settings::Get().ClearOverrides(); }
     // Steps a little, then presses Space on whatever the keyboard cursor is on.
     void Confirm() {
         world.StepSeconds(0.6f);

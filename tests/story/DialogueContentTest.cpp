@@ -16,6 +16,7 @@
 #include "engine/data/AssetStore.h"
 #include "engine/data/JsonCodec.h"
 #include "looks/VavoCreate.h"
+#include "overworld/DoorPlan.h"
 #include "profile/Quest.h"
 #include "shop/ShopInsideState.h"
 #include "story/Dialogue.h"
@@ -44,9 +45,10 @@ const std::map<std::string, Skills::Skill> kSkillNames = {
     {"special", Skills::Skill::special}, {"jumping", Skills::Skill::jumping},
     {"flying", Skills::Skill::flying},   {"swimming", Skills::Skill::swimming}};
 
-// The first regions: the Nest, Egg Island, the bridges, both first towns and their gates.
+// The regions built so far: the Nest, Egg Island, the bridges, both first towns and their gates, and
+// the middle band from Whisperwood and the lagoon up to Waterfall Town and the rope bridge.
 bool InFirstRegions(const Json& zone) {
-    return zone.is_number_integer() && zone.get<int>() <= 6;
+    return zone.is_number_integer() && doors::IsBuiltZone(zone.get<int>());
 }
 
 // Each placeholder with its longest wording over every kind of input, to measure a page at its widest.
@@ -365,8 +367,10 @@ TEST(DialogueTextRules, FindTheFaultsOfALine) {
 // back to an empty description, which the log reports.
 TEST_F(DialogueContent, EveryQuestWhoseGiverStandsInTheWorldCanBeDescribed) {
     std::set<int> placed;
-    const Json firstRegions = ReadJsonFile(eng::AssetPath("OverworldNPCs/First Regions.json"));
-    for (const Json& npc : firstRegions["npcs"]) placed.insert(npc["id"].get<int>());
+    for (const auto& entry : fs::directory_iterator(eng::AssetPath("OverworldNPCs"))) {
+        const Json file = ReadJsonFile(entry.path());  // kept: the loop walks a part of it
+        for (const Json& npc : file["npcs"]) placed.insert(npc["id"].get<int>());
+    }
     int described = 0;
     for (const auto& quest : eng::GetAssets().LoadAll<Quest>("Quests")) {
         if (quest->isAnObjective) continue;

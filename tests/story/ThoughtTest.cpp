@@ -115,4 +115,22 @@ TEST_F(ThoughtTest, BesideTheClockTowerTheDuckThinksTheTime) {
     EXPECT_EQ(bubble->Shown().find("<time>"), std::string::npos);
 }
 
+// The zones stream their scenery in as the duck walks: a camp fire that arrived after the start is
+// thought about all the same.
+TEST_F(ThoughtTest, SceneryThatStreamedInLaterIsThoughtAbout) {
+    Duck({0, 0});
+    Build();
+    world.Step(2);
+    eng::Object* fire = world.Create("CampFire 7");
+    fire->SetPosition({0, 0.5f, 0});
+    Press(eng::Key::Space);
+    world.Step(1);
+    Release(eng::Key::Space);
+    ASSERT_TRUE(world.StepUntil([&] { return !bubble->Shown().empty(); }, 120));
+    auto lines = eng::GetAssets().Load<ObjectThoughts>(ThoughtObjects::kAsset);
+    ASSERT_TRUE(lines && lines->For(thoughts::Type::campFire));
+    EXPECT_EQ(bubble->targetText.empty() ? bubble->Shown() : bubble->targetText,
+              *lines->For(thoughts::Type::campFire));
+}
+
 }  // namespace thought_test

@@ -90,11 +90,19 @@ TEST_F(ArcadeTest, ShortOfTicketsShowsTheMessageAndChargesNothing) {
 }
 
 TEST_F(ArcadeTest, ATrainingNotBuiltSaysSoInsteadOfLoading) {
-    Arcade::skill = Skills::Skill::health;
-    Arcade::difficulty = TrainingInfo::Type::pro;
-    Arcade* a = Cabinet({GameOf("HealthPro", 40)});
+    // Whichever of these has no scene yet; trainings land one by one.
+    ArcadeGame game;
+    for (const char* name : {"EndurancePro", "FlyingPro", "SpecialBeginner", "StrengthPro"}) {
+        game = GameOf(name, 40);
+        if (game.trainingInfo && !Arcade::TrainingBuilt(*game.trainingInfo)) break;
+        game = {};
+    }
+    if (!game.trainingInfo) GTEST_SKIP() << "every training is built";
+    Arcade::skill = game.trainingInfo->skill;
+    Arcade::difficulty = game.trainingInfo->type;
+    Arcade* a = Cabinet({game});
     EXPECT_FALSE(a->Play());
-    EXPECT_TRUE(world.Logged("Health Pro is not built yet"));
+    EXPECT_TRUE(world.Logged(TrainingList::SceneName(*game.trainingInfo) + " is not built yet"));
     EXPECT_EQ(SaveData::currentSaveProfile.arcadeTickets, 1000);
     EXPECT_FALSE(TrainingGame::arcadeMode);
 }

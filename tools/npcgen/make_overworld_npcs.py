@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes assets/OverworldNPCs/First Regions.json: every NPC of the world plan that stands in map
-zones 0 to 6, one entry per placement, with its look, route and challenge settings.
+"""Writes the NPC placements of the built regions, one entry per placement with its look, route and
+challenge settings: assets/OverworldNPCs/First Regions.json (map zones 0 to 6) and Middle Band.json
+(Whisperwood to Waterfall Town: zones 7 to 14, 21 and 25).
 
 Run from the repository root:  python3 tools/npcgen/make_overworld_npcs.py
 """
@@ -9,7 +10,7 @@ import os
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-ZONES = range(0, 7)
+REGIONS = {"First Regions": set(range(0, 7)), "Middle Band": set(range(7, 15)) | {21, 25}}
 ROUTES = {"both": 0, "left": 1, "right": 2}
 ROLES = {"training": 1, "shop": 2, "quest": 3}
 AREAS = ["grasslands", "forest", "lagoon", "city", "mountain", "clouds", "cave", "final"]
@@ -60,19 +61,21 @@ def entry(npc, placement):
 def main():
     with open(os.path.join(ROOT, "assets/World/npcs.json")) as f:
         plan = json.load(f)
-    out = []
-    for npc in plan["npcs"]:
-        for placement in npc.get("placements", []):
-            if placement.get("zone") in ZONES:
-                out.append(entry(npc, placement))
-    out.sort(key=lambda e: (e["zone"], e["id"], e["route"], e["position"]["x"], e["position"]["y"]))
-    folder = os.path.join(ROOT, "assets/OverworldNPCs")
-    os.makedirs(folder, exist_ok=True)
-    path = os.path.join(folder, "First Regions.json")
-    with open(path, "w") as f:
-        json.dump({"kind": "OverworldNPCs", "npcs": out}, f, indent=1)
-        f.write("\n")
-    print(f"{len(out)} placements -> {os.path.relpath(path, ROOT)}", file=sys.stderr)
+    for region, zones in REGIONS.items():
+        out = []
+        for npc in plan["npcs"]:
+            for placement in npc.get("placements", []):
+                if placement.get("zone") in zones:
+                    out.append(entry(npc, placement))
+        out.sort(key=lambda e: (e["zone"], e["id"], e["route"], e["position"]["x"], e["position"]["y"]))
+        folder = os.path.join(ROOT, "assets/OverworldNPCs")
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, region + ".json")
+        with open(path, "w") as f:
+            # Characters stand near the duck only (the guide's story figures stand for good).
+            json.dump({"kind": "OverworldNPCs", "npcs": out, "streamed": True}, f, indent=1)
+            f.write("\n")
+        print(f"{len(out)} placements -> {os.path.relpath(path, ROOT)}", file=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -16,6 +16,8 @@ import math
 import os
 import random
 
+import middle
+import middle_props
 import props
 import tiles
 import towns
@@ -25,8 +27,8 @@ ROOT = os.getcwd()
 MAPS = os.path.join(ROOT, "assets", "Maps", "Overworld")
 SPRITES = os.path.join(ROOT, "assets", "Sprites", "Overworld")
 
-I0, I1 = -116, 68  # x range
-J0, J1 = -44, 62  # 2y range
+I0, I1 = -127, 127  # x range: the world rectangle
+J0, J1 = -44, 2 * middle.TOP  # 2y range
 # The rooms below the map (middle x, middle y); each is 12 wide and entered at y -20.
 ROOMS = {"Shop": (-93, -18), "Castle": (-108, -18), "Training": (-63, -18.2), "City Dojo": (-78, -18.3)}
 
@@ -49,6 +51,8 @@ class Region:
         self.bridge, self.cliff, self.upper, self.lower, self.hole = set(), set(), set(), set(), set()
         self.blocked = set()
         self.floor, self.void = set(), set()
+        self.beach, self.cave, self.rock = set(), set(), set()  # sand without grass, mine floor, mountain
+        self.I0, self.I1 = I0, I1
         self.props = []  # (sprite, x, y, baseY, extra properties)
         self.respawn = []
 
@@ -131,7 +135,7 @@ def build():
     r.bridge |= rect(6, 10, -8, -8)
     # The falls: a cliff across the top with a pool at its foot and step stones beside it.
     r.cliff |= rect(I0, I1, 28.5, 29.5)
-    pool = rect(-3, 1, 25, 28)
+    pool = rect(-3, 1, 25, 28) - column(1, 26.5, 27.5)  # a coin at (0, 27) stays on the rim
     r.land -= pool
     r.water |= pool
     r.cliff -= rect(-3, 1, 28.5, 29.5)
@@ -177,11 +181,12 @@ def build():
 
     r.respawn = [(0, -3), (-18, -17), (-3, 15), (-14, 22), (14, 22)]
     towns.build(r)
+    middle.build(r)
 
     # What stops a duck that has not learnt to swim or jump: open water, cliffs and steps; and the
     # map's own edges.
     r.blocked |= {c for c in r.water if r.open_water(c)}
-    r.blocked |= r.cliff | r.upper | r.lower
+    r.blocked |= r.cliff | r.upper | r.lower | r.rock
     r.blocked |= column(I0, J0 / 2, J1 / 2) | column(I1, J0 / 2, J1 / 2) | row(J0 / 2, I0, I1) | row(J1 / 2, I0, I1)
     r.blocked -= r.bridge
     r.blocked |= r.void
@@ -191,7 +196,9 @@ def build():
     return r
 
 
-LAST_BUILT_ZONE = 6  # zones 0..6 have their contents; 13 (the falls) shares the bridges' land
+# Zones whose contents are laid out: the first region and the middle band.
+BUILT_ZONES = set(range(0, 15)) | {21, 25}
+GROUND_TYPES = {"weapon": 0, "costume": 1, "hat": 2, "quest": 3, "clam": 4}  # GroundItem::Type
 COIN_SPRITES = {"plain": "CoinBronze", "override": "CoinGold", "jelly": "CoinJelly"}
 
 
@@ -214,11 +221,13 @@ def treadmill_node(p, y):
     """A belt tile: its running picture, and for the quest treadmill the switch on a post above it."""
     dx, dy = p["dx"], p["dy"]
     order = row_order(y) - 80  # under the duck that stands on it
+    art = "Overworld/Current" if p.get("water") else "Overworld/Belt"  # a current is ripples on the water
     behaviours = [
-        {"type": "ZoneProp", "fields": {"sprite": "Overworld/Belt1", "sortingOrder": order, "flipX": dx < 0}},
+        {"type": "ZoneProp", "fields": {"sprite": art + "1", "sortingOrder": order, "flipX": dx < 0}},
         {"type": "FrameByFrameAnimation",
-         "fields": {"frames": ["Overworld/Belt%d" % k for k in (1, 2, 3)], "endAction": 2, "fps": 10}},
+         "fields": {"frames": [art + "%d" % k for k in (1, 2, 3)], "endAction": 2, "fps": 10 if art.endswith("Belt") else 6}},
         {"type": "Treadmill", "fields": {"direction": {"x": dx, "y": dy, "z": 0}, "questTreadmill": p["quest"],
+                                         "water": p.get("water", False),
                                          "treadmillButtonOff": "Overworld/TreadmillButtonOff",
                                          "mapZone": p["zone"]}}]
     out = {"behaviours": behaviours}
@@ -291,6 +300,8 @@ def main():
     cliff_top, cliff_face = atlas.add(tiles.cliff(True), "Cliff"), atlas.add(tiles.cliff(False), "Cliff")
     upper, lower = atlas.add(tiles.step(True), "Upper Step"), atlas.add(tiles.step(False), "Lower Step")
     hole = atlas.add(tiles.hole(), "Hole")
+    cave_floor = atlas.add(tiles.cave_floor(), "Cave")
+    rock_wall = atlas.add(tiles.rock_wall(), "Rock")
     blocker = atlas.add(tiles.blocker(), "Blocker")
 
     rnd = random.Random(7)
@@ -298,9 +309,10 @@ def main():
     layers = {name: {} for name in ("Sand", "Grass", "Water", "Road", "Path", "Bridge", "Cliff", "LowerStep",
                                     "UpperStep", "Hole", "Blockers")}
     for c in r.all:
-        layers["Sand"][c] = sand
-    for c in r.land:
-        m = mask(c, r.land | r.bridge | r.cliff)
+        layers["Sand"][c] = rock_wall if c in r.rock else cave_floor if c in r.cave else sand
+    grassy = r.land - r.beach - r.cave
+    for c in grassy:
+        m = mask(c, grassy | r.bridge | r.cliff)
         layers["Grass"][c] = grass[m] if m != 255 or rnd.random() > 0.22 else rnd.choice(grass_variants)
     for c in r.water:
         layers["Water"][c] = deep[mask(c, open_water)] if c in open_water else shore
@@ -339,7 +351,7 @@ def main():
         tmj_layers.append({"id": n, "name": name, "type": "tilelayer", "x": 0, "y": 0, "width": width,
                            "height": height, "opacity": 1, "visible": name != "Blockers", "data": data(cells)})
     plan = json.load(open(os.path.join(ROOT, "assets", "World", "zones.json")))["zones"]
-    built = {z["id"]: z for z in plan if z["id"] <= LAST_BUILT_ZONE}
+    built = {z["id"]: z for z in plan if z["id"] in BUILT_ZONES}
     next_id = 1
     loose, by_zone = [], {zid: [] for zid in built}
 
@@ -373,23 +385,28 @@ def main():
         by_zone[c["zone"]].append(obj("Coin", "Coin", x, y, properties))
     # Belts of the built zones; each position of a track is one tile.
     for t in json.load(open(os.path.join(ROOT, "assets", "World", "props.json"))).get("treadmills", []):
-        if t["zone"] not in by_zone or not t.get("quest"):
+        if t["zone"] not in by_zone or not (t.get("quest") or t.get("water")):
             continue  # Dashford's street belts are built by the scene (the left route takes them away)
         for x, y in t.get("positions", [t.get("position")]):
             properties = [{"name": "dx", "type": "float", "value": t["direction"][0]},
                           {"name": "dy", "type": "float", "value": t["direction"][1]},
                           {"name": "quest", "type": "bool", "value": t["quest"]},
+                          {"name": "water", "type": "bool", "value": bool(t.get("water"))},
                           {"name": "zone", "type": "int", "value": t["zone"]}]
             by_zone[t["zone"]].append(obj("Treadmill", "Treadmill", x, y, properties))
     respawn = [obj("Respawn", "Respawn", x, y, []) for x, y in r.respawn]
     # Quest items on the ground stand in the permanent scene (the story controller lists them).
     ground = []
     for g in json.load(open(os.path.join(ROOT, "assets", "World", "pickups.json")))["groundItems"]:
-        if g["zone"] in by_zone and g["type"] == "quest":
+        if g["zone"] in by_zone:
             x, y = g["position"]
-            ground.append(obj("Ground Item", "GroundItem", x, y, [{"name": "id", "type": "int", "value": g["id"]},
-                                                                  {"name": "questID", "type": "int",
-                                                                   "value": g["questID"]}]))
+            if (round(x), round(2 * y)) in r.blocked:
+                print("ground item %s %s stands on a blocked cell" % (g["type"], g["id"]))
+            ground.append(obj("Ground Item", "GroundItem", x, y, [
+                {"name": "id", "type": "int", "value": g["id"]},
+                {"name": "questID", "type": "int", "value": g.get("questID", -1)},
+                {"name": "type", "type": "int", "value": GROUND_TYPES[g["type"]]},
+                {"name": "shownOnAccept", "type": "bool", "value": bool(g.get("shownOnAccept", True))}]))
     # Outdoors the view stays inside the built map; below the map (the Nest, the rooms) the
     # camera's own rules hold it.
     bounds = []
@@ -438,7 +455,7 @@ def main():
     with open(os.path.join(MAPS, "OverworldTiles.svg"), "w") as f:
         f.write(atlas.svg())
     os.makedirs(SPRITES, exist_ok=True)
-    for name, (text, pivot) in props.all_props().items():
+    for name, (text, pivot) in list(props.all_props().items()) + list(middle_props.all_props().items()):
         with open(os.path.join(SPRITES, name + ".svg"), "w") as f:
             f.write(text)
         with open(os.path.join(SPRITES, name + ".json"), "w") as f:

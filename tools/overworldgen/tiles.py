@@ -201,3 +201,16 @@ def hole():
 
 def blocker():
     return '<rect x="0" y="0" width="%d" height="%d" style="fill:#ff00ff;opacity:0.4"/>' % (TW, TH)
+
+
+def cave_floor():
+    rnd = random.Random(11)
+    dots = "".join('<ellipse cx="%d" cy="%d" rx="5" ry="2.6" style="fill:#5a5060"/>' % (rnd.randint(10, 118), rnd.randint(8, 56))
+                   for _ in range(4))
+    return '<rect x="-8" y="-8" width="%d" height="%d" style="fill:#6e6476"/>%s' % (TW + 16, TH + 16, dots)
+
+
+def rock_wall():
+    return ('<rect x="-8" y="-8" width="%d" height="%d" style="fill:#8f8578"/>'
+            '<path d="M -8 20 L 40 12 L 84 26 L 136 16" style="fill:none;stroke:#756b60;stroke-width:4"/>'
+            '<path d="M 10 48 L 52 40 M 76 52 L 120 44" style="stroke:#756b60;stroke-width:4;stroke-linecap:round"/>' % (TW + 16, TH + 16))

@@ -98,8 +98,6 @@ def town(r, s, houses, keep):
             r.prop("Flowers", x(px + 2), 1.5)
     for px, py in [(60, 0.5), (21, -8.5)]:
         solid("Rock", px, py)
-    # The far side beyond the gates is not built yet: a wall of pines closes it.
-    r.blocked |= span(66, 68 if s > 0 else 116, -9.5, 31)
 
 
 def build(r):

@@ -6,6 +6,7 @@
 #include "training/TrainingCanvas.h"
 #include "training/TrainingGame.h"
 #include "trainings/health/HealthBeginner.h"
+#include "trainings/health/HealthPro.h"
 
 namespace {
 void BuildHealthBeginnerStage4(eng::Engine& e) {
@@ -18,3 +19,16 @@ void BuildHealthBeginnerStage4(eng::Engine& e) {
 }  // namespace
 
 ENG_SCENE("Health Beginner Stage 4", -1, BuildHealthBeginnerStage4)
+
+namespace {
+// The ride at its last stage: the five-car coaster on the fairground rails.
+void BuildHealthProStage4(eng::Engine& e) {
+    SaveData::currentSaveProfile.stats.SetLevels(95);
+    eng::ScreenSetup screen = eng::CreateScreen(e, {0.33f, 0.27f, 0.5f, 1});
+    e.Destroy(screen.canvas);
+    CreateTrainingFrame(e, "Health Pro");
+    BuildHealthProWorld(e, screen);
+}
+}  // namespace
+
+ENG_SCENE("Health Pro Stage 4", -1, BuildHealthProStage4)

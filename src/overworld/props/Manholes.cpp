@@ -105,7 +105,7 @@ const Placement kPlan[] = {
 void BuildManholes(eng::Engine& e) {
     eng::Object* root = e.CreateObject("Manholes");
     for (const Placement& p : kPlan) {
-        if (p.zone > doors::kLastBuiltZone || p.toZone > doors::kLastBuiltZone) continue;
+        if (!doors::IsBuiltZone(p.zone) || !doors::IsBuiltZone(p.toZone)) continue;
         eng::Object* o = e.CreateObject(p.name, root);
         o->SetActive(false);
         o->SetPosition(eng::Vec3(p.at, 0));

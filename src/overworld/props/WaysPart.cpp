@@ -12,6 +12,7 @@
 #include "overworld/OverworldParts.h"
 #include "overworld/props/BreakBridge.h"
 #include "overworld/props/Gates.h"
+#include "overworld/props/SkillBlockers.h"
 
 namespace ways {
 namespace {
@@ -104,11 +105,40 @@ void BuildHeavyGate(eng::Engine& e, eng::Object* root) {
     gate->gateAnimation = eng::ObjectRef(&open->GetObject());
 }
 
+// The one-way ledges from the middle band down into the first towns: a duck at the ledge's top that
+// runs over the edge jumps down into a cove in the cliff and cannot walk back up.
+struct LedgePlacement {
+    const char* name;
+    int from, to;
+    eng::Vec2 top;
+    JumpableCliffEdge::Direction direction;
+};
+constexpr LedgePlacement kLedges[] = {
+    {"Brawlbury Ledge", 9, 3, {-44, 30.5f}, JumpableCliffEdge::Direction::left},
+    {"Dashford Ledge", 11, 5, {44, 30.5f}, JumpableCliffEdge::Direction::right},
+};
+
+void BuildLedges(eng::Engine& e, eng::Object* root) {
+    for (const LedgePlacement& l : kLedges) {
+        if (!doors::IsBuiltZone(l.from) || !doors::IsBuiltZone(l.to)) continue;
+        const bool left = l.direction == JumpableCliffEdge::Direction::left;
+        eng::Object* o = e.CreateObject(l.name, root);
+        o->SetPosition({l.top.x, l.top.y, 0});
+        // The cove below is walled by the cliff, so the ledge needs no lip collider of its own: the
+        // duck's x alone would raise one while it walks the town below.
+        auto* edge = o->AddBehaviour<JumpableCliffEdge>();
+        edge->jumpLocations = {l.top};
+        edge->direction = l.direction;
+        edge->leftEdge = static_cast<int>(l.top.x) - (left ? 0 : 1);
+        edge->rightEdge = static_cast<int>(l.top.x) + (left ? 1 : 0);
+    }
+}
+
 void BuildWays(eng::Engine& e) {
     eng::Object* root = e.CreateObject("Ways");
     BuildBridge(e, root, true);
     BuildBridge(e, root, false);
-    if (doors::kLastBuiltZone < 6) return;
+    BuildLedges(e, root);
     BuildHedge(e, root, kHeavyGateX, "Brawlbury Gate Hedge");
     BuildHedge(e, root, kTreadmillX, "Treadmill Gate Hedge");
     BuildHeavyGate(e, root);

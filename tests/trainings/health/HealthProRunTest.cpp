@@ -1,0 +1,242 @@
+// Whole rides of "Health Pro" inside the real training frame, by keyboard alone: pedalling pays XP
+// for new ground and a crash ends the run onto the results a second later; a retry starts clean;
+// the pause freezes the ride; each stage brings its own vehicle; the arcade plays it; and a seeded
+// ride replays exactly.
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/physics/Physics.h"
+#include "profile/Player.h"
+#include "profile/Transition.h"
+#include "training/TrainingGame.h"
+#include "trainings/ArcadeOpens.h"
+#include "trainings/StateHash.h"
+#include "trainings/TrainingRunFixture.h"
+#include "trainings/health/HealthPro.h"
+#include "trainings/health/HealthProTrack.h"
+
+namespace {
+
+class HealthProRun : public training_test::TrainingRun {
+  protected:
+    HealthProRun() : TrainingRun("Health Pro", 108) {}
+    HealthPro* Start(int level) { return StartRunOf<HealthPro>(level); }
+};
+
+TEST_F(HealthProRun, PedallingPaysForNewGroundAndACrashEndsTheRunOntoTheResults) {
+    ASSERT_NE(Start(55), nullptr);
+    HealthProBike* bike = HealthProBike::instance.Get();
+    ASSERT_NE(bike, nullptr);
+    const float startX = bike->GetObject().Position().x;
+    const float xpBefore = Player::GetXP(Skills::Skill::health);
+    world.StepSeconds(4);
+    EXPECT_GT(bike->GetObject().Position().x, startX + 10) << "pedalled to the right";
+    EXPECT_GT(Player::GetXP(Skills::Skill::health), xpBefore);
+    EXPECT_GT(bike->pedalSpeed, 650) << "the pedalling speeds up";
+    ASSERT_FALSE(TrainingGame::IsDead());
+
+    bike->Kill(bike->GetObject().Position());
+    EXPECT_TRUE(bike->dead);
+    world.Step(30);
+    EXPECT_FALSE(ResultsShown()) << "a moment to see the crash";
+    ASSERT_TRUE(world.StepUntil([&] { return ResultsShown(); }, 60 * 4));
+}
+
+TEST_F(HealthProRun, HoldingTheActionBrakesTheWheels) {
+    ASSERT_NE(Start(55), nullptr);
+    HealthProBike* bike = HealthProBike::instance.Get();
+    world.StepSeconds(2);
+    const float rolling = bike->frontWheel.Spin();
+    input->Push(eng::InputEvent::KeyDown(eng::Key::Space));
+    world.Step(20);
+    EXPECT_GT(bike->frontWheel.Spin(), rolling * 0.5f) << "the locked wheels only slide";
+    input->Push(eng::InputEvent::KeyUp(eng::Key::Space));
+    world.Step(10);
+    EXPECT_LT(bike->frontWheel.Spin(), -10) << "pedalling again";
+}
+
+TEST_F(HealthProRun, EachStageRidesItsOwnVehicle) {
+    struct Row {
+        int level;
+        bool coaster;
+        bool trailer;
+        int cars;
+    };
+    for (const Row& row : {Row{55, false, false, 0}, Row{65, false, true, 0}, Row{75, false, true, 0},
+                           Row{85, true, false, 3}, Row{95, true, false, 5}}) {
+        SCOPED_TRACE(row.level);
+        HealthPro* ride = Start(row.level);
+        ASSERT_NE(ride, nullptr);
+        world.Step(2);
+        EXPECT_EQ(ride->coaster.Get()->ActiveSelf(), row.coaster);
+        EXPECT_EQ(ride->bike.Get()->ActiveSelf(), !row.coaster);
+        EXPECT_EQ(ride->terrainCoaster.Get()->ActiveSelf(), row.coaster);
+        EXPECT_EQ(ride->bgBike.Get()->ActiveSelf(), !row.coaster);
+        if (row.coaster) {
+            HealthProCoaster* coaster = HealthProCoaster::instance.Get();
+            ASSERT_NE(coaster, nullptr);
+            EXPECT_EQ(coaster->totalCars, row.cars);
+            for (auto& back : coaster->backCarts) EXPECT_EQ(back.Get()->ActiveSelf(), row.cars == 5);
+        } else {
+            HealthProBike* bike = HealthProBike::instance.Get();
+            ASSERT_NE(bike, nullptr);
+            EXPECT_EQ(bike->trailer.Get()->ActiveSelf(), row.trailer);
+            EXPECT_EQ(HealthProCoaster::instance.Get(), nullptr) << "the other set never starts";
+        }
+        TrainingGame::EndGame();
+        world.Step(2);
+    }
+}
+
+TEST_F(HealthProRun, ARetryStartsClean) {
+    ASSERT_NE(Start(95), nullptr);
+    world.StepSeconds(2);
+    HealthProCoaster* coaster = HealthProCoaster::instance.Get();
+    ASSERT_NE(coaster, nullptr);
+    coaster->Explode2({});
+    EXPECT_EQ(coaster->carCount, 1);
+    coaster->ExplodeAll();
+    ASSERT_TRUE(world.StepUntil([&] { return ResultsShown(); }, 60 * 4));
+    TrainingGame::instance->Retry();
+    ASSERT_TRUE(world.StepUntil(
+        [&] { return world->ActiveSceneName() == "Health Pro" && !Transition::isTransitioning; }, 600));
+    world.StepSeconds(0.6f);
+    Key(eng::Key::Space);
+    HealthProCoaster* again = HealthProCoaster::instance.Get();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->dead);
+    EXPECT_EQ(again->carCount, 5);
+    EXPECT_EQ(again->deathExplosion.WholeCars(), 5);
+    EXPECT_FALSE(TrainingGame::IsDead());
+    EXPECT_FALSE(JointBreakVFX::gameOver);
+    for (const auto& area : StuckArea::stuckAreas) EXPECT_TRUE(area) << "only this run's pits";
+}
+
+TEST_F(HealthProRun, ThePauseFreezesTheRide) {
+    ASSERT_NE(Start(55), nullptr);
+    HealthProBike* bike = HealthProBike::instance.Get();
+    world.StepSeconds(1.5f);
+    TrainingGame::instance->Pause();
+    world.Step(1);
+    ASSERT_LT(world->GetTime().timeScale, 0.5f);
+    const eng::Vec3 at = bike->GetObject().Position();
+    const float pedal = bike->pedalSpeed;
+    world.StepSeconds(2);
+    EXPECT_FLOAT_EQ(bike->GetObject().Position().x, at.x);
+    EXPECT_FLOAT_EQ(bike->pedalSpeed, pedal);
+}
+
+TEST_F(HealthProRun, TheArcadePlaysIt) {
+    ExpectTheArcadeOpens(world, Skills::Skill::health, "Health Pro", TrainingInfo::Type::pro);
+}
+
+TEST_F(HealthProRun, TheCoasterLosesItsBackCarsAndEndsOnlyWhenNoCarIsLeft) {
+    ASSERT_NE(Start(95), nullptr);
+    world.StepSeconds(1);
+    HealthProCoaster* coaster = HealthProCoaster::instance.Get();
+    auto& boom = coaster->deathExplosion;
+    boom.Explode(0);
+    boom.Explode(-2);
+    boom.Explode(6);
+    EXPECT_EQ(boom.WholeCars(), 5) << "no car has a number below 1 or above 5";
+
+    // A coupling numbered 3 breaks cars 3 to 5; the ride goes on with the front two.
+    CoasterLink* third = nullptr;
+    for (CoasterLink* link : world->FindAll<CoasterLink>())
+        if (link->id == 3) third = link;
+    ASSERT_NE(third, nullptr);
+    third->Break();
+    EXPECT_EQ(boom.WholeCars(), 2);
+    EXPECT_FALSE(boom.cars[0].broken || boom.cars[1].broken);
+    EXPECT_EQ(coaster->carCount, 5) << "a coupling leaves the count as it was";
+    EXPECT_FALSE(coaster->dead);
+    coaster->Explode2({});
+    EXPECT_EQ(coaster->carCount, 1);
+    coaster->Explode3({});
+    EXPECT_EQ(coaster->carCount, 1);
+    EXPECT_FALSE(coaster->dead);
+
+    // A break-up that reaches the front car leaves nothing to ride: the run ends a second later.
+    eng::Object* o = world->CreateObject("Front Coupling");
+    auto* front = o->AddBehaviour<CoasterLink>();
+    front->id = 1;
+    front->Break();
+    EXPECT_EQ(boom.WholeCars(), 0);
+    EXPECT_TRUE(coaster->dead);
+    ASSERT_TRUE(world.StepUntil([&] { return ResultsShown(); }, 60 * 3));
+}
+
+TEST_F(HealthProRun, ATrapdoorCountsAsBlockedOnlyWhileTheBikeTouchesIt) {
+    ASSERT_NE(Start(65), nullptr);
+    HealthProBike* bike = HealthProBike::instance.Get();
+    eng::Object* flap = world->CreateObject("Test Flap");
+    flap->SetPosition({200, 50, 0});
+    flap->AddBehaviour<eng::Rigidbody2D>()->SetBodyType(eng::BodyType::Kinematic);
+    flap->AddBehaviour<eng::HingeJoint2D>();
+    auto* door = flap->AddBehaviour<Trapdoor>();
+    world.StepSeconds(2);
+    EXPECT_FALSE(bike->dead) << "a flap standing still with nothing on it crashes nobody";
+
+    eng::Collision2D touch;
+    touch.otherBody = bike->GetObject().Get<eng::Rigidbody2D>();
+    touch.otherObject = &bike->GetObject();
+    door->OnCollisionBegin(touch);
+    world.StepSeconds(0.8f);
+    EXPECT_FALSE(bike->dead) << "timed from the first touch";
+    world.StepSeconds(0.4f);
+    EXPECT_TRUE(bike->dead);
+}
+
+TEST_F(HealthProRun, AStuckAreaHoldsOnlyWhatIsStrictlyInside) {
+    ASSERT_NE(Start(55), nullptr);
+    eng::Object* o = world->CreateObject("Pit");
+    o->SetPosition({300, 0, 0});
+    auto* area = o->AddBehaviour<StuckArea>();
+    world.Step(1);
+    EXPECT_TRUE(StuckArea::AnyContains({304.9f, 4.9f, 0}));
+    EXPECT_FALSE(StuckArea::AnyContains({305, 0, 0})) << "the border is outside";
+    EXPECT_FALSE(StuckArea::AnyContains({300, -5, 0}));
+    world->Destroy(&area->GetObject());
+    world.Step(1);
+    EXPECT_FALSE(StuckArea::AnyContains({300, 0, 0}));
+    EXPECT_EQ(health_pro::BlurAngle(20), 0);
+    EXPECT_EQ(health_pro::BlurAngle(100), 2) << "2.5 rounds to even";
+    EXPECT_EQ(health_pro::BlurAngle(-120), 3);
+}
+
+TEST_F(HealthProRun, ALoopSwapsItsHalvesOnceTheVehicleHasComeOverTheTop) {
+    for (int level : {65, 95}) {
+        SCOPED_TRACE(level);
+        ASSERT_NE(Start(level), nullptr);
+        const bool bike = level < 85;
+        eng::Object* vehicle = bike ? &HealthProBike::instance.Get()->GetObject()
+                                    : &HealthProCoaster::instance.Get()->GetObject();
+        eng::Object* o = world->CreateObject("Test Loop");
+        o->SetPosition({vehicle->Position().x - 200, 40, 0});
+        eng::Object* left = world->CreateObject("Left", o);
+        eng::Object* right = world->CreateObject("Right", o);
+        left->SetActive(false);
+        auto* loop = o->AddBehaviour<Loop>();
+        loop->bike = bike;
+        loop->leftSideCollider.Bind(left);
+        loop->rightSideCollider.Bind(right);
+        world.Step(2);
+        EXPECT_FALSE(loop->done) << "not armed yet";
+        loop->halfwayThere = true;
+        world.Step(1);
+        EXPECT_FALSE(loop->done) << "armed, but the vehicle has not come back over the top";
+        // The swap waits for the vehicle to be left of the centre (3 units for the coaster).
+        o->SetPosition({vehicle->Position().x + (bike ? 0.5f : 2.5f), 40, 0});
+        world.Step(1);
+        EXPECT_EQ(loop->done, bike) << "the coaster needs its centre 3 units past";
+        o->SetPosition({vehicle->Position().x + 3.5f, 40, 0});
+        world.Step(1);
+        EXPECT_TRUE(loop->done);
+        EXPECT_TRUE(left->ActiveSelf());
+        EXPECT_FALSE(right->ActiveSelf());
+        TrainingGame::EndGame();
+        world.Step(2);
+    }
+}
+
+}  // namespace
