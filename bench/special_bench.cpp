@@ -2,7 +2,8 @@
 // glass sweeping over them with its close-up camera) a frame at a time, headless and through the
 // OpenGL renderer off-screen; and ten headless minutes at the last stage with a player who finds the
 // wanted duck three seconds into every search. Reports mean and worst frame (target under 2 ms a
-// frame headless) and the object count at the start and the end of the long run.
+// frame headless), the draw calls of the crowd frame (duck parts share atlas pages, so a whole stand is a
+// handful of calls) and the object count at the start and the end of the long run.
 //   SDL_VIDEODRIVER=offscreen ./build/default/special_bench
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>

@@ -8,6 +8,7 @@
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Log.h"
 #include "engine/data/JsonRecord.h"
+#include "engine/render/SpriteAtlas.h"
 #include "looks/VavoLooksState.h"
 
 namespace {
@@ -104,10 +105,19 @@ std::string ReadText(const std::string& relative) {
 }
 }  // namespace
 
+// Every duck part shares these pages, so a whole duck (and a crowd of them) draws in a few calls.
+// It lives as long as the shared holder whose sprites point into it.
+namespace vavo_holder {
+eng::SpriteAtlas& DuckAtlas() {
+    static eng::SpriteAtlas atlas("Duck parts");
+    return atlas;
+}
+}  // namespace vavo_holder
+
 std::shared_ptr<eng::Sprite> VavoSprite::Get() const {
     if (name_.empty()) return nullptr;
     if (!sprite_) {
-        auto base = eng::Sprites::Load(name_);
+        auto base = vavo_holder::DuckAtlas().Pack(name_, eng::Sprites::Load(name_));
         sprite_ =
             eng::Sprite::Create(base->texture, base->rect, pivot_, base->pixelsPerUnit, base->border, name_);
     }

@@ -2,7 +2,8 @@
 // The duck's shared sprite set: the body-colour palette, hair and eye lists, face, body and beak
 // sprites, the worn sprites of every hat and costume, and the rig template with its poses. Read from
 // assets/Vavo/VavoGraphicsHolder.json and assets/Vavo/ItemGraphics.json (written by tools/duckart).
-// Sprites load on first use, so a rig pays only for the looks it draws.
+// Sprites load on first use, so a rig pays only for the looks it draws, onto shared atlas pages so a
+// duck of many parts draws in one call.
 #include <map>
 #include <memory>
 #include <optional>

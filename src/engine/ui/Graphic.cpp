@@ -93,6 +93,12 @@ void Graphic::Draw(DrawList& list) const {
     Paint(painter);
 }
 
+// The default shader shows nothing of a fully transparent graphic, so its fill (a whole-screen fade
+// or flash at rest) is skipped; other shaders may draw regardless of the colour.
+bool Graphic::Invisible() const {
+    return color.a <= 0 && &DrawMaterial() == Material::Default().get();
+}
+
 DrawItem& Graphic::Painter::Begin(const Texture* texture, const Sprite* sprite) {
     // The whole canvas sorts as one plane; its own order decides within it.
     DrawItem& it = list.Begin(graphic, graphic.DrawMaterial(), texture, origin);

@@ -67,6 +67,8 @@ class Graphic : public Renderer {
 
   protected:
     virtual void Paint(Painter& painter) const = 0;
+    // Fully transparent and drawn with the default shader: nothing of it would show.
+    bool Invisible() const;
 
   private:
     friend class Canvas;
@@ -74,7 +76,7 @@ class Graphic : public Renderer {
 };
 
 enum class ImageType : uint8_t { Simple, Sliced, Filled };
-enum class FillMethod : uint8_t { Horizontal, Vertical, Radial360 };
+enum class FillMethod : uint8_t { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
 class Image : public Graphic {
     ENG_BEHAVIOUR(Image)
@@ -87,8 +89,9 @@ class Image : public Graphic {
     bool coverRect = false;
     FillMethod fillMethod = FillMethod::Radial360;
     float fillAmount = 1;
-    // Horizontal and vertical fills grow from the left (bottom) unless set; radial fills start at
-    // the top and run clockwise unless turned.
+    // Horizontal and vertical fills grow from the left (bottom) unless set; radial 360 fills start at
+    // the top, radial 90 ones pivot on the lower-left corner and radial 180 ones on the bottom edge
+    // (the opposite corner or edge when set from the end); all run clockwise unless turned.
     bool fillFromEnd = false;
     bool fillClockwise = true;
 

@@ -34,6 +34,7 @@ void Image::SetNativeSize() {
 void Image::Paint(Painter& painter) const {
     Rect r = CanvasRect();
     if (fillAmount <= 0 && type == ImageType::Filled) return;
+    if (Invisible()) return;
     const Texture* tex = sprite ? sprite->texture.get() : nullptr;
     Rect uv = SpriteUV(sprite.get());
     if (coverRect && sprite && sprite->rect.height > 0 && r.height > 0 && r.width > 0) {
@@ -60,7 +61,9 @@ void Image::Paint(Painter& painter) const {
     if (type == ImageType::Sliced && sprite) return PaintSliced(painter, r, color);
     if (type == ImageType::Filled) {
         float f = std::clamp(fillAmount, 0.0f, 1.0f);
-        if (fillMethod == FillMethod::Radial360) return PaintRadial(painter, r, uv, color);
+        if (fillMethod == FillMethod::Radial90 || fillMethod == FillMethod::Radial180 ||
+            fillMethod == FillMethod::Radial360)
+            return PaintRadial(painter, r, uv, color);
         if (fillMethod == FillMethod::Horizontal) {
             float w = r.width * f, uw = uv.width * f;
             r = fillFromEnd ? Rect{r.xMax() - w, r.y, w, r.height} : Rect{r.x, r.y, w, r.height};
@@ -95,30 +98,53 @@ void Image::PaintSliced(Painter& p, Rect r, Color c) const {
         }
 }
 
-// A fan from the centre to the rectangle's edge, from the top round by the fill amount. The edge is
-// straight between corners, so breaking the fan at the corners and the end angle is exact.
+// A fan from the pivot to the rectangle's edge, swept by the fill amount: from the centre starting at
+// the top (radial 360), from the lower-left corner starting up the left edge (radial 90), from the
+// bottom edge's middle starting along its left half (radial 180); fillFromEnd moves the pivot to the
+// opposite corner or edge, and counter-clockwise fills start from the sweep's other end. The edge is
+// straight between corners, so breaking the fan at every corner and at the end angle is exact.
 void Image::PaintRadial(Painter& p, Rect r, Rect uv, Color c) const {
     float f = std::clamp(fillAmount, 0.0f, 1.0f);
-    Vec2 centre = r.Center();
-    float hw = r.width * 0.5f, hh = r.height * 0.5f;
-    auto edge = [&](float turn) {
-        float a = turn * kTwoPi;
-        float dx = std::sin(a) * (fillClockwise ? 1.0f : -1.0f), dy = std::cos(a);
-        float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e30f,
-                           std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e30f);
-        return Vec2{centre.x + dx * t, centre.y + dy * t};
+    const float pi = kTwoPi * 0.5f;
+    Vec2 pivot = r.Center();
+    float lo = pi * 0.5f, sweep = kTwoPi;  // the sweep's anticlockwise-most edge and its size
+    if (fillMethod == FillMethod::Radial90) {
+        pivot = fillFromEnd ? Vec2{r.xMax(), r.yMax()} : Vec2{r.xMin(), r.yMin()};
+        lo = fillFromEnd ? -pi * 0.5f : pi * 0.5f, sweep = pi * 0.5f;
+    } else if (fillMethod == FillMethod::Radial180) {
+        pivot = fillFromEnd ? Vec2{r.Center().x, r.yMax()} : Vec2{r.Center().x, r.yMin()};
+        lo = fillFromEnd ? 0 : pi, sweep = pi;
+    }
+    // Clockwise fills run from lo down by the sweep; anticlockwise ones from the other end back up.
+    float start = fillClockwise || sweep >= kTwoPi ? lo : lo - sweep;
+    float turnSign = fillClockwise ? -1.0f : 1.0f;
+    auto angleOf = [&](float t) { return start + turnSign * t * sweep; };
+    auto edge = [&](float t) {
+        float a = angleOf(t), dx = std::cos(a), dy = std::sin(a);
+        float tx = dx > 1e-6f ? (r.xMax() - pivot.x) / dx : dx < -1e-6f ? (r.xMin() - pivot.x) / dx : 1e30f;
+        float ty = dy > 1e-6f ? (r.yMax() - pivot.y) / dy : dy < -1e-6f ? (r.yMin() - pivot.y) / dy : 1e30f;
+        float k = std::max(0.0f, std::min(tx, ty));
+        return Vec2{pivot.x + dx * k, pivot.y + dy * k};
     };
-    float corner = std::atan2(hw, hh) / (kTwoPi);
     std::vector<float> turns{0};
-    for (float k : {corner, 0.5f - corner, 0.5f + corner, 1 - corner})
-        if (k < f) turns.push_back(k);
+    for (Vec2 q : {Vec2{r.xMin(), r.yMin()}, Vec2{r.xMax(), r.yMin()}, Vec2{r.xMax(), r.yMax()},
+                   Vec2{r.xMin(), r.yMax()}}) {
+        Vec2 d = q - pivot;
+        if (std::abs(d.x) < 1e-6f && std::abs(d.y) < 1e-6f) continue;
+        // How far round the sweep this corner lies.
+        float t = std::fmod(turnSign * (std::atan2(d.y, d.x) - start), kTwoPi);
+        if (t < 0) t += kTwoPi;
+        t /= sweep;
+        if (t > 1e-5f && t < f) turns.push_back(t);
+    }
+    std::sort(turns.begin(), turns.end());
     turns.push_back(f);
     auto uvOf = [&](Vec2 q) {
         return Vec2{uv.x + (q.x - r.x) / std::max(1e-6f, r.width) * uv.width,
                     uv.y + (q.y - r.y) / std::max(1e-6f, r.height) * uv.height};
     };
     uint32_t base = 0;
-    p.Vertex(centre, uvOf(centre), c);
+    p.Vertex(pivot, uvOf(pivot), c);
     for (size_t i = 0; i < turns.size(); ++i) {
         Vec2 q = edge(turns[i]);
         p.Vertex(q, uvOf(q), c);
@@ -129,6 +155,7 @@ void Image::PaintRadial(Painter& p, Rect r, Rect uv, Color c) const {
 }
 
 void RawImage::Paint(Painter& painter) const {
+    if (Invisible()) return;
     painter.Begin(texture.get());
     Rect r = CanvasRect();
     Vec2 q[4] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};

@@ -1,5 +1,7 @@
 // The intro card between searches: a fill wipes over the screen, the glass and the title pop in and
 // spin, hold a second, pop out, and the fill wipes away again.
+#include <iterator>
+
 #include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
@@ -21,8 +23,9 @@ void FindMeVavoUI::RandomFill() {
     if (!b) return;
     eng::Random& r = eng::GlobalRandom();
     static constexpr eng::FillMethod kFills[] = {eng::FillMethod::Horizontal, eng::FillMethod::Vertical,
+                                                 eng::FillMethod::Radial90, eng::FillMethod::Radial180,
                                                  eng::FillMethod::Radial360};
-    b->fillMethod = kFills[r.PickIndex(3)];
+    b->fillMethod = kFills[r.PickIndex(std::size(kFills))];
     b->fillFromEnd = r.Value() < 0.5f;
     b->fillClockwise = r.Value() < 0.5f;
 }

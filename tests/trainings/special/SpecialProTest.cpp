@@ -303,3 +303,23 @@ TEST_F(FindTheDuck, ASeededSpaceSearchEndsInTheSameState) {
 }
 
 }  // namespace
+
+TEST_F(FindTheDuck, TheCardWipesInWithEveryKindOfFill) {
+    Build(0);
+    std::vector<FindMeVavoUI*> cards = world.GetEngine().FindAll<FindMeVavoUI>(true);
+    ASSERT_EQ(cards.size(), 1u);
+    FindMeVavoUI& card = *cards[0];
+    eng::Image* wipe = card.backGround.Get();
+    ASSERT_NE(wipe, nullptr);
+    std::set<eng::FillMethod> seen;
+    for (int i = 0; i < 60; ++i) {
+        card.state = FindMeVavoUI::State::hidden;
+        FindMeVavoUI::start = true;
+        world.Step(1);
+        ASSERT_EQ(card.state, FindMeVavoUI::State::transitionIn);
+        seen.insert(wipe->fillMethod);
+    }
+    EXPECT_EQ(seen, (std::set<eng::FillMethod>{eng::FillMethod::Horizontal, eng::FillMethod::Vertical,
+                                               eng::FillMethod::Radial90, eng::FillMethod::Radial180,
+                                               eng::FillMethod::Radial360}));
+}
