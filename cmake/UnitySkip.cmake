@@ -52,6 +52,7 @@ list(APPEND DUCK_UNITY_SKIP
   src/training/water/WaterLooks.cpp
   src/trainings/swimming/SwimmingBay.cpp
   src/trainings/swimming/SwimmingBeginnerScene.cpp
+  src/trainings/endurance/EnduranceProScene.cpp
   src/trainings/swimming/SwimmingBeginnerVavo4.cpp
   src/trainings/swimming/SwimmingCombo.cpp
   src/trainings/swimming/SwimmingDucks.cpp

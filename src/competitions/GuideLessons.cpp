@@ -13,7 +13,8 @@ void GuideLessons::Load(std::string_view path) {
         dialogue_ = nullptr;
         return;
     }
-    BigDialogue::Ensure();
+    // The box outlives scenes: the Nest's or the menu's lessons must not leave this one mid-way.
+    BigDialogue::Ensure().model.tutorialStep = 0;
 }
 
 int GuideLessons::Step() const {

@@ -120,7 +120,13 @@ void BigDialogue::ShowDialogue(const eng::AssetPtr<Dialogue>& d, NPC* npc) {
     box.model.cannotCompleteQuestWithDialogue = giver && giver->CannotCompleteQuestWithDialogue;
     if (npc) {
         if (box.vavoName) box.vavoName->text = dialogue::ShowPlain(dialogue::PlainText(npc->DisplayName()));
-        box.ShowDialogue(d, npc->id == 148 && box.masterImage ? box.masterImage : box.avatarImage);
+        eng::Object* image = npc->id == 148 && box.masterImage ? box.masterImage : box.avatarImage;
+        // A lesson asked of the guide in person carries her tutorial portrait, as every other lesson.
+        if (d && d->Is<TutorialDialogue>() && box.vozezImage) {
+            image = box.vozezImage;
+            if (box.vavoName) box.vavoName->text = kGuideName;
+        }
+        box.ShowDialogue(d, image);
     } else {
         box.ShowDialogue(d, box.avatarImage);
     }
@@ -134,6 +140,7 @@ void BigDialogue::ShowDialogue(const eng::AssetPtr<Dialogue>& d, const std::stri
 
 void BigDialogue::ShowTutorialDialogue(const eng::AssetPtr<Dialogue>& d) {
     BigDialogue& box = Ensure();
+    currentNPC = nullptr;  // the guide speaks as the tutorial, not as whoever talked last
     // Every tutorial line is the guide's, in whichever scene it is shown.
     if (box.vavoName) box.vavoName->text = kGuideName;
     box.ShowDialogue(d, box.vozezImage ? box.vozezImage : box.avatarImage);

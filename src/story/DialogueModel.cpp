@@ -293,6 +293,9 @@ std::string Model::ReplacePlaceholders(std::string_view text) const {
     ReplaceAll(s, "<skill>", Profile().flyFirst ? "flying" : "swimming");
     ReplaceAll(s, "<name>", PlainText(Profile().name));
     ReplaceAll(s, "<x>", GetChallengeMedalCount());
+    ReplaceAll(s, "<Move>",
+               Input2::GetString("Use the stick", "Tap where you want to go", "Use the stick",
+                                 "Use the arrow keys", "Click where you want to go"));
     ReplaceAll(s, "<Action>", Input2::GetString("Press A", "Tap", "Press A", "Press space", "Click"));
     ReplaceAll(s, "<action>", Input2::GetString("Press A", "tap", "press A", "press space", "click"));
     ReplaceAll(s, "<actionsmall>", Input2::GetString("press", "tap", "press", "press", "click"));

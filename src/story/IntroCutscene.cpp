@@ -11,6 +11,7 @@
 #include "engine/ui/UI.h"
 #include "looks/VavoGraphics.h"
 #include "profile/Transition.h"
+#include "story/NestLessons.h"
 
 const std::vector<IntroCutscene::Line>& IntroCutscene::Lines() {
     static const std::vector<Line> lines = {
@@ -65,6 +66,7 @@ void IntroCutscene::Shake() {
 
 void IntroCutscene::CutsceneOver() {
     if (Transition::isTransitioning) return;
+    NestLessons::fromIntro = true;  // home for the first time: the guide's lessons begin
     Transition::ToScene("Overworld", Transition::Type::slider, 4);
 }
 

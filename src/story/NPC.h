@@ -118,6 +118,7 @@ class NPC : public eng::Behaviour {
 
     void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
     // Decides between the big box and the bubble and speaks.

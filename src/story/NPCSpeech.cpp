@@ -55,6 +55,7 @@ bool NPC::SpeaksSmall(const Dialogue& d, int npcId) {
     const auto& p = SaveData::currentSaveProfile;
     const int prog = npcId >= 0 && npcId < static_cast<int>(p.npcProgress.size()) ? p.npcProgress[npcId] : 0;
     if (d.Is<CompetitorDialogue>()) return prog == 2;
+    if (d.Is<TutorialDialogue>()) return false;  // a lesson is read in the big box, step by step
     if (auto* qd = dynamic_cast<const QuestDialogue*>(&d)) return SaveData::QuestComplete(qd->questID);
     return d.messages.empty() || (npcId == 173 && p.stepsPushed);
 }
@@ -97,6 +98,11 @@ void NPC::Awake() {
 
 void NPC::OnEnable() {
     if (icon.gameObject) iconRoutine_ = StartRoutine(icon.Animate());
+}
+
+void NPC::OnDestroy() {
+    // The box outlives the scene's characters: a later speaker must not be read from a gone one.
+    if (BigDialogue::currentNPC == this) BigDialogue::currentNPC = nullptr;
 }
 
 void NPC::Start() {

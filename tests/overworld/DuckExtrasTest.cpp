@@ -1,7 +1,10 @@
 // The skill bubble over the duck's head and the tutorial's bindle on its back, in the real
 // "Overworld" scene: how long a bubble stays and which requests it drops, that it follows the
 // head, which bag picture each facing shows and that the bag goes for good with the tutorial.
+// Also the Nest's car, looping along the road.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "core/tween/MultiAnimate.h"
 #include "core/util/ExtensionMethods.h"
@@ -9,6 +12,7 @@
 #include "engine/platform/PlatformSetup.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/PlaySystems.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/UI.h"
@@ -17,6 +21,7 @@
 #include "overworld/BindleBag.h"
 #include "overworld/OverworldVavo.h"
 #include "overworld/SkillNotLearntBubble.h"
+#include "overworld/TutorialCar.h"
 #include "profile/SaveData.h"
 #include "profile/Skills.h"
 
@@ -124,6 +129,31 @@ TEST_F(DuckExtrasTest, TheBindleFollowsTheFacingAndGoesWithTheTutorial) {
 TEST_F(DuckExtrasTest, ADuckPastTheTutorialCarriesNoBindle) {
     Load(true);
     EXPECT_EQ(duck->vavoGraphics->body->FindChild("Bindle Bag"), nullptr);
+    EXPECT_EQ(world.Find("Tutorial Car"), nullptr) << "nor is the Nest's road driven";
+}
+
+TEST_F(DuckExtrasTest, TheNestCarDrivesTheRoadOverAndOverInANewCarEachTime) {
+    Load(false);
+    eng::Object* o = world.Find("Tutorial Car");
+    ASSERT_NE(o, nullptr);
+    auto* car = o->Get<TutorialCar>();
+    auto* picture = o->Get<eng::SpriteRenderer>();
+    ASSERT_TRUE(car && picture && picture->sprite);
+    const float crossing = 1 / car->speed;
+    world.StepSeconds(crossing / 2);
+    EXPECT_NEAR(o->Position().x, (car->startPosition.x + car->endPosition.x) / 2, 0.5f) << "halfway";
+    EXPECT_FLOAT_EQ(o->Position().y, car->startPosition.y) << "straight along the road";
+    std::set<const eng::Sprite*> looks;
+    for (int lap = 0; lap < 8; ++lap) {
+        const float before = car->i;
+        world.StepSeconds(crossing);
+        EXPECT_NEAR(car->i, before, 0.02f) << "round again, lap " << lap;
+        EXPECT_GE(o->Position().x, car->startPosition.x);
+        EXPECT_LE(o->Position().x, car->endPosition.x);
+        ASSERT_NE(picture->sprite, nullptr);
+        looks.insert(picture->sprite.get());
+    }
+    EXPECT_GT(looks.size(), 1u) << "a different car comes round";
 }
 
 }  // namespace

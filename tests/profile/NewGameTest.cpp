@@ -30,6 +30,7 @@
 #include "shop/ShopState.h"
 #include "story/BigDialogue.h"
 #include "story/CinematicSlidersState.h"
+#include "story/NestLessons.h"
 #include "story/OverworldMenu.h"
 #include "story/QuestLogState.h"
 #include "story/TrainingNPC.h"
@@ -53,6 +54,7 @@ const std::set<std::string> kSessionStates = {
     "Doors",
     "Live profile",
     "Map quest markers",
+    "Nest lessons",
     "Overworld",
     "Overworld duck",
     "Overworld menu",
@@ -136,6 +138,7 @@ void PlayAFirstGame() {
     BigDialogue::keepHidden = BigDialogue::showing = true;
     CutSceneTransition::start = true;
     CinematicSliders::on = TutorialTransitionState::isTransitioning = true;
+    NestLessons::fromIntro = true;
     Treadmill::previousDirection = {0, 1, 0};
     BreakBridge::breakingStarted = true;
 
@@ -216,6 +219,7 @@ void ExpectEveryStateNew() {
 
     EXPECT_FALSE(BigDialogue::keepHidden || BigDialogue::showing || CutSceneTransition::start);
     EXPECT_FALSE(CinematicSliders::on || TutorialTransitionState::isTransitioning);
+    EXPECT_FALSE(NestLessons::fromIntro);
     EXPECT_FALSE(TrainingNPC::trainingInfo || TrainingNPC::trainingImageInfo);
 
     EXPECT_FALSE(TrainingGame::arcadeMode || TrainingGame::JustQuitTraining);

@@ -1,10 +1,11 @@
 // The intro of a new game: its fast-forward speeds and mark, its subtitles and speaker colours, and
-// the new duck's road from the intro through the Nest tutorial's iris onto Egg Island and into the
-// guide's race with her lessons, all by scripted keys.
+// the new duck's road from the intro through the Nest's lessons and the iris onto Egg Island and
+// into the guide's race with her lessons, all by scripted keys.
 #include <gtest/gtest.h>
 
 #include "StorySceneFixture.h"
 #include "competitions/Race.h"
+#include "competitions/RaceVavo.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Timeline.h"
 #include "engine/core/StateResets.h"
@@ -72,9 +73,9 @@ TEST_F(IntroTest, ThirteenLinesInTheirSpeakersColours) {
     for (size_t i = 0; i < cued.size(); ++i) EXPECT_EQ(cued[i], 1) << "line " << i;
 }
 
-// The new duck's first minutes: the intro held at ten times, the Nest, the gate's iris, Egg Island,
-// then the guide's race with her three lessons, won by keys alone.
-TEST_F(IntroTest, ANewDuckGoesFromTheIntroThroughTheNestToTheGuidesRace) {
+// The new duck's first minutes: the intro held at ten times, the guide's four Nest lessons and the
+// gate's iris to Egg Island, by keys alone.
+TEST_F(IntroTest, ANewDuckGoesFromTheIntroThroughTheNestLessonsToEggIsland) {
     SaveData::currentSaveProfile.name = "Puddle";
     SaveData::currentSaveProfile.overworldPosition = {-18, -17, 0};
     world.LoadScene("IntroCutscene");
@@ -91,16 +92,42 @@ TEST_F(IntroTest, ANewDuckGoesFromTheIntroThroughTheNestToTheGuidesRace) {
     EXPECT_EQ(duck->GetObject().Position().xy(), eng::Vec2(-18, -17)) << "the new duck wakes at home";
     EXPECT_FALSE(SaveData::currentSaveProfile.completedTutorial);
 
+    // The guide's lessons, by the arrow keys and Space alone.
+    auto at = [&] { return duck->GetObject().Position().xy(); };
+    auto lesson = [&] { return BigDialogue::showing; };
+    ASSERT_TRUE(world.StepUntil(lesson, 60 * 2)) << "she greets the duck";
+    ASSERT_TRUE(ReadOn());
+    ASSERT_TRUE(HoldUntil(eng::Key::RightArrow, lesson)) << "moving: over to her";
+    ASSERT_TRUE(ReadOn());
+    world.Step(20);
+    Tap(eng::Key::Space);
+    ASSERT_TRUE(world.StepUntil(lesson, 10)) << "talking: she answers";
+    ASSERT_TRUE(ReadOn());
+    const float column = at().x;
+    ASSERT_TRUE(HoldUntil(eng::Key::UpArrow, [&] { return at().y >= -14; })) << "up to the coins";
+    ASSERT_TRUE(HoldUntil(eng::Key::LeftArrow, [&] { return at().x <= column - 1; }));
+    ASSERT_TRUE(HoldUntil(eng::Key::RightArrow, lesson)) << "three coins, the duck at " << at().x;
+    ASSERT_TRUE(ReadOn());
+    ASSERT_TRUE(HoldUntil(eng::Key::DownArrow, [&] { return at().y <= -15; }));
+    ASSERT_TRUE(HoldUntil(eng::Key::RightArrow, lesson)) << "into the practice manhole";
+    EXPECT_EQ(at(), eng::Vec2(4, -15)) << "out across the yard";
+    ASSERT_TRUE(ReadOn());
+
     // Out along the road with the arrow keys to the garden gate.
-    Key(eng::Key::RightArrow, true);
-    const bool atGate = world.StepUntil([] { return TutorialTransition::isTransitioning; }, 60 * 40);
-    Key(eng::Key::RightArrow, false);
-    ASSERT_TRUE(atGate) << "the duck at " << duck->GetObject().Position().x << ", "
-                        << duck->GetObject().Position().y;
+    ASSERT_TRUE(HoldUntil(eng::Key::DownArrow, [&] { return at().y <= -17; }));
+    const bool atGate = HoldUntil(
+        eng::Key::RightArrow, [] { return TutorialTransition::isTransitioning; }, 60 * 40);
+    ASSERT_TRUE(atGate) << "the duck at " << at().x << ", " << at().y;
     ASSERT_TRUE(world.StepUntil([] { return !TutorialTransition::isTransitioning; }, 60 * 7));
     EXPECT_TRUE(SaveData::currentSaveProfile.completedTutorial);
     EXPECT_EQ(duck->GetObject().Position().xy(), TutorialTransition::kLanding) << "on Egg Island";
+}
 
+// The guide's first race from a new duck's overworld, her three lessons shown, won by keys alone.
+TEST_F(IntroTest, TheGuidesFirstRaceTeachesInThreeLessonsAndIsWonByKeys) {
+    SaveData::currentSaveProfile.name = "Puddle";
+    world.LoadScene("Overworld");
+    world.Step(2);
     // The guide's challenge at the bridges, as her dialogue's OKAY starts it.
     scenes.Add("Race Results");
     Race::mainNPCID = 143;

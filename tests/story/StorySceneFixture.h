@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/TestWorld.h"
 #include "profile/Transition.h"
+#include "story/BigDialogue.h"
 
 namespace story_test {
 
@@ -38,6 +39,25 @@ class StorySceneTest : public ::testing::Test {
     bool Arrives(const std::string& scene, int frames) {
         return world.StepUntil(
             [&] { return world->ActiveSceneName() == scene && !Transition::isTransitioning; }, frames);
+    }
+    // Reads the box's pages on with Space until it closes; false if it never does.
+    bool ReadOn() {
+        for (int press = 0; press < 40 && BigDialogue::showing; ++press) {
+            world.StepUntil([] { return !BigDialogue::instance.Get()->animatingMessage; }, 600);
+            world.Step(5);
+            Tap(eng::Key::Space);
+            world.Step(5);
+        }
+        return !BigDialogue::showing;
+    }
+    // Holds an arrow key until `done` holds (or `frames` pass), then lets go; true if it held.
+    template <typename Done>
+    bool HoldUntil(eng::Key key, Done done, int frames = 60 * 30) {
+        Key(key, true);
+        const bool ok = world.StepUntil(done, frames);
+        Key(key, false);
+        world.Step(1);
+        return ok;
     }
     template <typename T>
     T* First() {

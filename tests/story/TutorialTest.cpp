@@ -15,8 +15,12 @@
 #include "overworld/OverworldVavo.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
+#include "story/BigDialogue.h"
 #include "story/Credits.h"
+#include "story/Dialogue.h"
+#include "story/NestLessons.h"
 #include "story/OverworldAnimation.h"
+#include "story/SmallDialogue.h"
 #include "story/TutorialTransition.h"
 
 namespace {
@@ -24,7 +28,92 @@ namespace {
 class TutorialTest : public story_test::StorySceneTest {
   protected:
     TutorialTransition* GetIris() { return First<TutorialTransition>(); }
+    // Walks the duck to `to` as a click there would, and waits until it stands still.
+    void WalkTo(OverworldVavo& duck, eng::Vec2 to) {
+        duck.animationInstructions = duck.GetInstructionsToPoint({to.x, to.y, 0});
+        world.StepUntil([&] { return duck.animationInstructions.empty() || BigDialogue::showing; }, 60 * 30);
+        world.Step(20);
+    }
+    // The page on screen belongs to this step of the Nest's lessons.
+    static bool ShowsStep(const NestLessons& lessons, int step) {
+        BigDialogue* box = BigDialogue::instance.Get();
+        const auto* steps = dynamic_cast<const TutorialDialogue*>(lessons.steps.get());
+        if (!box || !steps || !BigDialogue::showing || box->model.dialogueQueue.empty()) return false;
+        const auto& pages = steps->steps[static_cast<size_t>(step)].messages;
+        return box->model.currentDialogue == lessons.steps && box->model.dialogueQueue == pages;
+    }
 };
+
+// From the intro's end: she greets the duck, then moving, talking, coins and the practice manhole,
+// each lesson opening only once the last is learnt, every one in the big box with her portrait.
+TEST_F(TutorialTest, TheGuideTeachesTheNestOneLessonAtATime) {
+    NestLessons::fromIntro = true;
+    world.LoadScene("Overworld");
+    world.Step(1);
+    OverworldVavo* duck = OverworldVavo::instance.Get();
+    ASSERT_NE(duck, nullptr);
+    NestLessons* lessons = First<NestLessons>();
+    ASSERT_NE(lessons, nullptr);
+    EXPECT_FALSE(NestLessons::fromIntro) << "one run of lessons per arrival";
+    world.StepSeconds(0.5f);
+    EXPECT_FALSE(BigDialogue::showing) << "she lets the duck look about first";
+    ASSERT_TRUE(world.StepUntil([] { return BigDialogue::showing; }, 30));
+    EXPECT_TRUE(ShowsStep(*lessons, 0));
+    BigDialogue* box = BigDialogue::instance.Get();
+    EXPECT_TRUE(box->vozezImage && box->vozezImage->ActiveSelf()) << "her tutorial portrait";
+    EXPECT_EQ(box->vavoName->text, "Vozez");
+    ASSERT_TRUE(ReadOn());
+    EXPECT_EQ(lessons->lesson, NestLessons::Lesson::moving);
+
+    // Coins and the manhole count for nothing before their lessons.
+    WalkTo(*duck, {-12, -14});
+    EXPECT_FALSE(BigDialogue::showing);
+    WalkTo(*duck, {-11, -17});
+    ASSERT_TRUE(world.StepUntil([] { return BigDialogue::showing; }, 60));
+    EXPECT_TRUE(ShowsStep(*lessons, 1)) << "moving learnt: talking next";
+    ASSERT_TRUE(ReadOn());
+    EXPECT_EQ(lessons->lesson, NestLessons::Lesson::talking);
+    world.StepSeconds(2);
+    EXPECT_FALSE(BigDialogue::showing) << "talking is for the duck to start";
+
+    Tap(eng::Key::Space);
+    ASSERT_TRUE(world.StepUntil([] { return BigDialogue::showing; }, 10));
+    EXPECT_TRUE(ShowsStep(*lessons, 2)) << "her answer is the coin lesson";
+    EXPECT_TRUE(box->vozezImage->ActiveSelf());
+    EXPECT_EQ(box->vavoName->text, "Vozez");
+    ASSERT_TRUE(ReadOn());
+    EXPECT_EQ(lessons->lesson, NestLessons::Lesson::coins);
+
+    EXPECT_EQ(NestLessons::NestCoinsTaken(), 1) << "the coin taken on the way counts";
+    WalkTo(*duck, {-11, -14});
+    EXPECT_FALSE(BigDialogue::showing) << "two of three";
+    WalkTo(*duck, {-10, -14});
+    ASSERT_TRUE(world.StepUntil([] { return BigDialogue::showing; }, 60));
+    EXPECT_EQ(NestLessons::NestCoinsTaken(), 3);
+    EXPECT_TRUE(ShowsStep(*lessons, 3)) << "three coins: the manhole";
+    ASSERT_TRUE(ReadOn());
+
+    WalkTo(*duck, NestLessons::kManhole);
+    ASSERT_TRUE(world.StepUntil([] { return BigDialogue::showing; }, 60 * 5));
+    EXPECT_EQ(duck->GetObject().Position().xy(), NestLessons::kManholeLanding);
+    EXPECT_TRUE(ShowsStep(*lessons, 4)) << "through the manhole: off to the gate";
+    ASSERT_TRUE(ReadOn());
+    EXPECT_EQ(lessons->lesson, NestLessons::Lesson::done);
+
+    // Afterwards she only reminds the duck in her bubble.
+    WalkTo(*duck, {-11, -17});
+    Tap(eng::Key::Space);
+    world.Step(5);
+    EXPECT_FALSE(BigDialogue::showing);
+    EXPECT_TRUE(SmallDialogue::showing);
+}
+
+TEST_F(TutorialTest, ANestReachedWithoutTheIntroHasNoLessons) {
+    world.LoadScene("Overworld");
+    world.StepSeconds(1);
+    EXPECT_EQ(First<NestLessons>(), nullptr);
+    EXPECT_FALSE(BigDialogue::showing);
+}
 
 TEST_F(TutorialTest, TheGardenGateIrisTakesANewDuckToEggIsland) {
     world.LoadScene("Overworld");
@@ -34,6 +123,13 @@ TEST_F(TutorialTest, TheGardenGateIrisTakesANewDuckToEggIsland) {
     ASSERT_FALSE(SaveData::currentSaveProfile.completedTutorial);
     Overworld* story = Overworld::instance.Get();
     ASSERT_NE(story, nullptr);
+    auto bindle = [&] { return duck->vavoGraphics->body->FindChild("Bindle Bag"); };
+    auto menuButtonShows = [&] {
+        eng::Object* button = story->menuButton.Get();
+        return button && button->LocalPosition().y < 999;  // parked far above the screen
+    };
+    ASSERT_NE(bindle(), nullptr) << "the new duck carries its bindle in the Nest";
+    EXPECT_FALSE(menuButtonShows()) << "no menu before the tutorial is done";
     eng::Object* guide = story->firstVozez.Get();
     ASSERT_NE(guide, nullptr) << "the guide's Egg Island figure carries her walk";
     auto* walk = guide->Get<OverworldAnimation>();
@@ -47,6 +143,7 @@ TEST_F(TutorialTest, TheGardenGateIrisTakesANewDuckToEggIsland) {
     EXPECT_FALSE(Transition::isTransitioning) << "the iris, not the scene wipe";
     TutorialTransition* iris = GetIris();
     ASSERT_NE(iris, nullptr);
+    EXPECT_NE(bindle(), nullptr) << "still on its back as the iris closes";
 
     // The duck moves on the first frame past 1 s and once more the next frame, never again.
     ASSERT_TRUE(world.StepUntil([&] { return iris->moves > 0; }, 90));
@@ -55,6 +152,8 @@ TEST_F(TutorialTest, TheGardenGateIrisTakesANewDuckToEggIsland) {
     EXPECT_FLOAT_EQ(iris->HoleSize(), 0) << "covered";
     EXPECT_TRUE(SaveData::currentSaveProfile.completedTutorial);
     world.Step(1);
+    EXPECT_EQ(bindle(), nullptr) << "behind the iris the bindle leaves the duck's back";
+    EXPECT_TRUE(menuButtonShows()) << "and the menu button takes its place";
     EXPECT_EQ(iris->moves, 2);
     EXPECT_EQ(duck->GetObject().Position().xy(), TutorialTransition::kLanding);
     world.StepSeconds(3.3f);
