@@ -52,7 +52,7 @@ bool Guard::Equip(eng::Engine& engine, eng::Object& character, int npcId) {
     animation->animationSequence = patrol;
     animation->loop = true;
     eng::Object* mark = engine.CreateObject("Exclamation", &character);
-    mark->SetLocalPosition({0, 1.4f, 0});
+    mark->SetLocalPosition({0, 1.15f, 0});
     auto* sprite = mark->AddBehaviour<eng::SpriteRenderer>();
     sprite->sprite = eng::Sprites::Load("Overworld/Exclamation");
     sprite->SetSortingLayer("Foreground");

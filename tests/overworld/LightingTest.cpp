@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "overworld/DoorProps.h"
 #include "overworld/MapZones.h"
 #include "overworld/props/CaveLighting.h"
 #include "overworld/props/OverworldCloud.h"
@@ -90,6 +91,9 @@ TEST_F(LightingTest, BeforeAnyZoneIsKnownTheDuckStandsUnderOpenSky) {
 TEST_F(LightingTest, TheOverlayAndTheShadowsFollowTheZone) {
     Duck({0, 0});
     OverworldCloud* cloud = Cloud({0, 0});
+    auto* cover = world.Create("Dark Cover")->AddBehaviour<eng::SpriteRenderer>();
+    cover->color.a = 0;
+    room->darkCovers.push_back(cover);
     world.StepSeconds(1.5f);
     ASSERT_NEAR(AlphaOf(cloud), OverworldCloud::kMaxAlpha, 1e-4f) << "open sky: the shadow at its full";
     Enter(25);
@@ -98,6 +102,7 @@ TEST_F(LightingTest, TheOverlayAndTheShadowsFollowTheZone) {
     world.StepSeconds(0.35f);
     EXPECT_FLOAT_EQ(AlphaOf(cloud), 0) << "no cloud shadow in a cave after 0.77 s";
     EXPECT_FLOAT_EQ(room->Alpha(), DarkRoom::kMaxAlpha) << "held at 0.9";
+    EXPECT_FLOAT_EQ(cover->color.a, 1) << "a further dark sprite fades all the way";
     Enter(2);
     world.StepSeconds(1);
     EXPECT_FLOAT_EQ(room->Alpha(), 0);
@@ -199,6 +204,25 @@ TEST_F(LightingTest, APauseHoldsTheFadesAndTheDriftButTheWindStillTurns) {
     EXPECT_NEAR(OverworldCloud::windDirection.Length(), 1, 1e-4f);
 }
 
+TEST_F(LightingTest, AGlowBelongingToAnotherPictureIsSwitchedOff) {
+    struct Case {
+        const char* shown;
+        bool glowKept;
+    } cases[] = {{"Overworld/MineLantern", true}, {"Overworld/Steps", false}};
+    for (const Case& c : cases) {
+        eng::Object* prop = world.Create("Prop");
+        prop->SetActive(false);
+        prop->AddBehaviour<eng::SpriteRenderer>()->sprite = eng::Sprites::Load(c.shown);
+        eng::Object* glow = world.Create("Glow", prop);
+        auto* hide = prop->AddBehaviour<HideLighting>();
+        hide->spriteToHide = eng::ObjectRef(glow);
+        hide->spriteOkay = "Overworld/MineLantern";
+        prop->SetActive(true);
+        world.Step(1);
+        EXPECT_EQ(glow->ActiveSelf(), c.glowKept) << c.shown;
+    }
+}
+
 class MineLightingTest : public SceneWalkTest {
   protected:
     void SetUp() override {
@@ -217,6 +241,8 @@ TEST_F(MineLightingTest, TheOldMineIsDarkWithItsLanternsAndTheGladeUnderDrifting
     EXPECT_FLOAT_EQ(room->Alpha(), DarkRoom::kMaxAlpha);
     EXPECT_GE(room->ShaderLightCount(), 10) << "the lanterns near the duck and the light it carries";
     EXPECT_FLOAT_EQ(MapZones::instance.Get()->i, 0) << "the cave roof faded away";
+    EXPECT_FLOAT_EQ(MapZones::instance.Get()->caveRoofMaterial->GetColor("_Color").a, 0);
+    EXPECT_NE(world.Find("Cave Roofs/Roof Old Mine"), nullptr) << "a rock roof over the mine";
     for (OverworldCloud* cloud : world->FindAll<OverworldCloud>())
         EXPECT_FLOAT_EQ(cloud->GetObject().Get<eng::SpriteRenderer>()->color.a, 0);
 
@@ -231,6 +257,19 @@ TEST_F(MineLightingTest, TheOldMineIsDarkWithItsLanternsAndTheGladeUnderDrifting
     for (OverworldCloud* cloud : world->FindAll<OverworldCloud>())
         shade = std::max(shade, cloud->GetObject().Get<eng::SpriteRenderer>()->color.a);
     EXPECT_GT(shade, 0.5f) << "cloud shadows over the glade";
+}
+
+TEST_F(MineLightingTest, TheCityDojosPassageHidesAndShowsTheNightOverlay) {
+    LoadOverworld({18, 44});  // the Moonlit Orchard is a night zone
+    world.StepSeconds(1);
+    eng::Object* night = MapZones::instance.Get()->night.Get();
+    ASSERT_NE(night, nullptr);
+    EXPECT_TRUE(night->ActiveSelf());
+    ASSERT_TRUE(BackExit::showNight) << "the overworld lends the back passage its night overlay";
+    BackExit::showNight(false);
+    EXPECT_FALSE(night->ActiveSelf());
+    BackExit::showNight(true);
+    EXPECT_TRUE(night->ActiveSelf());
 }
 
 }  // namespace

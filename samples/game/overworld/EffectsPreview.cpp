@@ -13,6 +13,7 @@
 #include "looks/VavoGraphics.h"
 #include "overworld/OverworldParts.h"
 #include "overworld/OverworldVavo.h"
+#include "overworld/props/Bee.h"
 #include "overworld/props/OverworldCloud.h"
 #include "profile/SaveData.h"
 #include "story/Guard.h"
@@ -34,6 +35,7 @@ class EffectsPreview : public eng::Behaviour {
         if (frame == 3 && mode == "clouds") SpreadClouds();
         if (frame == 50 && mode == "guard") StandBeforeGuard(*duck);
         if (frame == 40 && mode == "steps") duck->animationInstructions = {"runRight", "runDown", "runDown"};
+        if (frame == 45 && mode == "bee") RestBeeBeside(*duck);
         if (frame == 60 && mode == "bee") duck->animationInstructions = {"runLeft"};
     }
 
@@ -49,6 +51,16 @@ class EffectsPreview : public eng::Behaviour {
             cloud->GetObject().SetPosition({c.x + s.x, c.y + s.y, 0});
             if (auto* r = cloud->GetObject().Get<eng::SpriteRenderer>())
                 r->color.a = OverworldCloud::kMaxAlpha;
+        }
+    }
+    // The bee rests where it is and the duck stands three steps to its right.
+    void RestBeeBeside(OverworldVavo& duck) {
+        for (Bee* bee : GetEngine().FindAll<Bee>()) {
+            const eng::Vec3 at = bee->GetObject().Position();
+            bee->StopAllRoutines();
+            bee->StartRoutine(bee->FlyToPoint(at));
+            duck.TeleportToPosition({std::round(at.x) + 3, std::round(at.y * 2) / 2}, false);
+            return;
         }
     }
     void StandBeforeGuard(OverworldVavo& duck) {

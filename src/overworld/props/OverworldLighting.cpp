@@ -21,7 +21,7 @@
 namespace overworld_lighting {
 // Over everything of the map, under the HUD: roofs, then the cloud shadows, then the dark.
 constexpr int kRoofOrder = 31000, kCloudOrder = 31500, kDarkOrder = 32000;
-constexpr float kDuckLightRange = 2.6f;
+constexpr float kDuckLightRange = 2.1f;
 constexpr int kClouds = 5;
 const eng::Color kCaveDark{0.035f, 0.03f, 0.075f, 0};
 
