@@ -42,3 +42,4 @@ void BM_CaveFrameWithFiftyLights(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_CaveFrameWithFiftyLights)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
