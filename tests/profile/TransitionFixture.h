@@ -34,9 +34,10 @@ class SceneStandIns {
         registry.Add(
             name, -1, build ? build : [](eng::Engine& e) { eng::CreateScreen(e, eng::Color::Black()); });
     }
+    // Put back newest first: a scene stood in twice gets its own builder back, not the first stand-in.
     ~SceneStandIns() {
-        for (auto& [name, old] : saved_)
-            if (old)
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
+            if (const auto& [name, old] = *it; old)
                 eng::SceneRegistry::Get().Add(old->name, old->buildIndex, old->build);
             else
                 eng::SceneRegistry::Get().Add(name, -1, nullptr);  // an empty scene stands in for none
