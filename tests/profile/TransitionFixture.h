@@ -11,6 +11,7 @@
 #include "core/util/WebPortal.h"
 #include "engine/core/Log.h"
 #include "engine/core/StateResets.h"
+#include "engine/math/Random.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Render.h"
@@ -53,6 +54,8 @@ class TransitionTest : public ::testing::Test {
 
     TransitionTest() {
         eng::StateResets::ResetAll();
+        // Draws (the phone's tip, its source) as in a fresh run, alone or after other tests.
+        eng::GlobalRandom().Seed(0x5EEDu);
         SaveData::currentSaveProfile.openedMenu = true;  // unforced saves are written
         SaveData::currentSaveProfile.completedTutorial = true;
         eng::AddRenderSystem(world.GetEngine());
