@@ -104,11 +104,15 @@ ButtonDL* IconButton(eng::Object* parent, std::string name, std::string_view ico
 eng::Button* PillButton(eng::Object* parent, std::string name, std::string caption, eng::Vec2 position,
                         eng::Vec2 size, eng::Color fill, std::function<void()> onClick) {
     eng::Object* o = Node(parent, std::move(name), position, size);
-    eng::Image* back = Rounded(o, fill);
+    // The menus' button art and caption, so a game's overlay reads as the same kit as its menus.
+    eng::Image* back = AddImage(o, "Ui/Button", fill, true);
     auto* button = o->AddBehaviour<eng::Button>();
     button->targetGraphic = back;
     button->colors.fadeDuration = 0.08f;
-    Label(o, "Label", std::move(caption), size.y * 0.42f, {0, 0}, size, palette::ink);
+    const float lightness = 0.3f * fill.r + 0.59f * fill.g + 0.11f * fill.b;
+    eng::Text* text = Label(o, "Label", std::move(caption), size.y * 0.42f, {0, size.y * 0.04f},
+                            {size.x - 24, size.y}, lightness > 0.8f ? palette::ink : palette::white);
+    text->wrap = false;
     if (onClick) button->SetListener(std::move(onClick));
     return button;
 }
