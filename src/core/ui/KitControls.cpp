@@ -72,6 +72,8 @@ ButtonDL* RaisedButton(eng::Object* parent, std::string name, std::string captio
     const eng::Color face = look.face;
     const eng::Color lip{face.r * 0.72f, face.g * 0.62f, face.b * 0.6f, face.a};
     Rounded(Node(root, "Shadow", {0, -14}, {w + 8, h + 4}), palette::shadow)->raycastTarget = false;
+    // The same ink rim as the menu button's art, round the face and its lip.
+    Rounded(Node(root, "Rim", {0, -4}, {w + 10, h + 18}), palette::ink)->raycastTarget = false;
     Rounded(Node(root, "Lip", {0, -8}, size), lip)->raycastTarget = false;
     eng::Object* top = Node(root, "Face", {0, 0}, size);
     eng::Image* faceImage = Rounded(top, face);
