@@ -318,14 +318,15 @@ def arcade_intro():
 
 
 def arcade_background():
-    """The arcade's backdrop, tinted by the scene: soft light dots and bands over a mid grey."""
-    w, h = 1920, 1080
+    """The arcade's backdrop, tinted by the scene: soft light dots and bands over a mid grey, wide
+    enough for a 21:9 screen."""
+    w, h = 2600, 1080
     parts = [rect(0, 0, w, h, "#cfcfcf", stroke=False)]
-    for k in range(12):
+    for k in range(16):
         x = -200 + k * 200
         parts.append(path("M %g 0 L %g 0 L %g %g L %g %g Z" % (x, x + 90, x + 90 + 400, h, x + 400, h), "#ffffff",
                           stroke=False, opacity=0.12))
-    for k in range(40):
+    for k in range(54):
         x, y = (k * 397) % w, (k * 613) % h
         r = 20 + (k * 37) % 60
         parts.append(circle(x, y, r, "#ffffff", stroke=False, opacity=0.35))
