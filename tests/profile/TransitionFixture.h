@@ -11,6 +11,7 @@
 #include "core/util/WebPortal.h"
 #include "engine/core/Log.h"
 #include "engine/core/StateResets.h"
+#include "engine/math/Random.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Render.h"
@@ -34,7 +35,7 @@ class SceneStandIns {
         registry.Add(
             name, -1, build ? build : [](eng::Engine& e) { eng::CreateScreen(e, eng::Color::Black()); });
     }
-    // Newest first, so a scene stood in for twice gets its real builder back, not the first stand-in.
+    // Put back newest first: a scene stood in twice gets its own builder back, not the first stand-in.
     ~SceneStandIns() {
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
             if (const auto& [name, old] = *it; old)
@@ -53,6 +54,8 @@ class TransitionTest : public ::testing::Test {
 
     TransitionTest() {
         eng::StateResets::ResetAll();
+        // Draws (the phone's tip, its source) as in a fresh run, alone or after other tests.
+        eng::GlobalRandom().Seed(0x5EEDu);
         SaveData::currentSaveProfile.openedMenu = true;  // unforced saves are written
         SaveData::currentSaveProfile.completedTutorial = true;
         eng::AddRenderSystem(world.GetEngine());
