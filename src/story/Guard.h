@@ -20,7 +20,6 @@ class OverworldAnimation;
 class Guard : public eng::Behaviour {
     ENG_BEHAVIOUR(Guard)
   public:
-    static constexpr int kOrchardGuardNpc = 77;
     static constexpr float kSightAhead = 5, kSightAround = 2;
     static inline const eng::Vec2 kSendBackTo{19, 37};
 
