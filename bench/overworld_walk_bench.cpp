@@ -3,7 +3,8 @@
 // west along the bank into Brawlbury, back east and on to Dashford. Each iteration is one frame; the route is
 // walked twice and the counters give the mean and worst frame of the second lap (the first also
 // pays for rasterising each sprite once, reported apart) and how many objects stood at the peak.
-// Target: the worst frame under 2 ms on the build machine.
+// Target: the worst frame under 2 ms on the build machine. The others walk the middle band and
+// Duckport's street out to the clouds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -165,8 +166,56 @@ void BM_WalkTheMiddleBand(benchmark::State& state) {
     state.counters["legs_walked"] = static_cast<double>(legs);
     state.counters["frames_measured"] = static_cast<double>(frames);
 }
+
+// Duckport's street end to end and over the sky walk onto the Cloud Isles, there and back: the city's
+// buildings, the docks' boats and the clouds stream in and out. Each iteration is one frame; the first
+// lap is left out of the counters as above.
+const std::vector<eng::Vec2> kDuckport = {{-1, 125},  {-74, 125}, {74, 125}, {74, 128},
+                                          {116, 128}, {74, 128},  {74, 125}};
+
+void BM_WalkDuckport(benchmark::State& state) {
+    SaveData::currentSaveProfile = SaveData::SaveProfile();
+    auto& p = SaveData::currentSaveProfile;
+    p.completedTutorial = p.openedMenu = p.wentLeft = true;
+    p.currentObjectiveID = 22;  // the story done: no notices hold the walk
+    p.overworldPosition = {-1, 125, 0};
+    eng::Log::SetConsoleLevel(eng::LogLevel::Error);
+    eng::TestWorld world;
+    eng::Input* input = eng::Input::AddTo(world.GetEngine());
+    eng::AddRenderSystem(world.GetEngine());
+    eng::AnimationSystem::Install(world.GetEngine());
+    Input2::Reset();
+    world.LoadScene("Overworld");
+    world.Step(2);
+    OverworldVavo* duck = OverworldVavo::instance.Get();
+    size_t leg = 0, legs = 0;
+    eng::Key held = eng::Key::None;
+    double worst = 0, total = 0;
+    size_t frames = 0, peakObjects = 0;
+    for (auto _ : state) {
+        const eng::Vec2 at = duck->GetObject().Position().xy();
+        if (at == kDuckport[leg]) {
+            leg = (leg + 1) % kDuckport.size();
+            ++legs;
+        }
+        Steer(*input, held, at, kDuckport[leg]);
+        const double ms = TimedStep(world);
+        if (legs >= kDuckport.size()) {
+            worst = std::max(worst, ms);
+            total += ms;
+            ++frames;
+        }
+        if (frames % 60 == 0) peakObjects = std::max(peakObjects, SceneObjects(world));
+    }
+    state.counters["mean_ms"] = frames ? total / static_cast<double>(frames) : 0;
+    state.counters["worst_ms"] = worst;
+    state.counters["peak_objects"] = static_cast<double>(peakObjects);
+    state.counters["legs_walked"] = static_cast<double>(legs);
+    state.counters["frames_measured"] = static_cast<double>(frames);
+}
 }  // namespace
 
 BENCHMARK(BM_WalkTheFirstRegions)->Iterations(24000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkTheMiddleBand)->Iterations(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkDuckport)->Iterations(36000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
