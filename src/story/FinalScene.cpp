@@ -1,6 +1,7 @@
 // The parents' final scene outside the Grand Tournament: Mum and Dad wait on the plaza only once the
 // grand championship is won (the story shows the scene as the duck comes out). Talking to both plays
-// their little scene under the letterbox bars while the credits wait their ten seconds.
+// their little scene under the letterbox bars while the credits wait their ten seconds. The arena's
+// bouncer, too, waits here for the story to call him.
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -61,13 +62,20 @@ std::shared_ptr<OverworldAnimationSequence> Script(bool mum) {
 }
 
 void BuildFinalScene(eng::Engine& e) {
-    Overworld* story = Overworld::instance.Get();
-    if (!story) story = e.FindFirst<Overworld>(true);
+    Overworld* story = e.FindFirst<Overworld>(true);
     eng::Object* scene = e.CreateObject("Final Scene");
     scene->SetActive(false);
     int parents = 0;
     for (const auto& list : eng::GetAssets().LoadAll<OverworldNPCs>("OverworldNPCs"))
         for (const auto& p : list->npcs) {
+            if (p.id == OverworldNPCs::kArenaBouncer) {
+                // He waits hidden; the story stands him at the arena door once the game is beaten.
+                if (NPC* bouncer = OverworldNPCs::Create(e, p, nullptr)) {
+                    bouncer->GetObject().SetActive(false);
+                    if (story) story->arenaBouncer = eng::ObjectRef(&bouncer->GetObject());
+                }
+                continue;
+            }
             if (!OverworldNPCs::InFinalScene(p.id)) continue;
             NPC* npc = OverworldNPCs::Create(e, p, scene);
             if (!npc) continue;
@@ -81,8 +89,7 @@ void BuildFinalScene(eng::Engine& e) {
         eng::Log::Warning(eng::LogText("Overworld: the final scene expects both parents; found ", parents));
     if (story) story->finalCutscene = eng::ObjectRef(scene);
     // The camera holds the tower's doorstep with both parents in view while the scene is on.
-    SmoothFollowHardBoundaries* camera = SmoothFollowHardBoundaries::instance.Get();
-    if (!camera) camera = e.FindFirst<SmoothFollowHardBoundaries>(true);
+    SmoothFollowHardBoundaries* camera = e.FindFirst<SmoothFollowHardBoundaries>(true);
     if (camera && camera->outsideGrandTournament.position == eng::Vec3{}) {
         camera->outsideGrandTournament.position = {0, 153.5f, -20};
         camera->outsideGrandTournament.orthographicSize = camera->outsideGrandTournament.orthographicSize43 =

@@ -53,7 +53,7 @@ void BuildGrandDojo(eng::Engine& e) {
 }  // namespace grand_dojo_parts
 
 bool GrandDojoSite::Wanted(int zone) {
-    return zone == 23 || zone == grand_dojo_parts::kZone || zone == 32;
+    return zone == 23 || zone == 24 || zone == 30 || zone == grand_dojo_parts::kZone || zone == 32;
 }
 
 void GrandDojoSite::Update() {

@@ -49,7 +49,7 @@ void BuildNPCs(eng::Engine& e) {
     int made = 0;
     for (const auto& list : eng::GetAssets().LoadAll<OverworldNPCs>("OverworldNPCs"))
         for (const auto& p : list->npcs) {
-            if (!p.OnRoute(left) || OverworldNPCs::InFinalScene(p.id)) continue;
+            if (!p.OnRoute(left) || OverworldNPCs::StoryShown(p.id)) continue;
             if (list->streamed && !StandsForGood(p.id)) {
                 stream->placements.push_back({p, {}});
                 ++made;

@@ -83,8 +83,9 @@ def duckport(r, f):
         f.house(sprite, x, door_y)
     f.solid("DuckStatue", -8, 132, (1, 0))
     for x in range(-42, 44, 7):
-        f.solid("StreetLamp", x, 123.5)
-        f.solid("StreetLamp", x + 3, 126.5)
+        for lx, ly in ((x, 123.5), (x + 3, 126.5)):
+            if not -4 <= lx <= 2:  # the avenue stays clear up to the dojo
+                f.solid("StreetLamp", lx, ly)
     for x, y in [(-43, 130), (-30, 133), (-5, 122), (4, 122), (30, 131), (43, 133), (-18, 122.5), (18, 122.5),
                  (-44, 138), (44, 127.5), (36, 122.5), (-36, 126.5)]:
         f.solid("PlanterTree", x, y)

@@ -120,12 +120,12 @@ def planter_tree():
 
 
 def street_lamp():
-    return svg(80, 300, (
-        SHADOW % (40, 292, 24, 5) +
-        '<rect x="34" y="60" width="12" height="230" rx="5" style="fill:#4a5068;stroke:%s;stroke-width:4"/>'
-        '<rect x="24" y="270" width="32" height="22" rx="6" style="fill:#4a5068;stroke:%s;stroke-width:4"/>'
-        '<path d="M 16 64 L 64 64 L 54 20 L 26 20 Z" style="fill:#ffe48a;stroke:%s;stroke-width:5;stroke-linejoin:round"/>'
-        '<path d="M 20 20 L 60 20 L 40 6 Z" style="fill:#4a5068;stroke:%s;stroke-width:4;stroke-linejoin:round"/>'
+    return svg(70, 210, (
+        SHADOW % (35, 204, 22, 5) +
+        '<rect x="29" y="46" width="12" height="156" rx="5" style="fill:#4a5068;stroke:%s;stroke-width:4"/>'
+        '<rect x="20" y="186" width="30" height="18" rx="6" style="fill:#4a5068;stroke:%s;stroke-width:4"/>'
+        '<path d="M 12 50 L 58 50 L 50 16 L 20 16 Z" style="fill:#ffe48a;stroke:%s;stroke-width:4.5;stroke-linejoin:round"/>'
+        '<path d="M 16 16 L 54 16 L 35 4 Z" style="fill:#4a5068;stroke:%s;stroke-width:4;stroke-linejoin:round"/>'
     ) % (INK, INK, INK, INK))
 
 
