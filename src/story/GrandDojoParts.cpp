@@ -1,7 +1,7 @@
 // Grand Dojo Heights on the overworld: the rock field and the zen garden of assets/Puzzles with their
 // keepers, and the final steps between the corridor from the rock field and the east court below.
-// They stand while the duck is in the city, the heights or the plaza (the dojo's room keeps the city's
-// zone) and go again elsewhere, so the scene does not carry a few hundred walls and sand tiles.
+// They stand while the duck is anywhere in Duckport, the heights or the plaza (the dojo's room keeps the
+// city's zone) and go again elsewhere, so the scene does not carry a few hundred walls and sand tiles.
 #include "story/GrandDojoParts.h"
 
 #include "engine/core/Engine.h"
