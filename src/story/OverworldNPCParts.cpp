@@ -39,6 +39,8 @@ bool StandsForGood(int id) {
     return id == Vozez::kNpcId || id == Overworld::kSecondGuide;
 }
 constexpr int kRopeBridgeBlocker = 78;
+// The grand dojo's master steps up onto the stair to the plaza once Master Dove has sent the duck on.
+constexpr int kGrandDojoMaster = 112, kMasterStepsUpAt = 20;
 constexpr const char* kControllerPath = "Animations/Overworld/OverworldVavo.controller.json";
 
 void BuildNPCs(eng::Engine& e) {
@@ -103,6 +105,8 @@ NPC* OverworldNPCs::Create(eng::Engine& e, const Placement& p, eng::Object* pare
     eng::Object* o = e.CreateObject("NPC " + std::to_string(p.id), parent);
     o->SetActive(false);
     o->SetPosition(p.position);
+    if (p.id == kGrandDojoMaster && SaveData::currentSaveProfile.currentObjectiveID >= kMasterStepsUpAt)
+        o->SetPosition(p.position + eng::Vec3{0, 0.5f, 0});
     eng::Object* holder = e.CreateObject("Graphics Holder", o);
     holder->SetLocalScale({kDuckScale, kDuckScale, 1});
     holder->SetLocalPosition({0, 0.36f, 0});
