@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/audio/Music.h"
@@ -177,6 +178,34 @@ TEST_F(ZoneWalk, DuckportsStreetLeadsToTheDocksTheHeightsAndOverTheSkyWalkToTheC
     EXPECT_FALSE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 131; }))
         << "the cloud steps up to the Sky Park need jumping";
     EXPECT_LT(most, 2000u) << "contents come and go, the scene does not grow";
+}
+
+// The cloud bounce's trampolines: the quest's stands until the quest is finished, the paid one after.
+TEST(OverworldCloudBounce, TheQuestsTrampolineGivesWayToThePaidOneOnceTheQuestIsFinished) {
+    for (bool finished : {false, true}) {
+        SCOPED_TRACE(finished);
+        SaveData::currentSaveProfile = SaveData::SaveProfile();
+        SaveData::currentSaveProfile.completedTutorial = true;
+        SaveData::currentSaveProfile.overworldPosition = {100, 85, 0};
+        if (finished)
+            SaveData::currentSaveProfile.questData.quests[20].status = SaveData::QuestStatus::finished;
+        eng::TestWorld world;
+        eng::Input::AddTo(world.GetEngine());
+        eng::AddRenderSystem(world.GetEngine());
+        eng::AnimationSystem::Install(world.GetEngine());
+        world.LoadScene("Overworld");
+        world.Step(2);
+        const eng::Object* quest = nullptr;
+        const eng::Object* paid = nullptr;
+        for (const eng::Object* root : world.GetEngine().SceneRoots()) {
+            if (root->name == "Cloud Bounce Quest") quest = root;
+            if (root->name == "Cloud Bounce") paid = root;
+        }
+        ASSERT_TRUE(quest && paid);
+        EXPECT_EQ(std::abs(quest->Position().x - 100) < 1, !finished) << "the quest's moves away";
+        EXPECT_EQ(paid->ActiveSelf(), finished);
+    }
+    SaveData::currentSaveProfile = SaveData::SaveProfile();
 }
 
 TEST(OverworldGroundItems, AStartedCollectionQuestShowsItsItemsAtSceneStart) {

@@ -167,8 +167,7 @@ def clouds(r, f):
     for c in column(100, 129.5, 130.5):
         r.ground[c] = "CloudFill"
     r.path |= column(100, 131, 140) | row(140, 84, 118) | column(90, 140.5, 150) | column(115, 140.5, 160)
-    f.solid("CloudTrampoline", 100, 87.5, (1, 0))
-    f.solid("CloudTrampolineGold", 104, 86.5, (1, 0))
+    # The cloud bounce's two trampolines are the story's (the quest's gives way to the paid one).
     f.solid("Balloon", 82, 100.5, (1, 1))
     f.solid("Windsock", 91, 108)
     for x, y in [(80, 127), (123, 121), (110, 92), (88, 78), (120, 72), (95, 111)]:
