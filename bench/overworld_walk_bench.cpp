@@ -3,7 +3,8 @@
 // west along the bank into Brawlbury, back east and on to Dashford. Each iteration is one frame; the route is
 // walked twice and the counters give the mean and worst frame of the second lap (the first also
 // pays for rasterising each sprite once, reported apart) and how many objects stood at the peak.
-// Target: the worst frame under 2 ms on the build machine.
+// Target: the worst frame under 2 ms on the build machine. The others walk the middle band and
+// Duckport's street out to the clouds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -117,12 +118,14 @@ struct Step {
 };
 #include "../tests/overworld/MiddleBandRoutes.inc"
 
-void BM_WalkTheMiddleBand(benchmark::State& state) {
+// Walks the corners in turn, there and round again, from a duck past the tutorial standing at the first
+// corner; each iteration is one frame and the first lap is left out of the counters.
+void WalkCorners(benchmark::State& state, const std::vector<eng::Vec2>& corners, int objective) {
     SaveData::currentSaveProfile = SaveData::SaveProfile();
     auto& p = SaveData::currentSaveProfile;
     p.completedTutorial = p.openedMenu = p.wentLeft = true;
-    p.currentObjectiveID = 5;  // past the gate and the town: no notices hold the walk
-    p.overworldPosition = {-60, 8, 0};
+    p.currentObjectiveID = objective;
+    p.overworldPosition = eng::Vec3(corners.front(), 0);
     eng::Log::SetConsoleLevel(eng::LogLevel::Error);
     eng::TestWorld world;
     eng::Input* input = eng::Input::AddTo(world.GetEngine());
@@ -132,12 +135,6 @@ void BM_WalkTheMiddleBand(benchmark::State& state) {
     world.LoadScene("Overworld");
     world.Step(2);
     OverworldVavo* duck = OverworldVavo::instance.Get();
-    // The walk's corners, out and back again.
-    std::vector<eng::Vec2> corners;
-    for (const Step& s : kLeftRoute)
-        if (s.key != 'T') corners.push_back(s.at);
-    for (size_t i = corners.size(); i-- > 1;) corners.push_back(corners[i - 1]);
-    corners.push_back({-60, 8});
     size_t leg = 0, legs = 0;
     eng::Key held = eng::Key::None;
     double worst = 0, total = 0;
@@ -148,8 +145,7 @@ void BM_WalkTheMiddleBand(benchmark::State& state) {
             leg = (leg + 1) % corners.size();
             ++legs;
         }
-        const eng::Vec2 goal = corners[leg];
-        Steer(*input, held, at, goal);
+        Steer(*input, held, at, corners[leg]);
         const double ms = TimedStep(world);
         // The first pass also pays for drawing every sprite the first time it is loaded.
         if (legs >= corners.size()) {
@@ -165,8 +161,24 @@ void BM_WalkTheMiddleBand(benchmark::State& state) {
     state.counters["legs_walked"] = static_cast<double>(legs);
     state.counters["frames_measured"] = static_cast<double>(frames);
 }
+
+void BM_WalkTheMiddleBand(benchmark::State& state) {
+    // The walk's corners, out and back again; past the gate and the town, no notices hold the walk.
+    std::vector<eng::Vec2> corners{{-60, 8}};
+    for (const Step& s : kLeftRoute)
+        if (s.key != 'T') corners.push_back(s.at);
+    for (size_t i = corners.size(); i-- > 2;) corners.push_back(corners[i - 1]);
+    WalkCorners(state, corners, 5);
+}
+
+// Duckport's street end to end and over the sky walk onto the Cloud Isles, there and back: the city's
+// buildings, the docks' boats and the clouds stream in and out; the story done, no notices hold it.
+void BM_WalkDuckport(benchmark::State& state) {
+    WalkCorners(state, {{-1, 125}, {-74, 125}, {74, 125}, {74, 128}, {116, 128}, {74, 128}, {74, 125}}, 22);
+}
 }  // namespace
 
 BENCHMARK(BM_WalkTheFirstRegions)->Iterations(24000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkTheMiddleBand)->Iterations(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkDuckport)->Iterations(36000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -20,6 +20,7 @@
 #include "profile/Quest.h"
 #include "shop/ShopInsideState.h"
 #include "story/Dialogue.h"
+#include "story/TrainingNPC.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -287,6 +288,14 @@ TEST_F(DialogueContent, EveryCharacterOfTheFirstRegionsHasItsLines) {
         }
         if (!door.contains("trainings")) continue;
         for (const auto& [route, training] : door["trainings"].items()) {
+            if (route == "pro") {
+                // The city dojo's pro trainings are all Master Dove's.
+                bool pro = false;
+                for (const Dialogue* d : WithId(TrainingNPC::kProTrainerId))
+                    pro = pro || (d->As<TrainingDialogue>() && d->As<TrainingDialogue>()->proTraining);
+                EXPECT_TRUE(pro) << doorId << " has no pro trainer";
+                continue;
+            }
             std::string skillName = training.get<std::string>();
             skillName = skillName.substr(0, skillName.find(' '));
             skillName[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(skillName[0])));

@@ -16,6 +16,8 @@ import math
 import os
 import random
 
+import city
+import city_props
 import middle
 import middle_props
 import props
@@ -28,7 +30,7 @@ MAPS = os.path.join(ROOT, "assets", "Maps", "Overworld")
 SPRITES = os.path.join(ROOT, "assets", "Sprites", "Overworld")
 
 I0, I1 = -127, 127  # x range: the world rectangle
-J0, J1 = -44, 2 * middle.TOP  # 2y range
+J0, J1 = -44, 2 * city.TOP  # 2y range
 # The rooms below the map (middle x, middle y); each is 12 wide and entered at y -20.
 ROOMS = {"Shop": (-93, -18), "Castle": (-108, -18), "Training": (-63, -18.2), "City Dojo": (-78, -18.3)}
 
@@ -182,6 +184,7 @@ def build():
     r.respawn = [(0, -3), (-18, -17), (-3, 15), (-14, 22), (14, 22)]
     towns.build(r)
     middle.build(r)
+    city.build(r)
 
     # What stops a duck that has not learnt to swim or jump: open water, cliffs and steps; and the
     # map's own edges.
@@ -197,7 +200,7 @@ def build():
 
 
 # Zones whose contents are laid out: the first region and the middle band.
-BUILT_ZONES = set(range(0, 15)) | {21, 25}
+BUILT_ZONES = set(range(0, 15)) | {21, 25} | {23, 24, 28, 29, 30, 31, 32}
 GROUND_TYPES = {"weapon": 0, "costume": 1, "hat": 2, "quest": 3, "clam": 4}  # GroundItem::Type
 COIN_SPRITES = {"plain": "CoinBronze", "override": "CoinGold", "jelly": "CoinJelly"}
 
@@ -349,6 +352,7 @@ def main():
         layers["LowerStep"][c] = lower
     for c in r.upper:
         layers["UpperStep"][c] = upper
+    city.paint(r, atlas, layers, mask, tiles)
     for c in r.blocked:
         layers["Blockers"][c] = blocker
 
@@ -490,7 +494,8 @@ def main():
     with open(os.path.join(MAPS, "OverworldTiles.svg"), "w") as f:
         f.write(atlas.svg())
     os.makedirs(SPRITES, exist_ok=True)
-    for name, (text, pivot) in list(props.all_props().items()) + list(middle_props.all_props().items()):
+    for name, (text, pivot) in list(props.all_props().items()) + list(middle_props.all_props().items()) + \
+            list(city_props.all_props().items()):
         with open(os.path.join(SPRITES, name + ".svg"), "w") as f:
             f.write(text)
         with open(os.path.join(SPRITES, name + ".json"), "w") as f:
