@@ -63,7 +63,8 @@ std::shared_ptr<Sprite> SpriteAtlas::Pack(std::string_view key, const std::share
             dest.SetPixel32(x + i, y + j, pixels[static_cast<size_t>(from) * source.Width() + fx]);
         }
     }
-    dest.Apply();
+    // A new sprite on a page in use sends only its own texels to the GPU.
+    dest.Apply(x, y, w, h);
 
     Rect rect{x + padding_ + (sprite->rect.x - sx), y + padding_ + (sprite->rect.y - sy), sprite->rect.width,
               sprite->rect.height};

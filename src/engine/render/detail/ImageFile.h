@@ -15,5 +15,11 @@ struct LoadedImage {
 
 // SVG files are rasterised at their own size times `svgScale`. Returns false with `error` set.
 bool LoadImageFile(const std::string& path, float svgScale, LoadedImage& out, std::string& error);
+// An SVG file's sizes at `svgScale` without drawing it (`out` gets no pixels) and its text.
+bool ReadSvgSize(const std::string& path, float svgScale, LoadedImage& out, std::string& text,
+                 std::string& error);
+// Draws SVG text at exactly width x height texels; false with `error` set. Safe on any thread.
+bool RasteriseSvg(const std::string& text, int width, int height, std::vector<Color32>& pixels,
+                  std::string& error);
 
 }  // namespace eng::detail
