@@ -92,11 +92,11 @@ std::shared_ptr<Texture> LoadImageTexture(const std::string& file, float scale, 
     }
     auto text = std::make_shared<std::string>();
     if (!detail::ReadSvgSize(file, scale, image, *text, error)) return nullptr;
-    int w = image.width, h = image.height;
-    auto make = [text, w, h, file] {
+    int w = image.width, h = image.height, rw = image.requestWidth, rh = image.requestHeight;
+    auto make = [text, w, h, rw, rh, file] {
         std::vector<Color32> pixels;
         std::string why;
-        if (!detail::RasteriseSvg(*text, w, h, pixels, why))
+        if (!detail::RasteriseSvg(*text, rw, rh, w, h, pixels, why))
             Log::Error(LogText("Sprite file ", file, " could not be drawn: ", why, "; it shows clear"));
         return pixels;
     };

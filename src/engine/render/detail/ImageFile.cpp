@@ -90,15 +90,21 @@ bool ReadSvgSize(const std::string& path, float svgScale, LoadedImage& out, std:
     }
     out.sourceWidth = w;
     out.sourceHeight = h;
-    out.width = std::max(1, static_cast<int>(std::lround(w * svgScale)));
-    out.height = std::max(1, static_cast<int>(std::lround(h * svgScale)));
+    int pw = std::max(1, static_cast<int>(std::lround(w * svgScale)));
+    int ph = std::max(1, static_cast<int>(std::lround(h * svgScale)));
+    // The size SDL_image draws a pw x ph request at: one scale for both sides, rounded up.
+    float scale = std::min(static_cast<float>(pw) / w, static_cast<float>(ph) / h);
+    out.width = std::max(1, static_cast<int>(std::ceil(w * scale)));
+    out.height = std::max(1, static_cast<int>(std::ceil(h * scale)));
+    out.requestWidth = pw;
+    out.requestHeight = ph;
     return true;
 }
 
-bool RasteriseSvg(const std::string& text, int width, int height, std::vector<Color32>& pixels,
-                  std::string& error) {
+bool RasteriseSvg(const std::string& text, int requestWidth, int requestHeight, int width, int height,
+                  std::vector<Color32>& pixels, std::string& error) {
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, requestWidth, requestHeight);
     SDL_RWclose(rw);
     if (!surface) {
         error = std::string("SDL_image could not read it: ") + IMG_GetError();
@@ -107,13 +113,17 @@ bool RasteriseSvg(const std::string& text, int width, int height, std::vector<Co
     LoadedImage image;
     bool ok = FromSurface(surface, image, error);
     SDL_FreeSurface(surface);
-    if (ok && (image.width != width || image.height != height)) {
-        error = "it drew at " + std::to_string(image.width) + "x" + std::to_string(image.height) + " where " +
-                std::to_string(width) + "x" + std::to_string(height) + " was asked";
-        ok = false;
+    if (!ok) return false;
+    if (image.width == width && image.height == height) {
+        pixels = std::move(image.pixels);
+        return true;
     }
-    if (ok) pixels = std::move(image.pixels);
-    return ok;
+    // Sizes SDL_image measures otherwise (units, percentages): keep the lower-left corner.
+    pixels.assign(static_cast<size_t>(width) * height, Color32{0, 0, 0, 0});
+    for (int y = 0; y < std::min(height, image.height); ++y)
+        std::copy_n(&image.pixels[static_cast<size_t>(y) * image.width], std::min(width, image.width),
+                    &pixels[static_cast<size_t>(y) * width]);
+    return true;
 }
 
 bool LoadImageFile(const std::string& path, float svgScale, LoadedImage& out, std::string& error) {
@@ -121,7 +131,8 @@ bool LoadImageFile(const std::string& path, float svgScale, LoadedImage& out, st
     if (svg) {
         std::string text;
         return ReadSvgSize(path, svgScale, out, text, error) &&
-               RasteriseSvg(text, out.width, out.height, out.pixels, error);
+               RasteriseSvg(text, out.requestWidth, out.requestHeight, out.width, out.height, out.pixels,
+                            error);
     }
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) {
