@@ -1,7 +1,8 @@
 // Each scene as the game opens it: the time to build it, its first frame, the worst and p99 of the
 // next three seconds of frames, and the process's peak memory, headless and with the off-screen
-// OpenGL renderer (each frame waits for the GPU). Every run is a child process of its own, so its
-// peak is the scene's own. Targets: no frame over 16 ms once the scene shows; under 200 MB with GL.
+// OpenGL renderer at the game's window size (each frame waits for the GPU). Every run is a child process of
+// its own, so its peak is the scene's own. Targets: no frame over 16 ms once the scene shows; under 200 MB
+// with GL.
 //   SDL_VIDEODRIVER=offscreen ./build/default/scene_bench
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -43,8 +44,6 @@ Figures RunScene(const char* scene, bool gl) {
     eng::AppOptions options;
     options.headless = !gl;
     options.scene = scene;
-    options.width = 1920;
-    options.height = 1080;
     std::unique_ptr<eng::GlWindow> window;
     if (gl) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return f;
@@ -90,6 +89,7 @@ void BM_Scene(benchmark::State& state, const char* scene, bool gl) {
         if (pid == 0) {
             ::close(fds[0]);
             if (gl) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
             Figures f = RunScene(scene, gl);
             ssize_t n = ::write(fds[1], &f, sizeof f);
             ::_exit(n == sizeof f ? 0 : 1);

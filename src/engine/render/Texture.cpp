@@ -117,10 +117,12 @@ void TextureAccess::Uploaded(Texture& t) {
     t.uploadedVersion_ = t.version_;
     t.wholeChanged_ = false;
     t.dirtyX0_ = t.dirtyY0_ = t.dirtyX1_ = t.dirtyY1_ = 0;
-    if (t.make_ && !t.readable_) {
-        // Made again from its file should another GPU context need it.
-        std::vector<Color32>().swap(t.pixels_);
-    }
+    // Made again from its file should another GPU context need it.
+    t.ReleasePixels();
+}
+
+void Texture::ReleasePixels() {
+    if (make_ && !readable_) std::vector<Color32>().swap(pixels_);
 }
 
 bool Texture::CheckReadable(const char* what) const {

@@ -63,6 +63,8 @@ class Texture {
     void Apply(int x, int y, int width, int height);
     // Whether the pixels are in memory now (a deferred texture's are made on demand).
     bool HasPixelsInMemory() const { return !pixels_.empty(); }
+    // Drops pixels that can be made again (a file texture that is not readable); others stay.
+    void ReleasePixels();
 
   protected:
     Texture(int width, int height, std::string name, bool readable);

@@ -14,10 +14,12 @@ namespace eng::ui {
 namespace {
 constexpr int kPad = 1;
 
-// Pages grow with the face: room for a few hundred glyphs, so small text does not hold a 4 MB page.
+// A page holds a few hundred glyphs of its face (Latin text and then some); a face that needs more
+// opens another. Each family, weight and size has pages of its own, so a 4 MB page for every one
+// of the dozen sizes a screen shows adds up.
 int PageSizeFor(int pixelSize) {
     int size = 128;
-    while (size < 1024 && size < pixelSize * 20) size *= 2;
+    while (size < 1024 && size < pixelSize * 12) size *= 2;
     return size;
 }
 
