@@ -3,6 +3,8 @@
 // placements and draw lists show. Target: 800 extra under 2 ms at p99.
 #include <benchmark/benchmark.h>
 
+#include "OverworldBenchWorld.h"
+
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -20,12 +22,7 @@ namespace {
 void BM_OverworldWithACrowd(benchmark::State& state) {
     SaveData::currentSaveProfile = SaveData::SaveProfile();
     eng::TestWorld world;
-    eng::Input::AddTo(world.GetEngine());
-    eng::AddRenderSystem(world.GetEngine());
-    eng::AnimationSystem::Install(world.GetEngine());
-    eng::Log::SetConsoleLevel(eng::LogLevel::Error);
-    world.LoadScene("Overworld");
-    world.Step(2);
+    bench_world::OpenOverworld(world);
     eng::Vec3 at =
         OverworldVavo::instance.Get() ? OverworldVavo::instance.Get()->GetObject().Position() : eng::Vec3{};
     eng::Object* crowd = world.Create("Crowd");
