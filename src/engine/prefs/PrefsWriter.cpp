@@ -50,19 +50,18 @@ int PrefsWriter::Writes() const {
     return writes_;
 }
 
-void PrefsWriter::Apply(const PrefsChanges& changes) {
+void PrefsWriter::Apply(const PrefsChanges& changes, std::set<std::string, std::less<>>& touched) {
     if (changes.clearAll) {
         values_.clear();
         fragments_.clear();
+        touched.clear();
     }
     for (const auto& [key, value] : changes.entries) {
-        if (!value) {
+        if (value)
+            values_.insert_or_assign(key, *value);
+        else
             values_.erase(key);
-            fragments_.erase(key);
-            continue;
-        }
-        values_.insert_or_assign(key, *value);
-        fragments_.insert_or_assign(key, prefs_file::EncodeEntry(key, *value));
+        touched.insert(key);
     }
 }
 
@@ -82,9 +81,18 @@ void PrefsWriter::Run() {
         queue_.clear();
         lock.unlock();
         bool changed = false;
+        // Hand-overs waiting together are applied in order and each entry they touch encoded once.
+        std::set<std::string, std::less<>> touched;
         for (const auto& [ticket, changes] : batch) {
             changed = changed || changes.clearAll || !changes.entries.empty();
-            Apply(changes);
+            Apply(changes, touched);
+        }
+        for (const auto& key : touched) {
+            auto it = values_.find(key);
+            if (it == values_.end())
+                fragments_.erase(key);
+            else
+                fragments_.insert_or_assign(key, prefs_file::EncodeEntry(key, it->second));
         }
         bool attempt = changed || !onDevice_;
         bool ok = attempt ? write_(Encoded()) : true;

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,7 +46,8 @@ class PrefsWriter {
 
   private:
     void Run();
-    void Apply(const PrefsChanges& changes);
+    // Sets the values; `touched` gathers the keys whose encoding must be made again.
+    void Apply(const PrefsChanges& changes, std::set<std::string, std::less<>>& touched);
     std::string Encoded() const;
 
     WriteFn write_;

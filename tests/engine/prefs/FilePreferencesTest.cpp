@@ -228,7 +228,14 @@ TEST(FilePreferences, KilledMidFlushAlwaysLeavesTheLastOrTheNextState) {
             // moment.
             int done = last, n = 0;
             if (::read(fds[0], &n, sizeof n) == sizeof n) done = n;
-            ::usleep(std::uniform_int_distribution<int>(0, 8000)(gen));
+            if (background) {
+                // The writer encodes before it writes, slowly in a sanitizer build: aim the kill at a
+                // moment its temporary file is there.
+                for (int wait = 0; wait < 500 && !dir.Exists("preferences.tmp"); ++wait) ::usleep(100);
+                ::usleep(std::uniform_int_distribution<int>(0, 1000)(gen));
+            } else {
+                ::usleep(std::uniform_int_distribution<int>(0, 8000)(gen));
+            }
             ::kill(pid, SIGKILL);
             int status = 0;
             ::waitpid(pid, &status, 0);

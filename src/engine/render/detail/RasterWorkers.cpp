@@ -31,15 +31,9 @@ class RasterPool {
                 for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { Work(); });
             }
             jobs_.push_back(std::move(task));
-            ++busy_;
         }
         wake_.notify_one();
         return future;
-    }
-
-    int Busy() {
-        std::lock_guard lock(mutex_);
-        return busy_;
     }
 
   private:
@@ -47,13 +41,13 @@ class RasterPool {
         std::unique_lock lock(mutex_);
         for (;;) {
             wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
-            if (jobs_.empty()) return;
+            // At exit nobody waits for art still queued.
+            if (stopping_) return;
             auto job = std::move(jobs_.front());
             jobs_.pop_front();
             lock.unlock();
             job();
             lock.lock();
-            --busy_;
         }
     }
 
@@ -61,7 +55,6 @@ class RasterPool {
     std::condition_variable wake_;
     std::deque<std::packaged_task<std::vector<Color32>()>> jobs_;
     std::vector<std::thread> threads_;
-    int busy_ = 0;
     bool stopping_ = false;
 };
 
@@ -73,10 +66,6 @@ RasterPool& TheRasterPool() {
 
 std::future<std::vector<Color32>> RasterWorkers::Run(std::function<std::vector<Color32>()> make) {
     return TheRasterPool().Run(std::move(make));
-}
-
-int RasterWorkers::Busy() {
-    return TheRasterPool().Busy();
 }
 
 }  // namespace eng::detail

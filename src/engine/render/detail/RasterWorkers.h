@@ -13,8 +13,6 @@ class RasterWorkers {
   public:
     // Starts `make` on a worker; its pixels come through the future.
     static std::future<std::vector<Color32>> Run(std::function<std::vector<Color32>()> make);
-    // Jobs queued or running now.
-    static int Busy();
 };
 
 }  // namespace eng::detail
