@@ -9,7 +9,9 @@
 #include "engine/data/AssetStore.h"
 #include "overworld/Overworld.h"
 #include "overworld/OverworldParts.h"
+#include "overworld/OverworldState.h"
 #include "overworld/SmoothFollowHardBoundaries.h"
+#include "profile/SaveData.h"
 #include "story/NPC.h"
 #include "story/OverworldAnimation.h"
 #include "story/OverworldNPCs.h"
@@ -62,6 +64,11 @@ std::shared_ptr<OverworldAnimationSequence> Script(bool mum) {
 }
 
 void BuildFinalScene(eng::Engine& e) {
+    // Both wait only for the loads that can show them, so the rest of the game's loads carry neither.
+    const bool finale = OverworldState::justWonGrandTournament;
+    const bool gameBeaten =
+        SaveData::currentSaveProfile.currentObjectiveID > 21 || OverworldState::justSawCredits;
+    if (!finale && !gameBeaten) return;
     Overworld* story = e.FindFirst<Overworld>(true);
     eng::Object* scene = e.CreateObject("Final Scene");
     scene->SetActive(false);
@@ -69,6 +76,7 @@ void BuildFinalScene(eng::Engine& e) {
     for (const auto& list : eng::GetAssets().LoadAll<OverworldNPCs>("OverworldNPCs"))
         for (const auto& p : list->npcs) {
             if (p.id == OverworldNPCs::kArenaBouncer) {
+                if (!gameBeaten) continue;
                 // He waits hidden; the story stands him at the arena door once the game is beaten.
                 if (NPC* bouncer = OverworldNPCs::Create(e, p, nullptr)) {
                     bouncer->GetObject().SetActive(false);
@@ -76,7 +84,7 @@ void BuildFinalScene(eng::Engine& e) {
                 }
                 continue;
             }
-            if (!OverworldNPCs::InFinalScene(p.id)) continue;
+            if (!finale || !OverworldNPCs::InFinalScene(p.id)) continue;
             NPC* npc = OverworldNPCs::Create(e, p, scene);
             if (!npc) continue;
             auto* animation = npc->GetObject().AddBehaviour<OverworldAnimation>();
@@ -85,7 +93,7 @@ void BuildFinalScene(eng::Engine& e) {
             animation->animationSequence = Script(p.id == OverworldNPCs::kFinalMum);
             ++parents;
         }
-    if (parents != 2)
+    if (finale && parents != 2)
         eng::Log::Warning(eng::LogText("Overworld: the final scene expects both parents; found ", parents));
     if (story) story->finalCutscene = eng::ObjectRef(scene);
     // The camera holds the tower's doorstep with both parents in view while the scene is on.

@@ -18,6 +18,7 @@
 #include "overworld/props/StoryBlockers.h"
 #include "profile/SaveData.h"
 #include "story/BigDialogue.h"
+#include "story/EventQuestParts.h"
 #include "story/Guard.h"
 #include "story/MotherVavo.h"
 #include "story/OverworldNPCs.h"
@@ -135,6 +136,7 @@ NPC* OverworldNPCs::Create(eng::Engine& e, const Placement& p, eng::Object* pare
     if (p.id == MotherVavo::kNpcId) MotherVavo::Dress(*o, *graphics);
     if (p.id == Vozez::kNpcId) o->AddBehaviour<Vozez>();
     Guard::Equip(e, *o, p.id);
+    event_quests::Equip(e, *o, p.id);
     if (p.id == kRopeBridgeBlocker) {
         // Hopscotch Hal hops on the rope bridge's deck and lets nobody by while he is there.
         o->AddBehaviour<JumpingBlockerVavo>()->pos = {p.position, p.position};
