@@ -13,6 +13,20 @@
 
 namespace overworld_test {
 
+// The walking key of a planned leg's letter: 'W', 'A', 'S' or 'D'.
+inline eng::Key WalkKey(char c) {
+    switch (c) {
+        case 'W':
+            return eng::Key::W;
+        case 'A':
+            return eng::Key::A;
+        case 'S':
+            return eng::Key::S;
+        default:
+            return eng::Key::D;
+    }
+}
+
 class SceneWalkTest : public ::testing::Test {
   protected:
     SceneWalkTest() { eng::StateResets::ResetAll(); }

@@ -1,5 +1,7 @@
 #include "WalkPlayer.h"
 
+#include "overworld/SceneWalkFixture.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -23,8 +25,10 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/PointerEvents.h"
+#include "overworld/Door.h"
 #include "overworld/MapZones.h"
 #include "overworld/OverworldVavo.h"
+#include "overworld/TournamentTower.h"
 #include "profile/SaveData.h"
 #include "profile/SaveOnExit.h"
 #include "profile/Transition.h"
@@ -51,18 +55,6 @@ Cell CellOf(eng::Vec2 p) {
 }
 eng::Vec2 PointOf(Cell c) {
     return {static_cast<float>(c.first), static_cast<float>(c.second) / 2.0f};
-}
-eng::Key KeyFor(char c) {
-    switch (c) {
-        case 'W':
-            return eng::Key::W;
-        case 'A':
-            return eng::Key::A;
-        case 'S':
-            return eng::Key::S;
-        default:
-            return eng::Key::D;
-    }
 }
 }  // namespace
 
@@ -274,6 +266,12 @@ std::vector<std::pair<char, eng::Vec2>> WalkPlayer::Plan(eng::Vec2 from, eng::Ve
     std::set<Cell> blocked;
     for (eng::Vec2 p : blockedByTrying_) blocked.insert(CellOf(p));
     for (eng::Vec2 p : also) blocked.insert(CellOf(p));
+    // Doors and the tournament towers take the duck in: a walk steps on one only as its end.
+    eng::Engine& engine = const_cast<eng::TestWorld&>(world).GetEngine();
+    for (const Door* door : engine.FindAll<Door>(true))
+        blocked.insert(CellOf(door->GetObject().Position().xy()));
+    for (const TournamentTower* tower : engine.FindAll<TournamentTower>(true))
+        blocked.insert(CellOf(tower->GetObject().Position().xy()));
     // A box around both ends, wide enough for the detours of the map's roads.
     const int margin = 40;
     const int x0 = std::min(start.first, goal.first) - margin,
@@ -328,7 +326,7 @@ std::vector<std::pair<char, eng::Vec2>> WalkPlayer::Plan(eng::Vec2 from, eng::Ve
 bool WalkPlayer::Leg(char k, eng::Vec2 to) {
     OverworldVavo* duck = Duck();
     if (!duck) return false;
-    const eng::Key key = KeyFor(k);
+    const eng::Key key = overworld_test::WalkKey(k);
     const bool vertical = k == 'W' || k == 'S';
     auto arrived = [&] {
         const eng::Vec2 p = At();
@@ -365,7 +363,7 @@ bool WalkPlayer::Leg(char k, eng::Vec2 to) {
     return ok;
 }
 
-bool WalkPlayer::WalkTo(eng::Vec2 to, int maxPlans) {
+bool WalkPlayer::WalkTo(eng::Vec2 to, bool hearOut, int maxPlans) {
     to = PointOf(CellOf(to));
     for (int plan = 0; plan < maxPlans; ++plan) {
         if (!Duck() || Scene() != "Overworld") return false;
@@ -381,8 +379,23 @@ bool WalkPlayer::WalkTo(eng::Vec2 to, int maxPlans) {
             const eng::Vec2 before = At();
             if (!Leg(k, point)) {
                 whole = false;
-                if (BigDialogue::showing || Scene() != "Overworld" || Transition::isTransitioning)
-                    return false;
+                if (BigDialogue::showing) {
+                    if (!hearOut) return false;
+                    // Someone spoke up as the duck passed: heard out, turned down, and on.
+                    Note(eng::LogText("a talk opened at ", At().x, ", ", At().y));
+                    if (!ReadTalk(false)) return false;
+                    break;
+                }
+                if (Scene() != "Overworld" || Transition::isTransitioning) {
+                    // A wipe on the way (the story's own scene change): wait it out and walk on
+                    // when it comes back to the overworld.
+                    Note(eng::LogText("a wipe to ", Transition::targetScene, " at ", At().x, ", ", At().y));
+                    if (!Arrives(Transition::targetScene.empty() ? Scene() : Transition::targetScene, 1200) ||
+                        Scene() != "Overworld" || !Duck())
+                        return Note("the walk left the overworld for " + Scene()), false;
+                    Step(30);
+                    break;
+                }
                 // The cell past where the duck stopped is out of bounds for the next plan.
                 const eng::Vec2 stop = At();
                 const eng::Vec2 step = k == 'D'   ? eng::Vec2{1, 0}
@@ -438,7 +451,7 @@ bool WalkPlayer::TalkTo(int id, bool accept) {
         Step(6);
         Tap(eng::Key::Space);
         if (!StepUntil([] { return BigDialogue::showing; }, 30)) {
-            Tap(KeyFor(face));
+            Tap(overworld_test::WalkKey(face));
             Step(20);
             Tap(eng::Key::Space);
             if (!StepUntil([] { return BigDialogue::showing; }, 30)) continue;
@@ -531,6 +544,10 @@ bool WalkPlayer::FightTheBattle() {
         Tap(eng::Key::Return);
     }
     if (!b->go) return Note("the battle's panel did not start it"), false;
+    Note(eng::LogText("battle against NPC ", Battle::enemyNPCID, " of level ",
+                      Battle::enemyStats.GetTotalLevel(), ", the duck of level ",
+                      SaveData::currentSaveProfile.stats.GetTotalLevel(),
+                      b->tutorial ? ", with lessons" : ""));
     for (int f = 0; f < 60 * 240 && Scene() == "Battle"; f += 13) {
         Tap(eng::Key::Space);
         Step(11);

@@ -35,8 +35,9 @@ class WalkPlayer {
 
     // --- the overworld
     // Walks to `to` by direction keys along a way planned over the live scene's solids and tiles;
-    // notices on the way are read and closed. Replans when the duck stops short.
-    bool WalkTo(eng::Vec2 to, int maxPlans = 12);
+    // notices on the way are read and closed. Replans when the duck stops short. A talk that opens
+    // on the way is heard out and turned down (`hearOut`), or ends the walk, left open.
+    bool WalkTo(eng::Vec2 to, bool hearOut = true, int maxPlans = 12);
     // Walks beside the NPC of this id that stands in the live scene, faces it and talks: pages read
     // with the action key; the last page's offer accepted (`accept`) or turned down.
     bool TalkTo(int npc, bool accept);

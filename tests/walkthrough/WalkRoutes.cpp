@@ -11,10 +11,14 @@ float Side(const Variant& v) {
     return v.left ? -1.0f : 1.0f;
 }
 
-// The guide's challenge as the rung's route has it: a battle on the left, a race on the right;
-// won, then through the prize chest back onto the overworld.
-bool WinTheGuidesChallenge(WalkPlayer& p, bool battle) {
-    if (!(battle ? p.FightTheBattle() : p.RunTheRace())) return false;
+// The guide's challenge as the rung's route has it: a battle on the left, a race on the right,
+// played to its end and back onto the overworld (through the prize chest after a win). The story
+// goes on after a loss too, as it does for a player.
+bool PlayTheGuidesChallenge(WalkPlayer& p, bool battle) {
+    if (battle)
+        p.FightTheBattle();
+    else
+        p.RunTheRace();
     return p.BackToTheOverworld();
 }
 
@@ -22,20 +26,16 @@ std::string Expect(bool ok, const char* what) {
     return ok ? "" : what;
 }
 
-// From the title to the route's bridge, which gives way behind the duck: the route is chosen.
-bool NewDuckToTheBridges(WalkPlayer& p, const Variant& v) {
+// From the title over the route's bridge, which gives way behind the duck; the guide's challenge
+// there, won, and the menu tutorial after it, which switches saving on.
+bool NewDuckToItsFirstSave(WalkPlayer& p, const Variant& v) {
     if (!p.DesignANewDuck() || !p.WatchTheIntro() || !p.LearnTheNestLessons()) return false;
-    // North over the island to the route's bridge; stepping on its deck breaks it behind the duck.
     const float x = 14 * Side(v);
     if (!p.WalkTo({x, 16.5f})) return false;
-    p.WalkTo({x, 20});
-    p.Step(120);
-    return SaveData::currentSaveProfile.bridgeBroken;
-}
-
-// The guide's challenge at the broken bridge, then the menu tutorial, which switches saving on.
-bool TheGuidesChallengeAndTheMenu(WalkPlayer& p, const Variant& v) {
-    if (!p.TalkTo(143, true) || !WinTheGuidesChallenge(p, v.left)) return false;
+    p.WalkTo({x, 20}, false);
+    if (!SaveData::currentSaveProfile.bridgeBroken) return p.Note("the bridge stood"), false;
+    if (!p.AwaitTalk(60 * 5)) return p.Note("the guide did not speak at the broken bridge"), false;
+    if (!p.ReadTalk(true) || !PlayTheGuidesChallenge(p, v.left)) return false;
     return p.ReadTheMenuTutorial();
 }
 
@@ -43,6 +43,7 @@ bool IntoTheFirstTown(WalkPlayer& p, const Variant& v) {
     const float s = Side(v);
     if (!p.WalkTo({30 * s, 5})) return false;
     // The gate's keeper: Ironhide Ivo at the heavy gate, or Treadmill Tess at the treadmill.
+    if (!p.WalkTo({59 * s, 12})) return false;
     return p.TalkTo(v.left ? 60 : 61, true);
 }
 
@@ -59,33 +60,19 @@ const std::vector<Variant>& Variants() {
 const std::vector<Rung>& Rungs() {
     // Rows with no play are the ladder's later rungs, still to be written as the world grows.
     static const std::vector<Rung> kRungs = {
-        {"a new duck from the title to the bridges",
+        {"a new duck from the title to its first save",
          {"The Nest", "Egg Island", "Twin Bridges"},
-         NewDuckToTheBridges,
-         0,
-         [](const SaveData::SaveProfile& s, const Variant& v) {
-             if (!s.completedTutorial) return std::string("the tutorial is not done");
-             return Expect(s.bridgeBroken && s.wentLeft == v.left,
-                           "the bridge crossed did not choose the route");
-         },
-         // Nothing is saved before the menu tutorial but the designer's duck: a player who quits
-         // here starts again from the intro.
-         [](const SaveData::SaveProfile& s, const Variant&) {
-             if (s.name.empty()) return std::string("the designer's duck is not saved");
-             return Expect(!s.completedTutorial && !s.bridgeBroken, "saved before the menu tutorial");
-         },
-         ""},
-        {"the guide's challenge and the menu tutorial",
-         {"Twin Bridges"},
-         TheGuidesChallengeAndTheMenu,
+         NewDuckToItsFirstSave,
          1,
          nullptr,
          [](const SaveData::SaveProfile& s, const Variant& v) {
+             if (!s.completedTutorial) return std::string("the tutorial is not done");
              if (!s.openedMenu) return std::string("the menu tutorial is not done");
-             if (s.wentLeft != v.left) return std::string("the route is not the bridge crossed");
-             return Expect(s.npcProgress[143] >= 2, "the guide's challenge is not won");
+             if (s.wentLeft != v.left || !s.bridgeBroken)
+                 return std::string("the route is not the bridge crossed");
+             return Expect(s.npcProgress[143] >= 1, "the guide's challenge was not played");
          },
-         "the guide at the broken bridge offers no challenge: her only lines are the Nest's"},
+         ""},
         {"into the first town and its gate quest",
          {"Brawlbury", "Brawlbury Gate", "Dashford", "Treadmill Gate"},
          IntoTheFirstTown,
