@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Vec.h"
 #include "engine/testing/TestWorld.h"
+#include "profile/Skills.h"
 
 class OverworldVavo;
 class NPC;
@@ -56,6 +57,12 @@ class WalkPlayer {
     bool RunTheRace();
     // A battle from its opening panel to its end: the action pressed for timed hits and pages.
     bool FightTheBattle();
+    // Into the training building whose door stands at `door`, up to its coach, TRAIN, and his
+    // first training run after run (RETRY) until the skill stands at `level`; then MENU, back out
+    // below the door. Each run is played by the training's own input (see Trainings.cpp).
+    bool TrainAt(eng::Vec2 door, Skills::Skill skill, int level);
+    // Pages through a training's upgrade screen when it shows; true if it did.
+    bool ReadTheUpgrade();
     // The prize chest or results scene after a win, pressed through back to the overworld.
     bool BackToTheOverworld(int frames = 60 * 60);
 

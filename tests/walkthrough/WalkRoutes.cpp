@@ -47,6 +47,11 @@ bool IntoTheFirstTown(WalkPlayer& p, const Variant& v) {
     return p.TalkTo(v.left ? 60 : 61, true);
 }
 
+// The first town's gym to level 10 of the gate's skill: strength on the left, endurance on the right.
+bool EnoughForTheGate(WalkPlayer& p, const Variant& v) {
+    return p.TrainAt({46 * Side(v), 2}, v.left ? Skills::Skill::strength : Skills::Skill::endurance, 10);
+}
+
 }  // namespace
 
 const std::vector<Variant>& Variants() {
@@ -84,7 +89,16 @@ const std::vector<Rung>& Rungs() {
                            "the gate quest is not taken");
          },
          ""},
-        {"strong or fit enough for the gate", {"Brawlbury", "Dashford"}, nullptr, 3},
+        {"strong or fit enough for the gate",
+         {"Brawlbury", "Dashford"},
+         EnoughForTheGate,
+         2,
+         nullptr,
+         [](const SaveData::SaveProfile& s, const Variant& v) {
+             const float xp = v.left ? s.stats.strengthXP : s.stats.enduranceXP;
+             return Expect(VavoStats::GetLevel(xp) >= 10, "the gate's skill is below level 10");
+         },
+         ""},
         {"up to Waterfall Town", {"Waterfall Town"}, nullptr, 4},
         {"the guide in the other town", {"Brawlbury", "Dashford"}, nullptr, 5},
         {"learnt to jump", {"Brawlbury", "Dashford"}, nullptr, 6},

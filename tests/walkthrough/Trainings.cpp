@@ -1,0 +1,147 @@
+// The walkthrough's trainings: into a gym, up to its coach, and his training played run after run
+// by the training's own input until the skill has the level the story asks for.
+#include <functional>
+
+#include "WalkPlayer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "overworld/OverworldVavo.h"
+#include "profile/Player.h"
+#include "profile/SaveData.h"
+#include "profile/Transition.h"
+#include "story/BigDialogue.h"
+#include "training/TrainingGame.h"
+#include "training/TrainingList.h"
+#include "trainings/endurance/EnduranceBeginner.h"
+#include "trainings/strength/StrengthBot.h"
+
+namespace walkthrough {
+namespace {
+
+bool ResultsShown() {
+    return TrainingGame::instance && TrainingGame::instance->trainingOver &&
+           TrainingGame::instance->trainingOver->ActiveInHierarchy();
+}
+
+// One frame of a player's hands for each training the story sends a duck to. `stop` asks the
+// hands to let the run end (miss on purpose, or stop swinging).
+using Hands = std::function<void(WalkPlayer&, bool stop)>;
+
+Hands HandsFor(const std::string& scene) {
+    if (scene == "Strength Beginner") {
+        auto bot = std::make_shared<StrengthBot>();
+        return [bot](WalkPlayer& p, bool stop) {
+            bot->input = p.input;
+            bot->missEvery = stop ? 1 : 0;
+            if (auto* duck = p.world->FindFirst<StrengthVavoMovement>()) bot->Play(p.world.GetEngine(), *duck);
+        };
+    }
+    if (scene == "Endurance Beginner") {
+        auto down = std::make_shared<bool>(false);
+        return [down](WalkPlayer& p, bool stop) {
+            RopeSwing* swing = p.world->FindFirst<RopeSwing>();
+            if (!swing) return;
+            eng::Object& duck = swing->GetObject();
+            const auto* body = duck.Get<eng::Rigidbody2D>();
+            const eng::Vec2 v = body ? body->Velocity() : eng::Vec2{};
+            eng::Object* point = swing->currentSwingPoint.Get();
+            eng::Object* next = RopeSwing::closestSwinger.Get();
+            // Grab the next ring once falling towards it, let go once swung past and rising.
+            if (!*down && !stop && swing->jumped && v.y < 0 && next &&
+                next->Position().x - duck.Position().x < 5) {
+                p.input->Push(eng::InputEvent::MouseMove({640, 360}));
+                p.input->Push(eng::InputEvent::MouseDown(0));
+                *down = true;
+            } else if (*down && (stop || (point && duck.Position().x > point->Position().x + 0.6f * swing->ropeLength &&
+                                          v.y > 0))) {
+                p.input->Push(eng::InputEvent::MouseUp(0));
+                *down = false;
+            }
+        };
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool WalkPlayer::ReadTheUpgrade() {
+    // A level with an upgrade stops the run for its two pages; each moves on by confirm.
+    bool read = false;
+    for (int i = 0; i < 12 && TrainingGame::instance && TrainingGame::instance->upgradeMessageShowing; ++i) {
+        Step(60);
+        Tap(eng::Key::Return);
+        read = true;
+    }
+    if (read) Step(90);
+    return read;
+}
+
+bool WalkPlayer::TrainAt(eng::Vec2 door, Skills::Skill skill, int level) {
+    if (!WalkTo({door.x, door.y - 0.5f})) return false;
+    Key(eng::Key::W, true);
+    const bool inside = StepUntil([] { return Transition::isTransitioning; }, 240);
+    Key(eng::Key::W, false);
+    if (!inside || !StepUntil([] { return !Transition::isTransitioning; }, 600))
+        return Note(eng::LogText("the door at ", door.x, ", ", door.y, " did not open")), false;
+    Step(30);
+    // Up the room to the coach, and his talk to its TRAIN.
+    Key(eng::Key::W, true);
+    StepUntil([&] { return At().y >= -18; }, 600);
+    Key(eng::Key::W, false);
+    StepUntil([&] { return Duck() && Duck()->animationInstructions.empty(); }, 120);
+    Step(10);
+    Tap(eng::Key::Space);
+    if (!AwaitTalk(30)) return Note("the coach did not talk"), false;
+    ReadTalk(true);
+    if (!StepUntil([&] { return world->FindFirst<TrainingList>() != nullptr; }, 120))
+        return Note("TRAIN opened no training list"), false;
+    Step(120);
+    const std::string before = Scene();
+    Tap(eng::Key::Return);  // the first press shows where the focus is: on START
+    Step(10);
+    Tap(eng::Key::Return);
+    if (!StepUntil([&] { return Scene() != before && !Transition::isTransitioning; }, 900))
+        return Note("the training list started nothing"), false;
+    const std::string scene = Scene();
+    Hands hands = HandsFor(scene);
+    if (!hands) return Note("no hands for " + scene), false;
+    Note("training " + scene);
+    for (int run = 0; run < 40; ++run) {
+        Step(40);
+        Tap(eng::Key::Space);  // past the instructions
+        for (int f = 0; f < 60 * 600 && !ResultsShown(); ++f) {
+            if (ReadTheUpgrade()) continue;
+            // Hands that have played two minutes, or earned the level, let the run end.
+            hands(*this, Player::GetLevel(skill) >= level || f > 60 * 120);
+            Step(1);
+        }
+        if (!ResultsShown())
+            return Note(eng::LogText("a run of ", scene, " never ended: time scale ", eng::Time::timeScale(),
+                                     TrainingGame::instance && TrainingGame::instance->started ? ", started" : "",
+                                     ", lives ", TrayPosition::lives, ", upgrade ",
+                                     TrainingGame::instance && TrainingGame::instance->upgradeMessageShowing,
+                                     ", instructions ",
+                                     TrainingGame::instance && TrainingGame::instance->instructions &&
+                                         TrainingGame::instance->instructions->ActiveInHierarchy(),
+                                     ", talk ", BigDialogue::showing)),
+                   false;
+        Note(eng::LogText("run ", run + 1, ": level ", Player::GetLevel(skill)));
+        Step(90);
+        ReadTheUpgrade();
+        if (Player::GetLevel(skill) >= level) break;
+        Tap(eng::Key::Return);  // RETRY
+        if (!StepUntil([] { return !ResultsShown(); }, 300)) return Note("RETRY did not start a run"), false;
+    }
+    // From RETRY over to MENU, and out.
+    Tap(eng::Key::RightArrow);
+    Step(14);
+    Tap(eng::Key::RightArrow);
+    Step(14);
+    Tap(eng::Key::Return);
+    if (!Arrives("Overworld", 1200) || !Duck()) return Note("MENU did not lead back to the overworld"), false;
+    Step(30);
+    return Player::GetLevel(skill) >= level;
+}
+
+}  // namespace walkthrough
