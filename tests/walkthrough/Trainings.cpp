@@ -50,7 +50,7 @@ Hands HandsFor(const std::string& scene) {
             // Grab the next ring once falling towards it, let go once swung past and rising.
             if (!*down && !stop && swing->jumped && v.y < 0 && next &&
                 next->Position().x - duck.Position().x < 5) {
-                p.input->Push(eng::InputEvent::MouseMove({640, 360}));
+                p.input->Push(eng::InputEvent::MouseMove({960, 540}));
                 p.input->Push(eng::InputEvent::MouseDown(0));
                 *down = true;
             } else if (*down && (stop || (point && duck.Position().x > point->Position().x + 0.6f * swing->ropeLength &&
@@ -104,10 +104,12 @@ bool WalkPlayer::TrainAt(eng::Vec2 door, Skills::Skill skill, int level) {
     if (!StepUntil([&] { return Scene() != before && !Transition::isTransitioning; }, 900))
         return Note("the training list started nothing"), false;
     const std::string scene = Scene();
-    Hands hands = HandsFor(scene);
-    if (!hands) return Note("no hands for " + scene), false;
+    if (!HandsFor(scene)) return Note("no hands for " + scene), false;
     Note("training " + scene);
-    for (int run = 0; run < 40; ++run) {
+    for (int run = 0; run < 80; ++run) {
+        // Fresh hands for each run: nothing held over from the last.
+        Hands hands = HandsFor(scene);
+        input->Push(eng::InputEvent::MouseUp(0));
         Step(40);
         Tap(eng::Key::Space);  // past the instructions
         for (int f = 0; f < 60 * 600 && !ResultsShown(); ++f) {
@@ -126,7 +128,7 @@ bool WalkPlayer::TrainAt(eng::Vec2 door, Skills::Skill skill, int level) {
                                          TrainingGame::instance->instructions->ActiveInHierarchy(),
                                      ", talk ", BigDialogue::showing)),
                    false;
-        Note(eng::LogText("run ", run + 1, ": level ", Player::GetLevel(skill)));
+        Note(eng::LogText("run ", run + 1, ": level ", Player::GetLevel(skill), " (", Player::GetXP(skill), " XP)"));
         Step(90);
         ReadTheUpgrade();
         if (Player::GetLevel(skill) >= level) break;
