@@ -402,7 +402,11 @@ bool WalkPlayer::WalkTo(eng::Vec2 to, bool hearOut, int maxPlans) {
                                        : k == 'A' ? eng::Vec2{-1, 0}
                                        : k == 'W' ? eng::Vec2{0, 0.5f}
                                                   : eng::Vec2{0, -0.5f};
-                blockedByTrying_.push_back(stop + step);
+                // Something may only have held the duck for a moment (a gate swinging open, a
+                // notice): the cell is given up only when the duck stops short of it twice.
+                if (std::find(stoppedAt_.begin(), stoppedAt_.end(), stop) != stoppedAt_.end())
+                    blockedByTrying_.push_back(stop + step);
+                stoppedAt_.push_back(stop);
                 Note(eng::LogText("stopped at ", stop.x, ", ", stop.y, " (from ", before.x, ", ", before.y,
                                   ") short of ", point.x, ", ", point.y));
                 break;

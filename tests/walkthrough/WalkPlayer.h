@@ -101,7 +101,8 @@ class WalkPlayer {
     bool Leg(char key, eng::Vec2 to);
     std::vector<std::pair<char, eng::Vec2>> Plan(eng::Vec2 from, eng::Vec2 to,
                                                  const std::vector<eng::Vec2>& also) const;
-    std::vector<eng::Vec2> blockedByTrying_;  // cells the duck was stopped short of
+    std::vector<eng::Vec2> blockedByTrying_;  // cells the duck was stopped short of, twice
+    std::vector<eng::Vec2> stoppedAt_;
 };
 
 }  // namespace walkthrough

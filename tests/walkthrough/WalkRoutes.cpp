@@ -52,6 +52,17 @@ bool EnoughForTheGate(WalkPlayer& p, const Variant& v) {
     return p.TrainAt({46 * Side(v), 2}, v.left ? Skills::Skill::strength : Skills::Skill::endurance, 10);
 }
 
+// The gate's keeper again, now the skill is above 9, through the gate and along the first band's
+// road (the forest on the left, the lagoon and the coast on the right) into Waterfall Town.
+bool UpToWaterfallTown(WalkPlayer& p, const Variant& v) {
+    if (!p.WalkTo({59 * Side(v), 12}) || !p.TalkTo(v.left ? 60 : 61, true)) return false;
+    const std::vector<eng::Vec2> left = {{-79, 8}, {-91, 17.5f}, {-77, 22}, {-41, 44.5f}, {-18, 37.5f}, {-5, 40}};
+    const std::vector<eng::Vec2> right = {{79, 0.5f}, {90, 17.5f}, {90, 44.5f}, {74, 42.5f}, {27, 46.5f}, {-5, 40}};
+    for (eng::Vec2 at : v.left ? left : right)
+        if (!p.WalkTo(at)) return false;
+    return true;
+}
+
 }  // namespace
 
 const std::vector<Variant>& Variants() {
@@ -99,7 +110,17 @@ const std::vector<Rung>& Rungs() {
              return Expect(VavoStats::GetLevel(xp) >= 10, "the gate's skill is below level 10");
          },
          ""},
-        {"up to Waterfall Town", {"Waterfall Town"}, nullptr, 4},
+        {"through the gate and up to Waterfall Town",
+         {"Whisperwood", "Old Forest Road", "Sunny Lagoon", "Coral Coast", "Waterfall Town"},
+         UpToWaterfallTown,
+         4,
+         nullptr,
+         [](const SaveData::SaveProfile& s, const Variant& v) {
+             // The heavy gate finishes its quest as it opens; the treadmill only lets the duck by.
+             return Expect(!v.left || s.questData.quests[15].status == SaveData::QuestStatus::finished,
+                           "the heavy gate's quest is not finished");
+         },
+         ""},
         {"the guide in the other town", {"Brawlbury", "Dashford"}, nullptr, 5},
         {"learnt to jump", {"Brawlbury", "Dashford"}, nullptr, 6},
         {"back to Egg Island", {"Egg Island"}, nullptr, 7},
