@@ -472,15 +472,28 @@ bool WalkPlayer::AwaitTalk(int maxFrames) {
 
 bool WalkPlayer::ReadTalk(bool accept) {
     for (int page = 0; page < 40 && BigDialogue::showing; ++page) {
-        BigDialogue* box = BigDialogue::instance.Get();
-        if (!box) break;
-        StepUntil([&] { return !box->animatingMessage; }, 600);
+        // The box is looked up afresh after every frame: a scene change may take it away.
+        auto settled = [] {
+            const BigDialogue* b = BigDialogue::instance.Get();
+            return !b || !b->animatingMessage;
+        };
+        StepUntil(settled, 600);
         Step(6);
         // The last page's offer slides its button in after the text.
-        StepUntil([&] { return box->topButtonText && !box->topButtonText->text.empty(); }, 90);
+        StepUntil(
+            [] {
+                const BigDialogue* b = BigDialogue::instance.Get();
+                return !b || (b->topButtonText && !b->topButtonText->text.empty());
+            },
+            90);
+        BigDialogue* box = BigDialogue::instance.Get();
+        if (!box) break;
         const std::string top = box->topButtonText ? box->topButtonText->text : "";
+        const std::string bottom = box->bottomButtonText ? box->bottomButtonText->text : "";
         const bool offer =
             box->bottomButton && box->bottomButton->GetObject().ActiveInHierarchy() && top != "NEXT";
+        // Accepting a challenge takes the box away with it: nothing of it is read after the press.
+        box = nullptr;
         if (!offer || accept) {
             Tap(eng::Key::Space);
         } else {
@@ -488,8 +501,7 @@ bool WalkPlayer::ReadTalk(bool accept) {
             Tap(eng::Key::Return);
         }
         Step(4);
-        Note("page [" + top + "|" + (box->bottomButtonText ? box->bottomButtonText->text : "") + "]" +
-             (offer ? (accept ? " yes" : " no") : ""));
+        Note("page [" + top + "|" + bottom + "]" + (offer ? (accept ? " yes" : " no") : ""));
     }
     StepUntil([] { return !BigDialogue::showing; }, 240);
     Step(10);
@@ -503,8 +515,12 @@ bool WalkPlayer::ReadTheMenuTutorial() {
         if (SaveData::currentSaveProfile.openedMenu && !BigDialogue::showing && eng::Time::timeScale() == 1)
             return true;
         if (BigDialogue::showing) {
-            BigDialogue* box = BigDialogue::instance.Get();
-            StepUntil([&] { return !box || !box->animatingMessage; }, 600);
+            StepUntil(
+                [] {
+                    const BigDialogue* b = BigDialogue::instance.Get();
+                    return !b || !b->animatingMessage;
+                },
+                600);
             Step(20);
             Tap(eng::Key::Space);
         } else if (!SaveData::currentSaveProfile.openedMenu && eng::Time::timeScale() == 1) {

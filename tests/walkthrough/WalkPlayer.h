@@ -39,6 +39,9 @@ class WalkPlayer {
     // notices on the way are read and closed. Replans when the duck stops short. A talk that opens
     // on the way is heard out and turned down (`hearOut`), or ends the walk, left open.
     bool WalkTo(eng::Vec2 to, bool hearOut = true, int maxPlans = 12);
+    // Holds one walking key ('W', 'A', 'S', 'D') until the duck has come level with `to` along it:
+    // for the moves no plan makes, such as jumping off a ledge.
+    bool Hold(char key, eng::Vec2 to) { return Leg(key, to); }
     // Walks beside the NPC of this id that stands in the live scene, faces it and talks: pages read
     // with the action key; the last page's offer accepted (`accept`) or turned down.
     bool TalkTo(int npc, bool accept);

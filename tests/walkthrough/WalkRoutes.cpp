@@ -63,6 +63,19 @@ bool UpToWaterfallTown(WalkPlayer& p, const Variant& v) {
     return true;
 }
 
+// Off the one-way ledge into the town not yet visited (Dashford after the left route, Brawlbury
+// after the right) and the guide's second challenge there: a race in Dashford, a battle in Brawlbury.
+bool TheGuideInTheOtherTown(WalkPlayer& p, const Variant& v) {
+    const float s = -Side(v), x = 44 * s;
+    if (!p.WalkTo({x, 31}) || !p.WalkTo({x, 30.5f})) return false;
+    p.Hold(v.left ? 'D' : 'A', {x + s, 29.5f});  // over the edge, down into the cove
+    p.Step(60);
+    if (!p.WalkTo({x + s, 27})) return false;
+    if (!p.WalkTo({50 * s, 3}) || !p.TalkTo(147, true)) return false;
+    // Her challenge is the other kind of the bridge's: a race after a battle, a battle after a race.
+    return PlayTheGuidesChallenge(p, !v.left);
+}
+
 }  // namespace
 
 const std::vector<Variant>& Variants() {
@@ -121,7 +134,15 @@ const std::vector<Rung>& Rungs() {
                            "the heavy gate's quest is not finished");
          },
          ""},
-        {"the guide in the other town", {"Brawlbury", "Dashford"}, nullptr, 5},
+        {"down the ledge to the guide in the other town",
+         {"Brawlbury", "Dashford", "Old Forest Road", "Coral Coast"},
+         TheGuideInTheOtherTown,
+         5,
+         nullptr,
+         [](const SaveData::SaveProfile& s, const Variant&) {
+             return Expect(s.npcProgress[147] >= 2, "the guide's town challenge is not taken");
+         },
+         ""},
         {"learnt to jump", {"Brawlbury", "Dashford"}, nullptr, 6},
         {"back to Egg Island", {"Egg Island"}, nullptr, 7},
         {"the Egg Island tournament", {"Egg Island"}, nullptr, 8},

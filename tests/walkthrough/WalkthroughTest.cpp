@@ -181,8 +181,11 @@ TEST_P(Walkthrough, PlaysEveryBuiltRungInAFreshRunFromTheSave) {
             break;
         }
         SCOPED_TRACE("rung " + std::to_string(i) + ": " + rung.name);
+        // DUCK_WALK_WRAP runs each rung's run under a tool, e.g. "gdb -batch -ex run -ex bt --args".
+        const char* wrap = std::getenv("DUCK_WALK_WRAP");
         const std::string command = std::string(kVariantEnv) + "=" + v.name + " " + kRungEnv + "=" +
-                                    std::to_string(i) + " " + kFolderEnv + "='" + folder.string() + "' '" +
+                                    std::to_string(i) + " " + kFolderEnv + "='" + folder.string() + "' " +
+                                    (wrap ? std::string(wrap) + " " : "") + "'" +
                                     fs::read_symlink("/proc/self/exe").string() +
                                     "' --gtest_filter=WalkRung.PlaysTheRungItIsStartedFor > '" +
                                     (folder / ("rung-" + std::to_string(i) + ".log")).string() + "' 2>&1";
