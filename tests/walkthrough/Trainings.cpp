@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "WalkPlayer.h"
+#include "core/ui/FocusRing.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -14,6 +15,7 @@
 #include "training/TrainingGame.h"
 #include "training/TrainingList.h"
 #include "trainings/endurance/EnduranceBeginner.h"
+#include "trainings/jumping/JumpingBeginner.h"
 #include "trainings/strength/StrengthBot.h"
 
 namespace walkthrough {
@@ -34,7 +36,8 @@ Hands HandsFor(const std::string& scene) {
         return [bot](WalkPlayer& p, bool stop) {
             bot->input = p.input;
             bot->missEvery = stop ? 1 : 0;
-            if (auto* duck = p.world->FindFirst<StrengthVavoMovement>()) bot->Play(p.world.GetEngine(), *duck);
+            if (auto* duck = p.world->FindFirst<StrengthVavoMovement>())
+                bot->Play(p.world.GetEngine(), *duck);
         };
     }
     if (scene == "Endurance Beginner") {
@@ -53,10 +56,26 @@ Hands HandsFor(const std::string& scene) {
                 p.input->Push(eng::InputEvent::MouseMove({960, 540}));
                 p.input->Push(eng::InputEvent::MouseDown(0));
                 *down = true;
-            } else if (*down && (stop || (point && duck.Position().x > point->Position().x + 0.6f * swing->ropeLength &&
-                                          v.y > 0))) {
+            } else if (*down &&
+                       (stop ||
+                        (point && duck.Position().x > point->Position().x + 0.6f * swing->ropeLength &&
+                         v.y > 0))) {
                 p.input->Push(eng::InputEvent::MouseUp(0));
                 *down = false;
+            }
+        };
+    }
+    if (scene == "Jumping Beginner") {
+        auto held = std::make_shared<bool>(false);
+        return [held](WalkPlayer& p, bool stop) {
+            JumpingBeginnerVavo* duck = JumpingBeginnerVavo::instance.Get();
+            if (*held) {
+                p.input->Push(eng::InputEvent::KeyUp(eng::Key::Space));
+                *held = false;
+            } else if (duck && !stop && duck->canJump && !duck->jumping && p.frames % 12 == 0) {
+                // Up a storey whenever the duck stands on a floor.
+                p.input->Push(eng::InputEvent::KeyDown(eng::Key::Space));
+                *held = true;
             }
         };
     }
@@ -98,11 +117,24 @@ bool WalkPlayer::TrainAt(eng::Vec2 door, Skills::Skill skill, int level) {
         return Note("TRAIN opened no training list"), false;
     Step(120);
     const std::string before = Scene();
-    Tap(eng::Key::Return);  // the first press shows where the focus is: on START
-    Step(10);
-    Tap(eng::Key::Return);
-    if (!StepUntil([&] { return Scene() != before && !Transition::isTransitioning; }, 900))
-        return Note("the training list started nothing"), false;
+    // The first press shows where the focus is (on START), the next presses it.
+    bool started = false;
+    for (int press = 0; press < 6 && !started; ++press) {
+        Tap(eng::Key::Return);
+        started = StepUntil([&] { return Scene() != before || Transition::isTransitioning; }, 40);
+    }
+    started = started && StepUntil([&] { return Scene() != before && !Transition::isTransitioning; }, 1200);
+    if (!started) {
+        const eng::Object* focused = FocusRing::Focused();
+        return Note("the training list started nothing; the focus on " +
+                    (focused ? focused->name : std::string("nothing")) +
+                    (Transition::isTransitioning ? ", a wipe under way to " + Transition::targetScene : "") +
+                    eng::LogText(", time scale ", eng::Time::timeScale()) +
+                    (world->FindFirst<TrainingList>() && !world->FindFirst<TrainingList>()->currentTraining
+                         ? ", no training chosen"
+                         : "")),
+               false;
+    }
     const std::string scene = Scene();
     if (!HandsFor(scene)) return Note("no hands for " + scene), false;
     Note("training " + scene);
@@ -112,23 +144,39 @@ bool WalkPlayer::TrainAt(eng::Vec2 door, Skills::Skill skill, int level) {
         input->Push(eng::InputEvent::MouseUp(0));
         Step(40);
         Tap(eng::Key::Space);  // past the instructions
+        int letGo = 0;         // frames since the hands stopped playing
         for (int f = 0; f < 60 * 600 && !ResultsShown(); ++f) {
             if (ReadTheUpgrade()) continue;
             // Hands that have played two minutes, or earned the level, let the run end.
-            hands(*this, Player::GetLevel(skill) >= level || f > 60 * 120);
+            const bool stop = Player::GetLevel(skill) >= level || f > 60 * 120;
+            hands(*this, stop);
             Step(1);
+            // A run that goes on by itself is left by the pause menu's QUIT, below CONTINUE.
+            if (stop && ++letGo > 60 * 10) {
+                Tap(eng::Key::P);
+                Step(40);
+                Tap(eng::Key::DownArrow);
+                Step(14);
+                Tap(eng::Key::Return);
+                if (!Arrives("Overworld", 1200) || !Duck()) return Note("QUIT did not leave " + scene), false;
+                Note(eng::LogText("quit a run of ", scene, " at level ", Player::GetLevel(skill)));
+                Step(30);
+                return Player::GetLevel(skill) >= level;
+            }
         }
         if (!ResultsShown())
-            return Note(eng::LogText("a run of ", scene, " never ended: time scale ", eng::Time::timeScale(),
-                                     TrainingGame::instance && TrainingGame::instance->started ? ", started" : "",
-                                     ", lives ", TrayPosition::lives, ", upgrade ",
-                                     TrainingGame::instance && TrainingGame::instance->upgradeMessageShowing,
-                                     ", instructions ",
-                                     TrainingGame::instance && TrainingGame::instance->instructions &&
-                                         TrainingGame::instance->instructions->ActiveInHierarchy(),
-                                     ", talk ", BigDialogue::showing)),
+            return Note(eng::LogText(
+                       "a run of ", scene, " never ended: time scale ", eng::Time::timeScale(),
+                       TrainingGame::instance && TrainingGame::instance->started ? ", started" : "",
+                       ", lives ", TrayPosition::lives, ", upgrade ",
+                       TrainingGame::instance && TrainingGame::instance->upgradeMessageShowing,
+                       ", instructions ",
+                       TrainingGame::instance && TrainingGame::instance->instructions &&
+                           TrainingGame::instance->instructions->ActiveInHierarchy(),
+                       ", talk ", BigDialogue::showing)),
                    false;
-        Note(eng::LogText("run ", run + 1, ": level ", Player::GetLevel(skill), " (", Player::GetXP(skill), " XP)"));
+        Note(eng::LogText("run ", run + 1, ": level ", Player::GetLevel(skill), " (", Player::GetXP(skill),
+                          " XP)"));
         Step(90);
         ReadTheUpgrade();
         if (Player::GetLevel(skill) >= level) break;

@@ -29,6 +29,7 @@
 #include "overworld/MapZones.h"
 #include "overworld/OverworldVavo.h"
 #include "overworld/TournamentTower.h"
+#include "profile/Phone.h"
 #include "profile/SaveData.h"
 #include "profile/SaveOnExit.h"
 #include "profile/Transition.h"
@@ -67,7 +68,9 @@ WalkPlayer::WalkPlayer(const std::string& saveFolder, uint64_t seed) {
     input->SetScreenSize(1920, 1080);
     eng::PointerEvents::AddTo(engine);
     eng::InstallPhysics(engine);
-    eng::InstallPlatformFakes(engine);
+    // The transitions' phone may ask the tip host for a tip: here the host is down, so every tip
+    // is one of the game's own.
+    eng::InstallPlatformFakes(engine).http->Answer(Phone::kTipPath, eng::FakeHttpClient::Reply("", 503));
     eng::AddFilePreferences(engine, saveFolder);
     eng::AnimationSystem::Install(engine);
     eng::CameraShake::Install(engine);

@@ -56,8 +56,10 @@ bool EnoughForTheGate(WalkPlayer& p, const Variant& v) {
 // road (the forest on the left, the lagoon and the coast on the right) into Waterfall Town.
 bool UpToWaterfallTown(WalkPlayer& p, const Variant& v) {
     if (!p.WalkTo({59 * Side(v), 12}) || !p.TalkTo(v.left ? 60 : 61, true)) return false;
-    const std::vector<eng::Vec2> left = {{-79, 8}, {-91, 17.5f}, {-77, 22}, {-41, 44.5f}, {-18, 37.5f}, {-5, 40}};
-    const std::vector<eng::Vec2> right = {{79, 0.5f}, {90, 17.5f}, {90, 44.5f}, {74, 42.5f}, {27, 46.5f}, {-5, 40}};
+    const std::vector<eng::Vec2> left = {{-79, 8},     {-91, 17.5f}, {-77, 22},
+                                         {-41, 44.5f}, {-18, 37.5f}, {-5, 40}};
+    const std::vector<eng::Vec2> right = {{79, 0.5f},  {90, 17.5f}, {90, 44.5f},
+                                          {74, 42.5f}, {27, 46.5f}, {-5, 40}};
     for (eng::Vec2 at : v.left ? left : right)
         if (!p.WalkTo(at)) return false;
     return true;
@@ -143,7 +145,17 @@ const std::vector<Rung>& Rungs() {
              return Expect(s.npcProgress[147] >= 2, "the guide's town challenge is not taken");
          },
          ""},
-        {"learnt to jump", {"Brawlbury", "Dashford"}, nullptr, 6},
+        {"learnt to jump in the other town's gym",
+         {"Brawlbury", "Dashford"},
+         [](WalkPlayer& p, const Variant& v) {
+             return p.TrainAt({-46 * Side(v), 2}, Skills::Skill::jumping, 1);
+         },
+         6,
+         nullptr,
+         [](const SaveData::SaveProfile& s, const Variant&) {
+             return Expect(VavoStats::GetLevel(s.stats.jumpingXP) >= 1, "jumping is not learnt");
+         },
+         ""},
         {"back to Egg Island", {"Egg Island"}, nullptr, 7},
         {"the Egg Island tournament", {"Egg Island"}, nullptr, 8},
         {"over the rope bridge", {"Rope Bridge", "High Meadow"}, nullptr, 9},
