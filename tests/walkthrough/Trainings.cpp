@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "overworld/OverworldVavo.h"
+#include "profile/PauseMenu.h"
 #include "profile/Player.h"
 #include "profile/SaveData.h"
 #include "profile/Transition.h"
@@ -153,12 +154,25 @@ bool WalkPlayer::TrainAt(eng::Vec2 door, Skills::Skill skill, int level) {
             Step(1);
             // A run that goes on by itself is left by the pause menu's QUIT, below CONTINUE.
             if (stop && ++letGo > 60 * 10) {
-                Tap(eng::Key::P);
-                Step(40);
-                Tap(eng::Key::DownArrow);
-                Step(14);
+                for (int i = 0; i < 5 && !world->FindFirst<PauseMenu>(); ++i) {
+                    Tap(eng::Key::P);
+                    Step(40);
+                }
+                for (int i = 0; i < 6; ++i) {
+                    const eng::Object* focused = FocusRing::Focused();
+                    if (focused && focused->name == "Quit") break;
+                    Tap(eng::Key::DownArrow);
+                    Step(14);
+                }
                 Tap(eng::Key::Return);
-                if (!Arrives("Overworld", 1200) || !Duck()) return Note("QUIT did not leave " + scene), false;
+                if (!Arrives("Overworld", 1200) || !Duck()) {
+                    const eng::Object* focused = FocusRing::Focused();
+                    return Note(eng::LogText("QUIT did not leave ", scene, ": pause menu ",
+                                             world->FindFirst<PauseMenu>() != nullptr, ", focus on ",
+                                             focused ? focused->name : "nothing", ", time scale ",
+                                             eng::Time::timeScale(), ", dead ", TrainingGame::IsDead())),
+                           false;
+                }
                 Note(eng::LogText("quit a run of ", scene, " at level ", Player::GetLevel(skill)));
                 Step(30);
                 return Player::GetLevel(skill) >= level;

@@ -156,7 +156,15 @@ const std::vector<Rung>& Rungs() {
              return Expect(VavoStats::GetLevel(s.stats.jumpingXP) >= 1, "jumping is not learnt");
          },
          ""},
-        {"back to Egg Island", {"Egg Island"}, nullptr, 7},
+        {"back to Egg Island over the mended bridge",
+         {"Twin Bridges", "Egg Island"},
+         [](WalkPlayer& p, const Variant& v) {
+             return p.WalkTo({-14 * Side(v), 20}) && p.WalkTo({0, -3});
+         },
+         7,
+         nullptr,
+         nullptr,
+         ""},
         {"the Egg Island tournament", {"Egg Island"}, nullptr, 8},
         {"over the rope bridge", {"Rope Bridge", "High Meadow"}, nullptr, 9},
     };
