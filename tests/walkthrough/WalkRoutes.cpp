@@ -165,6 +165,8 @@ const std::vector<Rung>& Rungs() {
          nullptr,
          nullptr,
          ""},
+        // Its races were tried: a duck with only what the story has trained so far (one skill at 10,
+        // jumping at 1) loses every league race, so more training comes before the tower.
         {"the Egg Island tournament", {"Egg Island"}, nullptr, 8},
         {"over the rope bridge", {"Rope Bridge", "High Meadow"}, nullptr, 9},
     };
