@@ -12,6 +12,7 @@
 #include "profile/Items.h"
 #include "profile/SaveData.h"
 #include "story/Dialogue.h"
+#include "story/DialogueModel.h"
 #include "story/NPC.h"
 #include "story/Vozez.h"
 
@@ -57,6 +58,9 @@ class GuideAtTheBridge : public eng::Behaviour {
             Items::AddToInventory<Weapon>(kTwigSword);
             SaveData::currentSaveProfile.appearance.weaponID = kTwigSword;
         }
+        // Her own talk is the challenge from now on, so a duck that closes it can ask her again.
+        guide->dialogue = challenge;
+        guide->type = dialogue::TypeOf(challenge.get());
         guide->Speak(challenge);
     }
 };
