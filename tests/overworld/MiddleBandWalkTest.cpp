@@ -42,19 +42,6 @@ struct Step {
 
 #include "MiddleBandRoutes.inc"
 
-eng::Key KeyOf(char c) {
-    switch (c) {
-        case 'W':
-            return eng::Key::W;
-        case 'A':
-            return eng::Key::A;
-        case 'S':
-            return eng::Key::S;
-        default:
-            return eng::Key::D;
-    }
-}
-
 class MiddleBandWalk : public overworld_test::SceneWalkTest {
   protected:
     void Start(bool left) {
@@ -104,7 +91,7 @@ class MiddleBandWalk : public overworld_test::SceneWalkTest {
     // Holds the key until the duck stands at the leg's end; a notice on the way (the gate quest's
     // completion) is read and closed with the action key, and the walk goes on.
     bool Leg(const Step& s) {
-        const eng::Key key = KeyOf(s.key);
+        const eng::Key key = overworld_test::WalkKey(s.key);
         const bool vertical = s.key == 'W' || s.key == 'S';
         auto arrived = [&] {
             const eng::Vec2 p = At();

@@ -52,6 +52,10 @@ TEST_F(OverworldScene, ANewProfileWalksOutOfTheNestAndAcrossTheStartArea) {
     ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -3; })) << At().x << ", " << At().y;
     ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 15; })) << At().x << ", " << At().y;
     ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -14; })) << At().x << ", " << At().y;
+    // The bridge gives way behind the duck and the guide challenges it there: turned down here.
+    ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 22 || BigDialogue::showing; }))
+        << At().x << ", " << At().y;
+    ASSERT_TRUE(TurnDownTheGuide()) << "the guide's challenge at the broken bridge";
     ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 22; })) << At().x << ", " << At().y;
     EXPECT_TRUE(duck->OnBridge({-14, 18, 0}));
     EXPECT_EQ(SaveData::currentSaveProfile.overworldPosition, eng::Vec3(-14, 22, 0));

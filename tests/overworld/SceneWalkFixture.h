@@ -8,10 +8,26 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Text.h"
 #include "overworld/OverworldVavo.h"
 #include "profile/SaveData.h"
+#include "story/BigDialogue.h"
 
 namespace overworld_test {
+
+// The walking key of a planned leg's letter: 'W', 'A', 'S' or 'D'.
+inline eng::Key WalkKey(char c) {
+    switch (c) {
+        case 'W':
+            return eng::Key::W;
+        case 'A':
+            return eng::Key::A;
+        case 'S':
+            return eng::Key::S;
+        default:
+            return eng::Key::D;
+    }
+}
 
 class SceneWalkTest : public ::testing::Test {
   protected:
@@ -45,6 +61,30 @@ class SceneWalkTest : public ::testing::Test {
         world.Step(1);
         input->Push(eng::InputEvent::KeyUp(key));
         world.Step(1);
+    }
+    // The guide's challenge where the bridge broke behind the duck: waits for her talk, reads it
+    // with the action key and turns down its last page (down to CLOSE, then Enter).
+    bool TurnDownTheGuide() {
+        if (!world.StepUntil([] { return BigDialogue::showing; }, 60 * 3)) return false;
+        for (int page = 0; page < 12 && BigDialogue::showing; ++page) {
+            world.StepUntil(
+                [] {
+                    const BigDialogue* b = BigDialogue::instance.Get();
+                    return !b || !b->animatingMessage;
+                },
+                600);
+            world.Step(30);
+            const BigDialogue* box = BigDialogue::instance.Get();
+            if (box && box->topButtonText && box->topButtonText->text == "NEXT") {
+                Tap(eng::Key::Space);
+                continue;
+            }
+            Tap(eng::Key::DownArrow);
+            Tap(eng::Key::Return);
+            world.StepUntil([] { return !BigDialogue::showing; }, 120);
+        }
+        world.Step(10);
+        return !BigDialogue::showing;
     }
     // Walks the path search's way to a point and waits until the duck stands there.
     void GoTo(eng::Vec2 to, int maxFrames = 600) {

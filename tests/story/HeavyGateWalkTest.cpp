@@ -14,6 +14,8 @@
 #include "profile/QuestNotices.h"
 #include "profile/VavoStats.h"
 #include "story/BigDialogue.h"
+#include "story/Dialogue.h"
+#include "story/NPC.h"
 
 namespace {
 
@@ -53,6 +55,15 @@ TEST_F(HeavyGateWalk, OverTheWestBridgeToTheHeavyGateWhichOpensForAStrongDuck) {
     ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 15; })) << At().x << ", " << At().y;
     ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -14; }));
     EXPECT_TRUE(BreakBridge::bridgeNotBroken()) << "the shore is not the bridge";
+    // The bridge gives way behind the duck and the guide challenges it there: turned down here.
+    ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 22 || BigDialogue::showing; }))
+        << At().x << ", " << At().y;
+    ASSERT_TRUE(TurnDownTheGuide()) << "the guide's challenge at the broken bridge";
+    // Turned down, she keeps it for the duck's next word: her own talk is now the battle.
+    bool challengeKept = false;
+    for (NPC* npc : world->FindAll<NPC>())
+        if (npc->id == 143 && npc->dialogue && npc->dialogue->Is<BattleDialogue>()) challengeKept = true;
+    EXPECT_TRUE(challengeKept);
     ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 22; })) << At().x << ", " << At().y;
     const auto& p = SaveData::currentSaveProfile;
     EXPECT_TRUE(p.bridgeBroken);
