@@ -4,6 +4,9 @@
 // ride replays exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
 #include "profile/Player.h"
@@ -236,6 +239,40 @@ TEST_F(HealthProRun, ALoopSwapsItsHalvesOnceTheVehicleHasComeOverTheTop) {
         EXPECT_FALSE(right->ActiveSelf());
         TrainingGame::EndGame();
         world.Step(2);
+    }
+}
+
+// The same seed and the same presses ride the same ride, from a fresh load in the same world: every
+// body of the set ends where it ended before.
+TEST_F(HealthProRun, ASeededRideReplaysExactly) {
+    for (int level : {75, 95}) {
+        SCOPED_TRACE(level);
+        auto ride = [&] {
+            TearDown();
+            SetUp();
+            HealthPro* controller = Start(level);
+            for (int f = 0; f < 60 * 12; ++f) {
+                if (f % 150 == 100) input->Push(eng::InputEvent::KeyDown(eng::Key::Space));
+                if (f % 150 == 120) input->Push(eng::InputEvent::KeyUp(eng::Key::Space));
+                world.Step(1);
+            }
+            training_test::StateHash hash;
+            hash.Mix(controller->distance);
+            // In order of place, not of the engine's slots.
+            std::vector<std::array<float, 3>> poses;
+            for (eng::Rigidbody2D* body : world->FindAll<eng::Rigidbody2D>())
+                if (body->GetObject().ActiveInHierarchy() && body->GetBodyType() == eng::BodyType::Dynamic) {
+                    const eng::Vec3 p = body->GetObject().Position();
+                    poses.push_back({p.x, p.y, body->GetObject().Rotation()});
+                }
+            std::sort(poses.begin(), poses.end());
+            for (const auto& pose : poses)
+                for (float v : pose) hash.Mix(v);
+            return hash.value;
+        };
+        const uint64_t first = ride();
+        RecordProperty("state_hash_" + std::to_string(level), std::to_string(first));
+        EXPECT_EQ(ride(), first);
     }
 }
 
