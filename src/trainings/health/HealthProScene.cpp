@@ -192,7 +192,7 @@ eng::Gradient TrailColours(eng::Color head, float alpha) {
 
 eng::Object* BuildCoaster(eng::Engine& e, HealthProCoaster*& out, int stage) {
     eng::Object* set = e.CreateObject("Coaster Set");
-    constexpr float kSpacing = 2.9f;
+    constexpr float kSpacing = 2.6f;
     std::vector<CoasterCarParts> cars;
     for (int n = 1; n <= 5; ++n)
         cars.push_back(CoasterCar(e, set, n, kStart + eng::Vec3{-kSpacing * (n - 1), 0, 0}));
