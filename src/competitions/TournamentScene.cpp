@@ -196,6 +196,11 @@ void BuildTournament(eng::Engine& e) {
     BuildMenu(*hub, canvas);
     BuildStandings(*hub, canvas);
     BuildChampion(*hub, canvas);
+    using P = UIAnimationGroup::Position;
+    hub->introAnimation.animations = {{hub->intro, P::right, P::left}};
+    hub->menuAnimation.animations = {{hub->menu, P::right, P::left}};
+    hub->standingsAnimation.animations = {{hub->standingsPanel, P::right, P::left}};
+    hub->championAnimation.animations = {{hub->championMenu, P::right, P::left}};
 }
 }  // namespace
 
