@@ -35,7 +35,9 @@ for m in json.load(open(ROOT + "/World/props.json"))["manholes"]:
 avoid.add(cell((0, 7)))
 npcs = {n["id"]: n for n in json.load(open(ROOT + "/World/npcs.json"))["npcs"]}
 
-def free(c): return c not in blocked and c not in avoid
+# Characters block their own point: the route's standing characters, set by plan().
+standing = set()
+def free(c): return c not in blocked and c not in avoid and c not in standing
 STEPS = [((1, 0), "D"), ((-1, 0), "A"), ((0, 1), "W"), ((0, -1), "S")]
 def bfs(start, goals):
     prev = {start: None}
@@ -61,7 +63,9 @@ def legs(path):
         else:
             out.append((key, b))
     return out
-def plan(start, talk, goal):
+def plan(start, talk, goal, route):
+    standing.clear()
+    standing.update(cell(n["position"]) for n in all_placements(route))
     at, out = cell(start), []
     todo = list(talk)
     while todo:
@@ -92,6 +96,9 @@ def placements(route, zones):
             if p.get("zone") in zones and p.get("route", "both") in ("both", route) and "position" in p:
                 out.append((n["id"], p["position"]))
     return out
+def all_placements(route):
+    return [p for n in npcs.values() for p in n.get("placements", [])
+            if p.get("route", "both") in ("both", route) and "position" in p]
 def emit(name, steps):
     out = ["const std::vector<Step> %s = {" % name]
     for kind, a, c in steps:
@@ -102,8 +109,8 @@ def emit(name, steps):
             out.append("    {'T', {%s, %sf}, %d}," % (x, y, a))
     out.append("};")
     return "\n".join(out)
-left = plan((-60, 8), sorted(placements("left", {4, 7, 9, 21})), (-5, 40))
-right = plan((60, 8), sorted(placements("right", {6, 10, 11, 21})), (-5, 40))
+left = plan((-60, 8), sorted(placements("left", {4, 7, 9, 21})), (-5, 40), "left")
+right = plan((60, 8), sorted(placements("right", {6, 10, 11, 21})), (-5, 40), "right")
 with open(OUT, "w") as f:
     f.write("// Written by tools/overworldgen/plan_walks.py from the map; do not edit.\n")
     f.write(emit("kLeftRoute", left) + "\n" + emit("kRightRoute", right) + "\n")
