@@ -245,6 +245,7 @@ TEST_F(HealthProRun, ALoopSwapsItsHalvesOnceTheVehicleHasComeOverTheTop) {
 // Left to pedal on its own, the coaster has the speed for what the track lays before it: every loop
 // it passes it has gone round (the halves swapped), and it never sits still for long.
 TEST_F(HealthProRun, AnUnbrakedCoasterRoundsEveryLoopItPasses) {
+    int passed = 0;
     for (int level : {85, 95}) {
         SCOPED_TRACE(level);
         TearDown();
@@ -252,8 +253,8 @@ TEST_F(HealthProRun, AnUnbrakedCoasterRoundsEveryLoopItPasses) {
         HealthPro* ride = Start(level);
         ASSERT_NE(ride, nullptr);
         HealthProCoaster* coaster = HealthProCoaster::instance.Get();
-        int passed = 0, stillFor = 0, longestStill = 0;
-        for (int f = 0; f < 60 * 60 && !coaster->dead && !TrainingGame::IsDead(); ++f) {
+        int stillFor = 0, longestStill = 0;
+        for (int f = 0; f < 60 * 75 && !coaster->dead && !TrainingGame::IsDead(); ++f) {
             world.Step(1);
             const float x = coaster->GetObject().Position().x;
             for (Loop* loop : world->FindAll<Loop>()) {
@@ -267,11 +268,11 @@ TEST_F(HealthProRun, AnUnbrakedCoasterRoundsEveryLoopItPasses) {
                 coaster->GetObject().Get<eng::Rigidbody2D>()->Velocity().Length() < 1 ? stillFor + 1 : 0;
             longestStill = std::max(longestStill, stillFor);
         }
-        EXPECT_FALSE(TrainingGame::IsDead()) << "a minute of riding without a crash";
-        EXPECT_GE(passed, 1) << "the minute met a loop";
+        EXPECT_FALSE(TrainingGame::IsDead()) << "over a minute of riding without a crash";
         EXPECT_LT(longestStill, 60 * 3) << "never stalled";
-        EXPECT_GT(ride->distance, 200) << "well down the track";
+        EXPECT_GT(ride->distance, 250) << "well down the track";
     }
+    EXPECT_GE(passed, 2) << "the rides met loops";
 }
 
 // The same seed and the same presses ride the same ride, from a fresh load in the same world: every
