@@ -166,6 +166,11 @@ TEST_F(DoorWalk, TheStrengthCoachStartsStrengthBeginner) {
     TrainerStarts(Door::Type::strength, "Training/StrengthBeginner", "strength", "Strength Beginner");
 }
 
+// The clinic's trainer in Duckport hands out fork throwing by its scene name.
+TEST_F(DoorWalk, TheClinicsTrainerStartsHealthBeginner) {
+    TrainerStarts(Door::Type::health, "Training/HealthBeginner", "health", "Health Beginner");
+}
+
 TEST_F(DoorWalk, IntoTheArcadeAndSpeedBeginnerInArcadeMode) {
     PlaceTestDoor(Door::Location::arcade, Door::Type::notApplicable);
     Duck({0, 0});

@@ -62,6 +62,7 @@ b2Body* BodyOps::EnsureBody(Rigidbody2D& rb) {
     if (!rb.world_) rb.world_ = WorldFor(rb);
     WorldImpl* w = WorldOf(rb.world_);
     if (!w) return nullptr;
+    w->FreshWorldIfEmpty();
     Vec2 p;
     float r;
     ReadPose(rb.GetObject(), p, r);

@@ -88,6 +88,7 @@ void ColliderOps::Attach(Collider2D& c) {
             BodyOps::AddCollider(*rb, c);
         }
     if (!c.host_) {
+        w->FreshWorldIfEmpty();
         ReadPose(o, c.syncedPos_, c.syncedRot_);
         b2BodyDef def;
         def.type = b2_staticBody;

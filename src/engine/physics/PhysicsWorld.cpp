@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <new>
 
 #include "engine/core/Log.h"
 #include "engine/physics/internal/WorldImpl.h"
@@ -15,6 +16,21 @@ PhysicsWorld::Impl::Impl() : world(b2Vec2(0.0f, -9.81f)) {
     ground = world.CreateBody(&def);
     layerNames[0] = "Default";
     matrix.fill(kAllLayers);
+}
+
+void PhysicsWorld::Impl::FreshWorldIfEmpty() {
+    if (!freshWanted || inStep) return;
+    freshWanted = false;
+    if (world.GetBodyCount() != 1 || world.GetJointCount() != 0) return;
+    const b2Vec2 gravity = world.GetGravity();
+    world.~b2World();
+    new (&world) b2World(gravity);
+    world.SetContactFilter(this);
+    world.SetContactListener(this);
+    world.SetDestructionListener(this);
+    b2BodyDef def;
+    ground = world.CreateBody(&def);
+    impacts.clear();
 }
 
 PhysicsWorld::Impl* WorldOf(PhysicsWorld* world) {
@@ -225,12 +241,14 @@ void PhysicsWorld::OnObjectDestroyed(Object& object) {
 
 void PhysicsWorld::OnSceneUnloading() {
     impl_->suppressEvents = true;
+    impl_->freshWanted = true;
     // Gravity is a scene's own choice (the overworld's is flat): the next scene starts with the
     // usual pull unless it sets its own.
     impl_->world.SetGravity(b2Vec2(0.0f, -9.81f));
 }
 void PhysicsWorld::OnSceneLoaded() {
     impl_->suppressEvents = false;
+    impl_->freshWanted = false;
 }
 
 }  // namespace eng

@@ -44,10 +44,12 @@ void FillHealthBeginnerLevels(FruitSpawn& s) {
         Swinging(T::cherry, 2, 520, 200, 6, 2), Travelling(Turning(T::lemon, 2, 150, 7, 3), 1.4f, 3),
         Turning(T::banana, 4, 125, 5, 5),
     };
+    // Hard, but every one can be read: a gap at least two slots wide at the start, and a pace the eye
+    // can follow. The crowded and fast ones wait until a run has cleared a few.
     s.hardLevels = {
-        Turning(T::melon, 3, 170, 7, 0),        Travelling(Turning(T::apple, 4, -180, 6, 0), 1.8f, 3),
-        Swinging(T::lemon, 3, 700, 240, 7, 0),  Travelling(Turning(T::cherry, 4, 200, 6, 3), 2.4f, 3.5f),
-        Swinging(T::banana, 5, 620, 300, 8, 4),
+        Turning(T::melon, 2, 150, 6, 0),        Travelling(Turning(T::apple, 2, -140, 5, 0), 1.2f, 2.2f),
+        Swinging(T::lemon, 2, 540, 200, 6, 0),  Travelling(Turning(T::cherry, 3, 160, 5, 3), 1.6f, 2.6f),
+        Swinging(T::banana, 3, 520, 240, 6, 5), Turning(T::melon, 4, -190, 5, 6),
     };
     s.coinLevels = {
         Turning(T::coin, 0, 90, 1, 0, 3), Turning(T::coin, 0, 100, 2, 0), Turning(T::coin, 1, 120, 3, 2),

@@ -82,14 +82,19 @@ TerrainKit::PropBuilder Loop(bool forBike) {
         // The right half starts a little past the bottom so it meets the floor smoothly. Its lowest
         // stretch has a body of its own, so touching it does not arm the loop: the loop arms only once
         // the vehicle is up its right side, and goes with the right half at the swap.
-        eng::Object* right = half("Loop Right", -60, 90);
+        // A train is longer than the bike: its back cars are still climbing the right side when the
+        // front car is well down the left. So on the coaster's loop the crown (from high on the right
+        // round to low on the left) stays for good, and the swap only trades the climb for the descent.
+        const float crownFrom = forBike ? 90 : -20, crownTo = forBike ? 90 : 200;
+        eng::Object* right = half("Loop Right", -60, crownFrom);
+        if (crownTo > crownFrom) half("Loop Crown", crownFrom, crownTo);
         eng::Object* entry = e.CreateObject("Loop Entry", right);
         entry->AddBehaviour<eng::Rigidbody2D>()->SetBodyType(eng::BodyType::Static);
         auto* entryEdge = entry->AddBehaviour<eng::EdgeCollider2D>();
         entryEdge->SetPoints(Arc(r + 0.2f, -95, -60, 6));
         entryEdge->SetEdgeRadius(0.2f);
         entryEdge->SetMaterial({1, 0, "Loop"});
-        eng::Object* left = half("Loop Left", 90, 262);
+        eng::Object* left = half("Loop Left", crownTo, 262);
         left->SetActive(false);
         behaviour->leftSideCollider.Bind(left);
         behaviour->rightSideCollider.Bind(right);

@@ -192,7 +192,7 @@ eng::Gradient TrailColours(eng::Color head, float alpha) {
 
 eng::Object* BuildCoaster(eng::Engine& e, HealthProCoaster*& out, int stage) {
     eng::Object* set = e.CreateObject("Coaster Set");
-    constexpr float kSpacing = 2.9f;
+    constexpr float kSpacing = 2.6f;
     std::vector<CoasterCarParts> cars;
     for (int n = 1; n <= 5; ++n)
         cars.push_back(CoasterCar(e, set, n, kStart + eng::Vec3{-kSpacing * (n - 1), 0, 0}));
@@ -252,7 +252,7 @@ eng::Object* Backdrop(eng::Engine& e, eng::Camera& camera, const char* name, con
     back->SetLocalPosition({0, -3, 20});
     eng::SpriteRenderer* r = Look(back, sprite, -40);
     r->color = tint;
-    back->SetLocalScale({1.6f, 1.6f, 1});
+    back->SetLocalScale({2.8f, 2.8f, 1});  // wide enough for the widest zone camera at 16:9 and 4:3
     return back;
 }
 
@@ -263,7 +263,7 @@ TerrainBuilder* Track(eng::Engine& e, const char* name, const char* folder, cons
     builder->levelPieces = terrain::LoadPieces(folder, prefix, std::move(kit));
     builder->startPosition = {-20, 0, 0};
     builder->numberOfStartingPieces = 3;
-    builder->distanceUntilCreated = 10;
+    builder->distanceUntilCreated = -30;  // laid well before the view, zoomed out in a zone, reaches the end
     builder->distanceUntilDestroyed = 6;
     return builder;
 }

@@ -110,14 +110,16 @@ void ProjectileSpawn::Update() {
             }
         SFX::Play("Fork Throw", 0, 0.8f, eng::GlobalRandom().Range(0.95f, 1.05f));
     }
-    if (Collision::projectileLanded && FruitSpawn::fruitOkayToSpin == 0) {
-        Collision::projectileLanded = false;
-        NewProjectile();
-    }
+    // The fork that landed in a coin or a fuse goes first: making the next fork first would put the
+    // new one in its place and remove that, leaving the duck nothing to throw.
     if (Collision::destroyProjectile) {
         eng::Log::Debug("Destroy");
         if (eng::Object* fork = newProjectile.Get()) GetEngine().Destroy(fork);
         Collision::destroyProjectile = false;
+    }
+    if (Collision::projectileLanded && FruitSpawn::fruitOkayToSpin == 0) {
+        Collision::projectileLanded = false;
+        NewProjectile();
     }
 }
 

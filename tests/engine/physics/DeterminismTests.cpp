@@ -23,16 +23,20 @@ uint64_t Mix(uint64_t h, uint32_t v) {
     return h;
 }
 
-uint64_t RunScene() {
-    TestWorld world;
-    InstallPhysics(world.GetEngine());
+struct Pile {
+    std::vector<Object*> bodies;
+    Counter* ground = nullptr;
+    Counter* sweeper = nullptr;
+};
+
+Pile BuildPile(Engine& e) {
     auto make = [&](const char* name, Vec2 at, BodyType type) {
-        Object* o = world.Create(name);
+        Object* o = e.CreateObject(name);
         o->SetPosition({at, 0});
         o->AddBehaviour<Rigidbody2D>()->SetBodyType(type);
         return o;
     };
-    Object* ground = world.Create("Ground");
+    Object* ground = e.CreateObject("Ground");
     ground->AddBehaviour<ChainCollider2D>()->SetPoints({{12, 0}, {4, -1}, {0, 0}, {-4, -1}, {-12, 0}});
     auto* counter = ground->AddBehaviour<Counter>();
 
@@ -68,25 +72,67 @@ uint64_t RunScene() {
     sweeper->Get<Rigidbody2D>()->SetVelocity({2, 0});
     bodies.push_back(sweeper);
     bodies[5]->Get<Rigidbody2D>()->SetConstraints(FreezePositionX);
+    return {bodies, counter, sweeper->Get<Counter>()};
+}
 
-    world.Step(300, kStep);
+uint64_t HashPile(const Pile& pile) {
     uint64_t h = 1469598103934665603ull;
-    for (Object* o : bodies) {
+    for (Object* o : pile.bodies) {
         Rigidbody2D* rb = o->Get<Rigidbody2D>();
         h = Mix(h, std::bit_cast<uint32_t>(rb->Position().x));
         h = Mix(h, std::bit_cast<uint32_t>(rb->Position().y));
         h = Mix(h, std::bit_cast<uint32_t>(rb->Rotation()));
         h = Mix(h, std::bit_cast<uint32_t>(o->Position().x));
     }
-    h = Mix(h, static_cast<uint32_t>(counter->begins));
-    h = Mix(h, static_cast<uint32_t>(sweeper->Get<Counter>()->begins));
+    h = Mix(h, static_cast<uint32_t>(pile.ground->begins));
+    h = Mix(h, static_cast<uint32_t>(pile.sweeper->begins));
     return h;
+}
+
+// Steps the pile; with `swap`, two of its pieces give way to new ones on the way, as a track laid
+// ahead and cleared behind does.
+uint64_t PlayPile(TestWorld& world, Pile& pile, bool swap) {
+    world.Step(100, kStep);
+    for (size_t i : {3u, 9u}) {
+        if (!swap) break;
+        const Vec3 at = pile.bodies[i]->Position();
+        world->Destroy(pile.bodies[i]);
+        Object* o = world->CreateObject("New Piece");
+        o->SetPosition(at + Vec3{0.2f, 1.5f, 0});
+        o->AddBehaviour<Rigidbody2D>();
+        o->AddBehaviour<BoxCollider2D>()->SetSize({0.7f, 0.7f});
+        pile.bodies[i] = o;
+    }
+    world.Step(200, kStep);
+    return HashPile(pile);
+}
+
+uint64_t RunScene(bool swap = false) {
+    TestWorld world;
+    InstallPhysics(world.GetEngine());
+    Pile pile = BuildPile(world.GetEngine());
+    return PlayPile(world, pile, swap);
 }
 
 TEST(Determinism, SameSceneSameState) {
     uint64_t first = RunScene();
     EXPECT_EQ(RunScene(), first);
     EXPECT_EQ(first, 0x68e1033628eac96dull) << std::hex << "state hash 0x" << first;
+}
+
+// A retry reloads its scene into the same world: each load must play as a first one would, though
+// the last scene's bodies have come and gone.
+TEST(Determinism, ASceneLoadedAgainInTheSameWorldReplaysTheSame) {
+    static Pile pile;
+    SceneRegistry::Get().Add("Determinism Pile", -1, [](Engine& e) { pile = BuildPile(e); });
+    const uint64_t fresh = RunScene(true);
+    TestWorld world;
+    InstallPhysics(world.GetEngine());
+    for (int load = 0; load < 3; ++load) {
+        world.LoadScene("Determinism Pile");
+        EXPECT_EQ(PlayPile(world, pile, true), fresh) << "load " << load;
+    }
+    SceneRegistry::Get().Add("Determinism Pile", -1, nullptr);
 }
 
 }  // namespace

@@ -141,6 +141,28 @@ TEST_F(HealthBeginnerRun, ABombExplodesAfterFiveSecondsUnlessAForkCutsItsFuse) {
     ASSERT_TRUE(world.StepUntil([&] { return ResultsShown(); }, 60 * 4));
 }
 
+// A fork in a coin (or a fuse) is taken away as it pays; the duck still has a fresh fork to throw.
+TEST_F(HealthBeginnerRun, AForkInACoinLeavesTheDuckAFreshForkToThrow) {
+    FruitSpawn* spawner = Start(0);
+    spawner->easyLevels = spawner->coinLevels;  // every target a coin
+    for (FruitSpawn::Level& l : spawner->easyLevels) l.forksRequired = 3;
+    if (eng::Object* old = spawner->newFruit.Get()) world->Destroy(old);
+    spawner->NewFruit();
+    world.Step(1);
+    ASSERT_EQ(spawner->newFruit.Get()->tag, "Coin");
+    const int coins = SaveData::currentSaveProfile.coins;
+    for (int fork = 0; fork < 2; ++fork) {
+        SCOPED_TRACE(fork);
+        ASSERT_TRUE(ThrowOne()) << "the fork flies and lands";
+        EXPECT_FALSE(Collision::youLose);
+        eng::Object* next = Thrower()->newProjectile.Get();
+        ASSERT_NE(next, nullptr) << "a fork waits on the duck";
+        EXPECT_NE(next->Get<eng::Rigidbody2D>(), nullptr) << "and it is a fresh one, not the landed one";
+    }
+    EXPECT_EQ(Collision::projectilesRemaining, 1);
+    EXPECT_GT(SaveData::currentSaveProfile.coins, coins);
+}
+
 // The same seed and the same taps give the same run, down to where every fork stuck.
 TEST_F(HealthBeginnerRun, ASeededRunReplaysExactly) {
     auto play = [&] {

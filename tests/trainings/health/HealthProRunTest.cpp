@@ -4,6 +4,9 @@
 // ride replays exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
 #include "profile/Player.h"
@@ -236,6 +239,73 @@ TEST_F(HealthProRun, ALoopSwapsItsHalvesOnceTheVehicleHasComeOverTheTop) {
         EXPECT_FALSE(right->ActiveSelf());
         TrainingGame::EndGame();
         world.Step(2);
+    }
+}
+
+// Left to pedal on its own, the coaster has the speed for what the track lays before it: every loop
+// it passes it has gone round (the halves swapped), and it never sits still for long.
+TEST_F(HealthProRun, AnUnbrakedCoasterRoundsEveryLoopItPasses) {
+    int passed = 0;
+    for (int level : {85, 95}) {
+        SCOPED_TRACE(level);
+        TearDown();
+        SetUp();
+        HealthPro* ride = Start(level);
+        ASSERT_NE(ride, nullptr);
+        HealthProCoaster* coaster = HealthProCoaster::instance.Get();
+        int stillFor = 0, longestStill = 0;
+        for (int f = 0; f < 60 * 75 && !coaster->dead && !TrainingGame::IsDead(); ++f) {
+            world.Step(1);
+            const float x = coaster->GetObject().Position().x;
+            for (Loop* loop : world->FindAll<Loop>()) {
+                if (x < loop->GetObject().Position().x + 8 || loop->bike) continue;
+                EXPECT_TRUE(loop->done) << "the loop at x " << loop->GetObject().Position().x;
+                if (!loop->halfwayThere) continue;
+                loop->halfwayThere = false;  // counted once
+                ++passed;
+            }
+            stillFor =
+                coaster->GetObject().Get<eng::Rigidbody2D>()->Velocity().Length() < 1 ? stillFor + 1 : 0;
+            longestStill = std::max(longestStill, stillFor);
+        }
+        EXPECT_FALSE(TrainingGame::IsDead()) << "over a minute of riding without a crash";
+        EXPECT_LT(longestStill, 60 * 3) << "never stalled";
+        EXPECT_GT(ride->distance, 250) << "well down the track";
+    }
+    EXPECT_GE(passed, 2) << "the rides met loops";
+}
+
+// The same seed and the same presses ride the same ride, from a fresh load in the same world: every
+// body of the set ends where it ended before.
+TEST_F(HealthProRun, ASeededRideReplaysExactly) {
+    for (int level : {75, 95}) {
+        SCOPED_TRACE(level);
+        auto ride = [&] {
+            TearDown();
+            SetUp();
+            HealthPro* controller = Start(level);
+            for (int f = 0; f < 60 * 12; ++f) {
+                if (f % 150 == 100) input->Push(eng::InputEvent::KeyDown(eng::Key::Space));
+                if (f % 150 == 120) input->Push(eng::InputEvent::KeyUp(eng::Key::Space));
+                world.Step(1);
+            }
+            training_test::StateHash hash;
+            hash.Mix(controller->distance);
+            // In order of place, not of the engine's slots.
+            std::vector<std::array<float, 3>> poses;
+            for (eng::Rigidbody2D* body : world->FindAll<eng::Rigidbody2D>())
+                if (body->GetObject().ActiveInHierarchy() && body->GetBodyType() == eng::BodyType::Dynamic) {
+                    const eng::Vec3 p = body->GetObject().Position();
+                    poses.push_back({p.x, p.y, body->GetObject().Rotation()});
+                }
+            std::sort(poses.begin(), poses.end());
+            for (const auto& pose : poses)
+                for (float v : pose) hash.Mix(v);
+            return hash.value;
+        };
+        const uint64_t first = ride();
+        RecordProperty("state_hash_" + std::to_string(level), std::to_string(first));
+        EXPECT_EQ(ride(), first);
     }
 }
 

@@ -93,6 +93,9 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener, b2Destruct
     uint32_t nextColliderId = 1;
     bool suppressEvents = false;
     bool inStep = false;
+    // Set from a scene's unloading until it has loaded: the first body made in that time may start
+    // the Box2D world afresh (see FreshWorldIfEmpty).
+    bool freshWanted = false;
 
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> standalone;  // colliders without a body, each on a static body of its own
@@ -108,6 +111,10 @@ struct PhysicsWorld::Impl final : b2ContactFilter, b2ContactListener, b2Destruct
     void SayGoodbye(b2Joint* joint) override;
     void SayGoodbye(b2Fixture*) override {}
 
+    // Starts the Box2D world afresh when nothing but the ground body is left in it. Box2D hands out
+    // the broad-phase ids of a reused world in the order the last scene freed them, which changes the
+    // order contacts are solved in, so a scene loaded twice would not replay the same.
+    void FreshWorldIfEmpty();
     void GatherContacts();
     void OverlapPass();
     void Dispatch(std::vector<physics_detail::ContactEvent>& events);
