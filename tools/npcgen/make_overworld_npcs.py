@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the NPC placements of the built regions, one entry per placement with its look, route and
 challenge settings: assets/OverworldNPCs/First Regions.json (map zones 0 to 6) and Middle Band.json
-(Whisperwood to Waterfall Town: zones 7 to 14, 21 and 25).
+(Whisperwood to Waterfall Town: zones 7 to 14, 21 and 25) and High Band.json (High Meadow to Emberdune:
+zones 15 to 20, 22, 26 and 27).
 
 Run from the repository root:  python3 tools/npcgen/make_overworld_npcs.py
 """
@@ -10,7 +11,8 @@ import os
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-REGIONS = {"First Regions": set(range(0, 7)), "Middle Band": set(range(7, 15)) | {21, 25}}
+REGIONS = {"First Regions": set(range(0, 7)), "Middle Band": set(range(7, 15)) | {21, 25},
+           "High Band": set(range(15, 21)) | {22, 26, 27}}
 ROUTES = {"both": 0, "left": 1, "right": 2}
 ROLES = {"training": 1, "shop": 2, "quest": 3}
 AREAS = ["grasslands", "forest", "lagoon", "city", "mountain", "clouds", "cave", "final"]
