@@ -1,7 +1,7 @@
 #pragma once
 // Walks a planned route through the whole "Overworld" scene by direction keys alone: each leg holds
-// its key until the duck stands at the leg's end (closing any notice on the way with the action key),
-// and each talk opens the character's box with the action key, reads every page and turns down
+// its key until the duck's step under way ends at the leg's end (closing any notice on the way with the
+// action key), and each talk opens the character's box with the action key, reads every page and turns down
 // whatever the last page offers. Errors logged on the way are collected, and the most objects the
 // scene held at once is kept.
 #include <gtest/gtest.h>
@@ -88,10 +88,16 @@ class RouteWalkTest : public SceneWalkTest {
                 input->Push(eng::InputEvent::KeyDown(key));
             }
             world.Step(1);
-            ok = arrived();
+            // Once the step under way ends at the leg's end the key is let go, so a frame's hitch
+            // cannot carry the duck one step past it.
+            ok = arrived() ||
+                 (!duck->animationInstructions.empty() && duck->currentWorldPositionTarget == s.at);
             if (frame % 30 == 0) CountObjects();
         }
         input->Push(eng::InputEvent::KeyUp(key));
+        // A pick-up on the last step holds the game still until its notice is closed.
+        world.StepUntil([&] { return duck->animationInstructions.empty() || Message::showing; }, 120);
+        if (Message::showing && !DismissNotices()) return false;
         world.StepUntil([&] { return duck->animationInstructions.empty(); }, 120);
         world.Step(2);
         return ok && At() == s.at;

@@ -36,14 +36,33 @@ def meadow(r, f):
         f.loose("Flowers", x, y)
     for x, y in [(-13, 92), (13, 88), (-5, 93), (11, 93.5)]:
         f.tree(x, y, "Pine")
+    for x, y in [(-11, 67), (12, 77), (-6, 84), (8, 66.5), (-12, 88), (2, 89)]:
+        f.solid("Bush", x, y)
+    for x, y in [(-3, 78), (12, 90), (-10, 71)]:
+        f.solid("Rock", x, y)
+    f.forest(-13, 13, 66, 93, ["Tree", "TreeAutumn", "Pine"], 151, step=(5, 3.5), chance=0.35)
     r.respawn.append((-1, 72))
 
 
 def lake(r, f):
-    water = rect(-73, -16, 65.5, 89.5) | rect(-15, -15, 65.5, 85.5) | rect(-20, -15, 62, 65)
+    water = rect(-15, -15, 65.5, 85.5) | rect(-20, -15, 62, 65)
+    # A lake with a ragged shore: each column's south and north edge wander a little, and the far
+    # west end rounds off.
+    rnd = random.Random(161)
+    south, north = 65.5, 89.5
+    for x in range(-73, -15):
+        south = min(67.0, max(65.5, south + rnd.choice((-0.5, 0, 0.5))))
+        north = min(89.5, max(87.5, north + rnd.choice((-0.5, 0, 0.5))))
+        top = 89.5 if -50 <= x <= -38 else north  # the coins' strip of the north shore
+        bottom = 65.5 if x > -60 else south
+        round_off = max(0, -66 - x) * 0.75
+        water |= rect(x, x, bottom + round_off, top - round_off)
     point = rect(-74, -52, 67.5, 72.5) | rect(-74, -55, 63.5, 65) | rect(-62, -55, 65, 67)
     water -= point
-    r.rock -= water | point
+    # Where the shore wanders, the lake's bed is meadow grass up to the water.
+    banks = rect(-73, -16, 65.5, 89.5) - water - point
+    r.rock -= water | point | banks
+    r.land |= banks
     r.water |= water
     r.land |= point
     r.beach |= point
@@ -76,7 +95,17 @@ def lake(r, f):
 def chasm(r, f):
     south = rect(15, 74, 64, 75)
     north = rect(16, 74, 88.5, 94.5)
-    holes = rect(16, 74, 75.5, 88) | rect(16, 17, 62, 63.5)
+    # The chasm's rims are ragged, but straight where the track meets them at x 45.
+    rnd = random.Random(171)
+    holes = rect(16, 17, 62, 63.5)
+    lip, far = 75.5, 88.0
+    for x in range(16, 75):
+        lip = min(77.0, max(75.5, lip + rnd.choice((-0.5, 0, 0.5))))
+        far = min(88.0, max(86.5, far + rnd.choice((-0.5, 0, 0.5))))
+        low, high = (75.5, 88.0) if 43 <= x <= 47 else (lip, far)
+        holes |= rect(x, x, low, high)
+    south |= rect(15, 74, 75.5, 77) - holes
+    north |= rect(16, 74, 86.5, 88.5) - holes
     ledge = rect(16, 17, 60.5, 61.5)  # under the rope bridge's east end, reached only by flying
     r.rock -= south | north | holes | ledge
     r.cliff -= ledge | holes
@@ -226,6 +255,8 @@ def cinder_peak(r, f):
     land = rect(-126, -76, 141, 165.5)
     r.rock -= land
     r.land |= land
+    r.beach |= land
+    r.ash |= land
     # The lava-rock steps from the desert up to the peak's slopes, one column of them each side.
     face = rect(-126, -76, 139.5, 140.5)
     r.rock -= face

@@ -54,6 +54,7 @@ class Region:
         self.blocked = set()
         self.floor, self.void = set(), set()
         self.beach, self.cave, self.rock = set(), set(), set()  # sand without grass, mine floor, mountain
+        self.ash = set()  # volcanic ground without grass
         self.I0, self.I1 = I0, I1
         self.props = []  # (sprite, x, y, baseY, extra properties)
         self.respawn = []
@@ -309,6 +310,7 @@ def main():
     hole = atlas.add(tiles.hole(), "Hole")
     cave_floor = atlas.add(tiles.cave_floor(), "Cave")
     rock_wall = atlas.add(tiles.rock_wall(), "Rock")
+    ash = atlas.add(tiles.ash(), "Ash")
     blocker = atlas.add(tiles.blocker(), "Blocker")
 
     rnd = random.Random(7)
@@ -316,7 +318,8 @@ def main():
     layers = {name: {} for name in ("Sand", "Grass", "Water", "Road", "Path", "Bridge", "Cliff", "LowerStep",
                                     "UpperStep", "Hole", "Blockers", "SwimBlockers", "StepBlockers")}
     for c in r.all:
-        layers["Sand"][c] = rock_wall if c in r.rock or c in r.hole else cave_floor if c in r.cave else sand
+        layers["Sand"][c] = (rock_wall if c in r.rock or c in r.hole else cave_floor if c in r.cave
+                             else ash if c in r.ash else sand)
     grassy = r.land - r.beach - r.cave
     for c in grassy:
         m = mask(c, grassy | r.bridge | r.cliff)

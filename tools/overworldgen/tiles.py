@@ -214,3 +214,14 @@ def rock_wall():
     return ('<rect x="-8" y="-8" width="%d" height="%d" style="fill:#8f8578"/>'
             '<path d="M -8 20 L 40 12 L 84 26 L 136 16" style="fill:none;stroke:#756b60;stroke-width:4"/>'
             '<path d="M 10 48 L 52 40 M 76 52 L 120 44" style="stroke:#756b60;stroke-width:4;stroke-linecap:round"/>' % (TW + 16, TH + 16))
+
+
+# --- Tiles of the high and mountain bands (referenced by name) ---
+
+def ash():
+    """Cinder Peak's ground: dark volcanic grit with a few glowing specks."""
+    rnd = random.Random(17)
+    grit = "".join('<ellipse cx="%d" cy="%d" rx="4" ry="2" style="fill:#5c4c4c"/>' % (rnd.randint(8, 120), rnd.randint(6, 58))
+                   for _ in range(5))
+    glow = '<circle cx="%d" cy="%d" r="2.4" style="fill:#ff8a2a"/>' % (rnd.randint(20, 108), rnd.randint(12, 52))
+    return '<rect x="-8" y="-8" width="%d" height="%d" style="fill:#74625e"/>%s%s' % (TW + 16, TH + 16, grit, glow)
