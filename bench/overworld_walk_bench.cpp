@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <initializer_list>
 #include <vector>
 
 #include "core/input/Input2.h"
@@ -18,6 +19,8 @@
 #include "engine/testing/TestWorld.h"
 #include "overworld/MapZones.h"
 #include "overworld/OverworldVavo.h"
+#include "profile/Items.h"
+#include "profile/Player.h"
 #include "profile/SaveData.h"
 
 namespace {
@@ -115,14 +118,12 @@ struct Step {
     eng::Vec2 at;
     int npc = 0;
 };
+#include "../tests/overworld/HighBandRoutes.inc"
 #include "../tests/overworld/MiddleBandRoutes.inc"
 
-void BM_WalkTheMiddleBand(benchmark::State& state) {
-    SaveData::currentSaveProfile = SaveData::SaveProfile();
-    auto& p = SaveData::currentSaveProfile;
-    p.completedTutorial = p.openedMenu = p.wentLeft = true;
-    p.currentObjectiveID = 5;  // past the gate and the town: no notices hold the walk
-    p.overworldPosition = {-60, 8, 0};
+// Walks the corners out and back again, one frame an iteration, and reports the second lap's frames
+// (the first also pays for drawing every sprite the first time it is loaded).
+void WalkCorners(benchmark::State& state, std::vector<eng::Vec2> corners) {
     eng::Log::SetConsoleLevel(eng::LogLevel::Error);
     eng::TestWorld world;
     eng::Input* input = eng::Input::AddTo(world.GetEngine());
@@ -132,12 +133,9 @@ void BM_WalkTheMiddleBand(benchmark::State& state) {
     world.LoadScene("Overworld");
     world.Step(2);
     OverworldVavo* duck = OverworldVavo::instance.Get();
-    // The walk's corners, out and back again.
-    std::vector<eng::Vec2> corners;
-    for (const Step& s : kLeftRoute)
-        if (s.key != 'T') corners.push_back(s.at);
+    const eng::Vec2 home = duck->GetObject().Position().xy();
     for (size_t i = corners.size(); i-- > 1;) corners.push_back(corners[i - 1]);
-    corners.push_back({-60, 8});
+    corners.push_back(home);
     size_t leg = 0, legs = 0;
     eng::Key held = eng::Key::None;
     double worst = 0, total = 0;
@@ -151,7 +149,6 @@ void BM_WalkTheMiddleBand(benchmark::State& state) {
         const eng::Vec2 goal = corners[leg];
         Steer(*input, held, at, goal);
         const double ms = TimedStep(world);
-        // The first pass also pays for drawing every sprite the first time it is loaded.
         if (legs >= corners.size()) {
             worst = std::max(worst, ms);
             total += ms;
@@ -165,8 +162,44 @@ void BM_WalkTheMiddleBand(benchmark::State& state) {
     state.counters["legs_walked"] = static_cast<double>(legs);
     state.counters["frames_measured"] = static_cast<double>(frames);
 }
+
+std::vector<eng::Vec2> Corners(std::initializer_list<const std::vector<Step>*> routes) {
+    std::vector<eng::Vec2> corners;
+    for (const auto* route : routes)
+        for (const Step& s : *route)
+            if (s.key != 'T') corners.push_back(s.at);
+    return corners;
+}
+
+void BM_WalkTheMiddleBand(benchmark::State& state) {
+    SaveData::currentSaveProfile = SaveData::SaveProfile();
+    auto& p = SaveData::currentSaveProfile;
+    p.completedTutorial = p.openedMenu = p.wentLeft = true;
+    p.currentObjectiveID = 5;  // past the gate and the town: no notices hold the walk
+    p.overworldPosition = {-60, 8, 0};
+    WalkCorners(state, Corners({&kLeftRoute}));
+}
+
+// The high band: from the rope bridge over High Meadow, swimming across Mirror Lake, through the
+// foothills into Mount Plume, down into the Crystal Cave and along both galleries to the deep
+// chamber (the legs of the swim-first end-to-end walk, the shaft left out), there and back. The duck
+// swims and already holds the Lantern Pick, and is past the cave's rung: no notices hold the walk.
+void BM_WalkTheHighBand(benchmark::State& state) {
+    SaveData::currentSaveProfile = SaveData::SaveProfile();
+    auto& p = SaveData::currentSaveProfile;
+    p.completedTutorial = p.openedMenu = p.wentLeft = p.reachedWaterfallTown = p.trainingsChosen = true;
+    p.currentObjectiveID = 12;
+    p.tournamentData.eggIsland = {true, true, true};
+    p.stats.swimmingXP = Player::GetXP(5.0f);
+    Items::AddToInventory<Weapon>(11);
+    p.overworldPosition = {0, 59, 0};
+    std::vector<eng::Vec2> corners = Corners({&kToTheBarn, &kSwimToMountPlume, &kThroughTheCave});
+    corners.pop_back();  // the shaft itself
+    WalkCorners(state, corners);
+}
 }  // namespace
 
 BENCHMARK(BM_WalkTheFirstRegions)->Iterations(24000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkTheMiddleBand)->Iterations(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkTheHighBand)->Iterations(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
