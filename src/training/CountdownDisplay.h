@@ -2,6 +2,7 @@
 // The side games' countdown: a number in a ring that swells as each second begins, turns red for
 // the last five, ticks every whole second and empties and refills the ring in alternating
 // directions. The owner calls Step once a frame and decides what running out means.
+#include "engine/core/Behaviour.h"
 #include "engine/data/Refs.h"
 
 namespace eng {

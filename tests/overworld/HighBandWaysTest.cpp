@@ -1,7 +1,8 @@
 // The ways on through the high and mountain bands: open water, the chasm's holes and Cinder Peak's
 // lava-rock steps hold back a duck without swimming, flying or jumping and let one with the skill
 // across; the padlocked gate opens only to a duck holding both key halves; the Crystal Cave's exit
-// shaft takes the duck up to Duckport only with the Lantern Pick in the bag.
+// shaft takes the duck up to Duckport only with the Lantern Pick in the bag; a castle tower's door
+// opens to a castle key.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/audio/SoundPlayers.h"
 #include "core/ui/Message.h"
 #include "overworld/MapZones.h"
+#include "overworld/props/Castle.h"
 #include "profile/Items.h"
 #include "profile/Player.h"
 #include "profile/SaveData.h"
@@ -91,6 +93,29 @@ TEST_F(HighBandWays, ThePadlockedGateOpensToBothKeyHalvesOnly) {
     EXPECT_FALSE(Items::InventoryContains<QuestItem>(12)) << "the halves are used up";
     world.Step(60);
     EXPECT_EQ(MapZones::CurrentZoneId(), 26);
+}
+
+TEST_F(HighBandWays, ACastleTowerDoorTakesOneKeyAndLeadsIntoTheCastleRoom) {
+    Start({50, 107});
+    EXPECT_EQ(Hold(eng::Key::W, 120), eng::Vec2(50, 109.5f)) << "shut without a key";
+    EXPECT_FALSE(SaveData::currentSaveProfile.castleDoorsOpen[0]);
+    Items::AddToInventory<QuestItem>(CastleDoor::kKey);
+    world.Step(30);
+    EXPECT_TRUE(SaveData::currentSaveProfile.castleDoorsOpen[0])
+        << "the key opens the door the duck stands at";
+    EXPECT_FALSE(Items::InventoryContains<QuestItem>(CastleDoor::kKey)) << "and is used up";
+    EXPECT_FALSE(SaveData::currentSaveProfile.castleDoorsOpen[1]);
+    Hold(eng::Key::W, 60);
+    world.StepUntil(
+        [] {
+            OverworldVavo* d = OverworldVavo::instance.Get();
+            return d && d->GetObject().Position().y < -5;
+        },
+        600);
+    duck = OverworldVavo::instance.Get();
+    ASSERT_NE(duck, nullptr);
+    EXPECT_LT(At().y, -5) << "in the castle room below the map";
+    EXPECT_NEAR(At().x, -108, 6);
 }
 
 TEST_F(HighBandWays, TheCaveShaftClimbsToDuckportOnlyWithTheLanternPick) {

@@ -273,6 +273,11 @@ def cinder_peak(r, f):
     for x, y in [(-114, 156), (-96, 162), (-80, 145), (-124, 146), (-90, 154)]:
         f.solid("LavaRock", x, y)
     f.solid("CampFire", -88, 151.5)
+    rnd = random.Random(271)
+    for _ in range(30):
+        f.solid("LavaRock", rnd.randint(-125, -77), rnd.randint(283, 330) / 2)
+    for _ in range(6):
+        f.solid("Lava", rnd.randint(-124, -78), rnd.randint(284, 328) / 2, (1, 0))
 
 
 def duckport_landing(r):

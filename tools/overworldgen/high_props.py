@@ -171,6 +171,20 @@ def padlock_gate(open_):
         wings))
 
 
+def castle_door_leaf():
+    """A tower's locked door: oak planks with iron bands and a keyhole, slid up once a key opens it."""
+    return svg(90, 120, (
+        '<path d="M 4 118 L 4 40 Q 45 0 86 40 L 86 118 Z" style="fill:#8a5a34;%s"/>'
+        '<path d="M 26 20 L 26 118 M 45 10 L 45 118 M 64 20 L 64 118" style="stroke:#6b4426;stroke-width:4"/>'
+        '<path d="M 4 56 L 86 56 M 4 96 L 86 96" style="stroke:#5a5e68;stroke-width:8"/>'
+        '<circle cx="45" cy="74" r="7" style="fill:%s"/><path d="M 45 76 L 45 88" style="stroke:%s;stroke-width:5"/>'
+    ) % (LINE, INK, INK))
+
+
+def castle_doorway():
+    return svg(90, 120, '<path d="M 4 118 L 4 40 Q 45 0 86 40 L 86 118 Z" style="fill:#1e1a1c;%s"/>' % LINE)
+
+
 def all_props():
     return {
         "Barn": (house("#d0523e", "#7a3a30", "#5e2c24", "#fff1d6"), [0.5, 0.03]),
@@ -190,4 +204,6 @@ def all_props():
         "LavaRock": (lava_rock(), [0.5, 0.09]),
         "PadlockGate": (padlock_gate(False), [0.5, 0.06]),
         "PadlockGateOpen": (padlock_gate(True), [0.5, 0.06]),
+        "CastleDoorLeaf": (castle_door_leaf(), [0.5, 0.0]),
+        "CastleDoorway": (castle_doorway(), [0.5, 0.0]),
     }

@@ -308,6 +308,7 @@ def main():
     cliff_top, cliff_face = atlas.add(tiles.cliff(True), "Cliff"), atlas.add(tiles.cliff(False), "Cliff")
     upper, lower = atlas.add(tiles.step(True), "Upper Step"), atlas.add(tiles.step(False), "Lower Step")
     hole = atlas.add(tiles.hole(), "Hole")
+    chasm = [atlas.add(tiles.chasm(v), "Hole") for v in (0, 1, 2)]
     cave_floor = atlas.add(tiles.cave_floor(), "Cave")
     rock_wall = atlas.add(tiles.rock_wall(), "Rock")
     ash = atlas.add(tiles.ash(), "Ash")
@@ -341,7 +342,9 @@ def main():
     for c in r.upper:
         layers["UpperStep"][c] = upper
     for c in r.hole:
-        layers["Hole"][c] = hole
+        # A wide drop is drawn as one chasm; a lone hole as a pit.
+        wide = sum((c[0] + di, c[1] + dj) in r.hole for di in (-1, 0, 1) for dj in (-1, 0, 1)) > 2
+        layers["Hole"][c] = chasm[(c[0] * 7 + c[1] * 3) % 5 % 3] if wide else hole
     for c in r.blocked:
         layers["Blockers"][c] = blocker
     for c in r.swim_blocked - r.blocked:

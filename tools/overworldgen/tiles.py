@@ -225,3 +225,13 @@ def ash():
                    for _ in range(5))
     glow = '<circle cx="%d" cy="%d" r="2.4" style="fill:#ff8a2a"/>' % (rnd.randint(20, 108), rnd.randint(12, 52))
     return '<rect x="-8" y="-8" width="%d" height="%d" style="fill:#74625e"/>%s%s' % (TW + 16, TH + 16, grit, glow)
+
+
+def chasm(variant):
+    """The Windy Chasm's depths: a dark drop with a wisp of wind blowing across it."""
+    rnd = random.Random(40 + variant)
+    y = rnd.randint(16, 48)
+    wisp = ('<path d="M %d %d q 18 -8 36 0 t 36 0" style="fill:none;stroke:#6a5e66;stroke-width:3;'
+            'stroke-linecap:round;opacity:0.7"/>' % (rnd.randint(6, 40), y)) if variant else ""
+    return ('<rect x="-8" y="-8" width="%d" height="%d" style="fill:#2b2326"/>'
+            '<rect x="-8" y="20" width="%d" height="16" style="fill:#332a2e"/>%s' % (TW + 16, TH + 16, TW + 16, wisp))
