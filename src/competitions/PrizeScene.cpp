@@ -184,7 +184,7 @@ void BuildPrize(eng::Engine& e) {
     eng::Object& canvas = *screen.canvas;
     prize->instructions = kit::Label(&canvas, "Label", "", 64, {0, -430}, {1400, 110}, palette::white);
     Prize* chestRef = prize;
-    ButtonDL* next = kit::Button(&canvas, "next", {0, -430}, {420, 130}, [chestRef] { chestRef->Next(); },
+    ButtonDL* next = kit::Button(&canvas, "NEXT", {0, -430}, {420, 130}, [chestRef] { chestRef->Next(); },
                                  {.pulse = true, .firstSelection = true});
     prize->nextButton = &next->GetObject();
     prize->nextButton->SetActive(false);

@@ -87,6 +87,9 @@ class Race : public eng::Behaviour, public RaceState {
 
     // Scene fields.
     eng::Ref<eng::Text> tapToRush, raceEnding, position;
+    std::vector<eng::Ref<eng::Text>> hudCaptions;
+    // The colour the words over the course take: ink, or white under a dark sky.
+    static eng::Color HudInk(eng::Color sky);
     eng::ObjectRef raceEndingObject;
     eng::Ref<eng::Image> energyBar, energyBar2, energyBarB, energyBarB2;
     eng::ObjectRef consumables;

@@ -155,7 +155,7 @@ void RaceResults::Retry() {
 }
 
 void RaceResults::HideRetryButton() {
-    if (continueText) continueText->text = "continue";
+    if (continueText) continueText->text = "CONTINUE";
     if (retryButton) retryButton->SetActive(false);
 }
 

@@ -109,11 +109,11 @@ void BuildRaceResults(eng::Engine& e) {
 
     RaceResults* results = controller;
     // In the screen's lower corners, below the podium's ducks on every shape.
-    ButtonDL* next = kit::Button(&canvas, "leave", {-320, 100}, {460, 130},
+    ButtonDL* next = kit::Button(&canvas, "LEAVE", {-320, 100}, {460, 130},
                                  [results] { results->Continue(); }, {.pulse = true, .firstSelection = true});
     kit::RectOf(&next->GetObject())->SetAnchors({1, 0}, {1, 0});
     controller->continueText = next->GetObject().GetInChildren<eng::Text>();
-    ButtonDL* retry = kit::Button(&canvas, "retry", {320, 100}, {460, 130}, [results] { results->Retry(); },
+    ButtonDL* retry = kit::Button(&canvas, "RETRY", {320, 100}, {460, 130}, [results] { results->Retry(); },
                                   {.background = palette::teal});
     kit::RectOf(&retry->GetObject())->SetAnchors({0, 0}, {0, 0});
     controller->retryButton = &retry->GetObject();

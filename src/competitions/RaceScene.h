@@ -1,5 +1,7 @@
 #pragma once
 // Builders of the race scene's parts, shared by the scene, its tests and the benchmark.
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/ScreenSetup.h"
@@ -15,6 +17,7 @@ RaceVavo* BuildRacer(eng::Engine& engine, bool isPlayer);
 // sleep notice.
 struct RaceScreen {
     eng::Ref<eng::Text> tapToRush, raceEnding, position;
+    std::vector<eng::Ref<eng::Text>> captions;  // the bars' names
     eng::ObjectRef raceEndingObject, countdown, quitButton, sleepMessage;
     eng::Ref<eng::Image> energyBar, energyBar2, energyBarB, energyBarB2;
     eng::Vec2 pauseBottomLeft, pauseTopRight;  // viewport rectangle of the corner buttons

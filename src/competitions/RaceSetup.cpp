@@ -11,6 +11,7 @@
 #include "competitions/Tournament.h"
 #include "core/input/Input2.h"
 #include "core/ui/Message.h"
+#include "core/ui/Palette.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/StateResets.h"
@@ -62,6 +63,11 @@ void Race::Awake() {
     LoadRace();
 }
 
+eng::Color Race::HudInk(eng::Color sky) {
+    const float luminance = 0.2126f * sky.r + 0.7152f * sky.g + 0.0722f * sky.b;
+    return luminance < 0.4f ? palette::white : palette::ink;
+}
+
 void Race::SetAreaGraphics() {
     const Area* area = nullptr;
     for (const Area& a : areas)
@@ -85,6 +91,12 @@ void Race::SetAreaGraphics() {
     show(midground.Get(), area->mg);
     show(farground.Get(), area->far);
     if (eng::Camera* camera = eng::Camera::Main()) camera->backgroundColor = area->sky;
+    const eng::Color ink = HudInk(area->sky);
+    auto recolour = [&ink](eng::Text* text) {
+        if (text) text->color = ink.WithAlpha(text->color.a);  // the rush prompt fades by its alpha
+    };
+    for (const auto& caption : hudCaptions) recolour(caption.Get());
+    for (eng::Text* text : {tapToRush.Get(), raceEnding.Get(), position.Get()}) recolour(text);
     resultsBackgroundSprite = area->bg;
     resultsMidgroundSprite = area->mg;
     resultsTerrainMaterial = area->resultsTerrain;

@@ -33,6 +33,7 @@ void CallRace(void (Race::*method)()) {
 
 void RaceScreen::Apply(Race& race) const {
     race.tapToRush = tapToRush;
+    race.hudCaptions = captions;
     race.raceEnding = raceEnding;
     race.position = position;
     race.raceEndingObject = raceEndingObject;
@@ -63,9 +64,10 @@ RaceScreen BuildRaceScreen(eng::Engine& e, const eng::ScreenSetup& screen) {
     eng::Object* rushStrip = strip("Rush Bar", -30);
     out.energyBarB = Bar(rushStrip, "Rush", palette::white.WithAlpha(0.5f));
     out.energyBarB2 = Bar(rushStrip, "Rush Over", palette::white.WithAlpha(0.35f));
-    Label(energyStrip, "Caption", "ENERGY", 30, {-310, 0}, {150, 40}, palette::ink,
-          eng::TextAnchor::MiddleLeft);
-    Label(rushStrip, "Caption", "RUSH", 30, {-310, 0}, {150, 40}, palette::ink, eng::TextAnchor::MiddleLeft);
+    out.captions = {Label(energyStrip, "Caption", "ENERGY", 30, {-310, 0}, {150, 40}, palette::ink,
+                          eng::TextAnchor::MiddleLeft),
+                    Label(rushStrip, "Caption", "RUSH", 30, {-310, 0}, {150, 40}, palette::ink,
+                          eng::TextAnchor::MiddleLeft)};
 
     out.position = Label(Corner(canvas, "Place", {1, 1}, {-200, -30}, {300, 150}), "Text",
                          "1<size=50>st</size>", 110, {0, 0}, {300, 150}, palette::ink);

@@ -219,11 +219,13 @@ void Tournament::SelectFirstIn(eng::Object* panel) {
 }
 
 void Tournament::StartButton() {
-    MainMenu();
+    if (sliding_) return;
+    Slide(introAnimation, false, [this] { MainMenu(); });
 }
 
 void Tournament::MainMenu() {
     ShowOnly(menu);
+    Slide(menuAnimation, true);
     // The gamepad lands on the next round still to win.
     if (!GetProgress(0))
         SelectLater(raceButton);
@@ -241,42 +243,59 @@ void Tournament::SelectLater(eng::Object* control) {
 }
 
 void Tournament::RaceButton() {
-    if (GetProgress(0)) return;
-    RaceMenu();
+    if (GetProgress(0) || sliding_) return;
+    Slide(menuAnimation, false, [this] { RaceMenu(); });
 }
 
 void Tournament::BattleButton() {
-    if (GetProgress(1)) return;
-    BattleMenu();
+    if (GetProgress(1) || sliding_) return;
+    Slide(menuAnimation, false, [this] { BattleMenu(); });
 }
 
 void Tournament::ChampionButton() {
-    if (!GetProgress(0) || !GetProgress(1) || GetProgress(2)) return;
-    ChampionMenu();
+    if (!GetProgress(0) || !GetProgress(1) || GetProgress(2) || sliding_) return;
+    Slide(menuAnimation, false, [this] { ChampionMenu(); });
 }
 
 void Tournament::RaceMenu() {
     battle = false;
     SetupStandings();
     ShowOnly(standingsPanel);
+    Slide(standingsAnimation, true);
 }
 
 void Tournament::BattleMenu() {
     battle = true;
     SetupStandings();
     ShowOnly(standingsPanel);
+    Slide(standingsAnimation, true);
 }
 
 void Tournament::ChampionMenu() {
     ShowOnly(championMenu);
+    Slide(championAnimation, true);
     SelectFirstIn(championMenu);
 }
 
 void Tournament::GiveUpButton() {
-    GiveUp();
+    if (sliding_) return;
+    Slide(standingsAnimation, false, [this] { GiveUp(); });
 }
 void Tournament::BackButton() {
-    GiveUp();
+    if (sliding_) return;
+    Slide(championAnimation, false, [this] { GiveUp(); });
+}
+
+void Tournament::Slide(UIAnimationGroup& group, bool in, std::function<void()> then) {
+    if (!in) sliding_ = true;
+    // The routine lives on this behaviour, so `this` outlives it.
+    StartRoutine(group.Animate(
+        in,
+        [this, in, then = std::move(then)] {
+            if (!in) sliding_ = false;
+            if (then) then();
+        },
+        false));
 }
 
 void Tournament::GiveUp() {

@@ -3,11 +3,13 @@
 // bracket and the champion round, the standings between rounds and the champion panel. The statics
 // of TournamentState carry a tournament across the race, battle and results scenes.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "competitions/TournamentState.h"
 #include "competitions/TournamentVenue.h"
+#include "core/tween/UIAnimationGroup.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Color.h"
@@ -84,6 +86,8 @@ class Tournament : public eng::Behaviour, public TournamentState {
     eng::Text* quitLabel = nullptr;
     AvatarGenerator* championPortrait = nullptr;  // the champion, full length
     eng::Color inactiveColour{0.55f, 0.6f, 0.7f, 1};
+    // Each panel slides in from the right and out to the left; a step after a slide-out waits for it.
+    UIAnimationGroup introAnimation, menuAnimation, standingsAnimation, championAnimation;
     std::array<Standing, 5> standings{};
     // The bracket: a portrait per entrant in its slot, the slot's knocked-out mark, the lines of
     // the three rounds and where winners move.
@@ -115,9 +119,15 @@ class Tournament : public eng::Behaviour, public TournamentState {
     void PopulateLeaderboard();
     void PopulateBrackets();
 
+    // True while a panel slides out: the buttons wait for it.
+    bool Sliding() const { return sliding_; }
+
   private:
     void ShowOnly(eng::Object* panel);
+    // Slides the group in or out and runs `then` once it is over.
+    void Slide(UIAnimationGroup& group, bool in, std::function<void()> then = nullptr);
     void SelectFirstIn(eng::Object* panel);
     void SelectLater(eng::Object* control);
     void Kill(int entrant);
+    bool sliding_ = false;
 };

@@ -73,7 +73,7 @@ void BuildTournamentResults(eng::Engine& e) {
 
     TournamentResults* results = show;
     ButtonDL* next =
-        kit::Button(canvas, "continue", {640, -440}, {460, 130}, [results] { results->Continue(); },
+        kit::Button(canvas, "CONTINUE", {640, -440}, {460, 130}, [results] { results->Continue(); },
                     {.background = palette::go, .pulse = true, .firstSelection = true});
     show->continueButton = &next->GetObject();
 

@@ -159,7 +159,7 @@ void BuildStandings(Tournament& t, eng::Object* canvas) {
     BuildBracket(t, inner);
     Tournament* hub = &t;
     for (int k = 0; k < 3; ++k) {
-        ButtonDL* b = kit::Button(t.standingsPanel, "round " + std::to_string(k + 1), {640, 230 - 170.0f * k},
+        ButtonDL* b = kit::Button(t.standingsPanel, "ROUND " + std::to_string(k + 1), {640, 230 - 170.0f * k},
                                   {420, 140}, [hub, k] { hub->StandingsButton(k); },
                                   {.background = palette::go, .fontSize = 54});
         t.roundButtons[static_cast<size_t>(k)] = &b->GetObject();
@@ -196,6 +196,11 @@ void BuildTournament(eng::Engine& e) {
     BuildMenu(*hub, canvas);
     BuildStandings(*hub, canvas);
     BuildChampion(*hub, canvas);
+    using P = UIAnimationGroup::Position;
+    hub->introAnimation.animations = {{hub->intro, P::right, P::left}};
+    hub->menuAnimation.animations = {{hub->menu, P::right, P::left}};
+    hub->standingsAnimation.animations = {{hub->standingsPanel, P::right, P::left}};
+    hub->championAnimation.animations = {{hub->championMenu, P::right, P::left}};
 }
 }  // namespace
 

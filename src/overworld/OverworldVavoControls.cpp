@@ -27,6 +27,13 @@ eng::Vec2 PointerWorld() {
     return cam ? cam->ScreenToWorldPoint(eng::Vec3(screen, 0)).xy() : screen;
 }
 
+// A click anywhere on a character's figure, from its feet to its head: the character blocks its
+// point, so a click there from beside it is a talk, never a walk that bumps into it.
+bool OnFigure(eng::Vec2 click, eng::Vec2 feet) {
+    const eng::Vec2 d = click - feet;
+    return std::fabs(d.x) < 0.5f && d.y > -0.25f && d.y < 0.85f;
+}
+
 // The minimap covers the right of the screen outdoors once the menu has been opened.
 bool MiniMapShows(const OverworldVavo& duck) {
     return duck.GetObject().Position().y > -5 && SaveData::currentSaveProfile.openedMenu;
@@ -102,8 +109,7 @@ eng::Routine OverworldVavo::MoveNextFrame() {
     const bool rightHalf = input.MousePosition().x > input.ScreenWidth() / 2.0f;
     if (!((rightHalf && !MiniMapShows(*this)) || (!MouseIsInNonClickableArea() && !stopped))) co_return;
     mouseClickPosition = PointerWorld();
-    if (nearbyNPC &&
-        NearBoth(mouseClickPosition, nearbyNPC->GetObject().Position().xy() + eng::Vec2{0, 0.5f}, 0.1f)) {
+    if (nearbyNPC && OnFigure(mouseClickPosition, nearbyNPC->GetObject().Position().xy())) {
         eng::Log::Info("Detected NPC click");
         co_return;
     }

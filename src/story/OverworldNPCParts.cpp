@@ -1,7 +1,7 @@
 // The overworld part that stands the region's NPCs on the map, and the one character builder the
 // rooms' keepers and trainers share: a drawn duck at the overworld's scale and the NPC behaviour
-// of its role. Characters do not block the grid: the guide's first figure stands on the Nest's
-// road until its walk-off sequence exists.
+// of its role. Every character blocks its own grid point, so the duck walks round it and stops
+// beside it to talk rather than on it.
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -39,6 +39,8 @@ bool StandsForGood(int id) {
     return id == Vozez::kNpcId || id == Overworld::kSecondGuide;
 }
 constexpr int kRopeBridgeBlocker = 78;
+// Narrower than a cell and lower than a row: steps beside the character pass, steps onto it do not.
+constexpr eng::Vec2 kOwnPoint{0.9f, 0.4f};
 constexpr const char* kControllerPath = "Animations/Overworld/OverworldVavo.controller.json";
 
 void BuildNPCs(eng::Engine& e) {
@@ -134,6 +136,8 @@ NPC* OverworldNPCs::Create(eng::Engine& e, const Placement& p, eng::Object* pare
         o->AddBehaviour<JumpingBlockerVavo>()->pos = {p.position, p.position};
         auto* box = o->AddBehaviour<eng::BoxCollider2D>();
         box->SetSize({3.5f, 0.45f});
+    } else {
+        o->AddBehaviour<eng::BoxCollider2D>()->SetSize(kOwnPoint);
     }
     o->AddBehaviour<DepthByRow>();
     o->SetActive(true);

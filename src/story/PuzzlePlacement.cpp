@@ -54,9 +54,7 @@ NPC* Keeper(eng::Engine& e, const PuzzleLayout& l, eng::Vec2 at, eng::Object* pa
     p.zone = l.zone;
     p.position = eng::Vec3(at, 0);
     p.look = l.keeperLook;
-    NPC* npc = OverworldNPCs::Create(e, p, parent);
-    if (npc) Solid(&npc->GetObject());
-    return npc;
+    return OverworldNPCs::Create(e, p, parent);  // a character blocks its own point
 }
 
 void Walls(eng::Engine& e, const PuzzleLayout& l, eng::Object* root, const char* look) {

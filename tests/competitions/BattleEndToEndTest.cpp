@@ -51,6 +51,15 @@ TEST_F(BattleEndToEndTest, BeatingAChallengerOpensTheChest) {
     Click(kFightButton, 5);
     ASSERT_TRUE(world.StepUntil([&] { return b->go; }, 400)) << "the panel's button starts the intro";
     KeepTapping(17, 2 * kMinute);
+    // The knock-out is shown on the battle itself before the wipe takes the scene away.
+    ASSERT_TRUE(world.StepUntil([&] { return b->ko && b->ko->ActiveInHierarchy(); }, 2 * kMinute));
+    int shown = 0;
+    while (world->ActiveSceneName() == "Battle" && !Transition::isTransitioning && shown < 600) {
+        EXPECT_TRUE(b->ko->ActiveInHierarchy()) << "the sign stays up until the wipe";
+        world.Step(1);
+        ++shown;
+    }
+    EXPECT_GE(shown, 100) << "the knock-out is on screen for most of two seconds";
     ASSERT_TRUE(Arrives("Prize", 2 * kMinute));
     EXPECT_EQ(SaveData::currentSaveProfile.npcProgress[13], 2);
     ASSERT_EQ(Overworld::currentPrizes.size(), 2u);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "RaceFixture.h"
+#include "core/ui/Palette.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/data/AssetStore.h"
 #include "engine/data/JsonCodec.h"
@@ -81,8 +82,10 @@ TEST_F(RaceContentTest, EveryAreaTheRaceCanNameHasALook) {
         for (const std::string& sprite : {a->far, a->background, a->midground})
             EXPECT_NE(eng::Sprites::Load(sprite), nullptr) << sprite;
     }
-    for (Race::AreaType t : {Race::AreaType::grasslands, Race::AreaType::forest, Race::AreaType::lagoon})
-        EXPECT_TRUE(types.count(static_cast<int>(t)));
+    for (int t = 0; t <= static_cast<int>(Race::AreaType::final); ++t) EXPECT_TRUE(types.count(t)) << t;
+    // The words over the course stay readable: white under the cave's dark sky, ink elsewhere.
+    for (const auto& a : looks)
+        EXPECT_EQ(Race::HudInk(a->sky) == palette::white, a->areaType == Race::AreaType::cave) << a->name;
 }
 
 TEST_F(RaceContentTest, ADuckWithNoSkillsFinishesEveryCourse) {

@@ -31,7 +31,7 @@ TEST_F(RaceResultsTest, SecondOfThreeCountsALossAndOffersARetry) {
     RaceResults* results = Show({Rival(1), Player(), Rival(2)});
     EXPECT_EQ(results->results->text, "You finished in 2<size=50>nd</size> place");
     EXPECT_TRUE(results->retryButton->ActiveSelf());
-    EXPECT_EQ(results->continueText->text, "leave");
+    EXPECT_EQ(results->continueText->text, "LEAVE");
     EXPECT_FALSE(RaceResults::playerWonLastRace);
     EXPECT_EQ(Overworld::lossesInARow, 3);
     EXPECT_EQ(SaveData::currentSaveProfile.npcProgress[kSprinterSal], 0);
@@ -59,7 +59,7 @@ TEST_F(RaceResultsTest, AWonNpcRaceMarksTheNpcBeatenAndAddsTheRaceItem) {
     EXPECT_EQ(Overworld::currentPrizes[1].itemId, RaceResults::kRaceWonItem);
     EXPECT_EQ(salsOwn.size(), 1u) << "the NPC keeps its own list";
     EXPECT_FALSE(results->retryButton->ActiveSelf());
-    EXPECT_EQ(results->continueText->text, "continue");
+    EXPECT_EQ(results->continueText->text, "CONTINUE");
     EXPECT_EQ(MusicTarget(), "Winner");
 
     results->Continue();
@@ -215,7 +215,7 @@ TEST_F(RaceResultsTest, TheBackdropFollowsTheRaceArea) {
 }
 
 // The way on is the cursor's default: the keyboard's Enter and a pad's A leave the results alone,
-// the first press showing the focus on "leave" and the second pressing it.
+// the first press showing the focus on "LEAVE" and the second pressing it.
 class RaceResultsNoPointer : public RaceResultsTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(RaceResultsNoPointer, TheConfirmAloneLeavesTheResults) {

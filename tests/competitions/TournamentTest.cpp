@@ -27,6 +27,7 @@ class TournamentTest : public race_test::RaceTest {
         profile.name = "Puddles";
     }
     // The hub as a scene change would open it, past its first frames.
+    static constexpr int kSlide = 40;  // frames for a panel to slide out and the next to come in
     Tournament* Hub() {
         world.LoadScene("Tournament");
         world.Step(2);
@@ -149,7 +150,10 @@ TEST_F(TournamentTest, TheBracketSendsThePlayerAgainstEntrantsOneThreeAndSevenAn
         RaceResults::playerWonLastRace = true;
         Tournament* hub = Hub();
         ASSERT_NE(hub, nullptr);
-        if (round == 0) hub->BattleButton();
+        if (round == 0) {
+            hub->BattleButton();
+            world.Step(kSlide);
+        }
         ASSERT_EQ(Tournament::currentRound, round);
         ASSERT_TRUE(hub->battleLeaderboard->ActiveSelf());
         EXPECT_EQ(hub->standingsTitle->text, "battle tournament");
@@ -181,8 +185,10 @@ TEST_F(TournamentTest, ALostChampionAttemptLeavesNothingBehindForTheNextLeagueRa
     flags = {true, true, false};
     Tournament* hub = Hub();
     hub->StartButton();
+    world.Step(kSlide);
     EXPECT_FALSE(hub->championPadlock->ActiveSelf());
     hub->ChampionButton();
+    world.Step(kSlide);
     ASSERT_TRUE(hub->championMenu->ActiveSelf());
     EXPECT_EQ(hub->championName->text, "MAYOR");
     hub->ChampionStartButton();
@@ -211,12 +217,37 @@ TEST_F(TournamentTest, ALostChampionAttemptLeavesNothingBehindForTheNextLeagueRa
     flags = {false, false, false};
     hub = Hub();
     hub->RaceButton();
+    world.Step(kSlide);
     hub->StandingsButton(0);
     ASSERT_TRUE(Arrives("Race"));
     EXPECT_FALSE(Race::FinishRuleHolds(2, 0, Tournament::inTournament, Tournament::facingChampion));
     EXPECT_TRUE(Race::FinishRuleHolds(5, 0, Tournament::inTournament, Tournament::facingChampion));
     RaceResults::playerWonLastRace = true;
     EXPECT_EQ(RaceResults::NextScene(), "Tournament") << "not into a battle against a stale champion";
+}
+
+TEST_F(TournamentTest, PanelsSlideInTurnAndAPressWhileOneLeavesIsIgnored) {
+    StandIns();
+    Tournament* hub = Hub();
+    const eng::Vec2 rest = hub->menu->Get<eng::RectTransform>()->anchoredPosition;
+    hub->StartButton();
+    hub->RaceButton();  // the intro is still leaving: ignored
+    EXPECT_TRUE(hub->Sliding());
+    world.Step(kSlide);
+    EXPECT_FALSE(hub->Sliding());
+    EXPECT_TRUE(hub->menu->ActiveSelf());
+    EXPECT_FALSE(hub->intro->ActiveSelf());
+    EXPECT_FALSE(hub->standingsPanel->ActiveSelf());
+    EXPECT_EQ(hub->menu->Get<eng::RectTransform>()->anchoredPosition, rest) << "the menu came to rest";
+
+    hub->RaceButton();
+    world.Step(3);
+    EXPECT_NE(hub->menu->Get<eng::RectTransform>()->anchoredPosition, rest) << "the menu is leaving";
+    hub->BattleButton();  // ignored: the race was chosen
+    world.Step(kSlide);
+    EXPECT_TRUE(hub->standingsPanel->ActiveSelf());
+    EXPECT_FALSE(Tournament::battle);
+    EXPECT_TRUE(hub->raceLeaderboard->ActiveSelf());
 }
 
 TEST_F(TournamentTest, GivingUpAndBackingOutResetTheRoundAndQuittingStepsTheDuckOffTheDoorstep) {
@@ -228,6 +259,7 @@ TEST_F(TournamentTest, GivingUpAndBackingOutResetTheRoundAndQuittingStepsTheDuck
     Tournament* hub = Hub();
     EXPECT_EQ(profile.overworldPosition, eng::Vec3(0, 6, 0)) << "Egg Island's return point";
     hub->GiveUpButton();
+    world.Step(kSlide);
     EXPECT_EQ(Tournament::currentRound, 0);
     EXPECT_EQ(Tournament::currentPoints, (std::array<int, 5>{}));
     EXPECT_TRUE(hub->menu->ActiveSelf());
@@ -347,9 +379,11 @@ class TournamentEndToEndTest : public TournamentTest {
     TournamentEndToEndTest() { eng::Settings::Get().Override("hosts.tips", ""); }
     ~TournamentEndToEndTest() override { eng::Settings::Get().ClearOverrides(); }
     // Steps a little, then presses Space on whatever the keyboard cursor is on.
+    // Waits for the cursor, presses, and lets the panels slide.
     void Confirm() {
         world.StepSeconds(0.6f);
         Press(eng::Key::Space);
+        world.StepSeconds(0.6f);
     }
     // The player over the line first, then the field in start order.
     void WinTheRace() {

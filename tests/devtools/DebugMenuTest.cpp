@@ -75,6 +75,18 @@ TEST_F(DebugMenuTest, ButtonsFillColumnsOfThirteenAndTakeTheirSkillsPastel) {
         EXPECT_NEAR(got.b, c.colour.b, 1e-5) << c.scene;
         EXPECT_NEAR(got.a, 1, 1e-5) << c.scene;
     }
+
+    // The state colours: halfway to white hovered, a quarter to black pressed, gone when disabled.
+    const eng::ColorBlock block = DebugMenu::SceneButtonColours({0.8f, 0.4f, 0.2f, 1});
+    EXPECT_EQ(block.normalColor, (eng::Color{0.8f, 0.4f, 0.2f, 1}));
+    EXPECT_EQ(block.selectedColor, block.normalColor);
+    EXPECT_NEAR(block.highlightedColor.r, 0.9f, 1e-5);
+    EXPECT_NEAR(block.highlightedColor.b, 0.6f, 1e-5);
+    EXPECT_NEAR(block.pressedColor.r, 0.6f, 1e-5);
+    EXPECT_NEAR(block.pressedColor.g, 0.3f, 1e-5);
+    EXPECT_NEAR(block.pressedColor.a, 1, 1e-5);
+    EXPECT_EQ(block.disabledColor, (eng::Color{0, 0, 0, 0}));
+    EXPECT_FLOAT_EQ(block.fadeDuration, 0.1f);
 }
 
 TEST_F(DebugMenuTest, TheTypedCodeOpensThePageEvenAfterOtherLettersAndAPasteNeedsTrimming) {

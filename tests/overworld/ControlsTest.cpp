@@ -6,20 +6,7 @@ namespace {
 
 using Moves = std::vector<std::string>;
 
-class ControlsTest : public OverworldTest {
-  protected:
-    // The pointer at a world point, through the main camera.
-    void PointAt(eng::Vec2 point) {
-        eng::Vec3 screen = eng::Camera::Main()->WorldToScreenPoint(eng::Vec3(point, 0));
-        input->Push(eng::InputEvent::MouseMove(screen.xy()));
-    }
-    void Click(eng::Vec2 point) {
-        PointAt(point);
-        input->Push(eng::InputEvent::MouseDown(0));
-        world.Step(1);
-        input->Push(eng::InputEvent::MouseUp(0));
-    }
-};
+using ControlsTest = OverworldTest;
 
 TEST_F(ControlsTest, HoldingADirectionWalksTileAfterTile) {
     Duck();

@@ -91,6 +91,17 @@ class OverworldTest : public ::testing::Test {
             if (line.text.find(text) != std::string::npos) ++n;
         return n;
     }
+    // The pointer at a world point, through the main camera.
+    void PointAt(eng::Vec2 point) {
+        eng::Vec3 screen = eng::Camera::Main()->WorldToScreenPoint(eng::Vec3(point, 0));
+        input->Push(eng::InputEvent::MouseMove(screen.xy()));
+    }
+    void Click(eng::Vec2 point) {
+        PointAt(point);
+        input->Push(eng::InputEvent::MouseDown(0));
+        world.Step(1);
+        input->Push(eng::InputEvent::MouseUp(0));
+    }
     void Press(eng::Key key) { input->Push(eng::InputEvent::KeyDown(key)); }
     void Release(eng::Key key) { input->Push(eng::InputEvent::KeyUp(key)); }
     eng::Vec2 At() const { return duck->GetObject().Position().xy(); }

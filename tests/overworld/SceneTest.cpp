@@ -32,6 +32,11 @@ TEST_F(OverworldScene, ANewProfileWalksOutOfTheNestAndAcrossTheStartArea) {
     EXPECT_TRUE(duck->OnPath());
     EXPECT_TRUE(VavoAnimation::overworldOnPath());
 
+    // The guide stands on the road at (-10, -17): the duck steps up round her.
+    ASSERT_TRUE(Walk(eng::Key::D, [](eng::Vec2 p) { return p.x >= -11; })) << At().x << ", " << At().y;
+    ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= -16.5f; })) << At().x << ", " << At().y;
+    ASSERT_TRUE(Walk(eng::Key::D, [](eng::Vec2 p) { return p.x >= -9; })) << At().x << ", " << At().y;
+    ASSERT_TRUE(Walk(eng::Key::S, [](eng::Vec2 p) { return p.y <= -17; })) << At().x << ", " << At().y;
     ASSERT_TRUE(Walk(eng::Key::D, [](eng::Vec2 p) { return p.x >= 18; })) << At().x << ", " << At().y;
     // The gate moves the duck under a spotlight wipe.
     ASSERT_TRUE(world.StepUntil([&] { return At() == eng::Vec2(0, -3); }, 240))

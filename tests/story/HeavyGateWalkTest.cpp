@@ -75,9 +75,11 @@ TEST_F(HeavyGateWalk, OverTheWestBridgeToTheHeavyGateWhichOpensForAStrongDuck) {
     EXPECT_EQ(At(), eng::Vec2(-14, 22));
     EXPECT_TRUE(Shown("Ways/West Bridge/Broken Bridge"));
 
-    ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -40; })) << At().x << ", " << At().y;
-    ASSERT_TRUE(Walk(eng::Key::S, [](eng::Vec2 p) { return p.y <= 8; })) << At().x << ", " << At().y;
+    // Round the people who stand on their points: Scrapper Sue at (-40, 12), Postie Pip at (-44, 8).
+    ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -41; })) << At().x << ", " << At().y;
+    ASSERT_TRUE(Walk(eng::Key::S, [](eng::Vec2 p) { return p.y <= 8.5f; })) << At().x << ", " << At().y;
     ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -60; })) << At().x << ", " << At().y;
+    ASSERT_TRUE(Walk(eng::Key::S, [](eng::Vec2 p) { return p.y <= 8; })) << At().x << ", " << At().y;
     ReadBox();  // the gate's keeper may greet the duck on the way
     EXPECT_FALSE(Walk(
         eng::Key::A, [](eng::Vec2 p) { return p.x <= -64; }, 400))

@@ -2,6 +2,8 @@
 // hand-over into the race and battle statics when it opens the big box.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "../engine/TempFolder.h"
 #include "../overworld/OverworldFixture.h"
 #include "competitions/Battle.h"
@@ -164,6 +166,73 @@ TEST_F(NPCTest, NoDialogueOnlyLogs) {
     Talk();
     EXPECT_TRUE(Logged("ERROR - no dialogue found for NPC 298"));
     EXPECT_FALSE(BigDialogue::showing);
+}
+
+// A character holds its own grid point: the duck bumps stepping into it, a walk to it ends beside
+// it (close enough to talk), and a walk past goes round it; the two ducks never share a point.
+TEST_F(NPCTest, ACharacterBlocksItsOwnPoint) {
+    struct Approach {
+        const char* name;
+        eng::Vec2 duckAt, npcAt;
+        std::optional<eng::Key> step;  // a direction press, or else a walk to `target`
+        eng::Vec2 target;
+        std::optional<eng::Vec2> endsAt;  // none: anywhere beside the character
+    };
+    const Approach table[] = {
+        {"a step into it bumps", {0, 0}, {1, 0}, eng::Key::D, {}, eng::Vec2{0, 0}},
+        {"a step down into it bumps", {0, 0}, {0, -0.5f}, eng::Key::S, {}, eng::Vec2{0, 0}},
+        {"a walk to it stops beside it", {-3, 0}, {1, 0}, std::nullopt, {1, 0}, std::nullopt},
+        {"a walk past goes round it", {-2, 0}, {0, 0}, std::nullopt, {2, 0}, eng::Vec2{2, 0}},
+    };
+    Fill("Path", {-5, -3}, {5, 3});
+    for (const Approach& row : table) {
+        SCOPED_TRACE(row.name);
+        Duck(row.duckAt);
+        NPC* npc = Place(20, row.npcAt, Make<Dialogue>(20, {"Hello!"}));
+        physics->SyncTransforms();
+        world.Step(2);
+        bool stacked = false;
+        const auto watch = [&] {
+            stacked |= (At() - row.npcAt).Length() < 0.5f;
+            return false;
+        };
+        if (row.step) {
+            Press(*row.step);
+            world.StepUntil(watch, 40);
+            Release(*row.step);
+        } else {
+            duck->animationInstructions = duck->GetInstructionsToPoint(eng::Vec3(row.target, 0));
+            ASSERT_FALSE(duck->animationInstructions.empty());
+        }
+        world.StepUntil([&] { return watch() || duck->animationInstructions.empty(); }, 900);
+        world.Step(10);
+        EXPECT_FALSE(stacked) << "the duck never stood on the character";
+        if (row.endsAt)
+            EXPECT_EQ(At(), *row.endsAt);
+        else
+            EXPECT_EQ(duck->nearbyNPC, npc) << "it stopped close enough to talk";
+        eng::Destroy(&npc->GetObject());
+        eng::Destroy(&duck->GetObject());
+        world.Step(1);
+    }
+}
+
+// Beside a character, a click anywhere on its figure is a talk: the duck neither walks nor bumps.
+TEST_F(NPCTest, AClickOnANearbyCharacterIsATalkNotABump) {
+    Fill("Path", {-3, -2}, {3, 2});
+    Duck({0, 0});
+    Place(20, {1, 0}, Make<Dialogue>(20, {}));  // a bubble only, so each click is heard
+    world.Step(40);
+    int clicks = 0;
+    for (eng::Vec2 at : {eng::Vec2{1.1f, 0.05f}, eng::Vec2{0.9f, 0.6f}}) {
+        SCOPED_TRACE(at.y);
+        Click(at);
+        world.Step(20);
+        EXPECT_EQ(Logged("Detected NPC click"), ++clicks);
+        EXPECT_EQ(At(), eng::Vec2(0, 0));
+        EXPECT_EQ(Logged("STOP B"), 0) << "no bump into the character";
+        EXPECT_TRUE(duck->animationInstructions.empty());
+    }
 }
 
 TEST_F(NPCTest, AnAutoSpeakNPCStopsAWalkingDuckOnce) {

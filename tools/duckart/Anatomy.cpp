@@ -47,13 +47,14 @@ Anatomy SideAnatomy(bool overworld) {
         a.waistY = -0.55;
         a.bottomY = -1.8;
     } else {
-        a.torso = Ellipse({-0.25, -0.45}, 1.32, 0.98);
-        a.tail = Tube(Quad({-1.35, -0.36}, {-1.76, -0.3}, {-1.96, 0.14}), 0.38, 0.1);
-        a.wings = SmoothUnion(Ellipse({-0.3, -0.4}, 0.68, 0.42, -10),
-                              Tube(Quad({-0.66, -0.3}, {-1.0, -0.2}, {-1.25, -0.02}), 0.27, 0.06), 0.2);
+        // As deep as the top-down front view: turning to walk sideways must not grow the duck.
+        a.torso = Ellipse({-0.22, -0.28}, 1.3, 0.7);
+        a.tail = Tube(Quad({-1.3, -0.22}, {-1.7, -0.14}, {-1.9, 0.26}), 0.34, 0.09);
+        a.wings = SmoothUnion(Ellipse({-0.3, -0.26}, 0.64, 0.36, -10),
+                              Tube(Quad({-0.64, -0.18}, {-0.96, -0.08}, {-1.2, 0.08}), 0.24, 0.05), 0.2);
         a.neckY = 0.05;
-        a.waistY = -0.4;
-        a.bottomY = -1.43;
+        a.waistY = -0.35;
+        a.bottomY = -0.98;
     }
     const Shape merged = SmoothUnion(SmoothUnion(a.head, a.torso, 0.45), a.tail, 0.3);
     a.silhouette = merged;

@@ -32,7 +32,7 @@ Sprite FrontBody(const Anatomy& a, bool overworld, double lift) {
 }
 
 Sprite SideBody(const Anatomy& a, bool overworld, double lift) {
-    const Vec2 shoulder = overworld ? Vec2{0.25, -0.25} : Vec2{0.35, -0.35};
+    const Vec2 shoulder = overworld ? Vec2{0.25, -0.12} : Vec2{0.35, -0.35};
     // The wing points back from the shoulder, so raising it turns it clockwise.
     lift = -lift;
     // A raised wing also rises clear of the back, so a flap reads at a glance.
@@ -42,13 +42,13 @@ Sprite SideBody(const Anatomy& a, bool overworld, double lift) {
     s.Fill(a.silhouette, kBase);
     s.Fill(a.shade, kShade);
     // A soft line where the tail feathers fold.
-    const Vec2 t0 = overworld ? Vec2{-1.62, -0.2} : Vec2{-1.5, -0.3};
+    const Vec2 t0 = overworld ? Vec2{-1.56, -0.06} : Vec2{-1.5, -0.3};
     s.Stroke(Quad(t0, t0 + Vec2{-0.2, 0.05}, t0 + Vec2{-0.3, 0.3}), kLine, kFine, 0.6);
     s.Fill(a.silhouette, "none", kLine, kOutline);
     s.Fill(wing, kBase, kLine, kDetail);
     s.Fill(Intersect(Subtract(wing, Translate(wing, {0.06, -0.1})), Offset(wing, -kDetail * 0.5)), kShade);
     // Two feather scallops toward the wing tip.
-    const Vec2 w = overworld ? Vec2{-0.62, -0.42} : Vec2{-0.55, -0.55};
+    const Vec2 w = overworld ? Vec2{-0.6, -0.27} : Vec2{-0.55, -0.55};
     const Vec2 turn = lift == 0 ? w : Rotated(w - shoulder, lift) + shoulder;
     const Vec2 d = lift == 0 ? Vec2{0, 0} : turn - w + rise;
     s.Stroke(Translated(RotatedAll(Arc({w.x, w.y + 0.12}, 0.16, 200, 290, 12), lift, w), d), kLine, kFine);

@@ -72,7 +72,7 @@ const std::vector<PoseEntry>& PoseEntries(const std::string& pose) {
         {"overworldSide",
          {P{"head", Vec2{0.12, 0.732}, -0.2}, P{"hair", Vec2{-0.117, 1.178}, -0.3},
           P{"beak", Vec2{1.44, -0.16}, -0.01}, P{"eye", Vec2{-0.1, 0.128}, -0.01},
-          P{"frontLeg", Vec2{-0.25, -1.55}, 0.4}, P{"backLeg", std::nullopt, 0, std::nullopt, false},
+          P{"frontLeg", Vec2{-0.25, -1.18}, 0.4}, P{"backLeg", std::nullopt, 0, std::nullopt, false},
           P{"frontFoot", std::nullopt, 0, 0.0}}},
     };
     auto it = poses.find(pose);

@@ -43,9 +43,11 @@ avoid.add(cell((0, 7)))
 npcs = {n["id"]: n for n in json.load(open(ROOT + "/World/npcs.json"))["npcs"]}
 
 open_cells = set()  # skill layers the walk being planned may cross
+# Characters block their own point: the route's standing characters, set by plan().
+standing = set()
 
 
-def free(c): return (c not in blocked or c in open_cells) and c not in avoid
+def free(c): return (c not in blocked or c in open_cells) and c not in avoid and c not in standing
 STEPS = [((1, 0), "D"), ((-1, 0), "A"), ((0, 1), "W"), ((0, -1), "S")]
 # Cells beside a sign or a totem pole: a duck that stops there is spoken to, so a walk that keeps
 # off them only passes through, without turning (the high band's walks).
@@ -79,7 +81,9 @@ def legs(path):
         else:
             out.append((key, b))
     return out
-def plan(start, talk, goal, skill=None):
+def plan(start, talk, goal, route, skill=None):
+    standing.clear()
+    standing.update(cell(n["position"]) for n in all_placements(route))
     open_cells.clear()
     if skill:
         open_cells.update(skill_layers[skill] - cells_of("Blockers"))
@@ -113,6 +117,9 @@ def placements(route, zones):
             if p.get("zone") in zones and p.get("route", "both") in ("both", route) and "position" in p:
                 out.append((n["id"], p["position"]))
     return out
+def all_placements(route):
+    return [p for n in npcs.values() for p in n.get("placements", [])
+            if p.get("route", "both") in ("both", route) and "position" in p]
 def emit(name, steps):
     out = ["const std::vector<Step> %s = {" % name]
     for kind, a, c in steps:
@@ -123,8 +130,8 @@ def emit(name, steps):
             out.append("    {'T', {%s, %sf}, %d}," % (x, y, a))
     out.append("};")
     return "\n".join(out)
-left = plan((-60, 8), sorted(placements("left", {4, 7, 9, 21})), (-5, 40))
-right = plan((60, 8), sorted(placements("right", {6, 10, 11, 21})), (-5, 40))
+left = plan((-60, 8), sorted(placements("left", {4, 7, 9, 21})), (-5, 40), "left")
+right = plan((60, 8), sorted(placements("right", {6, 10, 11, 21})), (-5, 40), "right")
 with open(OUT, "w") as f:
     f.write("// Written by tools/overworldgen/plan_walks.py from the map; do not edit.\n")
     f.write(emit("kLeftRoute", left) + "\n" + emit("kRightRoute", right) + "\n")
@@ -141,12 +148,13 @@ for spot in [(2, 97)] + [t["position"] for t in json.load(open(ROOT + "/World/to
     c = cell(spot)
     no_stop.update({(c[0] + d[0], c[1] + d[1]) for d, _ in STEPS})
 BARN, PLUME_WEST, CAVE_MOUTH, PICK, SHAFT = (3, 76), (-17, 104), (-45, 109.5), (-72, 118.5), (-50, 118)
-meadow = plan((0, 59), talks(35, 79), BARN)
-swim = plan(BARN, talks(80, 57, 84), PLUME_WEST, "swim")
-fly_rim = plan(BARN, talks(80), (45, 75))
+meadow = plan((0, 59), talks(35, 79), BARN, "left")
+swim = plan(BARN, talks(80, 57, 84), PLUME_WEST, "left", "swim")
+fly_rim = plan(BARN, talks(80), (45, 75), "left")
 fly_over = [("leg", "W", cell((45, 88.5)))]
-fly = plan((45, 88.5), talks(58, 81), (32, 97)) + plan((32, 97), talks(37, 48), PLUME_WEST)
-cave = plan(PLUME_WEST, [], CAVE_MOUTH) + plan(CAVE_MOUTH, talks(39, 88, 56), PICK) + plan(PICK, [], SHAFT)
+fly = plan((45, 88.5), talks(58, 81), (32, 97), "left") + plan((32, 97), talks(37, 48), PLUME_WEST, "left")
+cave = (plan(PLUME_WEST, [], CAVE_MOUTH, "left") + plan(CAVE_MOUTH, talks(39, 88, 56), PICK, "left") +
+        plan(PICK, [], SHAFT, "left"))
 HIGH = os.path.join(os.getcwd(), "tests", "overworld", "HighBandRoutes.inc")
 with open(HIGH, "w") as f:
     f.write("// Written by tools/overworldgen/plan_walks.py from the map; do not edit.\n")

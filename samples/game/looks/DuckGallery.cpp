@@ -20,6 +20,10 @@ class DuckGalleryCycler : public eng::Behaviour {
 
     void Update() override {
         timer_ += eng::Time::deltaTime();
+        // The roll is a trick in the air: one turn, then back on its feet, or a still of the
+        // gallery catches a duck lying on its side.
+        if (duck->currentAnimation == VavoGraphics::AnimationName::jumpRoll && timer_ >= kOneRoll)
+            duck->currentAnimation = VavoGraphics::AnimationName::standingSide;
         if (timer_ < interval) return;
         timer_ = 0;
         ++step;
@@ -30,6 +34,7 @@ class DuckGalleryCycler : public eng::Behaviour {
     }
 
   private:
+    static constexpr float kOneRoll = 0.6f;  // the roll clip's length
     float timer_ = 0;
 };
 
@@ -62,8 +67,10 @@ void BuildGallery(eng::Engine& engine) {
             cycler->duck = duck;
             cycler->step = row * kColumns + col;
             cycler->interval = random.Range(2.0f, 3.0f);
-            duck->currentAnimation = row == 2 ? VavoGraphics::AnimationName::standingSide
-                                              : static_cast<VavoGraphics::AnimationName>(cycler->step % 8);
+            const auto first = static_cast<VavoGraphics::AnimationName>(cycler->step % 8);
+            duck->currentAnimation = row == 2 || first == VavoGraphics::AnimationName::jumpRoll
+                                         ? VavoGraphics::AnimationName::standingSide
+                                         : first;
         }
     }
 }

@@ -122,8 +122,9 @@ ButtonDL* RaisedButton(eng::Object* parent, std::string name, std::string captio
 // cursor reaches it.
 ButtonDL* IconButton(eng::Object* parent, std::string name, std::string_view icon, eng::Vec2 position,
                      float side, float iconSide, eng::Color backing = palette::cream);
-// A flat pill button of the toolkit's own, tinted while pressed, for overlays over a game in play:
-// the gamepad cursor does not reach it and it makes no sound. The caption is its child "Label".
+// A button in the menu button's art, tinted while pressed, for overlays over a game in play: the
+// gamepad cursor does not reach it and it makes no sound. The caption is its child "Label" (ink on
+// a light fill, white otherwise).
 eng::Button* PillButton(eng::Object* parent, std::string name, std::string caption, eng::Vec2 position,
                         eng::Vec2 size, eng::Color fill, std::function<void()> onClick);
 eng::Text* CaptionOf(eng::Button* button);

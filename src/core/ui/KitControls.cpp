@@ -72,6 +72,8 @@ ButtonDL* RaisedButton(eng::Object* parent, std::string name, std::string captio
     const eng::Color face = look.face;
     const eng::Color lip{face.r * 0.72f, face.g * 0.62f, face.b * 0.6f, face.a};
     Rounded(Node(root, "Shadow", {0, -14}, {w + 8, h + 4}), palette::shadow)->raycastTarget = false;
+    // The same ink rim as the menu button's art, round the face and its lip.
+    Rounded(Node(root, "Rim", {0, -4}, {w + 10, h + 18}), palette::ink)->raycastTarget = false;
     Rounded(Node(root, "Lip", {0, -8}, size), lip)->raycastTarget = false;
     eng::Object* top = Node(root, "Face", {0, 0}, size);
     eng::Image* faceImage = Rounded(top, face);
@@ -104,11 +106,15 @@ ButtonDL* IconButton(eng::Object* parent, std::string name, std::string_view ico
 eng::Button* PillButton(eng::Object* parent, std::string name, std::string caption, eng::Vec2 position,
                         eng::Vec2 size, eng::Color fill, std::function<void()> onClick) {
     eng::Object* o = Node(parent, std::move(name), position, size);
-    eng::Image* back = Rounded(o, fill);
+    // The menus' button art and caption, so a game's overlay reads as the same kit as its menus.
+    eng::Image* back = AddImage(o, "Ui/Button", fill, true);
     auto* button = o->AddBehaviour<eng::Button>();
     button->targetGraphic = back;
     button->colors.fadeDuration = 0.08f;
-    Label(o, "Label", std::move(caption), size.y * 0.42f, {0, 0}, size, palette::ink);
+    const float lightness = 0.3f * fill.r + 0.59f * fill.g + 0.11f * fill.b;
+    eng::Text* text = Label(o, "Label", std::move(caption), size.y * 0.42f, {0, size.y * 0.04f},
+                            {size.x - 24, size.y}, lightness > 0.8f ? palette::ink : palette::white);
+    text->wrap = false;
     if (onClick) button->SetListener(std::move(onClick));
     return button;
 }

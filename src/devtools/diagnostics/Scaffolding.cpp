@@ -24,8 +24,6 @@ ENG_REGISTER(TextInput, void, nullptr)
 ENG_REGISTER(DebugDialogueMigrator, void, nullptr)
 
 namespace scaffolding {
-namespace {
-// The pointer in the world through the main camera, at z 0; none without a camera.
 std::optional<eng::Vec3> PointerInWorld() {
     eng::Camera* camera = CameraFinder::main();
     if (!camera) return std::nullopt;
@@ -34,7 +32,6 @@ std::optional<eng::Vec3> PointerInWorld() {
     p.z = 0;
     return p;
 }
-}  // namespace
 }  // namespace scaffolding
 
 size_t TestAsync::Tough(int count, int rounds) {

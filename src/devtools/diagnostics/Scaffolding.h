@@ -10,6 +10,13 @@
 #include "engine/data/Refs.h"
 #include "engine/math/Vec.h"
 
+#include <optional>
+
+namespace scaffolding {
+// The pointer in the world through the main camera, at z 0; none without a camera.
+std::optional<eng::Vec3> PointerInWorld();
+}  // namespace scaffolding
+
 // A left click starts a sort on a worker thread; the frame goes on, and "done" is logged after.
 class TestAsync : public eng::Behaviour {
     ENG_BEHAVIOUR(TestAsync)

@@ -85,6 +85,17 @@ eng::Vec2 DebugMenu::ButtonPosition(int n) {
             200.0f - 30.0f * static_cast<float>(n % kButtonsPerColumn)};
 }
 
+eng::ColorBlock DebugMenu::SceneButtonColours(eng::Color colour) {
+    eng::ColorBlock block;
+    block.normalColor = colour;
+    block.highlightedColor = eng::Color::Lerp(colour, eng::Color::White(), 0.5f);
+    block.pressedColor = eng::Color::Lerp(colour, eng::Color{0, 0, 0, 1}, 0.25f);
+    block.selectedColor = colour;
+    block.disabledColor = eng::Color{0, 0, 0, 0};
+    block.fadeDuration = 0.1f;
+    return block;
+}
+
 eng::Color DebugMenu::GetButtonColour(std::string_view sceneName) {
     using debug_menu::Holds;
     if (Holds(sceneName, "Debug") || Holds(sceneName, "Test")) return eng::Color::White();

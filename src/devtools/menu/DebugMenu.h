@@ -13,6 +13,7 @@
 #include "engine/data/Refs.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec.h"
+#include "engine/ui/Widgets.h"
 
 namespace eng {
 class InputField;
@@ -41,6 +42,8 @@ class DebugMenu : public eng::Behaviour {
     static eng::Vec2 ButtonPosition(int n);
     // A pastel by the skill the scene's name names; white for test and debug scenes.
     static eng::Color GetButtonColour(std::string_view sceneName);
+    // A scene button's state colours from its colour: lighter while hovered, darker while pressed.
+    static eng::ColorBlock SceneButtonColours(eng::Color colour);
 
     void Start() override;
     void Update() override;

@@ -43,11 +43,11 @@ void BuildDebugMenu(eng::Engine& e) {
     for (size_t n = 0; n < names.size(); ++n) {
         const eng::Vec2 at = DebugMenu::ButtonPosition(static_cast<int>(n)) * kGridScale;
         const std::string name = names[n];
-        kit::Button(menu, name, {at.x - 90, at.y}, {380, 52}, [page, name] { page->LoadScene(name); },
-                    {.background = DebugMenu::GetButtonColour(name),
-                     .text = palette::ink,
-                     .fontSize = 28,
-                     .firstSelection = n == 0});
+        // A white face tinted by the button's state colours, so hover and press show the scene's own shade.
+        ButtonDL* button = kit::Button(
+            menu, name, {at.x - 90, at.y}, {380, 52}, [page, name] { page->LoadScene(name); },
+            {.background = palette::white, .text = palette::ink, .fontSize = 28, .firstSelection = n == 0});
+        button->colors = DebugMenu::SceneButtonColours(DebugMenu::GetButtonColour(name));
     }
     struct Action {
         const char* label;

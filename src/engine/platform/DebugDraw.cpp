@@ -17,4 +17,8 @@ void DebugDraw::Box(Vec2 position, Vec2 size, DebugColour colour, DebugSpace spa
     if (DebugDraw* d = Current()) d->Add({DebugItem::Kind::Box, space, position, size, {}, colour, filled});
 }
 
+void DebugDraw::Line(Vec2 from, Vec2 to, DebugColour colour, DebugSpace space) {
+    if (DebugDraw* d = Current()) d->Add({DebugItem::Kind::Line, space, from, to, {}, colour, false});
+}
+
 }  // namespace eng

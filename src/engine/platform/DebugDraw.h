@@ -21,11 +21,11 @@ struct DebugColour {
 enum class DebugSpace : uint8_t { Screen, World };  // screen: pixels from the top-left corner
 
 struct DebugItem {
-    enum class Kind : uint8_t { Text, Box };
+    enum class Kind : uint8_t { Text, Box, Line };
     Kind kind = Kind::Text;
     DebugSpace space = DebugSpace::Screen;
-    Vec2 position;  // text: top-left; box: lower corner in world space, top-left on screen
-    Vec2 size;      // boxes
+    Vec2 position;  // text: top-left; box: lower corner in world space, top-left on screen; line: start
+    Vec2 size;      // boxes; lines: the end point
     std::string text;
     DebugColour colour;
     bool filled = false;
@@ -37,6 +37,7 @@ class DebugDraw : public System {
                      DebugSpace space = DebugSpace::Screen);
     static void Box(Vec2 position, Vec2 size, DebugColour colour = {}, DebugSpace space = DebugSpace::Screen,
                     bool filled = false);
+    static void Line(Vec2 from, Vec2 to, DebugColour colour = {}, DebugSpace space = DebugSpace::Screen);
 
     void Add(DebugItem item) { items_.push_back(std::move(item)); }
     const std::vector<DebugItem>& Items() const { return items_; }

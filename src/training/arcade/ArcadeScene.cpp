@@ -183,23 +183,24 @@ void BuildMessages(eng::Engine& e, Arcade* arcade, eng::Camera* uiCamera) {
     root->AddBehaviour<kit::FitMenuCanvas>();
     eng::Ref<Arcade> self(arcade);
 
-    eng::Object* intro = kit::Card(root, "Intro", {0, 0}, {1100, 700});
-    eng::Object* tab = kit::Node(intro, "Tab", {0, 300}, {520, 130});
+    eng::Object* intro = kit::Card(root, "Intro", {0, 0}, {1100, 900});
+    eng::Object* tab = kit::Node(intro, "Tab", {0, 400}, {520, 130});
     kit::Rounded(tab, palette::plum);
     kit::Label(tab, "Title", "ARCADE", 78, {0, 0}, {520, 130}, eng::Color::White());
+    kit::Picture(kit::Node(intro, "Picture", {0, 185}, {520, 300}), "Arcade/Intro");
     kit::Label(intro, "Text",
                "Replay any training for tickets. Every game trains your arena duck, and every level has a "
                "gold, silver and bronze score to beat.",
-               40, {0, 110}, {960, 220});
-    eng::Text* tickets = kit::Label(intro, "Tickets", "", 44, {0, -40}, {900, 80});
+               38, {0, -45}, {960, 160});
+    eng::Text* tickets = kit::Label(intro, "Tickets", "", 44, {0, -165}, {900, 80});
     tickets->spriteAsset = "Ui/Tickets";
     tickets->text = "<sprite=0> " + std::to_string(SaveData::currentSaveProfile.arcadeTickets) + " TICKETS";
-    kit::Button(intro, "EXIT", {-200, -220}, {300, 120},
+    kit::Button(intro, "EXIT", {-200, -330}, {300, 120},
                 [self] {
                     if (Arcade* a = self.Get()) a->Exit();
                 },
                 {.background = palette::stop});
-    kit::Button(intro, "START", {200, -220}, {300, 120},
+    kit::Button(intro, "START", {200, -330}, {300, 120},
                 [self] {
                     if (Arcade* a = self.Get()) a->StartButton();
                 },
