@@ -78,14 +78,7 @@ class HighBandWalk : public overworld_test::RouteWalkTest {
         EXPECT_TRUE(Items::InventoryContains<Weapon>(11)) << "the Lantern Pick from the deep chamber";
         EXPECT_EQ(SaveData::currentSaveProfile.currentObjectiveID, 12) << "the Crystal Cave explored";
         // The shaft takes the duck up into Duckport.
-        world.StepUntil(
-            [] {
-                OverworldVavo* d = OverworldVavo::instance.Get();
-                return d && eng::Vec2::Distance(d->GetObject().Position().xy(), {-30, 124}) < 0.1f;
-            },
-            600);
-        duck = OverworldVavo::instance.Get();
-        ASSERT_NE(duck, nullptr);
+        ASSERT_TRUE(AwaitDuck([](eng::Vec2 p) { return eng::Vec2::Distance(p, {-30, 124}) < 0.1f; }));
         CollectMissing();
         EXPECT_EQ(At(), eng::Vec2(-30, 124)) << "up the exit shaft";
         world.Step(90);

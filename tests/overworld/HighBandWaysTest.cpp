@@ -106,14 +106,7 @@ TEST_F(HighBandWays, ACastleTowerDoorTakesOneKeyAndLeadsIntoTheCastleRoom) {
     EXPECT_FALSE(Items::InventoryContains<QuestItem>(CastleDoor::kKey)) << "and is used up";
     EXPECT_FALSE(SaveData::currentSaveProfile.castleDoorsOpen[1]);
     Hold(eng::Key::W, 60);
-    world.StepUntil(
-        [] {
-            OverworldVavo* d = OverworldVavo::instance.Get();
-            return d && d->GetObject().Position().y < -5;
-        },
-        600);
-    duck = OverworldVavo::instance.Get();
-    ASSERT_NE(duck, nullptr);
+    ASSERT_TRUE(AwaitDuck([](eng::Vec2 p) { return p.y < -5; }));
     EXPECT_LT(At().y, -5) << "in the castle room below the map";
     EXPECT_NEAR(At().x, -108, 6);
 }
@@ -127,14 +120,7 @@ TEST_F(HighBandWays, TheCaveShaftClimbsToDuckportOnlyWithTheLanternPick) {
     Hold(eng::Key::A, 20);
     Items::AddToInventory<Weapon>(11);
     Hold(eng::Key::D, 20);
-    world.StepUntil(
-        [] {
-            OverworldVavo* d = OverworldVavo::instance.Get();
-            return d && eng::Vec2::Distance(d->GetObject().Position().xy(), {-30, 124}) < 0.1f;
-        },
-        600);
-    duck = OverworldVavo::instance.Get();
-    ASSERT_NE(duck, nullptr);
+    ASSERT_TRUE(AwaitDuck([](eng::Vec2 p) { return eng::Vec2::Distance(p, {-30, 124}) < 0.1f; }));
     EXPECT_EQ(At(), eng::Vec2(-30, 124));
 }
 

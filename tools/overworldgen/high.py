@@ -14,10 +14,15 @@ from towns import WORLD, rect, reserved_cells
 TOP = 166  # the map's top row (Cinder Peak's summit)
 
 
+def carve(r, cells):
+    """Open ground out of the mountain's rock."""
+    r.rock -= cells
+    r.land |= cells
+    return cells
+
+
 def meadow(r, f):
-    land = rect(-14, 14, 65, 94)
-    r.rock -= land
-    r.land |= land
+    carve(r, rect(-14, 14, 65, 94))
     # Walls: the meadow's north edge under Mount Plume, and its corners against the lake's north
     # shore and the chasm's north rim.
     r.rock |= row(94.5, -14, 14) | column(-15, 86, 96) | column(15, 75.5, 96)
@@ -124,9 +129,7 @@ def chasm(r, f):
 
 
 def foothills(r, f):
-    land = rect(-74, -21, 95, 107.5)
-    r.rock -= land
-    r.land |= land
+    carve(r, rect(-74, -21, 95, 107.5))
     # The padlocked gate stands in the one gap of the western ridge.
     r.rock |= column(-75, 90, 108) - {(-75, 202)}
     r.rock.discard((-75, 202))
@@ -148,9 +151,7 @@ def foothills(r, f):
 
 
 def village(r, f):
-    land = rect(-19, 39, 96.5, 119.5)
-    r.rock -= land
-    r.land |= land
+    carve(r, rect(-19, 39, 96.5, 119.5))
     # The wall under the village, broken only where the chasm's north rim climbs into it.
     r.rock |= row(95, -14, 74) | row(95.5, -14, 74) | row(96, -14, 74)
     r.rock -= rect(32, 32, 95, 96) | rect(52, 52, 95, 96)
@@ -178,9 +179,7 @@ def village(r, f):
 
 
 def castle(r, f):
-    land = rect(41, 74, 96.5, 119.5)
-    r.rock -= land
-    r.land |= land
+    carve(r, rect(41, 74, 96.5, 119.5))
     r.rock |= column(40, 96.5, 120)
     road = rect(40, 40, 103.5, 104.5)
     r.rock -= road
@@ -230,9 +229,7 @@ def cave(r, f):
 
 
 def desert(r, f):
-    land = rect(-126, -76, 101, 139)
-    r.rock -= land
-    r.land |= land
+    land = carve(r, rect(-126, -76, 101, 139))
     r.beach |= land
     r.path |= row(101, -80, -76) | column(-80, 101.5, 120) | row(120, -110, -80) | column(-100, 110.5, 119.5)
     r.path |= row(125, -100, -80) | column(-100, 120.5, 139) | row(130, -120, -100)
@@ -252,9 +249,7 @@ def desert(r, f):
 
 
 def cinder_peak(r, f):
-    land = rect(-126, -76, 141, 165.5)
-    r.rock -= land
-    r.land |= land
+    land = carve(r, rect(-126, -76, 141, 165.5))
     r.beach |= land
     r.ash |= land
     # The lava-rock steps from the desert up to the peak's slopes, one column of them each side.
