@@ -189,9 +189,9 @@ def castle(r, f):
     r.path |= column(58, 96.5, 97.5) | column(52, 96.5, 103.5) | column(72, 99.5, 112.5)
     r.path |= row(99.5, 58, 71)
     # Three towers, each with its locked door; the curtain wall and the keep behind them.
-    f.house("CastleTower", 50, 110)
-    f.house("CastleGate", 57, 112)
-    f.house("CastleTower", 64, 110)
+    f.house("CastleKeep", 50, 110)
+    f.house("CastleGatehouse", 57, 112)
+    f.house("CastleKeep", 64, 110)
     for x in range(43, 72, 2):
         if x not in (65, 66, 67):
             f.solid("CastleWall", x, 118, (0, 1))
