@@ -156,10 +156,10 @@ def village(r, f):
     r.rock |= row(95, -14, 74) | row(95.5, -14, 74) | row(96, -14, 74)
     r.rock -= rect(32, 32, 95, 96) | rect(52, 52, 95, 96)
     r.land |= rect(32, 32, 95, 96) | rect(52, 52, 95, 96)
-    r.road |= row(104, -19, 39) | column(10, 96.5, 103.5) | column(10, 104.5, 119.5)
+    r.road |= row(104, -19, 39) | column(8, 96.5, 119.5)  # the totem pole stands beside the crossroads
     r.path |= row(97.5, -19, 39) | column(-5, 104.5, 107) | column(14, 98, 99.5) | column(-15, 104.5, 113)
     r.path |= column(25, 102, 103.5) | column(35, 97.5, 97.5) | row(113, -15, 30) | column(30, 113.5, 115)
-    r.path |= row(110, 10, 20) | column(5, 110, 112.5)
+    r.path |= row(110, 8, 20) | column(5, 110, 112.5)
     f.house("House", -5, 108)
     f.house("HouseBlue", 14, 100)
     f.house("BeachHut", -15, 114)
@@ -231,8 +231,9 @@ def cave(r, f):
 def desert(r, f):
     land = carve(r, rect(-126, -76, 101, 139))
     r.beach |= land
-    r.path |= row(101, -80, -76) | column(-80, 101.5, 120) | row(120, -110, -80) | column(-100, 110.5, 119.5)
-    r.path |= row(125, -100, -80) | column(-100, 120.5, 139) | row(130, -120, -100)
+    r.path |= row(101, -80, -76) | column(-80, 101.5, 120) | row(120, -110, -80) | column(-98, 110.5, 139)
+    r.path |= row(125, -98, -80) | row(130, -120, -98)
+    r.path -= {(-100, 240)}  # the totem pole's own cell
     rnd = random.Random(261)
     for _ in range(38):
         x, y = rnd.randint(-125, -78), rnd.randint(203, 277) / 2
