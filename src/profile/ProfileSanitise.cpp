@@ -133,6 +133,7 @@ void SaveData::SaveProfile::Sanitise(std::string_view what) {
     FixLength(npcProgress, kNpcCount, "npcProgress", repairs);
     for (int& cell : clearedMapPixels) Clamp(cell, 0, 1, "clearedMapPixels", repairs);
     for (int& progress : npcProgress) Clamp(progress, 0, 3, "npcProgress", repairs);
+    Clamp(nestLesson, 0, kNestLessonMarks, "nestLesson", repairs);
 
     FixLength(questData.quests, QuestData::kQuestCount, "questData.quests", repairs);
     for (auto& quest : questData.quests) {

@@ -113,6 +113,9 @@ struct SaveData {
         static constexpr int kMapCells = 2500;
         static constexpr int kNpcCount = 300;
         static constexpr int kCastleRooms = 3;
+        // The guide's Nest lessons: 0 before the duck first comes home, then 1 + the lesson under
+        // way, up to one past the last once all are learnt.
+        static constexpr int kNestLessonMarks = 6;
 
         int id = 0;
         bool completedTutorial = false;
@@ -161,6 +164,7 @@ struct SaveData {
         // Clams taken from the beaches ("X Y" of the clam's rounded position); kept so a clam
         // cannot be taken again after a restart.
         std::vector<std::string> collectedClamIds;
+        int nestLesson = 0;  // where the Nest's lessons stand (kNestLessonMarks)
 
         ENG_RECORD(id, completedTutorial, reachedWaterfallTown, wentLeft, flyFirst, trainingsChosen,
                    bridgeBroken, openedMenu, stepsPushed, stepsPushedFinal, coins, jellyCoins,
@@ -169,7 +173,7 @@ struct SaveData {
                    castleDoorsOpen, castleChestsOpen, clearedMapPixels, npcProgress, overworldPosition,
                    appearance, stats, avatarStats, arenaVavoInfo, events, inventoryData, questData, totemData,
                    tournamentData, timeLastPlayed, bestScores, arcadeScores, arenaWinStreakBonus, musicOn,
-                   soundOn, vibrationOn, lowPowerMode, collectedClamIds)
+                   soundOn, vibrationOn, lowPowerMode, collectedClamIds, nestLesson)
 
         // The mean of five parts: objective, listed quests, tournaments, totems and total level.
         float GetCompletion() const;

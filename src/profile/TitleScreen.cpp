@@ -248,10 +248,11 @@ void TitleScreen::LoadProfile(int id) {
 }
 
 std::string_view TitleScreen::ResumeScene(const SaveData::SaveProfile& profile) {
-    // The designer keeps a new duck at once, and nothing else is stored until the overworld's menu
-    // tutorial: a duck with no tutorial, no menu and no objective was kept before its intro.
-    const bool beforeIntro =
-        !profile.completedTutorial && !profile.openedMenu && profile.currentObjectiveID <= 0;
+    // The designer keeps a new duck at once and the Nest keeps each lesson learnt; otherwise nothing
+    // is stored until the overworld's menu tutorial: a duck with no lesson begun, no tutorial, no
+    // menu and no objective was kept before its intro.
+    const bool beforeIntro = !profile.completedTutorial && profile.nestLesson <= 0 && !profile.openedMenu &&
+                             profile.currentObjectiveID <= 0;
     return beforeIntro ? "IntroCutscene" : "Overworld";
 }
 

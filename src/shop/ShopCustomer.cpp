@@ -1,5 +1,6 @@
 // The "Shop Customer" template: a duck of random looks browsing the shop, an NPC with the first
-// customer's id (the room adds one for the second) whose bubble says the line the room drew.
+// customer's id (the room adds one for the second) whose bubble says the line the room drew, idling
+// through the customers' script.
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
@@ -11,6 +12,7 @@
 #include "shop/ShopInside.h"
 #include "story/CustomerNPC.h"
 #include "story/NPC.h"
+#include "story/OverworldAnimation.h"
 
 namespace {
 constexpr float kCustomerScale = 0.3f;
@@ -37,7 +39,16 @@ eng::Object* BuildCustomer(eng::Engine& e) {
     auto* npc = o->AddBehaviour<NPC>();
     npc->id = ShopInsideState::kFirstCustomerId;
     npc->vavoGraphics = graphics;
-    o->AddBehaviour<customerNPC>()->vavoGraphics = graphics;
+    // Browsing: its own copy of the customers' script of waits, turns and hops, varied as it loops.
+    auto* customer = o->AddBehaviour<customerNPC>();
+    customer->vavoGraphics = graphics;
+    customer->sequence = customerNPC::CopyOfScript();
+    auto* script = o->AddBehaviour<OverworldAnimation>();
+    script->vavoGraphics = graphics;
+    script->animator = graphics->animator;
+    script->npc = npc;
+    script->shadow = &shadow->GetObject();
+    script->animationSequence = customer->sequence;
     o->AddBehaviour<DepthByRow>();
     o->SetActive(true);
     return o;

@@ -1,19 +1,26 @@
 #include "story/CustomerNPC.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Time.h"
+#include "engine/data/AssetStore.h"
 #include "engine/math/Random.h"
 
-std::vector<customerNPC::Action> customerNPC::DefaultSequence() {
-    using T = Action::Type;
-    return {{T::wait, 2, {}}, {T::turn, 0, {}}, {T::wait, 3, {}}, {T::turn, 0, {}}};
+std::shared_ptr<OverworldAnimationSequence> customerNPC::CopyOfScript() {
+    auto authored = eng::GetAssets().Load<OverworldAnimationSequence>(kSequence);
+    if (!authored) {
+        eng::Log::Warning(std::string("Shop customer: expected the script \"") + kSequence +
+                          "\"; the customer stands still");
+        return std::make_shared<OverworldAnimationSequence>();
+    }
+    return std::make_shared<OverworldAnimationSequence>(*authored);
 }
 
 void customerNPC::Vary(Action& action) {
+    using T = OverworldAnimationSequence::ActionType;
     eng::Random& random = eng::GlobalRandom();
-    if (action.actionType == Action::Type::wait)
+    if (action.actionType == T::wait)
         action.waitTime = static_cast<float>(random.RangeInclusive(1, 7));
-    else
+    else if (action.actionType == T::turn)
         action.direction = static_cast<VavoGraphics::Direction>(random.Range(0, 4));
 }
 
@@ -23,25 +30,20 @@ void customerNPC::Awake() {
         vavoGraphics->ChangeDirection(static_cast<VavoGraphics::Direction>(eng::GlobalRandom().Range(0, 4)));
 }
 
+void customerNPC::Start() {
+    myAnim = GetObject().Get<OverworldAnimation>();
+}
+
 void customerNPC::Update() {
-    if (sequence.empty()) return;
-    if (currentAction < 0 || currentAction >= static_cast<int>(sequence.size())) currentAction = 0;
-    Action& action = sequence[static_cast<size_t>(currentAction)];
-    if (currentAction != currentAnimation) {
-        Vary(action);
-        waited = 0;
-        currentAnimation = currentAction;
-    }
-    if (action.actionType == Action::Type::turn) {
-        if (vavoGraphics) vavoGraphics->ChangeDirection(action.direction);
-    } else {
-        waited += eng::Time::deltaTime();
-        if (waited < action.waitTime) return;
-    }
-    currentAction = (currentAction + 1) % static_cast<int>(sequence.size());
+    if (!myAnim || !sequence) return;
+    const int at = myAnim->currentAction;
+    if (at == currentAnimation) return;
+    // The action now under way is varied for its next time round.
+    if (at >= 0 && at < static_cast<int>(sequence->sequence.size()))
+        Vary(sequence->sequence[static_cast<size_t>(at)]);
+    currentAnimation = at;
 }
 
 ENG_REGISTER(customerNPC, void, [](eng::TypeBuilder<customerNPC>& t) {
-    t.Field("currentAction", &customerNPC::currentAction)
-        .Field("currentAnimation", &customerNPC::currentAnimation);
+    t.Field("currentAnimation", &customerNPC::currentAnimation);
 })

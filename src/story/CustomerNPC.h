@@ -1,35 +1,33 @@
 #pragma once
-// A shop customer: it idles through its own short routine of waits and turns, each wait lasting a
-// random whole number of seconds and each turn facing a random way. The routine is the customer's
-// own copy, so two customers never share the values drawn.
-#include <vector>
+// A shop customer: it idles through its script ("OverworldSequences/Shop Customer") of waits, turns
+// and hops, looping by the script's own repeat. Each action is varied as it comes round: a wait lasts
+// a random whole number of seconds, a turn faces a random way. The customer plays its own copy of the
+// script, so two customers never share the values drawn and the loaded asset stays as authored.
+#include <memory>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/TypeRegistry.h"
 #include "looks/VavoGraphics.h"
+#include "story/OverworldAnimation.h"
 
 class customerNPC : public eng::Behaviour {
     ENG_BEHAVIOUR(customerNPC)
   public:
-    struct Action {
-        enum class Type : int { wait = 1, turn = 3 };
-        Type actionType = Type::wait;
-        float waitTime = 1;
-        VavoGraphics::Direction direction = VavoGraphics::Direction::south;
-    };
+    using Action = OverworldAnimationSequence::Action;
+    static constexpr const char* kSequence = "OverworldSequences/Shop Customer";
 
-    // The routine the template gives every customer, copied into each.
-    static std::vector<Action> DefaultSequence();
-
-    std::vector<Action> sequence = DefaultSequence();
-    int currentAction = 0;      // the action playing, looping through the routine
-    int currentAnimation = -1;  // the action index seen last frame
+    OverworldAnimation* myAnim = nullptr;  // found at start
+    int currentAnimation = -1;             // the script's action index seen last frame
     VavoGraphics* vavoGraphics = nullptr;
-    float waited = 0;
+    std::shared_ptr<OverworldAnimationSequence> sequence;  // this customer's copy, which myAnim plays
+
+    // A copy of the authored script (an empty one, logged, when the asset is missing).
+    static std::shared_ptr<OverworldAnimationSequence> CopyOfScript();
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
-    // A wait of 1 to 7 whole seconds; a turn to any of the four facings.
+    // A wait of 1 to 7 whole seconds; a turn to any of the four facings; other actions as they are.
     static void Vary(Action& action);
 };

@@ -10,8 +10,8 @@
 #include "engine/math/Random.h"
 #include "engine/ui/UI.h"
 #include "looks/VavoGraphics.h"
+#include "profile/SaveData.h"
 #include "profile/Transition.h"
-#include "story/NestLessons.h"
 
 const std::vector<IntroCutscene::Line>& IntroCutscene::Lines() {
     static const std::vector<Line> lines = {
@@ -66,7 +66,8 @@ void IntroCutscene::Shake() {
 
 void IntroCutscene::CutsceneOver() {
     if (Transition::isTransitioning) return;
-    NestLessons::fromIntro = true;  // home for the first time: the guide's lessons begin
+    // Home for the first time: the guide's lessons begin.
+    if (auto& p = SaveData::currentSaveProfile; p.nestLesson <= 0) p.nestLesson = 1;
     Transition::ToScene("Overworld", Transition::Type::slider, 4);
 }
 

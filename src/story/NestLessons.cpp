@@ -1,11 +1,11 @@
 #include "story/NestLessons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/StateResets.h"
 #include "engine/core/Time.h"
 #include "overworld/OverworldParts.h"
 #include "overworld/OverworldVavo.h"
@@ -27,9 +27,14 @@ int& Counter() {
     return BigDialogue::Ensure().model.tutorialStep;
 }
 
+bool BoxOpen() {
+    const BigDialogue* box = BigDialogue::instance.Get();
+    return BigDialogueState::showing || (box && !box->model.dialogueQueue.empty());
+}
+
 void BuildNestLessons(eng::Engine& e) {
-    if (SaveData::currentSaveProfile.completedTutorial || !NestLessons::fromIntro) return;
-    NestLessons::fromIntro = false;
+    const auto& p = SaveData::currentSaveProfile;
+    if (p.completedTutorial || p.nestLesson <= 0) return;
     auto steps = eng::GetAssets().Load<Dialogue>(NestLessons::kSteps);
     if (!steps || !steps->Is<TutorialDialogue>()) {
         eng::Log::Warning(eng::LogText("Nest: no tutorial steps at \"", NestLessons::kSteps,
@@ -58,6 +63,11 @@ NPC* NestLessons::Guide() const {
 }
 
 void NestLessons::Start() {
+    const int mark =
+        std::clamp(SaveData::currentSaveProfile.nestLesson, 1, SaveData::SaveProfile::kNestLessonMarks);
+    lesson = static_cast<Lesson>(mark - 1);
+    resumed_ = lesson != Lesson::greeting;
+    Keep();
     // Between lessons she only reminds the duck what is left, in her bubble.
     reminder_ = std::make_shared<Dialogue>();
     reminder_->id = Vozez::kNpcId;
@@ -72,6 +82,14 @@ void NestLessons::Show(int step) {
 
 void NestLessons::Advance() {
     lesson = static_cast<Lesson>(static_cast<int>(lesson) + 1);
+    Keep();
+}
+
+void NestLessons::Keep() {
+    auto& p = SaveData::currentSaveProfile;
+    p.nestLesson = static_cast<int>(lesson) + 1;
+    // Before the menu's lessons only forced saves are written: this one keeps the duck's place.
+    SaveData::Save(true);
 }
 
 void NestLessons::Update() {
@@ -85,7 +103,16 @@ void NestLessons::Update() {
     // Only the talking lesson is read from her in person; a refresh of the NPCs' lines must not
     // bring her plain ones back.
     guide->dialogue = lesson == Lesson::talking ? steps : eng::AssetPtr<Dialogue>(reminder_);
-    if (BigDialogueState::showing || lesson == Lesson::done) return;
+    if (BoxOpen()) return;
+    if (resumed_) {
+        // Back mid-way: after a moment she repeats the step that set the lesson under way.
+        wait_ += eng::Time::deltaTime();
+        if (wait_ < kFirstWords) return;
+        resumed_ = false;
+        Show(static_cast<int>(lesson) - 1);
+        return;
+    }
+    if (lesson == Lesson::done) return;
     const eng::Vec2 at = duck->GetObject().Position().xy();
     switch (lesson) {
         case Lesson::greeting:
@@ -121,5 +148,4 @@ void NestLessons::Update() {
 }
 
 ENG_REGISTER(NestLessons, void, nullptr)
-ENG_STATE_RESET(session, "Nest lessons", [] { NestLessons::fromIntro = false; });
 ENG_OVERWORLD_PART("Nest Lessons", BuildNestLessons);

@@ -1,7 +1,8 @@
 #pragma once
 // The guide's first lessons in the Nest, one step of her tutorial at a time: moving (walk up to
 // her), talking (chat with her), coins (hold three of the yard's) and the practice manhole (jump in), then
-// off to the garden gate. Each step opens by itself once the last one is learnt.
+// off to the garden gate. Each step opens by itself once the last one is learnt. The profile keeps
+// the lesson under way (saved as each is learnt), so a duck resumed from the title picks up there.
 #include <memory>
 
 #include "engine/core/Behaviour.h"
@@ -24,9 +25,6 @@ class NestLessons : public eng::Behaviour {
     static constexpr eng::Vec2 kManhole{-4, -15};
     static constexpr eng::Vec2 kManholeLanding{4, -15};
 
-    // Set when a new duck arrives home from the intro: the Nest then runs the lessons.
-    static inline bool fromIntro = false;
-
     Lesson lesson = Lesson::greeting;
     eng::AssetPtr<Dialogue> steps;
 
@@ -39,9 +37,12 @@ class NestLessons : public eng::Behaviour {
   private:
     float wait_ = 0;
     bool inManhole_ = false;
+    bool resumed_ = false;  // back from the title mid-way: she first repeats the lesson under way
     std::shared_ptr<Dialogue> reminder_;
 
     NPC* Guide() const;
     void Show(int step);
     void Advance();
+    // Writes the lesson under way into the profile and stores it.
+    void Keep();
 };

@@ -18,8 +18,8 @@
 #include "overworld/props/StoryBlockers.h"
 #include "profile/SaveData.h"
 #include "story/BigDialogue.h"
+#include "story/Guard.h"
 #include "story/MotherVavo.h"
-#include "story/OrchardGuard.h"
 #include "story/OverworldNPCs.h"
 #include "story/QuestNPC.h"
 #include "story/ShopKeeperNPC.h"
@@ -130,7 +130,7 @@ NPC* OverworldNPCs::Create(eng::Engine& e, const Placement& p, eng::Object* pare
     npc->prizes = p.prizes;
     if (p.id == MotherVavo::kNpcId) MotherVavo::Dress(*o, *graphics);
     if (p.id == Vozez::kNpcId) o->AddBehaviour<Vozez>();
-    if (p.id == OrchardGuard::kNpcId) o->AddBehaviour<OrchardGuard>();
+    Guard::Equip(e, *o, p.id);
     if (p.id == kRopeBridgeBlocker) {
         // Hopscotch Hal hops on the rope bridge's deck and lets nobody by while he is there.
         o->AddBehaviour<JumpingBlockerVavo>()->pos = {p.position, p.position};

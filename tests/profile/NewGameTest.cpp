@@ -30,7 +30,6 @@
 #include "shop/ShopState.h"
 #include "story/BigDialogue.h"
 #include "story/CinematicSlidersState.h"
-#include "story/NestLessons.h"
 #include "story/OverworldMenu.h"
 #include "story/QuestLogState.h"
 #include "story/TrainingNPC.h"
@@ -54,7 +53,6 @@ const std::set<std::string> kSessionStates = {
     "Doors",
     "Live profile",
     "Map quest markers",
-    "Nest lessons",
     "Overworld",
     "Overworld duck",
     "Overworld menu",
@@ -138,7 +136,7 @@ void PlayAFirstGame() {
     BigDialogue::keepHidden = BigDialogue::showing = true;
     CutSceneTransition::start = true;
     CinematicSliders::on = TutorialTransitionState::isTransitioning = true;
-    NestLessons::fromIntro = true;
+    SaveData::currentSaveProfile.nestLesson = 3;
     Treadmill::previousDirection = {0, 1, 0};
     BreakBridge::breakingStarted = true;
 
@@ -219,7 +217,7 @@ void ExpectEveryStateNew() {
 
     EXPECT_FALSE(BigDialogue::keepHidden || BigDialogue::showing || CutSceneTransition::start);
     EXPECT_FALSE(CinematicSliders::on || TutorialTransitionState::isTransitioning);
-    EXPECT_FALSE(NestLessons::fromIntro);
+    EXPECT_EQ(SaveData::currentSaveProfile.nestLesson, 0) << "a new duck's lessons start at the beginning";
     EXPECT_FALSE(TrainingNPC::trainingInfo || TrainingNPC::trainingImageInfo);
 
     EXPECT_FALSE(TrainingGame::arcadeMode || TrainingGame::JustQuitTraining);

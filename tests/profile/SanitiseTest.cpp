@@ -94,6 +94,8 @@ TEST_F(ProfileTest, EnumsIdsAndXpAreBroughtIntoRange) {
     ASSERT_EQ(events.events.size(), 1u);
     EXPECT_EQ(events.events[0].type, NPCEvent::Type::Unique);
     EXPECT_EQ(Read(WithMember("npcProgress", eng::Json::array({7, -1}))).npcProgress[0], 3);
+    EXPECT_EQ(Read(WithMember("nestLesson", 40)).nestLesson, SaveData::SaveProfile::kNestLessonMarks);
+    EXPECT_EQ(Read(WithMember("nestLesson", -2)).nestLesson, 0);
 }
 
 TEST_F(ProfileTest, LookRangesFollowTheLoadedSpriteSet) {

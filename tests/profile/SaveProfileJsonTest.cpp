@@ -118,7 +118,8 @@ TEST_F(ProfileTest, TextHasNoWhitespaceAndMembersInTableOrder) {
                            "\"bestScores\":{\"endurance\":{\"beginner\"",
                            "\"arenaWinStreakBonus\":1",
                            "\"lowPowerMode\":false",
-                           "\"collectedClamIds\":[]}"};
+                           "\"collectedClamIds\":[]",
+                           "\"nestLesson\":0}"};
     size_t at = 0;
     for (const char* member : order) {
         size_t found = text.find(member, at);

@@ -136,6 +136,8 @@ TEST_F(TitleScreenTest, ADuckKeptBeforeItsIntroResumesAtTheIntro) {
         {"straight after the designer", [](SaveData::SaveProfile&) {}, "IntroCutscene"},
         {"through the Nest's gate", [](SaveData::SaveProfile& p) { p.completedTutorial = true; },
          "Overworld"},
+        {"home from the intro, in the Nest's lessons", [](SaveData::SaveProfile& p) { p.nestLesson = 1; },
+         "Overworld"},
         {"menu opened", [](SaveData::SaveProfile& p) { p.openedMenu = true; }, "Overworld"},
         {"on the story", [](SaveData::SaveProfile& p) { p.currentObjectiveID = 3; }, "Overworld"},
     };

@@ -11,6 +11,7 @@
 #include "core/util/WebPortal.h"
 #include "engine/core/Log.h"
 #include "engine/core/StateResets.h"
+#include "engine/math/Random.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Render.h"
@@ -34,9 +35,10 @@ class SceneStandIns {
         registry.Add(
             name, -1, build ? build : [](eng::Engine& e) { eng::CreateScreen(e, eng::Color::Black()); });
     }
+    // Put back newest first: a scene stood in twice gets its own builder back, not the first stand-in.
     ~SceneStandIns() {
-        for (auto& [name, old] : saved_)
-            if (old)
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
+            if (const auto& [name, old] = *it; old)
                 eng::SceneRegistry::Get().Add(old->name, old->buildIndex, old->build);
             else
                 eng::SceneRegistry::Get().Add(name, -1, nullptr);  // an empty scene stands in for none
@@ -52,6 +54,8 @@ class TransitionTest : public ::testing::Test {
 
     TransitionTest() {
         eng::StateResets::ResetAll();
+        // Draws (the phone's tip, its source) as in a fresh run, alone or after other tests.
+        eng::GlobalRandom().Seed(0x5EEDu);
         SaveData::currentSaveProfile.openedMenu = true;  // unforced saves are written
         SaveData::currentSaveProfile.completedTutorial = true;
         eng::AddRenderSystem(world.GetEngine());

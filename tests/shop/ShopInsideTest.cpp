@@ -1,9 +1,10 @@
 // The shop room: two customers on free spots at different heights, the second three units left,
 // each with its line; a room entered again seats new customers; a room whose spots all share one
 // height or hold one customer only still seats them and never spins; the first wall of the town
-// wins; each customer idles through its own copy of the routine.
+// wins; each customer idles through its own copy of the customers' script.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "ShopFixture.h"
@@ -12,6 +13,7 @@
 #include "shop/ShopInside.h"
 #include "story/CustomerNPC.h"
 #include "story/NPC.h"
+#include "story/OverworldAnimation.h"
 
 namespace shop_test {
 namespace {
@@ -116,21 +118,51 @@ TEST_F(ShopInsideTest, TheFirstWallOfTheTownWinsAndOnlyTheKindsSceneryShows) {
     EXPECT_TRUE(swords->ActiveSelf());
 }
 
-TEST_F(ShopInsideTest, EachCustomerIdlesThroughItsOwnCopyOfTheRoutine) {
+// Each customer plays its own copy of the customers' script: it turns and waits whole seconds
+// drawn as the actions come round, loops by the script's repeat, stays talkable throughout, and the
+// loaded script keeps its authored values.
+TEST_F(ShopInsideTest, EachCustomerIdlesThroughItsOwnCopyOfTheScript) {
     Room({{0, 0, 0}, {0, 1, 0}});
     eng::GlobalRandom().Seed(3);
     room->UpdateShop();
     world.Step(1);
     auto customers = world->FindAll<customerNPC>();
     ASSERT_EQ(customers.size(), 2u);
-    customers[0]->sequence[0].waitTime = 99;
-    EXPECT_NE(customers[1]->sequence[0].waitTime, 99);
-    const auto fresh = customerNPC::DefaultSequence();
-    EXPECT_EQ(fresh[0].waitTime, 2) << "the template's routine is untouched";
-    EXPECT_EQ(fresh[2].waitTime, 3);
-    for (int i = 0; i < 200; ++i) customerNPC::Vary(customers[1]->sequence[0]);
-    EXPECT_GE(customers[1]->sequence[0].waitTime, 1);
-    EXPECT_LE(customers[1]->sequence[0].waitTime, 7);
+    ASSERT_TRUE(customers[0]->sequence && customers[1]->sequence);
+    ASSERT_NE(customers[0]->sequence, customers[1]->sequence) << "a copy each";
+    auto* script = customers[0]->GetObject().Get<OverworldAnimation>();
+    ASSERT_TRUE(script && script->animationSequence == customers[0]->sequence);
+    const auto authored = eng::GetAssets().Load<OverworldAnimationSequence>(customerNPC::kSequence);
+    ASSERT_TRUE(authored);
+    const size_t count = authored->sequence.size();
+    ASSERT_EQ(authored->sequence.back().actionType, OverworldAnimationSequence::ActionType::repeat);
+
+    auto waitsOf = [](const OverworldAnimationSequence& script) {
+        std::vector<float> waits;
+        for (const auto& a : script.sequence) waits.push_back(a.waitTime);
+        return waits;
+    };
+    const std::vector<float> authoredWaits = waitsOf(*authored);
+    std::set<int> facings;
+    int loops = 0, last = script->currentAction;
+    for (int frame = 0; frame < 60 * 120; ++frame) {
+        world.Step(1);
+        if (script->currentAction < last) ++loops;
+        last = script->currentAction;
+        facings.insert(static_cast<int>(customers[0]->vavoGraphics->direction));
+        ASSERT_TRUE(customers[0]->GetObject().Get<NPC>()->interactable)
+            << "a customer can always be spoken to";
+    }
+    EXPECT_GE(loops, 2) << "round and round by its repeat";
+    EXPECT_GE(facings.size(), 3u) << "it looks about";
+    for (size_t i = 0; i < count; ++i) {
+        const auto& mine = customers[0]->sequence->sequence[i];
+        if (mine.actionType != OverworldAnimationSequence::ActionType::wait) continue;
+        EXPECT_GE(mine.waitTime, 1);
+        EXPECT_LE(mine.waitTime, 7);
+        EXPECT_EQ(mine.waitTime, std::floor(mine.waitTime)) << "whole seconds";
+    }
+    EXPECT_EQ(waitsOf(*authored), authoredWaits) << "the loaded script is as authored";
 }
 
 }  // namespace

@@ -26,6 +26,39 @@ namespace {
 class IntroTest : public story_test::StorySceneTest {
   protected:
     IntroCutscene* Intro() { return First<IntroCutscene>(); }
+    // The guide's challenge at the bridges, as her dialogue's OKAY starts it: her three lessons
+    // show and the duck wins by keys alone.
+    void RaceTheGuide() {
+        scenes.Add("Race Results");
+        Race::mainNPCID = 143;
+        Transition::ToScene("Race");
+        ASSERT_TRUE(Arrives("Race", 900));
+        Race* race = Race::instance.Get();
+        ASSERT_TRUE(race && race->tutorial);
+        ASSERT_NE(eng::PhysicsWorld::Current(), nullptr);
+        EXPECT_LT(eng::PhysicsWorld::Current()->Gravity().y, -1)
+            << "the race falls again after the overworld's flat world";
+        // A script's frames count from the world's first: the taps start from the frame the race is at.
+        std::string script = std::to_string(input->FrameNumber() + 1) + " key tap Space\n";
+        for (int f = 20; f < 60 * 90; f += 20)
+            script += "+20 key tap " + std::string(f % 200 == 0 ? "Alpha1" : "Space") + "\n";
+        ASSERT_TRUE(input->PlayScriptText(script, "race taps"));
+        int lessons = 0;
+        bool wasShowing = false;
+        ASSERT_TRUE(world.StepUntil(
+            [&] {
+                if (BigDialogue::showing && !wasShowing) ++lessons;
+                wasShowing = BigDialogue::showing;
+                return race->finished;
+            },
+            60 * 90))
+            << "lessons " << lessons << ", step " << BigDialogue::instance.Get()->model.tutorialStep
+            << ", at " << race->player->GetObject().Position().x << ", showing " << BigDialogue::showing;
+        EXPECT_EQ(lessons, 3);
+        ASSERT_FALSE(Race::finishers.empty());
+        EXPECT_TRUE(Race::finishers.front().isPlayer);
+        EXPECT_EQ(race->nextScene, "Overworld");
+    }
 };
 
 TEST_F(IntroTest, FSpeedsTenfoldTheActionThreefoldWithTheMark) {
@@ -73,9 +106,9 @@ TEST_F(IntroTest, ThirteenLinesInTheirSpeakersColours) {
     for (size_t i = 0; i < cued.size(); ++i) EXPECT_EQ(cued[i], 1) << "line " << i;
 }
 
-// The new duck's first minutes: the intro held at ten times, the guide's four Nest lessons and the
-// gate's iris to Egg Island, by keys alone.
-TEST_F(IntroTest, ANewDuckGoesFromTheIntroThroughTheNestLessonsToEggIsland) {
+// The new duck's first minutes: the intro held at ten times, the guide's four Nest lessons, the
+// gate's iris to Egg Island and her race with its lessons, by keys alone.
+TEST_F(IntroTest, ANewDuckGoesFromTheIntroThroughTheNestLessonsToEggIslandAndTheGuidesRace) {
     SaveData::currentSaveProfile.name = "Puddle";
     SaveData::currentSaveProfile.overworldPosition = {-18, -17, 0};
     world.LoadScene("IntroCutscene");
@@ -121,40 +154,15 @@ TEST_F(IntroTest, ANewDuckGoesFromTheIntroThroughTheNestLessonsToEggIsland) {
     ASSERT_TRUE(world.StepUntil([] { return !TutorialTransition::isTransitioning; }, 60 * 7));
     EXPECT_TRUE(SaveData::currentSaveProfile.completedTutorial);
     EXPECT_EQ(duck->GetObject().Position().xy(), TutorialTransition::kLanding) << "on Egg Island";
+    RaceTheGuide();
 }
 
-// The guide's first race from a new duck's overworld, her three lessons shown, won by keys alone.
+// The guide's first race from a new duck's overworld, without the Nest's lessons before it.
 TEST_F(IntroTest, TheGuidesFirstRaceTeachesInThreeLessonsAndIsWonByKeys) {
     SaveData::currentSaveProfile.name = "Puddle";
     world.LoadScene("Overworld");
     world.Step(2);
-    // The guide's challenge at the bridges, as her dialogue's OKAY starts it.
-    scenes.Add("Race Results");
-    Race::mainNPCID = 143;
-    Transition::ToScene("Race");
-    ASSERT_TRUE(Arrives("Race", 900));
-    Race* race = Race::instance.Get();
-    ASSERT_TRUE(race && race->tutorial);
-    ASSERT_NE(eng::PhysicsWorld::Current(), nullptr);
-    EXPECT_LT(eng::PhysicsWorld::Current()->Gravity().y, -1)
-        << "the race falls again after the overworld's flat world";
-    std::string script;
-    for (int f = 20; f < 60 * 90; f += 20)
-        script += "+20 key tap " + std::string(f % 200 == 0 ? "Alpha1" : "Space") + "\n";
-    ASSERT_TRUE(input->PlayScriptText(script, "race taps"));
-    int lessons = 0;
-    bool wasShowing = false;
-    ASSERT_TRUE(world.StepUntil(
-        [&] {
-            if (BigDialogue::showing && !wasShowing) ++lessons;
-            wasShowing = BigDialogue::showing;
-            return race->finished;
-        },
-        60 * 90));
-    EXPECT_EQ(lessons, 3);
-    ASSERT_FALSE(Race::finishers.empty());
-    EXPECT_TRUE(Race::finishers.front().isPlayer);
-    EXPECT_EQ(race->nextScene, "Overworld");
+    RaceTheGuide();
 }
 
 }  // namespace

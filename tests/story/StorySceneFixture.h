@@ -9,6 +9,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/StateResets.h"
 #include "engine/input/Input.h"
+#include "engine/math/Random.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/TestWorld.h"
 #include "profile/Transition.h"
@@ -20,6 +21,7 @@ class StorySceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
         eng::StateResets::ResetAll();
+        eng::GlobalRandom().Seed(46);  // the same race and looks alone or after other tests
         input = eng::Input::AddTo(world.GetEngine());
         eng::AddRenderSystem(world.GetEngine());
         eng::InstallPlatformFakes(world.GetEngine());

@@ -14,6 +14,7 @@
 #include "overworld/OverworldState.h"
 #include "overworld/OverworldVavo.h"
 #include "profile/SaveData.h"
+#include "profile/TitleScreen.h"
 #include "profile/Transition.h"
 #include "story/BigDialogue.h"
 #include "story/Credits.h"
@@ -47,14 +48,13 @@ class TutorialTest : public story_test::StorySceneTest {
 // From the intro's end: she greets the duck, then moving, talking, coins and the practice manhole,
 // each lesson opening only once the last is learnt, every one in the big box with her portrait.
 TEST_F(TutorialTest, TheGuideTeachesTheNestOneLessonAtATime) {
-    NestLessons::fromIntro = true;
+    SaveData::currentSaveProfile.nestLesson = 1;  // home from the intro
     world.LoadScene("Overworld");
     world.Step(1);
     OverworldVavo* duck = OverworldVavo::instance.Get();
     ASSERT_NE(duck, nullptr);
     NestLessons* lessons = First<NestLessons>();
     ASSERT_NE(lessons, nullptr);
-    EXPECT_FALSE(NestLessons::fromIntro) << "one run of lessons per arrival";
     world.StepSeconds(0.5f);
     EXPECT_FALSE(BigDialogue::showing) << "she lets the duck look about first";
     ASSERT_TRUE(world.StepUntil([] { return BigDialogue::showing; }, 30));
@@ -106,6 +106,53 @@ TEST_F(TutorialTest, TheGuideTeachesTheNestOneLessonAtATime) {
     world.Step(5);
     EXPECT_FALSE(BigDialogue::showing);
     EXPECT_TRUE(SmallDialogue::showing);
+}
+
+// Each lesson learnt is stored at once; a duck resumed from the title wakes at home, goes past the
+// intro, hears the step that set its lesson again and carries on from there.
+TEST_F(TutorialTest, AProfileKeptMidWayResumesTheLessonsWhereItLeftThem) {
+    using L = NestLessons::Lesson;
+    const struct {
+        L lesson;
+        int repeated;  // the step she says again
+    } cases[] = {{L::moving, 0}, {L::talking, 1}, {L::coins, 2}, {L::manhole, 3}, {L::done, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.lesson));
+        SaveData::SaveProfile kept;
+        kept.nestLesson = static_cast<int>(c.lesson) + 1;
+        EXPECT_EQ(TitleScreen::ResumeScene(kept), "Overworld") << "past the intro";
+        SaveData::currentSaveProfile = kept;
+        world.LoadScene("Overworld");
+        world.Step(1);
+        NestLessons* lessons = First<NestLessons>();
+        ASSERT_NE(lessons, nullptr);
+        EXPECT_EQ(lessons->lesson, c.lesson);
+        world.StepSeconds(0.5f);
+        EXPECT_FALSE(BigDialogue::showing);
+        ASSERT_TRUE(world.StepUntil([] { return BigDialogue::showing; }, 30));
+        EXPECT_TRUE(ShowsStep(*lessons, c.repeated));
+        ASSERT_TRUE(ReadOn());
+        world.StepSeconds(1);
+        EXPECT_EQ(lessons->lesson, c.lesson) << "repeating a step teaches nothing new";
+        EXPECT_FALSE(BigDialogue::showing);
+    }
+
+    // From the intro's end: the greeting read and the guide reached are both stored.
+    SaveData::currentSaveProfile = {};
+    SaveData::currentSaveProfile.nestLesson = 1;
+    world.LoadScene("Overworld");
+    world.Step(1);
+    auto stored = [] {
+        auto p = SaveData::DecodeProfile(SaveData::GetCurrentSerialisedSaveData(), "the slot");
+        return p ? p->nestLesson : -1;
+    };
+    EXPECT_EQ(stored(), 1) << "home from the intro";
+    ASSERT_TRUE(world.StepUntil([] { return BigDialogue::showing; }, 60));
+    ASSERT_TRUE(ReadOn());
+    EXPECT_EQ(stored(), static_cast<int>(L::moving) + 1);
+    WalkTo(*OverworldVavo::instance.Get(), {-11, -17});
+    ASSERT_TRUE(world.StepUntil([] { return BigDialogue::showing; }, 60));
+    EXPECT_EQ(stored(), static_cast<int>(L::talking) + 1);
 }
 
 TEST_F(TutorialTest, ANestReachedWithoutTheIntroHasNoLessons) {

@@ -246,6 +246,16 @@ def treadmill_node(p, y):
     return out
 
 
+def cave_light_node(p, y):
+    """A light of a cave: on a lantern post its light sits in the lamp; a bare light is a glow."""
+    light = {"type": "CaveLight", "fields": {"brightness": p["brightness"], "range": p["range"]}}
+    if not p["lantern"]:
+        return {"behaviours": [light]}
+    return {"behaviours": [{"type": "ZoneProp", "fields": {"sprite": "Overworld/MineLantern",
+                                                           "sortingOrder": row_order(y) + 60}}],
+            "children": [{"name": "Light", "position": {"x": 0, "y": 0.45, "z": 0}, "behaviours": [light]}]}
+
+
 def template_node(o):
     """One map object as a node of its zone's template, at its world position."""
     p = {q["name"]: q["value"] for q in o["properties"]}
@@ -264,6 +274,15 @@ def template_node(o):
                                                             "sortingOrder": row_order(y) + 20}}]}]
     elif o["type"] == "Treadmill":
         node.update(treadmill_node(p, y))
+    elif o["type"] == "CaveLight":
+        node.update(cave_light_node(p, y))
+    elif o["type"] == "Bee":
+        points = [[float(v) for v in q.split(",")] for q in p["points"].split(";")]
+        node["behaviours"] = [
+            {"type": "ZoneProp", "fields": {"sprite": "Overworld/Bee1", "sortingOrder": 30000}},
+            {"type": "FrameByFrameAnimation",
+             "fields": {"frames": ["Overworld/Bee1", "Overworld/Bee2"], "endAction": 2, "fps": 16}},
+            {"type": "Bee", "fields": {"landingPoints": [{"x": a, "y": b, "z": 0} for a, b in points]}}]
     else:
         fields = {"sprite": p["sprite"], "sortingOrder": row_order(p["baseY"]) + p.get("order", 60)}
         if p.get("flip"):
@@ -435,6 +454,22 @@ def main():
                           [{"name": "side", "type": "string", "value": side},
                            {"name": "boundaryValue", "type": "float", "value": value}],
                           w=(I1 - I0 + 80) * tiles.TW, h=(J1 / 2 + 40 + 9) * 2 * tiles.TH))
+    # Cave lights (lanterns, and the glow of crystals and lava) come last so the other objects keep
+    # their ids; each is one light in its zone's contents.
+    for light in json.load(open(os.path.join(ROOT, "assets", "World", "props.json"))).get("caveLights", []):
+        if light["zone"] not in by_zone:
+            continue
+        x, y = light["position"]
+        by_zone[light["zone"]].append(obj("CaveLight", "CaveLight", x, y, [
+            {"name": "brightness", "type": "float", "value": light.get("brightness", 10)},
+            {"name": "range", "type": "float", "value": light["range"]},
+            {"name": "lantern", "type": "bool", "value": bool(light.get("lantern"))}]))
+    # The quest bee rests on its first landing point; its points travel with it.
+    bee = json.load(open(os.path.join(ROOT, "assets", "World", "props.json"))).get("bee")
+    if bee and bee["zone"] in by_zone:
+        x, y = bee["landingPoints"][0]
+        points = ";".join("%g,%g" % (px_, py_) for px_, py_ in bee["landingPoints"])
+        by_zone[bee["zone"]].append(obj("Bee", "Bee", x, y, [{"name": "points", "type": "string", "value": points}]))
     objects = loose
     n = len(tmj_layers)
 

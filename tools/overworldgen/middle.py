@@ -33,7 +33,8 @@ class Filler:
         r = self.r
         clear = grown(r.path | r.bridge, 1, 1) | grown(self.keep, 1, 1)
         return not any(c in clear or c in r.water or c in r.cliff or c in r.blocked or c in r.rock
-                       or c in r.void or c in r.upper or c in r.lower for c in cells)
+                       or c in r.void or c in r.upper or c in r.lower or c in getattr(r, "steps_gap", ())
+                       for c in cells)
 
     def tree(self, x, y, kind="Tree"):
         j = round(2 * y)

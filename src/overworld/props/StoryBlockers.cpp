@@ -26,5 +26,6 @@ void OverworldMapFlying::Update() {
 ENG_REGISTER(JumpingBlockerVavo, void,
              [](eng::TypeBuilder<JumpingBlockerVavo>& t) { t.Field("pos", &JumpingBlockerVavo::pos); })
 ENG_REGISTER(OverworldMapFlying, void, [](eng::TypeBuilder<OverworldMapFlying>& t) {
-    t.Field("enableFlight", &OverworldMapFlying::enableFlight).Field("flyLevel", &OverworldMapFlying::flyLevel);
+    t.Field("enableFlight", &OverworldMapFlying::enableFlight)
+        .Field("flyLevel", &OverworldMapFlying::flyLevel);
 })
