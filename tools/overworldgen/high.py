@@ -223,8 +223,6 @@ def cave(r, f):
     for x, y in [(-70, 111.5), (-54, 109.5), (-32, 110.5), (-44, 119), (-64, 119.5), (-22, 116)]:
         f.solid("Stalagmite", x, y)
     f.solid("MineCart", -38, 118.5)
-    f.solid("Lantern", -47, 116)
-    f.solid("Lantern", -70, 116.5)
     r.respawn.append((-45, 109.5))
 
 
