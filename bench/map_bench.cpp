@@ -4,6 +4,8 @@
 // under 2 ms of simulated work.
 #include <benchmark/benchmark.h>
 
+#include "OverworldBenchWorld.h"
+
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -25,12 +27,7 @@ struct MapScene {
         p.currentObjectiveID = 1;
         p.overworldPosition = {0, -3, 0};
         p.clearedMapPixels.assign(MapNew::kCells, 1);  // every icon and name shows
-        eng::Input::AddTo(world.GetEngine());
-        eng::AddRenderSystem(world.GetEngine());
-        eng::AnimationSystem::Install(world.GetEngine());
-        eng::Log::SetConsoleLevel(eng::LogLevel::Error);
-        world.LoadScene("Overworld");
-        world.Step(2);
+        bench_world::OpenOverworld(world);
         map = MapNew::instance.Get();
     }
 };

@@ -4,6 +4,8 @@
 // against a wall never costs a frame.
 #include <benchmark/benchmark.h>
 
+#include "OverworldBenchWorld.h"
+
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -18,12 +20,7 @@ struct Region {
     OverworldVavo* duck = nullptr;
     Region() {
         SaveData::currentSaveProfile = SaveData::SaveProfile();
-        eng::Input::AddTo(world.GetEngine());
-        eng::AddRenderSystem(world.GetEngine());
-        eng::AnimationSystem::Install(world.GetEngine());
-        eng::Log::SetConsoleLevel(eng::LogLevel::Warning);
-        world.LoadScene("Overworld");
-        world.Step(2);
+        bench_world::OpenOverworld(world, eng::LogLevel::Warning);
         duck = OverworldVavo::instance.Get();
     }
 };

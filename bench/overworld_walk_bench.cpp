@@ -3,11 +3,13 @@
 // west along the bank into Brawlbury, back east and on to Dashford. Each iteration is one frame; the route is
 // walked twice and the counters give the mean and worst frame of the second lap (the first also
 // pays for rasterising each sprite once, reported apart) and how many objects stood at the peak.
-// Target: the worst frame under 2 ms on the build machine.
+// Target: the worst frame under 2 ms on the build machine. The others walk the middle band and
+// Duckport's street out to the clouds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -121,9 +123,17 @@ struct Step {
 #include "../tests/overworld/HighBandRoutes.inc"
 #include "../tests/overworld/MiddleBandRoutes.inc"
 
-// Walks the corners out and back again, one frame an iteration, and reports the second lap's frames
-// (the first also pays for drawing every sprite the first time it is loaded).
-void WalkCorners(benchmark::State& state, std::vector<eng::Vec2> corners) {
+// Walks the corners in turn, there and round again, from a duck past the tutorial standing at the first
+// corner; each iteration is one frame and the first lap is left out of the counters.
+// `dress` gives the duck what its walk needs (skills, items) on top of that.
+void WalkCorners(benchmark::State& state, const std::vector<eng::Vec2>& corners, int objective,
+                 const std::function<void(SaveData::SaveProfile&)>& dress = {}) {
+    SaveData::currentSaveProfile = SaveData::SaveProfile();
+    auto& p = SaveData::currentSaveProfile;
+    p.completedTutorial = p.openedMenu = p.wentLeft = true;
+    p.currentObjectiveID = objective;
+    p.overworldPosition = eng::Vec3(corners.front(), 0);
+    if (dress) dress(p);
     eng::Log::SetConsoleLevel(eng::LogLevel::Error);
     eng::TestWorld world;
     eng::Input* input = eng::Input::AddTo(world.GetEngine());
@@ -133,9 +143,6 @@ void WalkCorners(benchmark::State& state, std::vector<eng::Vec2> corners) {
     world.LoadScene("Overworld");
     world.Step(2);
     OverworldVavo* duck = OverworldVavo::instance.Get();
-    const eng::Vec2 home = duck->GetObject().Position().xy();
-    for (size_t i = corners.size(); i-- > 1;) corners.push_back(corners[i - 1]);
-    corners.push_back(home);
     size_t leg = 0, legs = 0;
     eng::Key held = eng::Key::None;
     double worst = 0, total = 0;
@@ -146,8 +153,7 @@ void WalkCorners(benchmark::State& state, std::vector<eng::Vec2> corners) {
             leg = (leg + 1) % corners.size();
             ++legs;
         }
-        const eng::Vec2 goal = corners[leg];
-        Steer(*input, held, at, goal);
+        Steer(*input, held, at, corners[leg]);
         const double ms = TimedStep(world);
         if (legs >= corners.size()) {
             worst = std::max(worst, ms);
@@ -163,21 +169,19 @@ void WalkCorners(benchmark::State& state, std::vector<eng::Vec2> corners) {
     state.counters["frames_measured"] = static_cast<double>(frames);
 }
 
-std::vector<eng::Vec2> Corners(std::initializer_list<const std::vector<Step>*> routes) {
-    std::vector<eng::Vec2> corners;
-    for (const auto* route : routes)
-        for (const Step& s : *route)
-            if (s.key != 'T') corners.push_back(s.at);
-    return corners;
+void BM_WalkTheMiddleBand(benchmark::State& state) {
+    // The walk's corners, out and back again; past the gate and the town, no notices hold the walk.
+    std::vector<eng::Vec2> corners{{-60, 8}};
+    for (const Step& s : kLeftRoute)
+        if (s.key != 'T') corners.push_back(s.at);
+    for (size_t i = corners.size(); i-- > 2;) corners.push_back(corners[i - 1]);
+    WalkCorners(state, corners, 5);
 }
 
-void BM_WalkTheMiddleBand(benchmark::State& state) {
-    SaveData::currentSaveProfile = SaveData::SaveProfile();
-    auto& p = SaveData::currentSaveProfile;
-    p.completedTutorial = p.openedMenu = p.wentLeft = true;
-    p.currentObjectiveID = 5;  // past the gate and the town: no notices hold the walk
-    p.overworldPosition = {-60, 8, 0};
-    WalkCorners(state, Corners({&kLeftRoute}));
+// Duckport's street end to end and over the sky walk onto the Cloud Isles, there and back: the city's
+// buildings, the docks' boats and the clouds stream in and out; the story done, no notices hold it.
+void BM_WalkDuckport(benchmark::State& state) {
+    WalkCorners(state, {{-1, 125}, {-74, 125}, {74, 125}, {74, 128}, {116, 128}, {74, 128}, {74, 125}}, 22);
 }
 
 // The high band: from the rope bridge over High Meadow, swimming across Mirror Lake, through the
@@ -185,21 +189,23 @@ void BM_WalkTheMiddleBand(benchmark::State& state) {
 // chamber (the legs of the swim-first end-to-end walk, the shaft left out), there and back. The duck
 // swims and already holds the Lantern Pick, and is past the cave's rung: no notices hold the walk.
 void BM_WalkTheHighBand(benchmark::State& state) {
-    SaveData::currentSaveProfile = SaveData::SaveProfile();
-    auto& p = SaveData::currentSaveProfile;
-    p.completedTutorial = p.openedMenu = p.wentLeft = p.reachedWaterfallTown = p.trainingsChosen = true;
-    p.currentObjectiveID = 12;
-    p.tournamentData.eggIsland = {true, true, true};
-    p.stats.swimmingXP = Player::GetXP(5.0f);
-    Items::AddToInventory<Weapon>(11);
-    p.overworldPosition = {0, 59, 0};
-    std::vector<eng::Vec2> corners = Corners({&kToTheBarn, &kSwimToMountPlume, &kThroughTheCave});
+    std::vector<eng::Vec2> corners{{0, 59}};
+    for (const auto* route : {&kToTheBarn, &kSwimToMountPlume, &kThroughTheCave})
+        for (const Step& s : *route)
+            if (s.key != 'T') corners.push_back(s.at);
     corners.pop_back();  // the shaft itself
-    WalkCorners(state, corners);
+    for (size_t i = corners.size(); i-- > 2;) corners.push_back(corners[i - 1]);
+    WalkCorners(state, corners, 12, [](SaveData::SaveProfile& p) {
+        p.reachedWaterfallTown = p.trainingsChosen = true;
+        p.tournamentData.eggIsland = {true, true, true};
+        p.stats.swimmingXP = Player::GetXP(5.0f);
+        Items::AddToInventory<Weapon>(11);
+    });
 }
 }  // namespace
 
 BENCHMARK(BM_WalkTheFirstRegions)->Iterations(24000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkTheMiddleBand)->Iterations(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkTheHighBand)->Iterations(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkDuckport)->Iterations(36000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -30,11 +30,11 @@ struct DoorPlacement {
 
 // Every door of the world plan.
 const std::vector<DoorPlacement>& Plan();
-// Whether a zone is laid out on the map yet (the first region, the middle band, and the high and
-// mountain bands from High Meadow to the Crystal Cave and Emberdune); the overworld places only the
-// doors, poles, signs and manholes of built zones.
+// Whether a zone is laid out on the map yet: every zone of the world plan is (the first region, the
+// middle band, the high and mountain bands, Duckport with the clouds and the top); the overworld
+// places only the doors, poles, signs and manholes of built zones.
 constexpr bool IsBuiltZone(int zone) {
-    return (zone >= 0 && zone <= 22) || zone == 25 || zone == 26 || zone == 27;
+    return zone >= 0 && zone <= 32;
 }
 
 // One building's door with its sign (and, for a training building, the sign's trainings).

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Services.h"
+#include "engine/prefs/Preferences.h"
 #include "profile/SaveData.h"
 
 namespace {
@@ -36,6 +37,8 @@ void SaveOnExit::SaveBeforeLeaving(std::string_view why) {
     if (!PlayingScene(scene)) return;
     eng::Log::Info(eng::LogText("Saving before leaving (", why, ")"));
     SaveData::Save(false);
+    // The player may be gone in a moment: the save is on the device before the frame goes on.
+    eng::Prefs().WaitForWrites();
 }
 
 void SaveOnExit::WatchWindow(eng::Engine& engine) {

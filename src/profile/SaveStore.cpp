@@ -44,8 +44,8 @@ void SaveData::Save(bool forceSave) {
         eng::LogText("<b><color=purple>Saving to Profile ", currentSaveProfile.id, "</color></b>"));
     currentSaveProfile.inventoryData.UpdateData();
     SetString(SlotKey(currentSaveProfile.id), currentSaveProfile.ToJson());
-    // Each save goes to the device at once, so a game killed afterwards keeps it.
-    ReportSaveOutcome(eng::Prefs().Flush());
+    // Each save goes to the device at once, on the store's writer thread; the frame does not wait.
+    eng::Prefs().FlushLater([](bool written) { ReportSaveOutcome(written); });
 }
 
 void SaveData::SetString(std::string_view key, std::string_view value) {
@@ -118,7 +118,7 @@ void SaveData::LoadProfile(const SaveProfile& profile) {
 
 void SaveData::DeleteSlot(int slot) {
     eng::Prefs().DeleteKey(SlotKey(slot));
-    ReportSaveOutcome(eng::Prefs().Flush());
+    eng::Prefs().FlushLater([](bool written) { ReportSaveOutcome(written); });
     currentSaveProfile = SaveProfile();
     Load();
 }

@@ -39,6 +39,8 @@ bool StandsForGood(int id) {
     return id == Vozez::kNpcId || id == Overworld::kSecondGuide;
 }
 constexpr int kRopeBridgeBlocker = 78;
+// The grand dojo's master steps up onto the stair to the plaza once Master Dove has sent the duck on.
+constexpr int kGrandDojoMaster = 112, kMasterStepsUpAt = 20;
 // Narrower than a cell and lower than a row: steps beside the character pass, steps onto it do not.
 constexpr eng::Vec2 kOwnPoint{0.9f, 0.4f};
 constexpr const char* kControllerPath = "Animations/Overworld/OverworldVavo.controller.json";
@@ -51,7 +53,7 @@ void BuildNPCs(eng::Engine& e) {
     int made = 0;
     for (const auto& list : eng::GetAssets().LoadAll<OverworldNPCs>("OverworldNPCs"))
         for (const auto& p : list->npcs) {
-            if (!p.OnRoute(left)) continue;
+            if (!p.OnRoute(left) || OverworldNPCs::StoryShown(p.id)) continue;
             if (list->streamed && !StandsForGood(p.id)) {
                 stream->placements.push_back({p, {}});
                 ++made;
@@ -105,6 +107,8 @@ NPC* OverworldNPCs::Create(eng::Engine& e, const Placement& p, eng::Object* pare
     eng::Object* o = e.CreateObject("NPC " + std::to_string(p.id), parent);
     o->SetActive(false);
     o->SetPosition(p.position);
+    if (p.id == kGrandDojoMaster && SaveData::currentSaveProfile.currentObjectiveID >= kMasterStepsUpAt)
+        o->SetPosition(p.position + eng::Vec3{0, 0.5f, 0});
     eng::Object* holder = e.CreateObject("Graphics Holder", o);
     holder->SetLocalScale({kDuckScale, kDuckScale, 1});
     holder->SetLocalPosition({0, 0.36f, 0});

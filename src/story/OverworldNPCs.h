@@ -57,6 +57,12 @@ class OverworldNPCs : public eng::Asset {
     bool streamed = false;
     ENG_RECORD_EXTENDS(eng::Asset, npcs, streamed)
 
+    // Mum and Dad of the final scene stand only in it (outside the Grand Tournament, once it is won);
+    // the arena's bouncer only once the story calls him to the door.
+    static constexpr int kFinalMum = 164, kFinalDad = 165, kArenaBouncer = 103;
+    static bool InFinalScene(int id) { return id == kFinalMum || id == kFinalDad; }
+    static bool StoryShown(int id) { return InFinalScene(id) || id == kArenaBouncer; }
+
     // Makes the character of one placement: its drawn duck, its NPC (or trainer) and keeper.
     static NPC* Create(eng::Engine& engine, const Placement& placement, eng::Object* parent);
 };

@@ -1,6 +1,7 @@
 #include "story/PuzzlePlacement.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Colliders.h"
@@ -57,8 +58,24 @@ NPC* Keeper(eng::Engine& e, const PuzzleLayout& l, eng::Vec2 at, eng::Object* pa
     return OverworldNPCs::Create(e, p, parent);  // a character blocks its own point
 }
 
+// The frame opens beside the start, the way back in and the exit, so the duck walks in and out of
+// the puzzle; the map around it keeps closed whichever of those openings leads nowhere.
+bool FrameGate(const PuzzleLayout& l, int col, int row) {
+    const int rows = static_cast<int>(l.rows.size());
+    const int cols = rows ? static_cast<int>(l.rows[0].size()) : 0;
+    if (col != 0 && row != 0 && col != cols - 1 && row != rows - 1) return false;
+    for (auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const char c = l.At(col + dc, row + dr);
+        if (c == 'S' || c == 'E' || c == 'P') return true;
+    }
+    return false;
+}
+
 void Walls(eng::Engine& e, const PuzzleLayout& l, eng::Object* root, const char* look) {
-    for (eng::Vec2 at : l.All('#')) Solid(Sprite(e, "Wall", at, look, root, 2));
+    for (int row = 0; row < static_cast<int>(l.rows.size()); ++row)
+        for (int col = 0; col < static_cast<int>(l.rows[static_cast<size_t>(row)].size()); ++col)
+            if (l.At(col, row) == '#' && !FrameGate(l, col, row))
+                Solid(Sprite(e, "Wall", l.Point(col, row), look, root, 2));
 }
 
 eng::Object* RockField(eng::Engine& e, const PuzzleLayout& l) {

@@ -48,7 +48,13 @@ TEST_F(ArenaVenuesTest, ThreeCoursesFromThreeAreasEachWithOneLivePreview) {
     Arena* arena = Ready();
     ASSERT_TRUE(arena);
     for (const auto& race : Arena::races()) EXPECT_FALSE(race->bannedFromArena) << race->id;
-    EXPECT_EQ(Arena::GetRaceIdInArea(static_cast<int>(Race::AreaType::final)), -1);
+    // An area no arena course is set in offers none.
+    std::set<int> used;
+    for (const auto& race : Arena::races()) used.insert(static_cast<int>(race->areaType));
+    int empty = static_cast<int>(Race::AreaType::final) + 1;
+    for (int area = 0; area <= static_cast<int>(Race::AreaType::final); ++area)
+        if (!used.count(area)) empty = area;
+    EXPECT_EQ(Arena::GetRaceIdInArea(empty), -1);
 
     std::vector<eng::ObjectRef> firstCopies;
     for (int round = 0; round < 2; ++round) {

@@ -1,17 +1,23 @@
 // The tournaments: the hub's league table, the knockout bracket, the champion round, quitting a
-// venue, the results scene's way out, and a whole Egg Island tournament walked into from the
-// overworld and played to its end.
+// venue, the results scene's way out, a whole Egg Island tournament walked into from the overworld
+// and played to its end, and the climb from Duckport's docks through the City and Grand tournaments.
 #include "BattleFixture.h"
 #include "RaceFixture.h"
 #include "competitions/Prize.h"
 #include "competitions/Tournament.h"
 #include "competitions/TournamentResults.h"
 #include "core/audio/SoundPlayers.h"
+#include "core/ui/Message.h"
+#include "engine/core/Time.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/platform/Settings.h"
+#include "overworld/MapZones.h"
 #include "overworld/Overworld.h"
 #include "overworld/OverworldVavo.h"
 #include "overworld/TournamentTower.h"
+#include "story/BigDialogue.h"
+#include "story/BigDialogueState.h"
+#include "story/Credits.h"
 
 namespace {
 using race_test::Levels;
@@ -502,5 +508,222 @@ TEST_F(TournamentEndToEndTest, AFixtureDuckWalksIntoTheEggIslandTowerAndBecomesI
     EXPECT_EQ(profile.jellyCoins, jelly + 1);
     EXPECT_EQ(profile.currentObjectiveID, 8);
     EXPECT_FALSE(Tournament::facingChampion);
+}
+}  // namespace
+
+namespace {
+// The top of the story end to end: a fixture duck at objective 16 walks from the city into the docks,
+// takes the tournament pass from Registrar Reed, wins the City tournament, is sent on by Master Dove,
+// leaves the dojo by its back door, solves the rock field, pushes the final steps, rakes the zen garden,
+// reaches the plaza and wins the Grand Tournament, then talks to its parents and sits through the
+// credits, which put it back in Duckport at objective 22. Keys alone drive the walk and the menus; the
+// races and battles are brought to their ends by the test.
+class SummitEndToEndTest : public TournamentEndToEndTest {
+  protected:
+    eng::Vec2 At() const {
+        OverworldVavo* duck = OverworldVavo::instance.Get();
+        return duck ? duck->GetObject().Position().xy() : eng::Vec2{};
+    }
+    // Holds a direction key until the duck stands at the point along it (or a scene change begins).
+    bool Hold(char key, float to) {
+        const eng::Key k = key == 'W'   ? eng::Key::W
+                           : key == 'A' ? eng::Key::A
+                           : key == 'S' ? eng::Key::S
+                                        : eng::Key::D;
+        auto there = [&] {
+            const eng::Vec2 p = At();
+            return key == 'W' ? p.y >= to : key == 'S' ? p.y <= to : key == 'A' ? p.x <= to : p.x >= to;
+        };
+        input->Push(eng::InputEvent::KeyDown(k));
+        const bool ok = world.StepUntil([&] { return there() || Transition::isTransitioning; }, 3600);
+        input->Push(eng::InputEvent::KeyUp(k));
+        world.StepUntil(
+            [] {
+                OverworldVavo* duck = OverworldVavo::instance.Get();
+                return !duck || duck->animationInstructions.empty();
+            },
+            120);
+        world.Step(2);
+        return ok;
+    }
+    void Walk(std::initializer_list<std::pair<char, float>> legs) {
+        for (auto [key, to] : legs)
+            ASSERT_TRUE(Hold(key, to)) << key << " to " << to << " stopped at " << At().x << ", " << At().y;
+    }
+    // One grid step at a time, as a puzzle's solution reads ("LRUD"), each once the duck stands still;
+    // a step against a rock pushes it and bumps, so the duck steps again into the cell it freed.
+    void Steps(const std::string& moves) {
+        OverworldVavo* duck = OverworldVavo::instance.Get();
+        ASSERT_NE(duck, nullptr);
+        auto still = [&] { return duck->animationInstructions.empty() && !duck->stopped; };
+        for (char m : moves) {
+            const eng::Vec3 d = m == 'L'   ? eng::Vec3(-1, 0, 0)
+                                : m == 'R' ? eng::Vec3(1, 0, 0)
+                                : m == 'U' ? eng::Vec3(0, 0.5f, 0)
+                                           : eng::Vec3(0, -0.5f, 0);
+            const eng::Vec2 from = At();
+            for (int attempt = 0; attempt < 2 && At() == from; ++attempt) {
+                world.StepUntil(still, 240);
+                duck->MoveInDirection(d);
+                world.Step(12);  // a pushed rock glides clear before the duck follows
+                world.StepUntil(still, 240);
+            }
+            ASSERT_NE(At(), from) << "the step " << m << " from " << from.x << ", " << from.y
+                                  << " did not go";
+        }
+        world.Step(2);
+    }
+    // Opens the talk with the action key and reads it with the action key to its end, taking the
+    // top button on the last page.
+    bool Talk() {
+        world.Step(6);
+        Press(eng::Key::Space);
+        if (!world.StepUntil([] { return BigDialogueState::showing; }, 60)) return false;
+        BigDialogue* box = BigDialogue::instance.Get();
+        for (int page = 0; page < 20 && BigDialogueState::showing; ++page) {
+            world.StepUntil([&] { return !box->animatingMessage; }, 600);
+            world.Step(4);
+            Press(eng::Key::Space);
+            world.Step(4);
+        }
+        return world.StepUntil([] { return !BigDialogueState::showing; }, 240);
+    }
+    // Closes what notices and boxes stand in the way with the action key.
+    void Dismiss() {
+        for (int n = 0;
+             n < 30 && (Message::showing || BigDialogueState::showing || eng::Time::timeScale() != 1); ++n) {
+            Press(eng::Key::Space);
+            world.Step(30);
+        }
+    }
+    void PlayTheTournament() {
+        Tournament* hub = AtTheHub();
+        ASSERT_NE(hub, nullptr);
+        Confirm();  // START
+        Confirm();  // RACE TOURNAMENT
+        for (int round = 0; round < 3; ++round) {
+            Confirm();
+            WinTheRace();
+            if (round < 2) ASSERT_NE(AtTheHub(), nullptr);
+        }
+        SitThroughTheResults(1);
+        ASSERT_NE(AtTheHub(), nullptr);
+        Confirm();  // START
+        Confirm();  // BATTLE TOURNAMENT
+        for (int round = 0; round < 3; ++round) {
+            Confirm();
+            WinTheBattle();
+            if (round < 2) ASSERT_NE(AtTheHub(), nullptr);
+        }
+        SitThroughTheResults(1);
+        ASSERT_NE(AtTheHub(), nullptr);
+        Confirm();  // START
+        Confirm();  // CHAMPION
+        Confirm();  // CHALLENGE
+        WinTheRace();
+        WinTheBattle();
+        SitThroughTheResults(1);
+    }
+};
+
+TEST_F(SummitEndToEndTest, FromTheDocksThroughBothTournamentsAndTheDojoHeightsToTheParentsAndTheCredits) {
+    auto& profile = SaveData::currentSaveProfile;
+    profile.currentObjectiveID = 16;
+    profile.wentLeft = true;
+    profile.stats = Levels(60, 20, 60, 40, 20);
+    profile.overworldPosition = {-40, 125, 0};
+    Transition::ToScene("Overworld");
+    ASSERT_TRUE(Arrives("Overworld", 1800));
+    world.StepSeconds(1);
+
+    Walk({{'A', -47}});
+    world.StepSeconds(1.5f);
+    EXPECT_EQ(MapZones::CurrentZoneId(), 24);
+    EXPECT_EQ(profile.currentObjectiveID, 17) << "the docks visited";
+    Dismiss();
+    Walk({{'A', -60}, {'W', 129.5f}});
+    ASSERT_TRUE(Talk()) << "Registrar Reed";
+    Dismiss();
+    EXPECT_EQ(SaveData::GetQuestStatus(24), SaveData::QuestStatus::finished)
+        << "the pass, handed over at once";
+    world.StepSeconds(1);
+    EXPECT_EQ(profile.currentObjectiveID, 18);
+
+    Walk({{'S', 125}, {'D', -1}, {'W', 128.5f}});
+    ASSERT_TRUE(Transition::isTransitioning) << "into the City tournament's tower";
+    EXPECT_EQ(Tournament::tournamentId, 1);
+    PlayTheTournament();
+    ASSERT_TRUE(Arrives("Prize", 1200));
+    Press(eng::Key::Space);
+    world.StepSeconds(2.6f);
+    Press(eng::Key::Space);
+    ASSERT_TRUE(Arrives("Overworld", 1800));
+    world.StepSeconds(3);
+    EXPECT_TRUE(profile.tournamentData.city[2]);
+    EXPECT_EQ(profile.currentObjectiveID, 19);
+    Dismiss();
+
+    // Into the dojo: Master Dove steps aside and the back door leads up to the heights.
+    Walk({{'D', 2}, {'W', 138.5f}, {'A', -1}, {'W', 139}});
+    ASSERT_TRUE(world.StepUntil([&] { return At().y < -5 && !Transition::isTransitioning; }, 600))
+        << "in the dojo";
+    Walk({{'W', -18}});
+    ASSERT_TRUE(Talk()) << "Master Dove";
+    world.StepUntil([] { return !Transition::isTransitioning; }, 600);
+    world.StepSeconds(1.5f);
+    EXPECT_EQ(profile.currentObjectiveID, 20);
+    Walk({{'W', -16.5f}});
+    ASSERT_TRUE(
+        world.StepUntil([&] { return At() == eng::Vec2(-1, 144.5f) && !Transition::isTransitioning; }, 600))
+        << "out of the back door, at " << At().x << ", " << At().y;
+    world.StepSeconds(1);
+    EXPECT_EQ(MapZones::CurrentZoneId(), 31);
+
+    // The rock field, the corridor to the final steps and down them into the east court.
+    Walk({{'D', 3}, {'W', 145.5f}, {'D', 5}});
+    Steps("RUURRRRRUULUULUURRRRRRRR");
+    ASSERT_EQ(At(), eng::Vec2(17, 149.5f)) << "at the rock field's exit";
+    Walk({{'W', 159}, {'D', 20}, {'S', 158}});
+    world.StepSeconds(1.5f);
+    EXPECT_TRUE(profile.stepsPushedFinal);
+    Walk({{'S', 154}, {'D', 44}, {'W', 166.5f}, {'A', -44}, {'S', 156.5f}, {'D', -20}, {'W', 157.5f}});
+    // The zen garden: its keeper greets the duck at the way in, then one calm line over every tile.
+    Steps("U");
+    ASSERT_TRUE(world.StepUntil([] { return BigDialogueState::showing; }, 120)) << "the keeper's greeting";
+    Dismiss();
+    Steps("URRRRULLLLLDLLLURRURRRRURDRUUULLDLDLLLLDLUURRRRURURRRULLLLDLDLLLURRULLUURDRURDRRRRRULLLLU");
+    ASSERT_EQ(At(), eng::Vec2(-20, 163.5f)) << "at the garden's top gate";
+    Dismiss();
+    Walk({{'W', 164.5f}, {'D', -7}});
+    world.StepSeconds(1.5f);
+    EXPECT_EQ(MapZones::CurrentZoneId(), 32);
+    EXPECT_EQ(profile.currentObjectiveID, 21) << "the plaza reached";
+    Dismiss();
+
+    Walk({{'S', 154.5f}, {'D', 0}, {'W', 155}});
+    ASSERT_TRUE(Transition::isTransitioning) << "into the Grand Tournament's tower";
+    EXPECT_EQ(Tournament::tournamentId, 2);
+    PlayTheTournament();
+    ASSERT_TRUE(Arrives("Overworld", 1800));
+    world.StepSeconds(3);
+    EXPECT_EQ(At(), eng::Vec2(0, 153.5f)) << "outside the tower, where the parents wait";
+    EXPECT_TRUE(profile.tournamentData.final[2]);
+    Dismiss();
+
+    Walk({{'A', -3}, {'S', 152.5f}});
+    ASSERT_TRUE(Talk()) << "Mum";
+    Walk({{'W', 153}, {'D', 3}, {'S', 152.5f}});
+    ASSERT_TRUE(Talk()) << "Dad";
+    ASSERT_TRUE(Arrives("Credits", 60 * 20)) << "the credits follow the parents' scene";
+    Credits* credits = world->FindFirst<Credits>();
+    ASSERT_NE(credits, nullptr);
+    for (int page = 0; page < 8 && world->ActiveSceneName() == "Credits"; ++page) {
+        credits->Next();
+        world.Step(10);
+    }
+    ASSERT_TRUE(Arrives("Overworld", 1800));
+    world.StepSeconds(3);
+    EXPECT_EQ(At(), eng::Vec2(1, 136));
+    EXPECT_EQ(profile.currentObjectiveID, 22);
 }
 }  // namespace

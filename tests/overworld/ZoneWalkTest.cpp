@@ -1,10 +1,12 @@
 // The "Overworld" scene end to end on the left route: walking from Egg Island over the west bridge
 // (it breaks behind the duck) into Brawlbury shows each zone's banner, changes the music, raises the
 // zone objective with its banner (Brawlbury's area reaches the island's west shore, so that happens
-// on the way to the bridge) and streams the zone contents in and out, so the scene stays the same size.
+// on the way to the bridge) and streams the zone contents in and out, so the scene stays the same size;
+// and the same along Duckport's street out to the clouds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,65 @@ TEST_F(ZoneWalk, EachHighAndMountainZoneShowsItsBannerTrackAndNearContents) {
         EXPECT_FALSE(Loaded("Egg Island"));
     }
     EXPECT_LT(most, 2000u) << "contents come and go, the scene does not grow";
+}
+
+// The city band along its one street: from Duckport City west into the docks, east through the city
+// into the Heights and over the sky walk onto the Cloud Isles; each part's banner and track, the
+// contents of the zone and its neighbours in, the far ones out, and the scene no bigger.
+TEST_F(ZoneWalk, DuckportsStreetLeadsToTheDocksTheHeightsAndOverTheSkyWalkToTheClouds) {
+    duck->TeleportToPosition({-1, 125}, false);
+    Run(60);
+    ASSERT_EQ(MapZones::CurrentZoneId(), 23);
+    Run(90);
+    EXPECT_EQ(Playing(), "Duckport");
+    EXPECT_TRUE(Loaded("Duckport City") && Loaded("Duckport Docks") && Loaded("Duckport Heights"));
+    EXPECT_FALSE(Loaded("Egg Island")) << "the island is far below";
+
+    ASSERT_TRUE(Walk(eng::Key::A, [](eng::Vec2 p) { return p.x <= -50; })) << At().x << ", " << At().y;
+    EXPECT_EQ(MapZones::CurrentZoneId(), 24);
+    EXPECT_NE(std::find(banners.begin(), banners.end(), "Duckport Docks"), banners.end());
+    ASSERT_TRUE(Walk(eng::Key::D, [](eng::Vec2 p) { return p.x >= 74; })) << At().x << ", " << At().y;
+    EXPECT_EQ(MapZones::CurrentZoneId(), 30);
+    EXPECT_NE(std::find(banners.begin(), banners.end(), "Duckport Heights"), banners.end());
+    EXPECT_TRUE(Loaded("Cloud Isles")) << "the Heights list the isles beyond the sky walk";
+    ASSERT_TRUE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 128; })) << At().x << ", " << At().y;
+    ASSERT_TRUE(Walk(eng::Key::D, [](eng::Vec2 p) { return p.x >= 90; })) << At().x << ", " << At().y;
+    EXPECT_EQ(MapZones::CurrentZoneId(), 28);
+    Run(90);
+    EXPECT_EQ(Playing(), "Clouds");
+    EXPECT_FALSE(Loaded("Duckport Docks")) << "the docks are out of reach of the clouds";
+    ASSERT_TRUE(Walk(eng::Key::D, [](eng::Vec2 p) { return p.x >= 100; })) << At().x << ", " << At().y;
+    EXPECT_FALSE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 131; }))
+        << "the cloud steps up to the Sky Park need jumping";
+    EXPECT_LT(most, 2000u) << "contents come and go, the scene does not grow";
+}
+
+// The cloud bounce's trampolines: the quest's stands until the quest is finished, the paid one after.
+TEST(OverworldCloudBounce, TheQuestsTrampolineGivesWayToThePaidOneOnceTheQuestIsFinished) {
+    for (bool finished : {false, true}) {
+        SCOPED_TRACE(finished);
+        SaveData::currentSaveProfile = SaveData::SaveProfile();
+        SaveData::currentSaveProfile.completedTutorial = true;
+        SaveData::currentSaveProfile.overworldPosition = {100, 85, 0};
+        if (finished)
+            SaveData::currentSaveProfile.questData.quests[20].status = SaveData::QuestStatus::finished;
+        eng::TestWorld world;
+        eng::Input::AddTo(world.GetEngine());
+        eng::AddRenderSystem(world.GetEngine());
+        eng::AnimationSystem::Install(world.GetEngine());
+        world.LoadScene("Overworld");
+        world.Step(2);
+        const eng::Object* quest = nullptr;
+        const eng::Object* paid = nullptr;
+        for (const eng::Object* root : world.GetEngine().SceneRoots()) {
+            if (root->name == "Cloud Bounce Quest") quest = root;
+            if (root->name == "Cloud Bounce") paid = root;
+        }
+        ASSERT_TRUE(quest && paid);
+        EXPECT_EQ(std::abs(quest->Position().x - 100) < 1, !finished) << "the quest's moves away";
+        EXPECT_EQ(paid->ActiveSelf(), finished);
+    }
+    SaveData::currentSaveProfile = SaveData::SaveProfile();
 }
 
 TEST(OverworldGroundItems, AStartedCollectionQuestShowsItsItemsAtSceneStart) {

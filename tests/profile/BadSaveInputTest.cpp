@@ -10,6 +10,7 @@
 #include "core/ui/Message.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/prefs/FilePreferences.h"
+#include "profile/SaveOnExit.h"
 #include "profile/SimpleAES.h"
 #include "profile/TitleScreen.h"
 
@@ -98,6 +99,28 @@ TEST_F(StoredSlotsTest, NoProfileTextReachesTheLog) {
     EXPECT_TRUE(eng::Log::Contains("PROFILE 0"));
     EXPECT_FALSE(eng::Log::Contains("Secret Duck Name"));
     EXPECT_FALSE(eng::Log::Contains(Good("Secret Duck Name").substr(0, 24)));
+}
+
+// Saves go to the store's writer thread, so a run of them costs the frame no syncs; leaving (focus
+// lost, the window closed, quit) waits until the last one is on the device.
+TEST_F(StoredSlotsTest, SavesLandFromTheWriterAndLeavingWaitsForTheLast) {
+    eng::TestWorld world;
+    eng::AddFilePreferences(world.GetEngine(), folder.Path());
+    world.LoadScene("Empty");
+    SaveData::currentSaveProfile.openedMenu = true;
+    for (int coins = 1; coins <= 20; ++coins) {
+        SaveData::currentSaveProfile.coins = coins;
+        SaveData::Save(false);
+        if (coins % 5 == 0) world.Step();
+    }
+    SaveOnExit::SaveBeforeLeaving("focus lost");
+    // What a game started after a power cut here would read.
+    eng::FilePreferences after(folder.Path());
+    ASSERT_EQ(after.LoadedFrom(), "store");
+    auto saved = SaveData::DecodeProfile(after.GetString(SaveData::SlotKey(0)), "profile 0");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->coins, 20);
+    EXPECT_FALSE(eng::Log::Contains("the store was not written"));
 }
 
 class SaveFailureTest : public title_test::TitleTest {

@@ -20,6 +20,7 @@
 #include "profile/Quest.h"
 #include "shop/ShopInsideState.h"
 #include "story/Dialogue.h"
+#include "story/TrainingNPC.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -289,6 +290,14 @@ TEST_F(DialogueContent, EveryCharacterOfTheFirstRegionsHasItsLines) {
         // A route's training, or (the first trainer's barn) the swim and fly choice's two.
         std::vector<std::pair<std::string, std::string>> trainings;
         for (const auto& [route, training] : door["trainings"].items()) {
+            if (route == "pro") {
+                // The city dojo's pro trainings are all Master Dove's.
+                bool pro = false;
+                for (const Dialogue* d : WithId(TrainingNPC::kProTrainerId))
+                    pro = pro || (d->As<TrainingDialogue>() && d->As<TrainingDialogue>()->proTraining);
+                EXPECT_TRUE(pro) << doorId << " has no pro trainer";
+                continue;
+            }
             if (training.is_object())
                 for (const auto& [choice, name] : training.items())
                     trainings.emplace_back(route + " " + choice, name.get<std::string>());

@@ -80,18 +80,6 @@ def castle_wall():
     ) % (LINE, LINE, LINE))
 
 
-def balloon():
-    return svg(220, 340, (
-        SHADOW % (110, 330, 50, 8) +
-        '<path d="M 110 10 Q 200 14 200 110 Q 200 180 130 228 L 90 228 Q 20 180 20 110 Q 20 14 110 10 Z" style="fill:#ff8a5a;%s"/>'
-        '<path d="M 110 10 Q 150 60 136 228 M 110 10 Q 70 60 84 228" style="fill:none;stroke:#ffd35a;stroke-width:14"/>'
-        '<path d="M 110 10 Q 150 60 136 228 M 110 10 Q 70 60 84 228" style="fill:none;stroke:%s;stroke-width:4"/>'
-        '<path d="M 90 228 L 84 272 M 130 228 L 136 272" style="stroke:%s;stroke-width:4"/>'
-        '<rect x="76" y="270" width="68" height="52" rx="8" style="fill:#a8773f;%s"/>'
-        '<path d="M 80 290 L 140 290" style="stroke:#7d532f;stroke-width:4"/>'
-    ) % (LINE, INK, INK, LINE))
-
-
 def cherub_statue():
     return svg(120, 200, (
         SHADOW % (60, 190, 46, 8) +
@@ -195,7 +183,6 @@ def all_props():
         "CastleKeep": (castle_tower(), [0.5, 0.03]),
         "CastleGatehouse": (castle_tower(True), [0.5, 0.03]),
         "CastleWall": (castle_wall(), [0.5, 0.02]),
-        "Balloon": (balloon(), [0.5, 0.03]),
         "CherubStatue": (cherub_statue(), [0.5, 0.04]),
         "BannerPole": (banner_pole(), [0.3, 0.03]),
         "Cactus": (cactus(), [0.5, 0.04]),

@@ -16,6 +16,8 @@ import math
 import os
 import random
 
+import city
+import city_props
 import high
 import high_props
 import middle
@@ -30,7 +32,7 @@ MAPS = os.path.join(ROOT, "assets", "Maps", "Overworld")
 SPRITES = os.path.join(ROOT, "assets", "Sprites", "Overworld")
 
 I0, I1 = -127, 127  # x range: the world rectangle
-J0, J1 = -44, 2 * max(middle.TOP, high.TOP)  # 2y range
+J0, J1 = -44, 2 * max(middle.TOP, high.TOP, city.TOP)  # 2y range
 # The rooms below the map (middle x, middle y); each is 12 wide and entered at y -20.
 ROOMS = {"Shop": (-93, -18), "Castle": (-108, -18), "Training": (-63, -18.2), "City Dojo": (-78, -18.3)}
 
@@ -186,6 +188,7 @@ def build():
     towns.build(r)
     middle.build(r)
     high.build(r)
+    city.build(r)
 
     # What stops a duck that has not learnt to swim or jump: open water, cliffs and steps; and the
     # map's own edges.
@@ -204,8 +207,8 @@ def build():
     return r
 
 
-# Zones whose contents are laid out: the first region, the middle band and the high and mountain bands.
-BUILT_ZONES = set(range(0, 23)) | {25, 26, 27}
+# Zones whose contents are laid out: every zone of the world plan.
+BUILT_ZONES = set(range(0, 33))
 GROUND_TYPES = {"weapon": 0, "costume": 1, "hat": 2, "quest": 3, "clam": 4}  # GroundItem::Type
 COIN_SPRITES = {"plain": "CoinBronze", "override": "CoinGold", "jelly": "CoinJelly"}
 
@@ -364,6 +367,7 @@ def main():
         # A wide drop is drawn as one chasm; a lone hole as a pit.
         wide = sum((c[0] + di, c[1] + dj) in r.hole for di in (-1, 0, 1) for dj in (-1, 0, 1)) > 2
         layers["Hole"][c] = chasm[(c[0] * 7 + c[1] * 3) % 5 % 3] if wide else hole
+    city.paint(r, atlas, layers, mask, tiles)
     for c in r.blocked:
         layers["Blockers"][c] = blocker
     for c in r.swim_blocked - r.blocked:
@@ -509,7 +513,8 @@ def main():
     with open(os.path.join(MAPS, "OverworldTiles.svg"), "w") as f:
         f.write(atlas.svg())
     os.makedirs(SPRITES, exist_ok=True)
-    sprites = {**props.all_props(), **middle_props.all_props(), **high_props.all_props()}
+    sprites = {**props.all_props(), **middle_props.all_props(), **high_props.all_props(),
+               **city_props.all_props()}
     for name, (text, pivot) in sprites.items():
         with open(os.path.join(SPRITES, name + ".svg"), "w") as f:
             f.write(text)

@@ -235,3 +235,74 @@ def chasm(variant):
             'stroke-linecap:round;opacity:0.7"/>' % (rnd.randint(6, 40), y)) if variant else ""
     return ('<rect x="-8" y="-8" width="%d" height="%d" style="fill:#2b2326"/>'
             '<rect x="-8" y="20" width="%d" height="16" style="fill:#332a2e"/>%s' % (TW + 16, TH + 16, TW + 16, wisp))
+
+
+# ------------------------------------------------------------------------------------------------------
+# The city band and the top (city.py): paving, the dojo's flagstones, the plaza, the sky and the clouds.
+# Referenced by name through CITY_GROUND; the cloud edges are drawn per neighbourhood like the grass.
+
+
+def _paving(base, seam, seed, worn=False, w=32, h=16):
+    rnd = random.Random(seed)
+    body = ['<rect x="-8" y="-8" width="%d" height="%d" style="fill:%s"/>' % (TW + 16, TH + 16, base)]
+    for row, y in enumerate(range(0, TH, h)):
+        shift = (w // 2) * (row % 2)
+        for x in range(-shift, TW, w):
+            tone = rnd.choice(["#ffffff", "#000000"])
+            body.append('<rect x="%d" y="%d" width="%d" height="%d" rx="4" style="fill:%s;opacity:%.2f;stroke:%s;'
+                        'stroke-width:2"/>' % (x + 1, y + 1, w - 2, h - 2, tone, rnd.uniform(0.03, 0.09), seam))
+    if worn:
+        body.append('<ellipse cx="%d" cy="%d" rx="18" ry="7" style="fill:%s;opacity:0.35"/>'
+                    % (rnd.randint(30, 98), rnd.randint(20, 44), seam))
+    return "".join(body)
+
+
+def cobble():
+    return _paving("#c9c2b8", "#a39a8e", 41)
+
+
+def cobble_worn():
+    return _paving("#c9c2b8", "#a39a8e", 43, worn=True)
+
+
+def terrace():
+    return _paving("#d9c8e6", "#ad98c0", 47, w=64, h=32)
+
+
+def flagstone():
+    return _paving("#cfc8b0", "#9f987f", 53, w=64, h=32)
+
+
+def plaza_tile():
+    body = _paving("#efe0b0", "#c7ad6a", 59, w=64, h=32)
+    return body + '<circle cx="64" cy="32" r="6" style="fill:#e7c35a;opacity:0.6"/>'
+
+
+def sky():
+    rnd = random.Random(61)
+    body = ['<rect x="-8" y="-8" width="%d" height="%d" style="fill:#9fd8f5"/>' % (TW + 16, TH + 16)]
+    for _ in range(2):
+        x, y = rnd.randint(10, 110), rnd.randint(10, 54)
+        body.append('<path d="M %d %d q 8 -3 16 0" style="fill:none;stroke:#c9ecfb;stroke-width:3;stroke-linecap:round"/>'
+                    % (x, y))
+    return "".join(body)
+
+
+def cloud_fill():
+    return '<rect x="-8" y="-8" width="%d" height="%d" style="fill:#fbfdff"/>' % (TW + 16, TH + 16)
+
+
+def cloud(mask):
+    rnd = random.Random(400 + mask)
+    body = ['<path d="%s" style="fill:#fbfdff;stroke:#b8d3e6;stroke-width:5;stroke-linejoin:round"/>' %
+            blob_path(mask, 12, 8, 22, 13)]
+    if not mask & S:
+        body.append('<path d="M 18 %d Q 64 %d 110 %d" style="fill:none;stroke:#dbe9f4;stroke-width:5;stroke-linecap:round"/>'
+                    % (TH - 14, TH - 9, TH - 14))
+    x, y = rnd.randint(28, 96), rnd.randint(18, 44)
+    body.append('<ellipse cx="%d" cy="%d" rx="12" ry="5" style="fill:#eef5fb"/>' % (x, y))
+    return "".join(body)
+
+
+CITY_GROUND = {"Cobble": cobble, "CobbleWorn": cobble_worn, "Terrace": terrace, "Flagstone": flagstone,
+               "PlazaTile": plaza_tile, "Sky": sky, "CloudFill": cloud_fill}

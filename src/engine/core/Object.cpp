@@ -57,7 +57,9 @@ Object::Object(Engine& engine, std::string n) : name(std::move(n)), engine_(&eng
     slot_ = SlotTable::Global().Acquire(static_cast<Object*>(this));
 }
 
-Object::~Object() { SlotTable::Global().Release(slot_); }
+Object::~Object() {
+    SlotTable::Global().Release(slot_);
+}
 
 bool Object::IsPersistent() const {
     const Object* o = this;
@@ -128,14 +130,15 @@ Object* Object::FindDescendant(std::string_view n) const {
 }
 
 int Object::SiblingIndex() const {
-    const auto& list = parent_ ? parent_->children_
-                               : (IsPersistent() ? engine_->persistentRoots_ : engine_->sceneRoots_);
+    const auto& list =
+        parent_ ? parent_->children_ : (IsPersistent() ? engine_->persistentRoots_ : engine_->sceneRoots_);
     auto it = std::find(list.begin(), list.end(), this);
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
 void Object::SetSiblingIndex(int index) {
-    auto& list = parent_ ? parent_->children_ : (IsPersistent() ? engine_->persistentRoots_ : engine_->sceneRoots_);
+    auto& list =
+        parent_ ? parent_->children_ : (IsPersistent() ? engine_->persistentRoots_ : engine_->sceneRoots_);
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
     list.erase(it);
@@ -158,6 +161,7 @@ void Object::SetParentRaw(Object* parent, int index) {
         engine_->RemoveRoot(this);
     }
     parent_ = parent;
+    MarkMoved();
     if (parent) {
         auto& sib = parent->children_;
         if (index < 0 || index > static_cast<int>(sib.size())) index = static_cast<int>(sib.size());
@@ -184,15 +188,23 @@ void Object::SetParent(Object* parent, bool keepWorld) {
         SetRotation(worldRot);
         Vec3 ps = parent ? parent->LossyScale() : Vec3{1, 1, 1};
         auto div = [](float a, float b) { return std::fabs(b) < 1e-20f ? a : a / b; };
-        localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
     RefreshActive(parent ? parent->activeInHierarchy_ : true);
 }
 
-Affine Object::LocalToWorld() const {
-    Affine m = Affine::TRS(localPosition_, localEuler_.z, localScale_);
-    for (const Object* p = parent_; p; p = p->parent_) m = Affine::TRS(p->localPosition_, p->localEuler_.z, p->localScale_) * m;
-    return m;
+void Object::MarkSubtreeMoved() {
+    worldStale_ = true;
+    for (Object* child : children_) child->MarkMoved();
+}
+
+const Affine& Object::LocalToWorld() const {
+    if (worldStale_) {
+        Affine own = Affine::TRS(localPosition_, localEuler_.z, localScale_);
+        world_ = parent_ ? parent_->LocalToWorld() * own : own;
+        worldStale_ = false;
+    }
+    return world_;
 }
 
 Vec3 Object::Position() const {
@@ -201,7 +213,7 @@ Vec3 Object::Position() const {
 }
 
 void Object::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->WorldToLocal().Apply(world) : world;
+    SetLocalPosition(parent_ ? parent_->WorldToLocal().Apply(world) : world);
 }
 
 float Object::Rotation() const {
@@ -214,7 +226,7 @@ float Object::Rotation() const {
 
 void Object::SetRotation(float worldDegrees) {
     float parentRot = parent_ ? parent_->Rotation() : 0.0f;
-    localEuler_ = {0, 0, worldDegrees - parentRot};
+    SetLocalEuler({0, 0, worldDegrees - parentRot});
 }
 
 Vec3 Object::LossyScale() const {

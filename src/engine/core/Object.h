@@ -30,7 +30,7 @@ struct Affine {
 };
 
 class Object {
-public:
+  public:
     using SlotBase = Object;
     ~Object();
     Object(const Object&) = delete;
@@ -70,13 +70,25 @@ public:
 
     // Transform (rotation about z in degrees; x and y angles are kept but not drawn)
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        MarkMoved();
+    }
     Vec3 LocalEuler() const { return localEuler_; }
-    void SetLocalEuler(Vec3 e) { localEuler_ = e; }
+    void SetLocalEuler(Vec3 e) {
+        localEuler_ = e;
+        MarkMoved();
+    }
     float LocalRotation() const { return localEuler_.z; }
-    void SetLocalRotation(float degrees) { localEuler_ = {0, 0, degrees}; }
+    void SetLocalRotation(float degrees) {
+        localEuler_ = {0, 0, degrees};
+        MarkMoved();
+    }
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        MarkMoved();
+    }
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);
@@ -86,7 +98,8 @@ public:
     Vec3 LossyScale() const;
     void Translate(Vec3 delta) { SetPosition(Position() + delta); }
 
-    Affine LocalToWorld() const;
+    // Kept from the last call until this object or an ancestor moves.
+    const Affine& LocalToWorld() const;
     Affine WorldToLocal() const { return LocalToWorld().Inverse(); }
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().Apply(local); }
     Vec3 InverseTransformPoint(Vec3 world) const { return WorldToLocal().Apply(world); }
@@ -115,12 +128,17 @@ public:
     // Returns whether any did.
     bool SendMessage(std::string_view method, const CallArg& argument = {});
 
-private:
+  private:
     friend class Engine;
     friend class Behaviour;
     Object(Engine& engine, std::string name);
     void RefreshActive(bool parentActive);
     void SetParentRaw(Object* parent, int index);
+    // A stale placement's descendants are stale too, so marking stops at one already stale.
+    void MarkMoved() {
+        if (!worldStale_) MarkSubtreeMoved();
+    }
+    void MarkSubtreeMoved();
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
@@ -133,13 +151,17 @@ private:
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
+    mutable Affine world_;
+    mutable bool worldStale_ = true;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool persistent_ = false;  // set on roots moved to the persistent root
 };
 
-inline SlotId SlotOf(const Object* o) { return o->Slot(); }
+inline SlotId SlotOf(const Object* o) {
+    return o->Slot();
+}
 using ObjectRef = Handle<Object>;
 
 }  // namespace eng

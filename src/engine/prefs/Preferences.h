@@ -6,6 +6,7 @@
 //   eng::AddFilePreferences(world.GetEngine(), tempFolder);   // or AddMemoryPreferences
 //   eng::Prefs().SetInt("recentLevel", 4);
 //   eng::Prefs().Flush();
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,8 +32,17 @@ class Preferences : public System {
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Puts every change on the device; false (logged) when it could not.
+    // Puts every change on the device and waits for it; false (logged) when it could not.
     virtual bool Flush() = 0;
+    // Hands every change to the device without waiting: `done` runs on the game thread with the
+    // outcome, at the start of a later frame or in WaitForWrites. A store without a writer thread
+    // flushes at once.
+    virtual void FlushLater(std::function<void(bool written)> done = {}) {
+        bool written = Flush();
+        if (done) done(written);
+    }
+    // Blocks until every change handed over is on the device (or failed), then runs the `done`s.
+    virtual void WaitForWrites() {}
     // A sentence for the player when the store did not open cleanly (restored from its backup, or
     // unreadable so that nothing can be written); "" when it opened as it should.
     virtual std::string OpenProblem() const { return {}; }

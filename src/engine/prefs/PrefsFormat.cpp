@@ -59,10 +59,29 @@ bool DecodeValue(const Json& j, PrefValue& out) {
 
 namespace prefs_file {
 
+std::string EncodeEntry(std::string_view key, const PrefValue& value) {
+    return DumpJsonText(Json(key)) + ":" + DumpJsonText(EncodeValue(value));
+}
+
+std::string FrameEntries(const std::vector<std::string_view>& entries) {
+    size_t size = 2;
+    for (auto e : entries) size += e.size() + 1;
+    std::string text;
+    text.reserve(size);
+    text += '{';
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i) text += ',';
+        text += entries[i];
+    }
+    text += '}';
+    return Frame(text);
+}
+
 std::string Encode(const PrefTable& values) {
-    Json body = Json::object();
-    for (const auto& [key, value] : values) body[key] = EncodeValue(value);
-    return Frame(DumpJsonText(body));
+    std::vector<std::string> entries;
+    entries.reserve(values.size());
+    for (const auto& [key, value] : values) entries.push_back(EncodeEntry(key, value));
+    return FrameEntries({entries.begin(), entries.end()});
 }
 
 std::string Frame(std::string_view text) {

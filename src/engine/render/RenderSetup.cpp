@@ -1,6 +1,6 @@
 // Gives the game binary its renderer: OpenGL in a window or off-screen, the null renderer headless.
-#include "engine/data/AssetStore.h"
 #include <SDL.h>
+#include "engine/data/AssetStore.h"
 
 #include <algorithm>
 
@@ -22,6 +22,7 @@ namespace {
         int w = 0, h = 0;
         SDL_GL_GetDrawableSize(Platform::Get().Window(), &w, &h);
         Sprites::SetRasterScale(std::clamp(static_cast<float>(h) / 1080.0f, 0.5f, 2.0f));
+        Sprites::SetRasteriseAhead(true);
         AddRenderSystem(engine, RenderBackendKind::OpenGL);
     });
     return true;

@@ -23,6 +23,7 @@ struct Cache {
     std::map<std::string, SheetEntry, std::less<>> sheets;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
     float rasterScale = 1.0f;
+    bool rasteriseAhead = false;
 };
 Cache& TheCache() {
     static Cache cache;
@@ -80,6 +81,28 @@ std::shared_ptr<Texture> CheckerTexture() {
     return t;
 }
 
+// SVG art is drawn when its pixels are first needed (or at once on the raster workers when drawing
+// ahead); PNG files are decoded here.
+std::shared_ptr<Texture> LoadImageTexture(const std::string& file, float scale, bool readable,
+                                          detail::LoadedImage& image, std::string& error) {
+    bool svg = file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
+    if (!svg) {
+        if (!detail::LoadImageFile(file, scale, image, error)) return nullptr;
+        return Texture::FromPixels(image.width, image.height, std::move(image.pixels), readable, file);
+    }
+    auto text = std::make_shared<std::string>();
+    if (!detail::ReadSvgSize(file, scale, image, *text, error)) return nullptr;
+    int w = image.width, h = image.height, rw = image.requestWidth, rh = image.requestHeight;
+    auto make = [text, w, h, rw, rh, file] {
+        std::vector<Color32> pixels;
+        std::string why;
+        if (!detail::RasteriseSvg(*text, rw, rh, w, h, pixels, why))
+            Log::Error(LogText("Sprite file ", file, " could not be drawn: ", why, "; it shows clear"));
+        return pixels;
+    };
+    return Texture::Deferred(w, h, std::move(make), TheCache().rasteriseAhead, readable, file);
+}
+
 const SheetEntry* LoadEntry(std::string_view name) {
     Cache& cache = TheCache();
     if (auto it = cache.sheets.find(name); it != cache.sheets.end()) return &it->second;
@@ -95,14 +118,14 @@ const SheetEntry* LoadEntry(std::string_view name) {
         scale *= meta["rasterScale"].get<float>();
     detail::LoadedImage image;
     std::string error;
-    if (!detail::LoadImageFile(file, scale, image, error)) {
+    bool readable = meta.value("readable", false);
+    SheetEntry entry;
+    entry.texture = LoadImageTexture(file, scale, readable, image, error);
+    if (!entry.texture) {
         Log::Error(LogText("Sprite \"", name, "\" could not load from ", file, ": ", error));
         return nullptr;
     }
     float texelsPerUnit = static_cast<float>(image.width) / image.sourceWidth;
-    SheetEntry entry;
-    bool readable = meta.value("readable", false);
-    entry.texture = Texture::FromPixels(image.width, image.height, std::move(image.pixels), readable, file);
     if (meta.value("filter", std::string()) == "point") entry.texture->filterMode = FilterMode::Point;
     if (meta.value("wrap", std::string()) == "repeat") entry.texture->wrapMode = WrapMode::Repeat;
 
@@ -203,11 +226,12 @@ std::shared_ptr<Texture> Sprites::LoadTexture(std::string_view path, bool readab
     std::string file = FindImage(AssetPath(path));
     detail::LoadedImage image;
     std::string error = "expected a .png or .svg file under assets/";
-    if (file.empty() || !detail::LoadImageFile(file, cache.rasterScale, image, error)) {
+    std::shared_ptr<Texture> t;
+    if (!file.empty()) t = LoadImageTexture(file, cache.rasterScale, readable, image, error);
+    if (!t) {
         Log::Error(LogText("Texture \"", path, "\" could not load: ", error));
         return Missing()->texture;
     }
-    auto t = Texture::FromPixels(image.width, image.height, std::move(image.pixels), readable, file);
     cache.textures.emplace(key, t);
     return t;
 }
@@ -219,6 +243,10 @@ void Sprites::SetRasterScale(float scale) {
     }
     if (scale != TheCache().rasterScale) ClearCache();
     TheCache().rasterScale = scale;
+}
+
+void Sprites::SetRasteriseAhead(bool ahead) {
+    TheCache().rasteriseAhead = ahead;
 }
 
 float Sprites::RasterScale() {

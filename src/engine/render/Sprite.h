@@ -1,8 +1,9 @@
 #pragma once
 // Sprites: a rectangle of a texture with a pivot and a pixels-per-unit scale, loaded by name from
-// assets/Sprites/. SVG art is rasterised at load at the raster scale chosen for the display; PNG
-// is taken as it is. An optional JSON file beside the image sets the pivot, pixels per unit, the
-// slicing border and, for sheets, the named sprites it holds:
+// assets/Sprites/. SVG art is rasterised at the raster scale chosen for the display, when its pixels
+// are first needed or, drawing ahead, at load on the raster workers; PNG is taken as it is. An optional JSON
+// file beside the image sets the pivot, pixels per unit, the slicing border and, for sheets, the named
+// sprites it holds:
 //   {"pixelsPerUnit": 100, "pivot": [0.5, 0.5], "border": [l, b, r, t],
 //    "sprites": [{"name": "Gold", "rect": [x, y, w, h], "pivot": [0.5, 0.5]}]}
 // Sheet rectangles are in image units from the image's top-left corner.
@@ -53,6 +54,9 @@ class Sprites {
     // SVG art is rasterised at its own size times this (1 for 1080-line screens).
     static void SetRasterScale(float scale);
     static float RasterScale();
+    // With a renderer that draws, SVG art starts rasterising off the game thread as it loads; without
+    // (headless) it is rasterised only if something reads its pixels.
+    static void SetRasteriseAhead(bool ahead);
 
     static void Unload(std::string_view name);
     // Drops cached images that nothing else holds.

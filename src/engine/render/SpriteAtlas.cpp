@@ -63,7 +63,10 @@ std::shared_ptr<Sprite> SpriteAtlas::Pack(std::string_view key, const std::share
             dest.SetPixel32(x + i, y + j, pixels[static_cast<size_t>(from) * source.Width() + fx]);
         }
     }
-    dest.Apply();
+    // A new sprite on a page in use sends only its own texels to the GPU.
+    dest.Apply(x, y, w, h);
+    // A whole image now lives on the page; its own copy is made again only if drawn alone.
+    if (sx == 0 && sy == 0 && sw == source.Width() && sh == source.Height()) sprite->texture->ReleasePixels();
 
     Rect rect{x + padding_ + (sprite->rect.x - sx), y + padding_ + (sprite->rect.y - sy), sprite->rect.width,
               sprite->rect.height};

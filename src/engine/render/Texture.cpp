@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/detail/GpuResources.h"
+#include "engine/render/detail/RasterWorkers.h"
 
 namespace eng {
 namespace {
@@ -65,8 +66,67 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<
     return t;
 }
 
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, PixelMaker make, bool startNow,
+                                           bool readable, std::string name) {
+    auto t = std::shared_ptr<Texture>(new Texture(width, height, std::move(name), readable));
+    t->make_ = std::move(make);
+    if (startNow) t->making_ = detail::RasterWorkers::Run(t->make_);
+    return t;
+}
+
+const std::vector<Color32>& Texture::EnsurePixels() const {
+    if (!pixels_.empty() || !make_) return pixels_;
+    pixels_ = making_.valid() ? making_.get() : make_();
+    size_t want = static_cast<size_t>(width_) * height_;
+    if (pixels_.size() != want) {
+        Log::Error(LogText("Texture \"", name_, "\" was made with ", pixels_.size(), " pixels where ", want,
+                           " were expected; the rest are clear"));
+        pixels_.resize(want, Color32{0, 0, 0, 0});
+    }
+    return pixels_;
+}
+
+void Texture::Apply(int x, int y, int width, int height) {
+    ++version_;
+    int x1 = std::min(width_, x + width), y1 = std::min(height_, y + height);
+    x = std::max(0, x);
+    y = std::max(0, y);
+    if (x >= x1 || y >= y1) return;
+    if (dirtyX0_ >= dirtyX1_) {
+        dirtyX0_ = x, dirtyY0_ = y, dirtyX1_ = x1, dirtyY1_ = y1;
+        return;
+    }
+    dirtyX0_ = std::min(dirtyX0_, x);
+    dirtyY0_ = std::min(dirtyY0_, y);
+    dirtyX1_ = std::max(dirtyX1_, x1);
+    dirtyY1_ = std::max(dirtyY1_, y1);
+}
+
+bool TextureAccess::ChangedSince(const Texture& t, uint32_t version, int& x, int& y, int& w, int& h) {
+    x = y = w = h = 0;
+    if (version == t.version_) return true;
+    if (version != t.uploadedVersion_ || t.wholeChanged_) return false;
+    x = t.dirtyX0_;
+    y = t.dirtyY0_;
+    w = std::max(0, t.dirtyX1_ - t.dirtyX0_);
+    h = std::max(0, t.dirtyY1_ - t.dirtyY0_);
+    return true;
+}
+
+void TextureAccess::Uploaded(Texture& t) {
+    t.uploadedVersion_ = t.version_;
+    t.wholeChanged_ = false;
+    t.dirtyX0_ = t.dirtyY0_ = t.dirtyX1_ = t.dirtyY1_ = 0;
+    // Made again from its file should another GPU context need it.
+    t.ReleasePixels();
+}
+
+void Texture::ReleasePixels() {
+    if (make_ && !readable_) std::vector<Color32>().swap(pixels_);
+}
+
 bool Texture::CheckReadable(const char* what) const {
-    if (readable_ && !pixels_.empty()) return true;
+    if (readable_ && !EnsurePixels().empty()) return true;
     Log::Error(LogText("Texture \"", name_, "\" is not readable; ", what, " needs a readable texture"));
     return false;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Textures: images loaded from assets, textures made at run time from pixels, and render textures
 // that cameras draw into. Row 0 of the pixels is the bottom row, texture coordinate (0, 0) the
-// lower-left corner. Only textures made readable let code read and write their pixels; every texture
-// keeps its pixels so a new GPU context can upload it again.
+// lower-left corner. Only textures made readable let code read and write their pixels. A texture made
+// from a file can make its pixels again: it drops them once they are on the GPU and makes them anew
+// for a new GPU context; others keep theirs.
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +24,12 @@ class Texture {
     static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<Color32> pixels,
                                                bool readable, std::string name = {});
+    // Pixels made when first needed by `make` (which must give width x height colours). With
+    // `startNow` they are made at once on the raster workers, so the first draw rarely waits; without,
+    // a texture nothing samples (headless) never makes them.
+    using PixelMaker = std::function<std::vector<Color32>()>;
+    static std::shared_ptr<Texture> Deferred(int width, int height, PixelMaker make, bool startNow,
+                                             bool readable, std::string name = {});
     virtual ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -44,9 +53,18 @@ class Texture {
     void SetPixel32(int x, int y, Color32 c);
     // Row by row from the bottom; must hold width x height colours.
     void SetPixels32(const std::vector<Color32>& pixels);
-    const std::vector<Color32>& Pixels32() const { return pixels_; }
+    const std::vector<Color32>& Pixels32() const { return EnsurePixels(); }
     // Sends the changed pixels to the GPU before the next draw.
-    void Apply() { ++version_; }
+    void Apply() {
+        ++version_;
+        wholeChanged_ = true;
+    }
+    // Only this rectangle of texels changed: the GPU copy is updated there alone.
+    void Apply(int x, int y, int width, int height);
+    // Whether the pixels are in memory now (a deferred texture's are made on demand).
+    bool HasPixelsInMemory() const { return !pixels_.empty(); }
+    // Drops pixels that can be made again (a file texture that is not readable); others stay.
+    void ReleasePixels();
 
   protected:
     Texture(int width, int height, std::string name, bool readable);
@@ -54,12 +72,19 @@ class Texture {
   private:
     friend struct TextureAccess;
     bool CheckReadable(const char* what) const;
+    const std::vector<Color32>& EnsurePixels() const;
     int width_, height_;
     std::string name_;
     uint64_t id_;
     uint32_t version_ = 1;
     bool readable_;
-    std::vector<Color32> pixels_;
+    mutable std::vector<Color32> pixels_;
+    PixelMaker make_;
+    mutable std::future<std::vector<Color32>> making_;
+    // What changed since the GPU copy was last brought up to date at `uploadedVersion_`.
+    uint32_t uploadedVersion_ = 0;
+    bool wholeChanged_ = true;
+    int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
 };
 
 class RenderTexture : public Texture {

@@ -14,7 +14,7 @@ void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
 
 class Blinker : public Behaviour {
     ENG_BEHAVIOUR(Blinker)
-public:
+  public:
     void Blink() { ++blinks; }
     void Grow(float amount) { size += amount; }
     void Say(std::string text) { said = text; }
@@ -72,10 +72,68 @@ TEST(TransformTest, ReparentKeepsWorldOrLocal) {
     ExpectNear(c->LocalPosition(), {1, 0, 0});
     c->SetParent(nullptr);
     EXPECT_EQ(c->Parent(), nullptr);
-    EXPECT_NE(std::find(world->SceneRoots().begin(), world->SceneRoots().end(), c), world->SceneRoots().end());
+    EXPECT_NE(std::find(world->SceneRoots().begin(), world->SceneRoots().end(), c),
+              world->SceneRoots().end());
     // No cycles.
     a->SetParent(b);
     EXPECT_EQ(a->Parent(), nullptr);
+}
+
+// World placements are kept between calls: every way an ancestor (or the object) moves must reach
+// the grandchild's next read, however long it was cached.
+TEST(TransformTest, KeptPlacementsFollowEveryMoveAbove) {
+    struct Move {
+        const char* name;
+        void (*apply)(Object& a, Object& b, Object& c, Object& other);
+    } moves[] = {
+        {"root moved",
+         [](Object& a, Object&, Object&, Object&) {
+             a.SetLocalPosition({3, -1, 0});
+         }},
+        {"root turned", [](Object& a, Object&, Object&, Object&) { a.SetLocalRotation(45); }},
+        {"root scaled",
+         [](Object& a, Object&, Object&, Object&) {
+             a.SetLocalScale({2, 3, 1});
+         }},
+        {"middle placed in the world",
+         [](Object&, Object& b, Object&, Object&) {
+             b.SetPosition({-4, 4, 0});
+         }},
+        {"middle turned in the world", [](Object&, Object& b, Object&, Object&) { b.SetRotation(200); }},
+        {"middle euler",
+         [](Object&, Object& b, Object&, Object&) {
+             b.SetLocalEuler({0, 0, -30});
+         }},
+        {"middle moved under another",
+         [](Object&, Object& b, Object&, Object& o) { b.SetParent(&o, false); }},
+        {"middle moved keeping its place", [](Object&, Object& b, Object&, Object& o) { b.SetParent(&o); }},
+        {"own move",
+         [](Object&, Object&, Object& c, Object&) {
+             c.Translate({0.5f, 0, 0});
+         }},
+        {"taken to the root", [](Object&, Object&, Object& c, Object&) { c.SetParent(nullptr, false); }},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.name);
+        TestWorld world;
+        Object* a = world.Create("A");
+        a->SetLocalPosition({1, 2, 0});
+        Object* b = world.Create("B", a);
+        b->SetLocalPosition({0, 1, 0});
+        b->SetLocalRotation(90);
+        Object* c = world.Create("C", b);
+        c->SetLocalPosition({2, 0, 0});
+        Object* other = world.Create("Other");
+        other->SetLocalPosition({-7, 0, 0});
+        other->SetLocalScale({0.5f, 0.5f, 1});
+        (void)c->Position();  // kept from here on
+        move.apply(*a, *b, *c, *other);
+        // What the placement is from the local values alone, composed up the chain afresh.
+        Vec3 expected = c->LocalPosition();
+        for (const Object* o = c->Parent(); o; o = o->Parent())
+            expected = Affine::TRS(o->LocalPosition(), o->LocalRotation(), o->LocalScale()).Apply(expected);
+        ExpectNear(c->Position(), expected);
+    }
 }
 
 TEST(HierarchyTest, ChildLookupsAndSiblingOrder) {

@@ -149,6 +149,55 @@ TEST_F(GlWorld, RunTimeTextureShowsNewPixelsAfterApply) {
     EXPECT_THAT(At({-0.5f, -0.5f}), Near(Color32{255, 0, 0, 255}, 2));
 }
 
+// A change applied as a rectangle reaches the GPU there and nowhere else; a second back end (a new
+// context) gets the whole texture, and a file texture that dropped its pixels makes them again.
+TEST_F(GlWorld, ChangedRectanglesUploadAloneAndDroppedPixelsComeBack) {
+    AddCamera({0, 0, 0, 1});
+    auto tex = Texture::Create(4, 4, "Cells");
+    tex->filterMode = FilterMode::Point;
+    tex->SetPixels32(std::vector<Color32>(16, Color32{255, 0, 0, 255}));
+    tex->Apply();
+    AddSquare("Cells", {}, 1, Color::White(), Sprite::Create(tex, 1));
+    world_->Step();
+    // Both corners change in memory, but only the upper right is applied as changed.
+    tex->SetPixel32(3, 3, {0, 0, 255, 255});
+    tex->SetPixel32(0, 0, {0, 255, 0, 255});
+    tex->Apply(3, 3, 1, 1);
+    world_->Step();
+    EXPECT_THAT(At({1.5f, 1.5f}), Near(Color32{0, 0, 255, 255}, 2));
+    EXPECT_THAT(At({-1.5f, -1.5f}), Near(Color32{255, 0, 0, 255}, 2));  // not part of the change
+    tex->Apply(0, 0, 1, 1);
+    world_->Step();
+    EXPECT_THAT(At({-1.5f, -1.5f}), Near(Color32{0, 255, 0, 255}, 2));
+
+    int made = 0;
+    auto file = Texture::Deferred(
+        2, 2,
+        [&made] {
+            ++made;
+            return std::vector<Color32>(4, Color32{255, 255, 0, 255});
+        },
+        false, false, "File");
+    file->filterMode = FilterMode::Point;
+    AddSquare("File", {6, 0, 0}, 1, Color::White(), Sprite::Create(file, 1));
+    world_->Step();
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(file->HasPixelsInMemory()) << "uploaded pixels of a file texture are dropped";
+    EXPECT_THAT(At({6, 0}), Near(Color32{255, 255, 0, 255}, 2));
+    // A new world with a renderer of its own uploads both again, from memory and from the file.
+    world_.reset();
+    world_ = std::make_unique<TestWorld>();
+    renderer_ = AddRenderSystem(world_->GetEngine(), RenderBackendKind::OpenGL, window_->Window());
+    AddCamera({0, 0, 0, 1});
+    AddSquare("Cells", {}, 1, Color::White(), Sprite::Create(tex, 1));
+    AddSquare("File", {6, 0, 0}, 1, Color::White(), Sprite::Create(file, 1));
+    world_->Step();
+    EXPECT_EQ(made, 2);
+    EXPECT_THAT(At({1.5f, 1.5f}), Near(Color32{0, 0, 255, 255}, 2));
+    EXPECT_THAT(At({-1.5f, -1.5f}), Near(Color32{0, 255, 0, 255}, 2));
+    EXPECT_THAT(At({6, 0}), Near(Color32{255, 255, 0, 255}, 2));
+}
+
 TEST_F(GlWorld, MaskedSpriteShowsOnlyInsideItsMask) {
     AddCamera({0, 0, 0, 1});
     Object* mo = world_->Create("Mask");

@@ -44,6 +44,35 @@ TEST(SpriteAtlas, PackedSpritesKeepTheirShapeAndPixelsWithEdgesRepeated) {
     EXPECT_EQ(atlas.Pack("a", Marked("a", 6, 4, 9)), a) << "a key packs once";
 }
 
+// A whole image read from a file lives on the page once packed: its own copy of the pixels goes
+// (and comes back, made again, if it is drawn alone). A sheet's part leaves the sheet as it is.
+TEST(SpriteAtlas, PackedFileImagesLetGoOfTheirOwnPixels) {
+    int made = 0;
+    auto file = [&made](int w, int h) {
+        return Texture::Deferred(
+            w, h,
+            [&made, w, h] {
+                ++made;
+                return std::vector<Color32>(static_cast<size_t>(w) * h, Color32{7, 8, 9, 255});
+            },
+            false, false, "File");
+    };
+    SpriteAtlas atlas("Parts", 64, 2);
+    auto whole = Sprite::Create(file(4, 4), 8);
+    auto packed = atlas.Pack("whole", whole);
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(whole->texture->HasPixelsInMemory());
+    EXPECT_EQ(packed->texture->GetPixel32(int(packed->rect.x), int(packed->rect.y)), (Color32{7, 8, 9, 255}));
+    EXPECT_EQ(whole->texture->Pixels32()[0], (Color32{7, 8, 9, 255}));
+    EXPECT_EQ(made, 2);
+
+    auto sheet = file(8, 4);
+    atlas.Pack("left", Sprite::Create(sheet, {0, 0, 4, 4}, {0.5f, 0.5f}, 8));
+    atlas.Pack("right", Sprite::Create(sheet, {4, 0, 4, 4}, {0.5f, 0.5f}, 8));
+    EXPECT_TRUE(sheet->HasPixelsInMemory());
+    EXPECT_EQ(made, 3) << "a sheet is drawn once for all its parts";
+}
+
 TEST(SpriteAtlas, FullPagesOpenAnotherAndMisfitsComeBackAsTheyAre) {
     SpriteAtlas atlas("Parts", 32, 1);
     for (int i = 0; i < 5; ++i) atlas.Pack("s" + std::to_string(i), Marked("s", 14, 14, uint8_t(i)));

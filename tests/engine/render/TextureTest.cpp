@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
+#include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/TestWorld.h"
 
@@ -51,6 +54,40 @@ TEST(RenderTextures, CountedUntilReleasedOrGone) {
     EXPECT_EQ(RenderTexture::LiveCount(), before);
     a->Release();
     EXPECT_EQ(RenderTexture::LiveCount(), before);
+}
+
+// Pixels made on demand: a texture nothing samples never makes them; one started ahead makes them
+// off the game thread; a readable one keeps them once made.
+TEST(DeferredTextures, MakeTheirPixelsOnlyWhenNeeded) {
+    struct Case {
+        const char* name;
+        bool startNow, readable;
+    } cases[] = {{"made when read", false, false}, {"made ahead", true, false}, {"readable", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::atomic<int> made = 0;
+        auto t = Texture::Deferred(
+            3, 2,
+            [&made] {
+                ++made;
+                std::vector<Color32> px(6, Color32{10, 20, 30, 255});
+                px[5] = {1, 2, 3, 4};
+                return px;
+            },
+            c.startNow, c.readable, "Deferred");
+        EXPECT_EQ(t->Width(), 3);
+        if (!c.startNow) EXPECT_EQ(made, 0) << "nothing read it yet";
+        EXPECT_EQ(t->Pixels32().size(), 6u);
+        EXPECT_EQ(t->Pixels32()[5], (Color32{1, 2, 3, 4}));
+        EXPECT_EQ(made, 1);
+        if (c.readable) EXPECT_EQ(t->GetPixel32(2, 1), (Color32{1, 2, 3, 4}));
+    }
+    // A maker that gives the wrong count is logged and padded, never read past.
+    Log::ClearRecent();
+    auto bad = Texture::Deferred(
+        4, 4, [] { return std::vector<Color32>(3); }, false, false, "Short");
+    EXPECT_EQ(bad->Pixels32().size(), 16u);
+    EXPECT_TRUE(Log::Contains("\"Short\" was made with 3 pixels"));
 }
 
 }  // namespace

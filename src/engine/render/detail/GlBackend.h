@@ -47,6 +47,7 @@ class GlBackend final : public RenderBackend, public TextureListener {
     struct GpuTexture {
         GLuint id = 0;
         uint32_t version = 0;
+        int width = 0, height = 0;  // of the storage made for it
         FilterMode filter = FilterMode::Bilinear;
         WrapMode wrap = WrapMode::Clamp;
     };
@@ -87,6 +88,7 @@ class GlBackend final : public RenderBackend, public TextureListener {
     const Target* lastScreen_ = nullptr;
     std::vector<uint32_t> indices_;
     std::vector<uint32_t> itemOffsets_;
+    // A few rows at a time of premultiplied colour on their way to the GPU.
     std::vector<Color32> scratch_;
     std::vector<float> zeros_;
     bool reportedGlError_ = false;

@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/detail/GlBackend.h"
 #include "engine/render/detail/ShaderLibrary.h"
@@ -117,20 +119,43 @@ GLuint GlBackend::TextureFor(const Texture* texture) {
     bool fresh = g.id == 0;
     if (fresh) glGenTextures(1, &g.id);
     if (g.version != texture->Version()) {
+        int x = 0, y = 0, w = 0, h = 0;
+        const int width = texture->Width(), height = texture->Height();
+        bool part = !fresh && g.width == width && g.height == height &&
+                    TextureAccess::ChangedSince(*texture, g.version, x, y, w, h);
         const auto& pixels = TextureAccess::Pixels(*texture);
-        if (!pixels.empty()) {
-            // Straight colour in, premultiplied colour on the GPU: filtering then keeps edges clean.
-            scratch_.resize(pixels.size());
-            for (size_t i = 0; i < pixels.size(); ++i) {
-                Color32 p = pixels[i];
-                scratch_[i] = {uint8_t((p.r * p.a + 127) / 255), uint8_t((p.g * p.a + 127) / 255),
-                               uint8_t((p.b * p.a + 127) / 255), p.a};
-            }
+        if (pixels.size() == static_cast<size_t>(width) * height) {
             glBindTexture(GL_TEXTURE_2D, g.id);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, scratch_.data());
+            if (!part) {
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             nullptr);
+                g.width = width;
+                g.height = height;
+                x = y = 0;
+                w = width;
+                h = height;
+            }
+            // Straight colour in, premultiplied colour on the GPU: filtering then keeps edges clean.
+            // Only the changed rows and columns go, a strip of rows at a time.
+            const int strip = std::max(1, std::min(h, 65536 / std::max(1, w)));
+            for (int row = y; row < y + h; row += strip) {
+                int rows = std::min(strip, y + h - row);
+                scratch_.resize(static_cast<size_t>(w) * rows);
+                for (int j = 0; j < rows; ++j) {
+                    const Color32* src = &pixels[static_cast<size_t>(row + j) * width + x];
+                    Color32* dst = &scratch_[static_cast<size_t>(j) * w];
+                    for (int i = 0; i < w; ++i) {
+                        Color32 p = src[i];
+                        dst[i] = {uint8_t((p.r * p.a + 127) / 255), uint8_t((p.g * p.a + 127) / 255),
+                                  uint8_t((p.b * p.a + 127) / 255), p.a};
+                    }
+                }
+                glTexSubImage2D(GL_TEXTURE_2D, 0, x, row, w, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                                scratch_.data());
+            }
         }
         g.version = texture->Version();
+        TextureAccess::Uploaded(*const_cast<Texture*>(texture));
         fresh = true;
     }
     if (fresh || g.filter != texture->filterMode || g.wrap != texture->wrapMode)

@@ -75,40 +75,73 @@ bool FromSurface(SDL_Surface* surface, LoadedImage& out, std::string& error) {
 
 }  // namespace
 
+bool ReadSvgSize(const std::string& path, float svgScale, LoadedImage& out, std::string& text,
+                 std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open the file";
+        return false;
+    }
+    text.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    float w = 0, h = 0;
+    if (!SvgNaturalSize(text, w, h)) {
+        error = "expected an <svg> root with width and height or a viewBox";
+        return false;
+    }
+    out.sourceWidth = w;
+    out.sourceHeight = h;
+    int pw = std::max(1, static_cast<int>(std::lround(w * svgScale)));
+    int ph = std::max(1, static_cast<int>(std::lround(h * svgScale)));
+    // The size SDL_image draws a pw x ph request at: one scale for both sides, rounded up.
+    float scale = std::min(static_cast<float>(pw) / w, static_cast<float>(ph) / h);
+    out.width = std::max(1, static_cast<int>(std::ceil(w * scale)));
+    out.height = std::max(1, static_cast<int>(std::ceil(h * scale)));
+    out.requestWidth = pw;
+    out.requestHeight = ph;
+    return true;
+}
+
+bool RasteriseSvg(const std::string& text, int requestWidth, int requestHeight, int width, int height,
+                  std::vector<Color32>& pixels, std::string& error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, requestWidth, requestHeight);
+    SDL_RWclose(rw);
+    if (!surface) {
+        error = std::string("SDL_image could not read it: ") + IMG_GetError();
+        return false;
+    }
+    LoadedImage image;
+    bool ok = FromSurface(surface, image, error);
+    SDL_FreeSurface(surface);
+    if (!ok) return false;
+    if (image.width == width && image.height == height) {
+        pixels = std::move(image.pixels);
+        return true;
+    }
+    // Sizes SDL_image measures otherwise (units, percentages): keep the lower-left corner.
+    pixels.assign(static_cast<size_t>(width) * height, Color32{0, 0, 0, 0});
+    for (int y = 0; y < std::min(height, image.height); ++y)
+        std::copy_n(&image.pixels[static_cast<size_t>(y) * image.width], std::min(width, image.width),
+                    &pixels[static_cast<size_t>(y) * width]);
+    return true;
+}
+
 bool LoadImageFile(const std::string& path, float svgScale, LoadedImage& out, std::string& error) {
     bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
-    SDL_Surface* surface = nullptr;
     if (svg) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            error = "cannot open the file";
-            return false;
-        }
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        float w = 0, h = 0;
-        if (!SvgNaturalSize(text, w, h)) {
-            error = "expected an <svg> root with width and height or a viewBox";
-            return false;
-        }
-        out.sourceWidth = w;
-        out.sourceHeight = h;
-        int pw = std::max(1, static_cast<int>(std::lround(w * svgScale)));
-        int ph = std::max(1, static_cast<int>(std::lround(h * svgScale)));
-        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        surface = IMG_LoadSizedSVG_RW(rw, pw, ph);
-        SDL_RWclose(rw);
-    } else {
-        surface = IMG_Load(path.c_str());
+        std::string text;
+        return ReadSvgSize(path, svgScale, out, text, error) &&
+               RasteriseSvg(text, out.requestWidth, out.requestHeight, out.width, out.height, out.pixels,
+                            error);
     }
+    SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) {
         error = std::string("SDL_image could not read it: ") + IMG_GetError();
         return false;
     }
     bool ok = FromSurface(surface, out, error);
-    if (!svg) {
-        out.sourceWidth = static_cast<float>(out.width);
-        out.sourceHeight = static_cast<float>(out.height);
-    }
+    out.sourceWidth = static_cast<float>(out.width);
+    out.sourceHeight = static_cast<float>(out.height);
     SDL_FreeSurface(surface);
     return ok;
 }

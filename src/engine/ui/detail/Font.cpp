@@ -12,8 +12,16 @@
 
 namespace eng::ui {
 namespace {
-constexpr int kPage = 1024;
 constexpr int kPad = 1;
+
+// A page holds a few hundred glyphs of its face (Latin text and then some); a face that needs more
+// opens another. Each family, weight and size has pages of its own, so a 4 MB page for every one
+// of the dozen sizes a screen shows adds up.
+int PageSizeFor(int pixelSize) {
+    int size = 128;
+    while (size < 1024 && size < pixelSize * 12) size *= 2;
+    return size;
+}
 
 bool EnsureTtf() {
     if (TTF_WasInit()) return true;
@@ -53,7 +61,9 @@ FontFace& FontFace::Get(const std::string& family, bool bold, int pixelSize) {
 }
 
 FontFace::FontFace(const std::string& family, bool bold, int pixelSize)
-    : name_(family + (bold ? "-Bold " : " ") + std::to_string(pixelSize)), pixelSize_(pixelSize) {
+    : name_(family + (bold ? "-Bold " : " ") + std::to_string(pixelSize)),
+      pixelSize_(pixelSize),
+      page_(PageSizeFor(pixelSize)) {
     if (!EnsureTtf()) return;
     std::string path = FindFontFile(family, bold);
     if (path.empty()) {
@@ -98,6 +108,7 @@ const Glyph& FontFace::GetGlyph(char32_t ch) {
 }
 
 bool FontFace::Pack(int w, int h, int& x, int& y) {
+    const int kPage = page_;
     if (w + 2 * kPad > kPage || h + 2 * kPad > kPage) return false;
     if (pages_.empty() || shelfX_ + w + 2 * kPad > kPage) {
         shelfX_ = 0;
@@ -131,6 +142,7 @@ Glyph FontFace::Render(char32_t ch) {
     SDL_FreeSurface(raw);
     if (!s) return g;
     int x = 0, y = 0;
+    const int kPage = page_;
     if (Pack(s->w, s->h, x, y)) {
         Texture& page = *pages_.back();
         for (int row = 0; row < s->h; ++row) {
@@ -138,7 +150,8 @@ Glyph FontFace::Render(char32_t ch) {
             for (int col = 0; col < s->w; ++col)
                 page.SetPixel32(x + col, kPage - 1 - (y + row), Color32{255, 255, 255, src[col * 4 + 3]});
         }
-        page.Apply();
+        // Only the new glyph's texels go to the GPU.
+        page.Apply(x, kPage - y - s->h, s->w, s->h);
         float W = kPage;
         g.texture = &page;
         g.uv = Rect::MinMax(x / W, (kPage - y - s->h) / W, (x + s->w) / W, (kPage - y) / W);

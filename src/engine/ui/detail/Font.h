@@ -46,6 +46,7 @@ class FontFace {
     FontFace* fallback_ = nullptr;
     std::string name_;
     int pixelSize_;
+    int page_;  // each atlas page is page_ x page_ texels
     float ascent_ = 0, descent_ = 0, lineSkip_ = 0;
     std::map<char32_t, Glyph> glyphs_;
     std::vector<std::shared_ptr<Texture>> pages_;
