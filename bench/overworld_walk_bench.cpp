@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "core/input/Input2.h"
@@ -19,6 +21,8 @@
 #include "engine/testing/TestWorld.h"
 #include "overworld/MapZones.h"
 #include "overworld/OverworldVavo.h"
+#include "profile/Items.h"
+#include "profile/Player.h"
 #include "profile/SaveData.h"
 
 namespace {
@@ -116,16 +120,20 @@ struct Step {
     eng::Vec2 at;
     int npc = 0;
 };
+#include "../tests/overworld/HighBandRoutes.inc"
 #include "../tests/overworld/MiddleBandRoutes.inc"
 
 // Walks the corners in turn, there and round again, from a duck past the tutorial standing at the first
 // corner; each iteration is one frame and the first lap is left out of the counters.
-void WalkCorners(benchmark::State& state, const std::vector<eng::Vec2>& corners, int objective) {
+// `dress` gives the duck what its walk needs (skills, items) on top of that.
+void WalkCorners(benchmark::State& state, const std::vector<eng::Vec2>& corners, int objective,
+                 const std::function<void(SaveData::SaveProfile&)>& dress = {}) {
     SaveData::currentSaveProfile = SaveData::SaveProfile();
     auto& p = SaveData::currentSaveProfile;
     p.completedTutorial = p.openedMenu = p.wentLeft = true;
     p.currentObjectiveID = objective;
     p.overworldPosition = eng::Vec3(corners.front(), 0);
+    if (dress) dress(p);
     eng::Log::SetConsoleLevel(eng::LogLevel::Error);
     eng::TestWorld world;
     eng::Input* input = eng::Input::AddTo(world.GetEngine());
@@ -147,7 +155,6 @@ void WalkCorners(benchmark::State& state, const std::vector<eng::Vec2>& corners,
         }
         Steer(*input, held, at, corners[leg]);
         const double ms = TimedStep(world);
-        // The first pass also pays for drawing every sprite the first time it is loaded.
         if (legs >= corners.size()) {
             worst = std::max(worst, ms);
             total += ms;
@@ -176,9 +183,29 @@ void BM_WalkTheMiddleBand(benchmark::State& state) {
 void BM_WalkDuckport(benchmark::State& state) {
     WalkCorners(state, {{-1, 125}, {-74, 125}, {74, 125}, {74, 128}, {116, 128}, {74, 128}, {74, 125}}, 22);
 }
+
+// The high band: from the rope bridge over High Meadow, swimming across Mirror Lake, through the
+// foothills into Mount Plume, down into the Crystal Cave and along both galleries to the deep
+// chamber (the legs of the swim-first end-to-end walk, the shaft left out), there and back. The duck
+// swims and already holds the Lantern Pick, and is past the cave's rung: no notices hold the walk.
+void BM_WalkTheHighBand(benchmark::State& state) {
+    std::vector<eng::Vec2> corners{{0, 59}};
+    for (const auto* route : {&kToTheBarn, &kSwimToMountPlume, &kThroughTheCave})
+        for (const Step& s : *route)
+            if (s.key != 'T') corners.push_back(s.at);
+    corners.pop_back();  // the shaft itself
+    for (size_t i = corners.size(); i-- > 2;) corners.push_back(corners[i - 1]);
+    WalkCorners(state, corners, 12, [](SaveData::SaveProfile& p) {
+        p.reachedWaterfallTown = p.trainingsChosen = true;
+        p.tournamentData.eggIsland = {true, true, true};
+        p.stats.swimmingXP = Player::GetXP(5.0f);
+        Items::AddToInventory<Weapon>(11);
+    });
+}
 }  // namespace
 
 BENCHMARK(BM_WalkTheFirstRegions)->Iterations(24000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkTheMiddleBand)->Iterations(30000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkTheHighBand)->Iterations(30000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WalkDuckport)->Iterations(36000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -30,12 +30,11 @@ struct DoorPlacement {
 
 // Every door of the world plan.
 const std::vector<DoorPlacement>& Plan();
-// Whether a zone is laid out on the map yet (the first region, the middle band up to the rope
-// bridge, Duckport with the clouds and the top); the overworld places only the doors, poles, signs
-// and manholes of built zones.
+// Whether a zone is laid out on the map yet: every zone of the world plan is (the first region, the
+// middle band, the high and mountain bands, Duckport with the clouds and the top); the overworld
+// places only the doors, poles, signs and manholes of built zones.
 constexpr bool IsBuiltZone(int zone) {
-    return (zone >= 0 && zone <= 14) || zone == 21 || zone == 25 || (zone >= 23 && zone <= 24) ||
-           (zone >= 28 && zone <= 32);
+    return zone >= 0 && zone <= 32;
 }
 
 // One building's door with its sign (and, for a training building, the sign's trainings).

@@ -19,6 +19,7 @@
 #include "overworld/OverworldParts.h"
 #include "overworld/OverworldStage.h"
 #include "overworld/OverworldVavo.h"
+#include "overworld/props/SkillBlockers.h"
 
 namespace {
 constexpr const char* kMapPath = "Maps/Overworld/Overworld.tmj";
@@ -67,6 +68,27 @@ std::vector<OverworldVavo::VavoAnimationIdle> Idles() {
             {"swimIdleRight", "SwimSide", D::east},  {"swimIdleLeft", "SwimSide", D::west}};
 }
 
+// Open water, holes and steps are solid only to a duck that has not learnt to swim, fly or jump:
+// each layer's collider is switched off at start once the skill is there.
+void BuildSkillBlockers(eng::Engine& e, const std::shared_ptr<const eng::TileMap>& map, eng::Object* root) {
+    if (map->FindTileLayer("SwimBlockers")) {
+        eng::Object* water = e.CreateObject("Deep Water", root);
+        water->AddBehaviour<eng::TilemapCollider>()->SetMap(map, "SwimBlockers");
+        water->AddBehaviour<DeepWater>();
+    }
+    if (map->FindTileLayer("Hole")) {
+        eng::Object* holes = e.CreateObject("Holes", root);
+        holes->AddBehaviour<eng::TilemapCollider>()->SetMap(map, "Hole");
+        holes->AddBehaviour<Hole>();
+    }
+    if (map->FindTileLayer("StepBlockers")) {
+        eng::Object* steps = e.CreateObject("Steps", root);
+        eng::Object* solid = e.CreateObject("Step Blockers", steps);
+        solid->AddBehaviour<eng::TilemapCollider>()->SetMap(map, "StepBlockers");
+        steps->AddBehaviour<Step>()->stepCollider = eng::ObjectRef(solid);
+    }
+}
+
 void BuildMap(eng::Engine& e, const std::shared_ptr<const eng::TileMap>& map) {
     eng::Object* root = e.CreateObject("Map");
     int order = 0;
@@ -84,6 +106,7 @@ void BuildMap(eng::Engine& e, const std::shared_ptr<const eng::TileMap>& map) {
     } else {
         eng::Log::Error("Overworld: the map has no \"Blockers\" layer; nothing will stop the duck");
     }
+    BuildSkillBlockers(e, map, root);
     const eng::ObjectLayer* props = map->FindObjectLayer("Props");
     if (!props) return;
     eng::Object* propRoot = e.CreateObject("Props");

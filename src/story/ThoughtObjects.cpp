@@ -46,7 +46,11 @@ std::vector<ThoughtObjects::NameSearch> MapNameSearches() {
             {T::easterIslandHead, {"StoneHead"}},
             {T::gooseStatue, {"GooseStatue"}},
             {T::goldStatuette, {"GoldStatuette"}},
-            {T::hangingLight, {"HangingLight"}}};
+            {T::hangingLight, {"HangingLight"}},
+            {T::cactus, {"Cactus"}},
+            {T::cherubStatue, {"CherubStatue"}},
+            {T::hotAirBalloon, {"Balloon"}},
+            {T::lockedDoor, {"Padlocked Gate", "Castle Door "}}};
 }
 
 float ThoughtFraction(float v) {

@@ -57,17 +57,21 @@ void TrainingNPC::Speak(const eng::AssetPtr<Dialogue>&) {
 eng::AssetPtr<TrainingDialogue> TrainingNPC::PickDialogue(
     const std::vector<eng::AssetPtr<TrainingDialogue>>& dialogues, int id, bool settingSwimFly,
     const TrainingInfo* offered) {
+    // For a training, the trainer's own lines on its skill come first: the first trainer's barn
+    // lines must not stand in for the beginner coach's in another gym that teaches the same skill.
+    eng::AssetPtr<TrainingDialogue> anyOnTheSkill;
     for (const auto& d : dialogues) {
         if (!d) continue;
         if (id == kProTrainerId) {
             if (d->id == kProTrainerId) return d;
         } else if (settingSwimFly) {
             if (d->id == kFirstTrainerId) return d;
-        } else if (offered && d->skill == offered->skill) {
-            return d;
+        } else if (offered && d->skill == offered->skill && !d->proTraining) {
+            if (d->id == id) return d;
+            if (!anyOnTheSkill) anyOnTheSkill = d;
         }
     }
-    return nullptr;
+    return anyOnTheSkill;
 }
 
 eng::Routine TrainingNPC::SpeakRoutine() {

@@ -56,6 +56,19 @@ class SceneWalkTest : public ::testing::Test {
         world.Step(1);
         return ok;
     }
+    // Waits until the duck stands where the test passes; a teleport may have rebuilt the scene, so
+    // the duck is looked up again.
+    template <typename Pred>
+    bool AwaitDuck(Pred arrived, int maxFrames = 600) {
+        const bool ok = world.StepUntil(
+            [&] {
+                OverworldVavo* d = OverworldVavo::instance.Get();
+                return d && arrived(d->GetObject().Position().xy());
+            },
+            maxFrames);
+        duck = OverworldVavo::instance.Get();
+        return ok && duck;
+    }
     void Tap(eng::Key key) {
         input->Push(eng::InputEvent::KeyDown(key));
         world.Step(1);

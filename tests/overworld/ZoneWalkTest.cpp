@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/audio/Music.h"
 #include "core/audio/SoundPlayers.h"
@@ -146,6 +147,54 @@ TEST_F(ZoneWalk, WalkingIntoBrawlburyChangesZoneMusicObjectiveAndContents) {
     EXPECT_NE(std::find(banners.begin(), banners.end(), "Twin Bridges"), banners.end());
     // The bound holds the scene's standing objects (map, duck, HUD, the pause menu) and the zones' contents
     // (each coin is three objects: itself, the coin that bobs and its shadow).
+    EXPECT_LT(most, 2000u) << "contents come and go, the scene does not grow";
+}
+
+// The high and mountain bands, zone by zone: a duck standing in each shows the
+// zone's banner, plays its track and has the contents of the zone and of its near zones loaded, while
+// the far-off first region's are gone.
+TEST_F(ZoneWalk, EachHighAndMountainZoneShowsItsBannerTrackAndNearContents) {
+    struct Case {
+        int zone;
+        eng::Vec2 at;
+        const char* banner;
+        const char* track;
+        std::vector<std::string> loaded;
+    };
+    const Case cases[] = {
+        {15,
+         {0, 80},
+         "High Meadow",
+         "High Meadow",
+         {"High Meadow", "Rope Bridge", "Mirror Lake", "Windy Chasm"}},
+        {16,
+         {-40, 92},
+         "Mirror Lake",
+         "Mirror Lake",
+         {"Mirror Lake", "High Meadow", "Plume Foothills", "Old Mine"}},
+        {17, {45, 92}, "Windy Chasm", "Windy Chasm", {"Windy Chasm", "High Meadow", "Mount Plume"}},
+        {18,
+         {-45, 101},
+         "Plume Foothills",
+         "Mount Plume",
+         {"Plume Foothills", "Mirror Lake", "Mount Plume", "Crystal Cave", "Emberdune"}},
+        {19, {10, 102}, "Mount Plume", "Mount Plume", {"Mount Plume", "Windy Chasm", "Castle Plume"}},
+        {20, {57, 106}, "Castle Plume", "Castle", {"Castle Plume", "Mount Plume"}},
+        {22, {-45, 110}, "Crystal Cave", "Cave", {"Crystal Cave", "Plume Foothills"}},
+        {26, {-100, 116}, "Emberdune", "Emberdune", {"Emberdune", "Plume Foothills", "Cinder Peak"}},
+        {27, {-100, 150}, "Cinder Peak", "Emberdune", {"Cinder Peak", "Emberdune"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.banner);
+        duck->TeleportToPosition(c.at, false);
+        Run(150);
+        EXPECT_EQ(MapZones::CurrentZoneId(), c.zone);
+        ASSERT_FALSE(banners.empty());
+        EXPECT_EQ(banners.back(), c.banner);
+        EXPECT_EQ(Playing(), c.track);
+        for (const std::string& path : c.loaded) EXPECT_TRUE(Loaded(path)) << path;
+        EXPECT_FALSE(Loaded("Egg Island"));
+    }
     EXPECT_LT(most, 2000u) << "contents come and go, the scene does not grow";
 }
 

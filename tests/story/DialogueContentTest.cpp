@@ -46,8 +46,8 @@ const std::map<std::string, Skills::Skill> kSkillNames = {
     {"special", Skills::Skill::special}, {"jumping", Skills::Skill::jumping},
     {"flying", Skills::Skill::flying},   {"swimming", Skills::Skill::swimming}};
 
-// The regions built so far: the Nest, Egg Island, the bridges, both first towns and their gates, and
-// the middle band from Whisperwood and the lagoon up to Waterfall Town and the rope bridge.
+// The regions built so far: the Nest, Egg Island, the bridges, both first towns and their gates, the
+// middle band from Whisperwood and the lagoon up to Waterfall Town, and the high and mountain bands.
 bool InFirstRegions(const Json& zone) {
     return zone.is_number_integer() && doors::IsBuiltZone(zone.get<int>());
 }
@@ -287,6 +287,8 @@ TEST_F(DialogueContent, EveryCharacterOfTheFirstRegionsHasItsLines) {
             EXPECT_TRUE(lines[0]->Is<ShopDialogue>()) << doorId;
         }
         if (!door.contains("trainings")) continue;
+        // A route's training, or (the first trainer's barn) the swim and fly choice's two.
+        std::vector<std::pair<std::string, std::string>> trainings;
         for (const auto& [route, training] : door["trainings"].items()) {
             if (route == "pro") {
                 // The city dojo's pro trainings are all Master Dove's.
@@ -296,7 +298,14 @@ TEST_F(DialogueContent, EveryCharacterOfTheFirstRegionsHasItsLines) {
                 EXPECT_TRUE(pro) << doorId << " has no pro trainer";
                 continue;
             }
-            std::string skillName = training.get<std::string>();
+            if (training.is_object())
+                for (const auto& [choice, name] : training.items())
+                    trainings.emplace_back(route + " " + choice, name.get<std::string>());
+            else
+                trainings.emplace_back(route, training.get<std::string>());
+        }
+        for (const auto& [route, training] : trainings) {
+            std::string skillName = training;
             skillName = skillName.substr(0, skillName.find(' '));
             skillName[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(skillName[0])));
             ASSERT_TRUE(kSkillNames.count(skillName)) << doorId << " teaches " << training;

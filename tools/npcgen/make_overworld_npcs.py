@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the NPC placements of the built regions, one entry per placement with its look, route and
 challenge settings: assets/OverworldNPCs/First Regions.json (map zones 0 to 6) and Middle Band.json
-(Whisperwood to Waterfall Town: zones 7 to 14, 21 and 25) and City Band.json (Duckport, the clouds,
-Grand Dojo Heights and the plaza: zones 23, 24 and 28 to 32, with Master Dove in the city dojo).
+(Whisperwood to Waterfall Town: zones 7 to 14, 21 and 25), High Band.json (High Meadow to Emberdune:
+zones 15 to 20, 22, 26 and 27) and City Band.json (Duckport, the clouds, Grand Dojo Heights and the
+plaza: zones 23, 24 and 28 to 32, with Master Dove in the city dojo).
 
 Run from the repository root:  python3 tools/npcgen/make_overworld_npcs.py
 """
@@ -12,6 +13,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 REGIONS = {"First Regions": set(range(0, 7)), "Middle Band": set(range(7, 15)) | {21, 25},
+           "High Band": set(range(15, 21)) | {22, 26, 27},
            "City Band": {23, 24, 28, 29, 30, 31, 32}}
 # Rooms below the map whose characters stand with a region (the city dojo belongs to Duckport).
 ROOM_ZONES = {"cityDojo": 23}

@@ -18,6 +18,8 @@ import random
 
 import city
 import city_props
+import high
+import high_props
 import middle
 import middle_props
 import props
@@ -30,7 +32,7 @@ MAPS = os.path.join(ROOT, "assets", "Maps", "Overworld")
 SPRITES = os.path.join(ROOT, "assets", "Sprites", "Overworld")
 
 I0, I1 = -127, 127  # x range: the world rectangle
-J0, J1 = -44, 2 * city.TOP  # 2y range
+J0, J1 = -44, 2 * max(middle.TOP, high.TOP, city.TOP)  # 2y range
 # The rooms below the map (middle x, middle y); each is 12 wide and entered at y -20.
 ROOMS = {"Shop": (-93, -18), "Castle": (-108, -18), "Training": (-63, -18.2), "City Dojo": (-78, -18.3)}
 
@@ -54,6 +56,7 @@ class Region:
         self.blocked = set()
         self.floor, self.void = set(), set()
         self.beach, self.cave, self.rock = set(), set(), set()  # sand without grass, mine floor, mountain
+        self.ash = set()  # volcanic ground without grass
         self.I0, self.I1 = I0, I1
         self.props = []  # (sprite, x, y, baseY, extra properties)
         self.respawn = []
@@ -184,23 +187,28 @@ def build():
     r.respawn = [(0, -3), (-18, -17), (-3, 15), (-14, 22), (14, 22)]
     towns.build(r)
     middle.build(r)
+    high.build(r)
     city.build(r)
 
     # What stops a duck that has not learnt to swim or jump: open water, cliffs and steps; and the
     # map's own edges.
-    r.blocked |= {c for c in r.water if r.open_water(c)}
-    r.blocked |= r.cliff | r.upper | r.lower | r.rock
+    # Open water, holes and steps are solid only to a duck without the skill: each has a hidden
+    # layer of its own that the scene switches off once the skill is learnt.
+    r.swim_blocked = {c for c in r.water if r.open_water(c)}
+    r.step_blocked = r.upper | r.lower
+    r.blocked |= r.cliff | r.rock
     r.blocked |= column(I0, J0 / 2, J1 / 2) | column(I1, J0 / 2, J1 / 2) | row(J0 / 2, I0, I1) | row(J1 / 2, I0, I1)
     r.blocked -= r.bridge
     r.blocked |= r.void
-    r.path -= r.blocked
+    r.blocked -= r.hole
+    r.path -= r.blocked | r.swim_blocked
     r.road -= r.blocked
     r.all = everything - r.void
     return r
 
 
-# Zones whose contents are laid out: the first region and the middle band.
-BUILT_ZONES = set(range(0, 15)) | {21, 25} | {23, 24, 28, 29, 30, 31, 32}
+# Zones whose contents are laid out: every zone of the world plan.
+BUILT_ZONES = set(range(0, 33))
 GROUND_TYPES = {"weapon": 0, "costume": 1, "hat": 2, "quest": 3, "clam": 4}  # GroundItem::Type
 COIN_SPRITES = {"plain": "CoinBronze", "override": "CoinGold", "jelly": "CoinJelly"}
 
@@ -322,16 +330,19 @@ def main():
     cliff_top, cliff_face = atlas.add(tiles.cliff(True), "Cliff"), atlas.add(tiles.cliff(False), "Cliff")
     upper, lower = atlas.add(tiles.step(True), "Upper Step"), atlas.add(tiles.step(False), "Lower Step")
     hole = atlas.add(tiles.hole(), "Hole")
+    chasm = [atlas.add(tiles.chasm(v), "Hole") for v in (0, 1, 2)]
     cave_floor = atlas.add(tiles.cave_floor(), "Cave")
     rock_wall = atlas.add(tiles.rock_wall(), "Rock")
+    ash = atlas.add(tiles.ash(), "Ash")
     blocker = atlas.add(tiles.blocker(), "Blocker")
 
     rnd = random.Random(7)
     open_water = {c for c in r.water if r.open_water(c)}
     layers = {name: {} for name in ("Sand", "Grass", "Water", "Road", "Path", "Bridge", "Cliff", "LowerStep",
-                                    "UpperStep", "Hole", "Blockers")}
+                                    "UpperStep", "Hole", "Blockers", "SwimBlockers", "StepBlockers")}
     for c in r.all:
-        layers["Sand"][c] = rock_wall if c in r.rock else cave_floor if c in r.cave else sand
+        layers["Sand"][c] = (rock_wall if c in r.rock or c in r.hole else cave_floor if c in r.cave
+                             else ash if c in r.ash else sand)
     grassy = r.land - r.beach - r.cave
     for c in grassy:
         m = mask(c, grassy | r.bridge | r.cliff)
@@ -352,9 +363,17 @@ def main():
         layers["LowerStep"][c] = lower
     for c in r.upper:
         layers["UpperStep"][c] = upper
+    for c in r.hole:
+        # A wide drop is drawn as one chasm; a lone hole as a pit.
+        wide = sum((c[0] + di, c[1] + dj) in r.hole for di in (-1, 0, 1) for dj in (-1, 0, 1)) > 2
+        layers["Hole"][c] = chasm[(c[0] * 7 + c[1] * 3) % 5 % 3] if wide else hole
     city.paint(r, atlas, layers, mask, tiles)
     for c in r.blocked:
         layers["Blockers"][c] = blocker
+    for c in r.swim_blocked - r.blocked:
+        layers["SwimBlockers"][c] = blocker
+    for c in r.step_blocked - r.blocked:
+        layers["StepBlockers"][c] = blocker
 
     width, height = I1 - I0 + 1, J1 - J0 + 1
 
@@ -372,7 +391,7 @@ def main():
     tmj_layers = []
     for n, (name, cells) in enumerate(layers.items(), start=1):
         tmj_layers.append({"id": n, "name": name, "type": "tilelayer", "x": 0, "y": 0, "width": width,
-                           "height": height, "opacity": 1, "visible": name != "Blockers", "data": data(cells)})
+                           "height": height, "opacity": 1, "visible": not name.endswith("Blockers"), "data": data(cells)})
     plan = json.load(open(os.path.join(ROOT, "assets", "World", "zones.json")))["zones"]
     built = {z["id"]: z for z in plan if z["id"] in BUILT_ZONES}
     next_id = 1
@@ -494,8 +513,9 @@ def main():
     with open(os.path.join(MAPS, "OverworldTiles.svg"), "w") as f:
         f.write(atlas.svg())
     os.makedirs(SPRITES, exist_ok=True)
-    for name, (text, pivot) in list(props.all_props().items()) + list(middle_props.all_props().items()) + \
-            list(city_props.all_props().items()):
+    sprites = {**props.all_props(), **middle_props.all_props(), **high_props.all_props(),
+               **city_props.all_props()}
+    for name, (text, pivot) in sprites.items():
         with open(os.path.join(SPRITES, name + ".svg"), "w") as f:
             f.write(text)
         with open(os.path.join(SPRITES, name + ".json"), "w") as f:

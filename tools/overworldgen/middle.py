@@ -166,9 +166,6 @@ def mine(r, f):
     r.rock -= cave
     r.path |= column(-110, 60, 98) | row(70, -109, -78) | row(80, -109, -94) | row(98, -125, -77) | row(62, -125, -111)
     r.path |= column(-120, 94.5, 97.5)
-    # The far end of the east tunnel is fallen in.
-    f.solid("Rockfall", -77, 70, (0, 0))
-    r.blocked |= column(-77, 69.5, 70.5)
     for x, y in [(-104, 82), (-92, 68), (-123, 64.5), (-80, 98.5), (-115, 98.5), (-100, 77)]:
         f.solid("Crystals", x, y)
     f.solid("MineCart", -96, 83)

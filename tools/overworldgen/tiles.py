@@ -216,6 +216,27 @@ def rock_wall():
             '<path d="M 10 48 L 52 40 M 76 52 L 120 44" style="stroke:#756b60;stroke-width:4;stroke-linecap:round"/>' % (TW + 16, TH + 16))
 
 
+# --- Tiles of the high and mountain bands (referenced by name) ---
+
+def ash():
+    """Cinder Peak's ground: dark volcanic grit with a few glowing specks."""
+    rnd = random.Random(17)
+    grit = "".join('<ellipse cx="%d" cy="%d" rx="4" ry="2" style="fill:#5c4c4c"/>' % (rnd.randint(8, 120), rnd.randint(6, 58))
+                   for _ in range(5))
+    glow = '<circle cx="%d" cy="%d" r="2.4" style="fill:#ff8a2a"/>' % (rnd.randint(20, 108), rnd.randint(12, 52))
+    return '<rect x="-8" y="-8" width="%d" height="%d" style="fill:#74625e"/>%s%s' % (TW + 16, TH + 16, grit, glow)
+
+
+def chasm(variant):
+    """The Windy Chasm's depths: a dark drop with a wisp of wind blowing across it."""
+    rnd = random.Random(40 + variant)
+    y = rnd.randint(16, 48)
+    wisp = ('<path d="M %d %d q 18 -8 36 0 t 36 0" style="fill:none;stroke:#6a5e66;stroke-width:3;'
+            'stroke-linecap:round;opacity:0.7"/>' % (rnd.randint(6, 40), y)) if variant else ""
+    return ('<rect x="-8" y="-8" width="%d" height="%d" style="fill:#2b2326"/>'
+            '<rect x="-8" y="20" width="%d" height="16" style="fill:#332a2e"/>%s' % (TW + 16, TH + 16, TW + 16, wisp))
+
+
 # ------------------------------------------------------------------------------------------------------
 # The city band and the top (city.py): paving, the dojo's flagstones, the plaza, the sky and the clouds.
 # Referenced by name through CITY_GROUND; the cloud edges are drawn per neighbourhood like the grass.

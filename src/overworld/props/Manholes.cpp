@@ -105,7 +105,8 @@ const Placement kPlan[] = {
 void BuildManholes(eng::Engine& e) {
     eng::Object* root = e.CreateObject("Manholes");
     for (const Placement& p : kPlan) {
-        if (!doors::IsBuiltZone(p.zone) || !doors::IsBuiltZone(p.toZone)) continue;
+        // The cave's exit shaft comes up on a landing of its own, so it works before the city does.
+        if (!doors::IsBuiltZone(p.zone) || !(doors::IsBuiltZone(p.toZone) || p.caveExit)) continue;
         eng::Object* o = e.CreateObject(p.name, root);
         o->SetActive(false);
         o->SetPosition(eng::Vec3(p.at, 0));

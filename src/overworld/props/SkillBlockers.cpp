@@ -13,6 +13,11 @@ void Hole::Start() {
     for (eng::Collider2D* c : GetObject().GetAll<eng::Collider2D>()) c->SetEnabled(blocks);
 }
 
+void DeepWater::Start() {
+    const bool blocks = SaveData::currentSaveProfile.stats.swimmingXP < 1;
+    if (auto* tiles = GetObject().Get<eng::TilemapCollider>()) tiles->SetEnabled(blocks);
+}
+
 void Step::Start() {
     if (eng::Object* o = stepCollider.Get()) o->SetActive(SaveData::currentSaveProfile.stats.jumpingXP < 1);
 }
@@ -60,6 +65,7 @@ void JumpableCliffEdge::Update() {
 }
 
 ENG_REGISTER(Hole, void, [](eng::TypeBuilder<Hole>&) {})
+ENG_REGISTER(DeepWater, void, [](eng::TypeBuilder<DeepWater>&) {})
 ENG_REGISTER(Step, void, [](eng::TypeBuilder<Step>&) {})
 ENG_REGISTER(JumpableCliffEdge, void, [](eng::TypeBuilder<JumpableCliffEdge>& t) {
     t.Field("jumpLocations", &JumpableCliffEdge::jumpLocations)

@@ -1,7 +1,8 @@
 #pragma once
 // What holds the duck back until it has learnt a way past: a `Hole` (solid while flying XP is below
-// 1), a `Step` (its blocker shown while jumping XP is below 1), and a one-way ledge the duck jumps
-// down and cannot walk back up. The blockers decide once, when they start.
+// 1), `DeepWater` (solid while swimming XP is below 1), a `Step` (its blocker shown while jumping XP
+// is below 1), and a one-way ledge the duck jumps down and cannot walk back up. The blockers decide
+// once, when they start.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -12,6 +13,12 @@
 
 class Hole : public eng::Behaviour {
     ENG_BEHAVIOUR(Hole)
+  public:
+    void Start() override;
+};
+
+class DeepWater : public eng::Behaviour {
+    ENG_BEHAVIOUR(DeepWater)
   public:
     void Start() override;
 };
