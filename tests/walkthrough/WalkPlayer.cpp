@@ -547,7 +547,8 @@ bool WalkPlayer::RunTheRace() {
     // Elsewhere a rush costs a fifth of the energy the duck runs on and a duck out of energy falls
     // asleep short of the line, so the hands rush only once the last rush has run out and while
     // what is left still carries the duck to the flag at its pace; the energy drink goes when low.
-    for (int f = 0; f < 60 * 150 && !race->finished; ++f) {
+    int rushes = 0, f = 0;
+    for (; f < 60 * 150 && !race->finished; ++f) {
         bool rush = false, drink = false;
         if (race->tutorial) {
             rush = f % 20 == 0 && f % 200 != 0;
@@ -568,6 +569,7 @@ bool WalkPlayer::RunTheRace() {
             }
             drink = Race::energy < Race::kRushPromptEnergy && f % 60 == 0;
         }
+        if (rush) ++rushes;
         if (rush) Key(eng::Key::Space, true);
         if (drink) Key(eng::Key::Alpha1, true);
         Step(1);
@@ -577,7 +579,12 @@ bool WalkPlayer::RunTheRace() {
         if (!race) break;
     }
     const bool won = !Race::finishers.empty() && Race::finishers.front().isPlayer;
-    Note(won ? "won the race" : "lost the race");
+    size_t place = 0;
+    while (place < Race::finishers.size() && !Race::finishers[place].isPlayer) ++place;
+    Note(eng::LogText(won ? "won the race" : "lost the race", ": place ", place + 1, " of ",
+                      Race::finishers.size(), " across the line",
+                      Race::sleeping ? ", having fallen asleep" : "", ", energy left ", Race::energy,
+                      " after ", rushes, " rushes and ", f / 60, " s"));
     return won;
 }
 
