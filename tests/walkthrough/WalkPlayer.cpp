@@ -11,6 +11,7 @@
 
 #include "competitions/Battle.h"
 #include "competitions/Race.h"
+#include "competitions/RaceVavo.h"
 #include "core/audio/SoundPlayers.h"
 #include "core/input/GamepadSelectionController.h"
 #include "core/ui/Message.h"
@@ -21,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/PlatformSetup.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/RenderSystem.h"
@@ -30,6 +32,7 @@
 #include "overworld/OverworldVavo.h"
 #include "overworld/TournamentTower.h"
 #include "profile/Phone.h"
+#include "profile/Player.h"
 #include "profile/SaveData.h"
 #include "profile/SaveOnExit.h"
 #include "profile/Transition.h"
@@ -540,20 +543,48 @@ bool WalkPlayer::RunTheRace() {
     if (!Arrives("Race", 1200)) return Note("no race after " + Scene()), false;
     Race* race = Race::instance.Get();
     if (!race) return false;
-    // The race's own keys: the action to run and jump, the boost item now and then; lessons pass
-    // with the same action.
-    for (int f = 0; f < 60 * 150 && !race->finished; ++f) {
-        if (f % 20 == 0) Key(f % 200 == 0 ? eng::Key::Alpha1 : eng::Key::Space, true);
-        if (f % 20 == 1) {
-            Key(eng::Key::Alpha1, false);
-            Key(eng::Key::Space, false);
+    // The guide's race holds its lessons until the action is pressed: tapped steadily, as before.
+    // Elsewhere a rush costs a fifth of the energy the duck runs on and a duck out of energy falls
+    // asleep short of the line, so the hands rush only once the last rush has run out and while
+    // what is left still carries the duck to the flag at its pace; the energy drink goes when low.
+    int rushes = 0, f = 0;
+    for (; f < 60 * 150 && !race->finished; ++f) {
+        bool rush = false, drink = false;
+        if (race->tutorial) {
+            rush = f % 20 == 0 && f % 200 != 0;
+            drink = f % 200 == 0;
+        } else if (f % 6 == 0 && !race->asleep && !eng::Time::Paused()) {
+            RaceVavo* duck = race->player.Get();
+            const eng::Object* flag = world->Find("Finish Line");
+            if (duck && flag) {
+                const float left = flag->Position().x - duck->GetObject().Position().x;
+                const auto* body = duck->GetObject().Get<eng::Rigidbody2D>();
+                const float pace = std::max(body ? body->Velocity().x : 0.0f, 2.0f);
+                const float drain =
+                    Race::Lerp100(1, 0.25f, static_cast<float>(Player::GetLevel(Skills::Skill::endurance))) /
+                    30;
+                // The boost outlasts the energy by up to five seconds; keep a margin besides.
+                const float needed = drain * std::max(left / pace - 4, 0.0f) + 0.1f;
+                rush = left > 0 && !Race::boosting && Race::energy - 0.2f > needed;
+            }
+            drink = Race::energy < Race::kRushPromptEnergy && f % 60 == 0;
         }
+        if (rush) ++rushes;
+        if (rush) Key(eng::Key::Space, true);
+        if (drink) Key(eng::Key::Alpha1, true);
         Step(1);
+        if (drink) Key(eng::Key::Alpha1, false);
+        if (rush) Key(eng::Key::Space, false);
         race = Race::instance.Get();
         if (!race) break;
     }
     const bool won = !Race::finishers.empty() && Race::finishers.front().isPlayer;
-    Note(won ? "won the race" : "lost the race");
+    size_t place = 0;
+    while (place < Race::finishers.size() && !Race::finishers[place].isPlayer) ++place;
+    Note(eng::LogText(won ? "won the race" : "lost the race", ": place ", place + 1, " of ",
+                      Race::finishers.size(), " across the line",
+                      Race::sleeping ? ", having fallen asleep" : "", ", energy left ", Race::energy,
+                      " after ", rushes, " rushes and ", f / 60, " s"));
     return won;
 }
 

@@ -78,6 +78,35 @@ bool TheGuideInTheOtherTown(WalkPlayer& p, const Variant& v) {
     return PlayTheGuidesChallenge(p, !v.left);
 }
 
+// Into the Egg Island tower from its doorstep and through its menus by the keys: START, the race
+// league and its three races, each played to its results and back to the hub.
+bool TheEggIslandLeague(WalkPlayer& p, const Variant&) {
+    if (!p.WalkTo({0, 5})) return false;
+    p.Key(eng::Key::W, true);
+    const bool entered = p.StepUntil([&] { return p.Scene() != "Overworld"; }, 600);
+    p.Key(eng::Key::W, false);
+    if (!entered || !p.Arrives("Tournament", 1800)) return p.Note("the tower's door did not open"), false;
+    auto confirm = [&] {
+        p.Step(36);
+        p.Tap(eng::Key::Space);
+        p.Step(36);
+    };
+    confirm();  // START
+    confirm();  // RACE TOURNAMENT
+    int won = 0;
+    for (int round = 0; round < 3; ++round) {
+        confirm();  // the round's race
+        won += p.RunTheRace();
+        for (int i = 0; i < 40 && p.Scene() != "Tournament"; ++i) {
+            p.Step(30);
+            p.Tap(eng::Key::Space);
+        }
+        if (!p.Arrives("Tournament", 1800)) return p.Note("the league did not come back to the hub"), false;
+    }
+    p.Note(eng::LogText("league races won: ", won));
+    return won == 3;
+}
+
 }  // namespace
 
 const std::vector<Variant>& Variants() {
@@ -165,9 +194,17 @@ const std::vector<Rung>& Rungs() {
          nullptr,
          nullptr,
          ""},
-        // Its races were tried: a duck with only what the story has trained so far (one skill at 10,
-        // jumping at 1) loses every league race, so more training comes before the tower.
-        {"the Egg Island tournament", {"Egg Island"}, nullptr, 8},
+        // Played this far: into the tower, START and the race league by the keys. The duck with
+        // only what the story has trained (one skill at 10, jumping at 1) runs out of energy and
+        // falls asleep some way short of the first league race's flag, even rushing only on spare
+        // energy, so more training comes before the tower; the bracket and the champion follow.
+        {"the Egg Island tournament",
+         {"Egg Island"},
+         TheEggIslandLeague,
+         8,
+         nullptr,
+         nullptr,
+         "the duck is not yet fit enough to finish a league race awake"},
         {"over the rope bridge", {"Rope Bridge", "High Meadow"}, nullptr, 9},
     };
     return kRungs;
