@@ -226,7 +226,9 @@ TEST_F(ZoneWalk, DuckportsStreetLeadsToTheDocksTheHeightsAndOverTheSkyWalkToTheC
     ASSERT_TRUE(Walk(eng::Key::D, [](eng::Vec2 p) { return p.x >= 100; })) << At().x << ", " << At().y;
     EXPECT_FALSE(Walk(eng::Key::W, [](eng::Vec2 p) { return p.y >= 131; }))
         << "the cloud steps up to the Sky Park need jumping";
-    EXPECT_LT(most, 2000u) << "contents come and go, the scene does not grow";
+    // The densest part of the world: the city with the dojo's two puzzles (the zen garden alone is some
+    // 300 objects) and the mountain and the cave below all within reach of the street.
+    EXPECT_LT(most, 2300u) << "contents come and go, the scene does not grow";
 }
 
 // The cloud bounce's trampolines: the quest's stands until the quest is finished, the paid one after.

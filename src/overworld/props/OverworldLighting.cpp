@@ -1,6 +1,8 @@
 // The overworld's light and weather: the dark overlay that follows the camera with the light the
 // duck carries, the rock roofs over the built caves (faded by the zone watch), the cloud shadows,
 // and the hook that lets the city dojo's back passage hide and show the night overlay.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -60,12 +62,22 @@ void BuildCaveRoofs(eng::Engine& e) {
     for (const MapZones::Zone& zone : MapZones::mapZones()) {
         if (!zone->cave || !doors::IsBuiltZone(zone->id)) continue;
         for (const MapZoneData::MapArea& area : zone->mapAreas) {
-            eng::SpriteRenderer* roof =
-                Sprite(e, "Roof " + zone->areaName, "Overworld/CaveRoof", root, kRoofOrder);
-            roof->drawMode = eng::SpriteDrawMode::Tiled;
-            roof->size = area.size;
-            roof->SetSharedMaterial(zones->caveRoofMaterial);
-            roof->GetObject().SetPosition({area.centre.x, area.centre.y, 0});
+            // A tiled sprite draws at most 1024 tiles, so a large cave's roof is laid in strips.
+            const auto tile = eng::Sprites::Load("Overworld/CaveRoof");
+            const eng::Vec2 t = tile ? tile->Size() : eng::Vec2{1, 1};
+            const float tiles =
+                std::ceil(area.size.x / std::max(t.x, 0.01f)) * std::ceil(area.size.y / std::max(t.y, 0.01f));
+            const int strips = std::max(1, static_cast<int>(std::ceil(tiles / 900.0f)));
+            const float width = area.size.x / static_cast<float>(strips);
+            for (int k = 0; k < strips; ++k) {
+                eng::SpriteRenderer* roof =
+                    Sprite(e, "Roof " + zone->areaName, "Overworld/CaveRoof", root, kRoofOrder);
+                roof->drawMode = eng::SpriteDrawMode::Tiled;
+                roof->size = {width, area.size.y};
+                roof->SetSharedMaterial(zones->caveRoofMaterial);
+                const float x = area.centre.x - area.size.x / 2 + width * (static_cast<float>(k) + 0.5f);
+                roof->GetObject().SetPosition({x, area.centre.y, 0});
+            }
         }
     }
 }
