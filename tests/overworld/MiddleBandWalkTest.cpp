@@ -35,6 +35,10 @@ using overworld_test::Step;
 
 #include "MiddleBandRoutes.inc"
 
+// With every zone of the world built, the whole door list stands at load (some 110 objects), so the
+// walk's bound sits a little above the 2,000 the band's own contents keep under.
+constexpr size_t kMostObjects = 2100;
+
 class MiddleBandWalk : public overworld_test::RouteWalkTest {
   protected:
     void Start(bool left) {
@@ -63,7 +67,7 @@ TEST_F(MiddleBandWalk, LeftRouteThroughTheHeavyGateWhisperwoodAndTheForestRoad) 
     EXPECT_EQ(SaveData::currentSaveProfile.currentObjectiveID, 4) << "Waterfall Town found";
     EXPECT_EQ(SaveData::GetQuestStatus(15), SaveData::QuestStatus::finished) << "the heavy gate opened";
     EXPECT_EQ(talked.size(), 16u);
-    EXPECT_LT(most, 2000u) << "the zones' contents come and go as the duck walks";
+    EXPECT_LT(most, kMostObjects) << "the zones' contents come and go as the duck walks";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -97,7 +101,7 @@ TEST_F(MiddleBandWalk, RightRoutePastTheTreadmillTheLagoonAndTheCoast) {
     EXPECT_EQ(MapZones::CurrentZoneId(), 21);
     EXPECT_EQ(SaveData::currentSaveProfile.currentObjectiveID, 4) << "Waterfall Town found";
     EXPECT_EQ(talked.size(), 14u);
-    EXPECT_LT(most, 2000u) << "the zones' contents come and go as the duck walks";
+    EXPECT_LT(most, kMostObjects) << "the zones' contents come and go as the duck walks";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -25,18 +25,7 @@ struct Step {
     eng::Vec2 at;
     int npc = 0;
 };
-inline eng::Key KeyOf(char c) {
-    switch (c) {
-        case 'W':
-            return eng::Key::W;
-        case 'A':
-            return eng::Key::A;
-        case 'S':
-            return eng::Key::S;
-        default:
-            return eng::Key::D;
-    }
-}
+inline eng::Key KeyOf(char c) { return WalkKey(c); }
 
 class RouteWalkTest : public SceneWalkTest {
   protected:

@@ -65,9 +65,12 @@ void BuildCaveRoofs(eng::Engine& e) {
             // A tiled sprite draws at most 1024 tiles, so a large cave's roof is laid in strips.
             const auto tile = eng::Sprites::Load("Overworld/CaveRoof");
             const eng::Vec2 t = tile ? tile->Size() : eng::Vec2{1, 1};
-            const float tiles =
-                std::ceil(area.size.x / std::max(t.x, 0.01f)) * std::ceil(area.size.y / std::max(t.y, 0.01f));
-            const int strips = std::max(1, static_cast<int>(std::ceil(tiles / 900.0f)));
+            const float rows = std::ceil(area.size.y / std::max(t.y, 0.01f) - 1e-4f);
+            int strips = 1;
+            while (strips < 64 &&
+                   std::ceil(area.size.x / static_cast<float>(strips) / std::max(t.x, 0.01f) - 1e-4f) * rows >
+                       1024)
+                ++strips;
             const float width = area.size.x / static_cast<float>(strips);
             for (int k = 0; k < strips; ++k) {
                 eng::SpriteRenderer* roof =
