@@ -2,22 +2,18 @@
 
 #include <string>
 
-#include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
 #include "engine/data/AssetStore.h"
-#include "looks/VavoRig.h"
 #include "overworld/OverworldVavo.h"
 #include "story/BigDialogueState.h"
 #include "story/NPCEvent.h"
 #include "story/OverworldAnimation.h"
+#include "story/OverworldNPCs.h"
 
 ENG_REGISTER(EventTalk, void, nullptr)
 
 namespace event_quests {
 namespace {
-constexpr const char* kControllerPath = "Animations/Overworld/OverworldVavo.controller.json";
-
 struct Performer {
     eng::Vec2 offset;  // from the busker
     const char* script;
@@ -44,18 +40,10 @@ void AddWaitingScript(eng::Object& o, const std::string& name) {
 eng::Object* Dancer(eng::Engine& e, eng::Object& busker, const Performer& p) {
     eng::Object* o = e.CreateObject(std::string("Dancer ") + p.script, &busker);
     o->SetPosition(busker.Position() + eng::Vec3{p.offset.x, p.offset.y, 0});
-    eng::Object* holder = e.CreateObject("Graphics Holder", o);
-    holder->SetLocalScale({0.3f, 0.3f, 1});
-    holder->SetLocalPosition({0, 0.36f, 0});
-    vavo::RigOptions options;
-    options.isPlayer = false;
-    options.mode = VavoGraphics::Mode::overworld;
-    VavoGraphics* graphics = vavo::CreateRig(e, holder, options);
-    if (graphics->animator) graphics->animator->SetController(eng::AnimatorController::Load(kControllerPath));
     VavoAppearance look;
     look.bodyColourID = p.body;
     look.hairID = p.hair;
-    graphics->SetAppearance(look);
+    VavoGraphics* graphics = OverworldNPCs::Figure(e, *o, look);
     graphics->ChangeDirection(VavoGraphics::Direction::west);
     AddWaitingScript(*o, p.script);
     return o;

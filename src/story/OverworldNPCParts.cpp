@@ -104,13 +104,8 @@ size_t NPCStream::Standing() const {
     return n;
 }
 
-NPC* OverworldNPCs::Create(eng::Engine& e, const Placement& p, eng::Object* parent) {
-    eng::Object* o = e.CreateObject("NPC " + std::to_string(p.id), parent);
-    o->SetActive(false);
-    o->SetPosition(p.position);
-    if (p.id == kGrandDojoMaster && SaveData::currentSaveProfile.currentObjectiveID >= kMasterStepsUpAt)
-        o->SetPosition(p.position + eng::Vec3{0, 0.5f, 0});
-    eng::Object* holder = e.CreateObject("Graphics Holder", o);
+VavoGraphics* OverworldNPCs::Figure(eng::Engine& e, eng::Object& o, const VavoAppearance& look) {
+    eng::Object* holder = e.CreateObject("Graphics Holder", &o);
     holder->SetLocalScale({kDuckScale, kDuckScale, 1});
     holder->SetLocalPosition({0, 0.36f, 0});
     vavo::RigOptions options;
@@ -118,7 +113,17 @@ NPC* OverworldNPCs::Create(eng::Engine& e, const Placement& p, eng::Object* pare
     options.mode = VavoGraphics::Mode::overworld;
     VavoGraphics* graphics = vavo::CreateRig(e, holder, options);
     if (graphics->animator) graphics->animator->SetController(eng::AnimatorController::Load(kControllerPath));
-    graphics->SetAppearance(p.look);
+    graphics->SetAppearance(look);
+    return graphics;
+}
+
+NPC* OverworldNPCs::Create(eng::Engine& e, const Placement& p, eng::Object* parent) {
+    eng::Object* o = e.CreateObject("NPC " + std::to_string(p.id), parent);
+    o->SetActive(false);
+    o->SetPosition(p.position);
+    if (p.id == kGrandDojoMaster && SaveData::currentSaveProfile.currentObjectiveID >= kMasterStepsUpAt)
+        o->SetPosition(p.position + eng::Vec3{0, 0.5f, 0});
+    VavoGraphics* graphics = Figure(e, *o, p.look);
 
     NPC* npc = p.role == Role::trainer      ? o->AddBehaviour<TrainingNPC>()
                : p.role == Role::questGiver ? o->AddBehaviour<QuestNPC>()

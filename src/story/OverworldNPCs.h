@@ -65,6 +65,8 @@ class OverworldNPCs : public eng::Asset {
 
     // Makes the character of one placement: its drawn duck, its NPC (or trainer) and keeper.
     static NPC* Create(eng::Engine& engine, const Placement& placement, eng::Object* parent);
+    // The drawn duck of an overworld character, dressed in `look`, under `character`.
+    static VavoGraphics* Figure(eng::Engine& engine, eng::Object& character, const VavoAppearance& look);
 };
 
 // Stands the streamed lists' characters near the duck (all of them at the first look, then a few
